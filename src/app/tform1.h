@@ -1,0 +1,162 @@
+// The main window: criterion panel, number selector, closure editor and the long operations.
+#pragma once
+
+#include "core/aleatorio.h"
+#include "core/geracao.h"
+#include "core/seletor.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QWidget;
+
+namespace kembra {
+
+class TSynEdit;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Idle (true) or a stop was requested; false while a long operation runs.
+    std::atomic<bool> parado{true};
+    // Toggled by Timer4 every 500 ms; counters are refreshed only when it is set.
+    std::atomic<bool> tiquevisor{false};
+
+    bool ocupado() const { return operacao_ != Operacao::Nenhuma; }
+    TCriterio criterio() const;
+    Seletor& seletor() { return seletor_; }
+    // The random source of draws and searches; tests may replace it with a seeded one.
+    void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
+
+    void sButton2Click();  // Gerar
+    void sButton3Click();  // Parar
+    void sButton15Click(); // Classificar fechamento
+    void sButton34Click(); // Limpar fechamento
+    void Button2Click();   // clear step before generation
+    void Memo1Exit();      // correction after hand editing
+    void sButton7Click();  // Limpar Bilhete
+    void sButton8Click();  // Sortear Bilhete
+    void sButton41Click(); // Marcar Espelho
+    void sSpeedButton1Click(int numero);
+    void edit9Exit();
+    void sSpeedButton103Click(int algarismo, bool esquerda);
+    void MarcaAlgNoSeletor();
+    void sBitBtn20Click(); // Limpar algarismos
+    void sBitBtn21Click(); // Ver algarismos
+    void sBitBtn22Click(); // Expandir algarismos
+    double calculavalor();
+    void carregavariaveis();
+    void testecampos();
+
+Q_SIGNALS:
+    // Emitted when a long operation has ended and the window is unlocked again.
+    void operacaoConcluida();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    enum class Operacao { Nenhuma, Busca, Completa, Correcao };
+
+    void montaJanela();
+    QWidget* montaPainelCriterio();
+    QWidget* montaAbaSeletor();
+    QWidget* montaAbaFechamento();
+    QWidget* montaAbaConfiguracoes();
+    QWidget* montaRodape();
+
+    void defineStatus(const QString& texto);
+    void defineRotulo2(const QString& texto);
+    void naoVerificado();
+    void travaJanela(bool travar);
+    void travaCorrecao(bool travar);
+    void atualizaSeletor();
+    void atualizaBotao(int numero);
+    void atualizaAlgarismos();
+    void vinculaBotoes(int colunas);
+    void aplicaApostar(int valor);
+    bool selecaoConfere() const;
+    void tique();
+    void atualizaProgresso();
+    void drenaNovos();
+    void fimGerar(std::exception_ptr falha);
+    void fimComum();
+    void Gerafechamento();
+    void geracompleto();
+
+    Seletor seletor_;
+    std::unique_ptr<Aleatorio> rng_;
+    Operacao operacao_ = Operacao::Nenhuma;
+    std::unique_ptr<ProgressoGeracao> progresso_;
+    std::size_t descartesfiltro_ = 0;
+    bool filtroAtivo_ = false;
+    std::vector<std::string> tabelavariaveis_;
+
+    QTimer* Timer4 = nullptr;
+    QTimer* Timer2 = nullptr;
+    QSpinBox* Edit1 = nullptr;
+    QSpinBox* Edit2 = nullptr;
+    QSpinBox* Edit5 = nullptr;
+    QSpinBox* Edit6 = nullptr;
+    QSpinBox* Edit10 = nullptr;
+    QSpinBox* sEdit40 = nullptr;
+    QTabWidget* sPageControl1 = nullptr;
+    QWidget* abaSeletor_ = nullptr;
+    QWidget* abaFechamento_ = nullptr;
+    QWidget* sPanel3 = nullptr; // number grid
+    std::array<QToolButton*, 101> botoes_{};       // by number
+    std::array<QToolButton*, 101> grade_{};        // by grid position 1..100
+    std::array<QToolButton*, 10> esquerda_{};
+    std::array<QToolButton*, 10> direita_{};
+    QLineEdit* edit9 = nullptr;
+    QLineEdit* edit11 = nullptr;
+    QLabel* Label20 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label23 = nullptr;
+    QPushButton* sButton7 = nullptr;
+    QPushButton* sButton8 = nullptr;
+    QPushButton* sButton41 = nullptr;
+    QPushButton* sBitBtn20 = nullptr;
+    QPushButton* sBitBtn21 = nullptr;
+    QPushButton* sBitBtn22 = nullptr;
+    TSynEdit* memo1 = nullptr;
+    TSynEdit* Memo4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* sButton15 = nullptr;
+    QPushButton* sButton34 = nullptr;
+    QCheckBox* sCheckBox28 = nullptr;
+    QLabel* Image15 = nullptr;
+    QLabel* Image19 = nullptr;
+    QLineEdit* sEdit37 = nullptr;
+    QPushButton* sBitBtn11 = nullptr;
+    QCheckBox* sCheckBox15 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* sLabel1 = nullptr;
+    QProgressBar* sGauge1 = nullptr;
+    QPushButton* sButton2 = nullptr;
+    QPushButton* sButton3 = nullptr;
+    QPushButton* sButton1 = nullptr;
+    QGroupBox* painelMaximo_ = nullptr;
+    QCheckBox* sCheckBox48 = nullptr;
+    QSpinBox* sSpinEdit1 = nullptr;
+};
+
+} // namespace kembra

@@ -1,0 +1,273 @@
+// The main window driven as a user would, through the controls' names.
+#include "app/dialogos.h"
+#include "app/tform1.h"
+#include "app/tsynedit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kembra;
+
+class TesteJanela : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> j;
+    QTemporaryDir pasta;
+    QString pastaOriginal;
+
+    template <typename T> T* c(const char* nome) {
+        T* w = j->findChild<T*>(QLatin1StringView(nome));
+        if (!w) qFatal("controle %s não encontrado", nome);
+        return w;
+    }
+    TSynEdit* memo1() { return c<TSynEdit>("memo1"); }
+    QString texto(const char* nome) { return c<QLabel>(nome)->text(); }
+
+    void criterio(int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
+        c<QSpinBox>("Edit1")->setValue(apostar);
+        c<QSpinBox>("Edit2")->setValue(marcado);
+        c<QSpinBox>("Edit5")->setValue(garantia);
+        c<QSpinBox>("Edit6")->setValue(condicao);
+        c<QSpinBox>("Edit10")->setValue(fixo);
+    }
+    void numeros(const QString& variaveis, const QString& fixos = {}) {
+        c<QLineEdit>("edit9")->setText(variaveis);
+        c<QLineEdit>("edit11")->setText(fixos);
+        j->edit9Exit();
+    }
+    // Presses Gerar and waits until the window is unlocked again.
+    void gera(int limiteMs = 20000) {
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
+        if (limiteMs > 0 && fim.isEmpty()) QVERIFY(fim.wait(limiteMs));
+    }
+    void confereDestravada() {
+        QVERIFY(c<QPushButton>("sButton2")->isEnabled());
+        QVERIFY(!c<QPushButton>("sButton3")->isEnabled());
+        QVERIFY(!c<QSpinBox>("Edit1")->isReadOnly());
+        QVERIFY(c<QWidget>("sPanel3")->isEnabled());
+        QVERIFY(j->parado.load());
+        QVERIFY(!j->ocupado());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        dialogos::modoTeste(true);
+        QVERIFY(pasta.isValid());
+        pastaOriginal = QDir::currentPath();
+        QDir::setCurrent(pasta.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(pastaOriginal); }
+    void init() {
+        dialogos::limpaMostradas();
+        j = std::make_unique<TForm1>();
+        j->defineAleatorio(std::make_unique<AleatorioPadrao>(42));
+        j->show();
+    }
+    void cleanup() { j.reset(); }
+
+    void fechamentoRegularDeDezNumeros() {
+        criterio(10, 6, 6, 6);
+        numeros(QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
+        gera();
+        QCOMPARE(memo1()->contaLinhas(), 210);
+        const QStringList l = memo1()->linhas();
+        QCOMPARE(l.first(), QStringLiteral(" 01 02 03 04 05 06"));
+        QCOMPARE(l.last(), QStringLiteral(" 05 06 07 08 09 10"));
+        QCOMPARE(texto("sLabel1"), QStringLiteral("Processamento concluído."));
+        QCOMPARE(c<QLabel>("sLabel1")->toolTip(), QStringLiteral("Processamento concluído."));
+        QCOMPARE(texto("Label2"), QStringLiteral("210"));
+        QVERIFY(QDir(pasta.path()).exists(QStringLiteral("Kembra_Matrizes")));
+        confereDestravada();
+        QVERIFY(c<QLabel>("Image19")->isVisible());
+        QVERIFY(!c<QLabel>("Image15")->isVisible());
+    }
+
+    void naoLimparPerguntaAntesDaEnumeracao() {
+        criterio(7, 6, 6, 6);
+        numeros(QStringLiteral("01 02 03 04 05 06 07"));
+        c<QCheckBox>("sCheckBox15")->setChecked(true);
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
+        dialogos::proximaResposta(false);
+        gera();
+        QVERIFY(dialogos::mostradas().first().startsWith(QStringLiteral("O processamento desta solicitação")));
+        // Kept the old line, then sorted away the duplicate it makes.
+        QCOMPARE(memo1()->contaLinhas(), 7);
+        QVERIFY(texto("Label2").contains(QStringLiteral("1 excluído(s) da duplicidade.")));
+    }
+
+    void maximoDeDezBilhetesDestrava() {
+        criterio(12, 6, 4, 6);
+        c<QCheckBox>("sCheckBox48")->setChecked(true);
+        c<QSpinBox>("sSpinEdit1")->setValue(10);
+        gera(); // no selection: Gerar draws one that fits the criterion
+        QCOMPARE(memo1()->contaLinhas(), 10);
+        QCOMPARE(texto("Label20"), QStringLiteral("12"));
+        const QStringList escolhidos = c<QLineEdit>("edit9")->text().split(QLatin1Char(' '));
+        for (const QString& b : memo1()->linhas()) {
+            QCOMPARE(b.size(), 18);
+            for (const QString& n : b.trimmed().split(QLatin1Char(' '))) QVERIFY(escolhidos.contains(n));
+        }
+        QCOMPARE(texto("sLabel1"), QStringLiteral("."));
+        QVERIFY(texto("Label2").startsWith(QStringLiteral("10 fechados em ")));
+        confereDestravada();
+    }
+
+    void ativarRecusaFechamentoRegular() {
+        criterio(10, 6, 6, 6);
+        c<QCheckBox>("sCheckBox48")->setChecked(true);
+        QVERIFY(!c<QCheckBox>("sCheckBox48")->isChecked());
+    }
+
+    void pararEncerraBuscaInfinita() {
+        criterio(40, 6, 5, 6);
+        gera(0); // returns at once: the search runs until Parar
+        QTest::qWait(700);
+        QVERIFY(j->ocupado());
+        QVERIFY(!c<QPushButton>("sButton2")->isEnabled());
+        QVERIFY(c<QPushButton>("sButton3")->isEnabled());
+        QVERIFY(c<QSpinBox>("Edit1")->isReadOnly());
+        QVERIFY(memo1()->contaLinhas() > 0); // shown on the tick while it runs
+        QVERIFY(texto("Label2").contains(QStringLiteral(" fechados em ")));
+
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QElapsedTimer relogio;
+        relogio.start();
+        QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);
+        QVERIFY(fim.wait(2000));
+        QVERIFY(relogio.elapsed() < 1000);
+        confereDestravada();
+        // The final count is the editor's, with nothing left behind in the worker.
+        QVERIFY(texto("Label2").startsWith(QStringLiteral("%1 fechados em ").arg(memo1()->contaLinhas())));
+    }
+
+    void fecharRecusadoDuranteProcessamento() {
+        criterio(40, 6, 5, 6);
+        gera(0);
+        QVERIFY(!j->close());
+        QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        j->sButton3Click();
+        QVERIFY(fim.wait(2000));
+    }
+
+    void condicaoAcimaDoBilhetePedeMatriz() {
+        criterio(12, 6, 4, 8);
+        gera();
+        QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Matriz não existe.")});
+        QCOMPARE(memo1()->contaLinhas(), 0);
+        confereDestravada();
+    }
+
+    void correcaoAoSairDoEditor() {
+        criterio(10, 3, 3, 3);
+        memo1()->defineLinhas({QStringLiteral("1,2;3"), QStringLiteral("1 2 0"), QStringLiteral("04 05 06 // nota"),
+                               QStringLiteral("01 002 03"), QStringLiteral(""), QStringLiteral("7-8-9-10")});
+        c<QCheckBox>("sCheckBox28")->setChecked(true);
+        QVERIFY(!memo1()->isReadOnly());
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        Q_EMIT memo1()->saiuDoEditor();
+        if (fim.isEmpty()) QVERIFY(fim.wait(5000));
+        QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 01 02 00")}));
+        QCOMPARE(texto("Label2"), QStringLiteral("2 bilhete(s) corrigido(s) com 3 números marcados por bilhete."));
+        QCOMPARE(texto("sLabel1"), QStringLiteral("Correção concluída."));
+        QVERIFY(!c<QCheckBox>("sCheckBox28")->isChecked());
+        QVERIFY(memo1()->isReadOnly());
+        QCOMPARE(c<QLineEdit>("edit9")->text(), QStringLiteral("01 02 03 00"));
+        QCOMPARE(c<QSpinBox>("Edit1")->value(), 4);
+        QVERIFY(c<TSynEdit>("Memo4")->linhas().isEmpty());
+        confereDestravada();
+    }
+
+    void saidaSemEdicaoNaoCorrige() {
+        memo1()->defineLinhas({QStringLiteral("1 2 3")});
+        Q_EMIT memo1()->saiuDoEditor();
+        QCOMPARE(memo1()->linhas(), QStringList{QStringLiteral("1 2 3")});
+    }
+
+    void classificarInformaDuplicados_data() {
+        QTest::addColumn<QStringList>("linhas");
+        QTest::addColumn<QStringList>("depois");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("uma linha") << QStringList{QStringLiteral(" 03 04")} << QStringList{QStringLiteral(" 03 04")}
+                                   << QStringLiteral("1 bilhete(s) ordenados e 0 excluído(s) da duplicidade.");
+        QTest::newRow("duplicados")
+            << QStringList{QStringLiteral(" 04 05"), QStringLiteral(" 01 02"), QStringLiteral(" 04 05")}
+            << QStringList{QStringLiteral(" 01 02"), QStringLiteral(" 04 05")}
+            << QStringLiteral("2 bilhete(s) ordenados e 1 excluído(s) da duplicidade.");
+        QTest::newRow("vazio") << QStringList{} << QStringList{}
+                               << QStringLiteral("0 bilhete(s) ordenados e 0 excluído(s) da duplicidade.");
+    }
+    void classificarInformaDuplicados() {
+        QFETCH(QStringList, linhas);
+        QFETCH(QStringList, depois);
+        QFETCH(QString, mensagem);
+        memo1()->defineLinhas(linhas);
+        QTest::mouseClick(c<QPushButton>("sButton15"), Qt::LeftButton);
+        QCOMPARE(memo1()->linhas(), depois);
+        QCOMPARE(texto("Label2"), mensagem);
+        QVERIFY(!memo1()->isHidden());
+    }
+
+    void limparFechamento() {
+        memo1()->defineLinhas({QStringLiteral(" 01 02")});
+        QTest::mouseClick(c<QPushButton>("sButton34"), Qt::LeftButton);
+        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(texto("Label2"), QStringLiteral("."));
+        QCOMPARE(c<QLineEdit>("sEdit37")->text(), QStringLiteral("0,00"));
+    }
+
+    void cliqueNaGradeCicla() {
+        criterio(12, 6, 4, 6, 1);
+        auto* b5 = c<QToolButton>("sSpeedButton5");
+        QTest::mouseClick(b5, Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit9")->text(), QStringLiteral("05"));
+        QCOMPARE(texto("Label20"), QStringLiteral("1"));
+        QTest::mouseClick(b5, Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit11")->text(), QStringLiteral("05"));
+        QCOMPARE(texto("Label17"), QStringLiteral("1"));
+        QCOMPARE(texto("Label23"), QStringLiteral("1"));
+        QTest::mouseClick(b5, Qt::LeftButton);
+        QCOMPARE(texto("Label23"), QStringLiteral("0"));
+    }
+
+    void algarismosExpandem() {
+        criterio(12, 6, 4, 6, 2);
+        for (const char* nome : {"sSpeedButton103", "sSpeedButton104", "sSpeedButton114", "sSpeedButton115"})
+            QTest::mouseClick(c<QToolButton>(nome), Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit9")->text(), QStringLiteral("01 02 11 12"));
+        QCOMPARE(c<QSpinBox>("Edit10")->value(), 0);
+        QCOMPARE(c<QToolButton>("sSpeedButton103")->property("tag").toInt(), 1);
+        QCOMPARE(texto("Label20"), QStringLiteral("0")); // the grid waits for "Expandir algarismos"
+        QTest::mouseClick(c<QPushButton>("sBitBtn22"), Qt::LeftButton);
+        QCOMPARE(texto("Label20"), QStringLiteral("4"));
+        QTest::mouseClick(c<QPushButton>("sBitBtn20"), Qt::LeftButton);
+        QCOMPARE(c<QToolButton>("sSpeedButton103")->property("tag").toInt(), 0);
+        QTest::mouseClick(c<QPushButton>("sBitBtn21"), Qt::LeftButton);
+        QVERIFY(c<QToolButton>("sSpeedButton114")->isChecked());
+    }
+
+    void sortearEEspelho() {
+        criterio(12, 6, 4, 6, 2);
+        QTest::mouseClick(c<QPushButton>("sButton8"), Qt::LeftButton);
+        QCOMPARE(texto("Label20"), QStringLiteral("10"));
+        QCOMPARE(texto("Label17"), QStringLiteral("2"));
+        QTest::mouseClick(c<QPushButton>("sButton41"), Qt::LeftButton);
+        QCOMPARE(texto("Label20"), QStringLiteral("88"));
+        QCOMPARE(c<QSpinBox>("Edit1")->value(), 88);
+        QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
+        QCOMPARE(texto("Label23"), QStringLiteral("0"));
+        QVERIFY(c<QLineEdit>("edit9")->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TesteJanela)
+#include "test_janela.moc"
