@@ -1,0 +1,107 @@
+#include "argumentos.h"
+
+#include "core/bilhete.h"
+
+#include <algorithm>
+#include <charconv>
+#include <csignal>
+
+namespace kembra::cli {
+
+namespace {
+std::atomic<bool> g_parado{true};
+extern "C" void aoInterromper(int) { g_parado.store(true); }
+} // namespace
+
+std::atomic<bool>& paradoGlobal() { return g_parado; }
+
+void instalaParar() {
+    g_parado = false;
+    std::signal(SIGINT, aoInterromper);
+    std::signal(SIGTERM, aoInterromper);
+}
+
+Opcoes::Opcoes(const std::vector<std::string>& args, const std::set<std::string>& comValor,
+               const std::set<std::string>& sinalizadores, std::vector<std::string>* posicionais) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (sinalizadores.contains(a)) {
+            flags_.insert(a);
+        } else if (comValor.contains(a)) {
+            if (i + 1 >= args.size()) throw ErroUso{"Falta o valor de " + a + "."};
+            valores_[a] = args[++i];
+        } else if (posicionais && !a.starts_with("--")) {
+            posicionais->push_back(a);
+        } else {
+            throw ErroUso{"Opção desconhecida: \"" + a + "\"."};
+        }
+    }
+}
+
+const std::string& Opcoes::valor(const std::string& nome) const {
+    const auto it = valores_.find(nome);
+    if (it == valores_.end()) throw ErroUso{"Falta a opção " + nome + "."};
+    return it->second;
+}
+
+void Opcoes::exige(std::initializer_list<const char*> nomes) const {
+    for (const char* n : nomes)
+        if (!tem(n)) throw ErroUso{std::string("Falta a opção ") + n + "."};
+}
+
+std::int64_t Opcoes::inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo) const {
+    return cli::inteiro(nome, valor(nome), minimo, maximo);
+}
+
+std::int64_t Opcoes::inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo,
+                             std::int64_t padrao) const {
+    return tem(nome) ? inteiro(nome, minimo, maximo) : padrao;
+}
+
+std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo, std::int64_t maximo) {
+    std::int64_t n = 0;
+    auto [ptr, ec] = std::from_chars(valor.data(), valor.data() + valor.size(), n);
+    if (ec != std::errc() || ptr != valor.data() + valor.size())
+        throw ErroUso{"Valor inválido para " + opcao + ": \"" + valor + "\"."};
+    if (n < minimo || n > maximo)
+        throw ErroUso{"O valor de " + opcao + " deve ficar entre " + std::to_string(minimo) + " e " +
+                      std::to_string(maximo) + "."};
+    return n;
+}
+
+std::vector<int> numeros(const std::string& opcao, const std::string& texto, int universo) {
+    std::vector<int> r;
+    std::string grupo;
+    const auto fecha = [&] {
+        if (grupo.empty()) return;
+        const int n = grupo == "00" ? 100 : static_cast<int>(inteiro(opcao, grupo, 1, 100));
+        if (n > universo)
+            throw ErroUso{"O número " + grupo + " de " + opcao + " está fora do universo de 1 a " +
+                          std::to_string(universo) + "."};
+        r.push_back(n);
+        grupo.clear();
+    };
+    for (char c : texto) {
+        if (c >= '0' && c <= '9') grupo += c;
+        else if (c == ' ' || c == ',' || c == ';' || c == '-' || c == '\t') fecha();
+        else throw ErroUso{"Caractere inválido em " + opcao + ": \"" + std::string(1, c) + "\"."};
+    }
+    fecha();
+    return r;
+}
+
+std::string textoDosNumeros(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    std::string s;
+    for (int n : v) s += " " + doisdigitos(n);
+    return s;
+}
+
+void semRepeticao(const std::vector<int>& variaveis, const std::vector<int>& fixos) {
+    std::set<int> todos;
+    for (const auto* lista : {&variaveis, &fixos})
+        for (int n : *lista)
+            if (!todos.insert(n).second) throw ErroUso{"O número " + doisdigitos(n) + " aparece mais de uma vez."};
+}
+
+} // namespace kembra::cli

@@ -1,0 +1,46 @@
+// Argument reading shared by the kembra-cli commands.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kembra::cli {
+
+// A bad argument: printed as "Erro: " + mensagem, exit status 2.
+struct ErroUso {
+    std::string mensagem;
+};
+
+// Options "--name value" and flags "--name" (listed in `sinalizadores`); anything else is an error.
+class Opcoes {
+public:
+    Opcoes(const std::vector<std::string>& args, const std::set<std::string>& comValor,
+           const std::set<std::string>& sinalizadores = {}, std::vector<std::string>* posicionais = nullptr);
+    bool tem(const std::string& nome) const { return valores_.contains(nome) || flags_.contains(nome); }
+    const std::string& valor(const std::string& nome) const;
+    void exige(std::initializer_list<const char*> nomes) const;
+    std::int64_t inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo) const;
+    std::int64_t inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo, std::int64_t padrao) const;
+
+private:
+    std::map<std::string, std::string> valores_;
+    std::set<std::string> flags_;
+};
+
+std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo, std::int64_t maximo);
+// Numbers separated by blanks, commas, semicolons or dashes; "00" and "100" are both 100; each within 1..universo.
+std::vector<int> numeros(const std::string& opcao, const std::string& texto, int universo);
+// Ticket text (leading space, ascending, two digits) of a list of numbers.
+std::string textoDosNumeros(std::vector<int> v);
+// Refuses a number that stands twice across the lists.
+void semRepeticao(const std::vector<int>& variaveis, const std::vector<int>& fixos);
+
+// Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
+std::atomic<bool>& paradoGlobal();
+void instalaParar();
+
+} // namespace kembra::cli

@@ -1,0 +1,104 @@
+#include "argumentos.h"
+#include "comandos.h"
+
+#include "core/aleatorio.h"
+#include "core/bilhete.h"
+#include "core/geracao.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <thread>
+
+namespace kembra::cli {
+
+int comandoGerar(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--numeros", "--fixos", "--marcado", "--garantia", "--condicao", "--premios",
+                           "--universo", "--max", "--segundos", "--semente"});
+    op.exige({"--numeros", "--marcado", "--garantia", "--condicao"});
+
+    const int universo = static_cast<int>(op.inteiro("--universo", 2, 100, 100));
+    const auto variaveis = numeros("--numeros", op.valor("--numeros"), universo);
+    const auto fixos = op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), universo) : std::vector<int>{};
+    semRepeticao(variaveis, fixos);
+
+    EntradaGeracao e;
+    e.criterio.apostar = static_cast<int>(variaveis.size() + fixos.size());
+    e.criterio.fixo = static_cast<int>(fixos.size());
+    e.criterio.marcado = static_cast<int>(op.inteiro("--marcado", 1, 100));
+    e.criterio.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100));
+    e.criterio.condicao = static_cast<int>(op.inteiro("--condicao", 1, 100));
+    e.criterio.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+    if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
+    const std::string tabela = textoDosNumeros(variaveis);
+    for (std::size_t p = 1; p < tabela.size(); p += 3) e.tabelavariaveis.push_back(tabela.substr(p, 2));
+    e.fixos = textoDosNumeros(fixos);
+    if (op.tem("--max")) {
+        e.limiteAtivo = true;
+        e.limite = static_cast<int>(op.inteiro("--max", 1, 10000));
+    }
+    const auto segundos = op.inteiro("--segundos", 0, 100000000, -1);
+    std::optional<AleatorioPadrao> rng;
+    if (op.tem("--semente")) rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
+    else rng.emplace();
+
+    const auto& c = e.criterio;
+    const bool completo = c.marcado == c.condicao && c.garantia == c.marcado;
+    if (!completo && c.condicao > c.marcado) {
+        std::cerr << "Matriz não existe.\n";
+        return 1;
+    }
+
+    std::atomic<bool>& parado = paradoGlobal();
+    instalaParar();
+    std::atomic<bool> fim{false};
+    std::thread relogio;
+    if (segundos >= 0)
+        relogio = std::thread([&] {
+            const auto ate = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+            while (!fim && std::chrono::steady_clock::now() < ate)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            parado = true;
+        });
+    struct Encerra {
+        std::atomic<bool>& fim;
+        std::thread& t;
+        ~Encerra() {
+            fim = true;
+            if (t.joinable()) t.join();
+        }
+    } encerra{fim, relogio};
+
+    ProgressoGeracao prog;
+    std::vector<std::string> fechamento;
+    std::string rotulo;
+    int status = 0;
+    if (completo) {
+        geracompleto(e, parado, prog);
+        fechamento = prog.retira();
+        rotulo = textoEnumeracaoFinal(fechamento.size(), false, 0);
+    } else {
+        BuscaAleatoria busca(e, {}, *rng, parado, prog);
+        try {
+            busca.executa();
+        } catch (const ErroArquitetura32&) {
+            std::cerr << kMensagem32BitsGerar << '\n';
+            status = 1;
+        }
+        fechamento = busca.fechamento();
+        rotulo = textoBusca(fechamento.size(), prog.combinacoes, false, 0);
+    }
+
+    std::string saida;
+    for (const auto& b : fechamento) {
+        saida += apara(b);
+        saida += '\n';
+    }
+    std::fwrite(saida.data(), 1, saida.size(), stdout);
+    std::fflush(stdout);
+    std::cerr << rotulo << '\n';
+    return status;
+}
+
+} // namespace kembra::cli

@@ -1,0 +1,13 @@
+// The kembra-cli commands; each returns the exit status and throws ErroUso on bad arguments.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kembra::cli {
+
+int comandoGerar(const std::vector<std::string>& args);
+int comandoCriterio(const std::vector<std::string>& args);
+int comandoVerificar(const std::vector<std::string>& args);
+
+} // namespace kembra::cli
