@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     if (opcoes.isSet(captura)) {
         QTimer::singleShot(800, &janela, [&] {
             janela.grab().save(opcoes.value(captura));
-            QApplication::quit();
+            QApplication::exit(0);
         });
     }
     return QApplication::exec();

@@ -237,6 +237,7 @@ QWidget* TForm1::montaAbaSeletor() {
             b->setCheckable(true);
             b->setProperty("tag", 0);
             b->setFixedSize(26, 26);
+            b->setStyleSheet(QStringLiteral("QToolButton:checked{background:#f2a900;color:black;font-weight:bold;}"));
             l->addWidget(b);
             (esquerda ? esquerda_ : direita_)[static_cast<std::size_t>(d)] = b;
             connect(b, &QToolButton::clicked, this, [this, d, esquerda] { sSpeedButton103Click(d, esquerda); });
