@@ -1,1 +1,120 @@
-// Filled in by the work in progress.
+// Speed of the guarantee verification: 300 random six-number tickets over 30 numbers, guarantee 4 if 6
+// (593,775 draws), on masks with one thread and with several, against the same verification on text.
+#include "core/aleatorio.h"
+#include "core/bilhete.h"
+#include "core/verificacao.h"
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+#include <vector>
+
+using namespace kembra;
+
+namespace {
+
+constexpr std::int64_t kSorteios = 593775; // C(30, 6)
+
+EntradaVerificacao entrada30() {
+    EntradaVerificacao e;
+    e.criterio = {30, 6, 4, 6, 0, 1};
+    for (int n = 1; n <= 30; ++n)
+        e.tabelavariaveis.push_back(doisdigitos(n));
+    return e;
+}
+
+const std::vector<std::string>& fechamento300() {
+    static const std::vector<std::string> f = [] {
+        AleatorioPadrao rng(42);
+        std::vector<std::string> r;
+        while (r.size() < 300) {
+            Mascara m;
+            while (m.conta() < 6)
+                m.marca(rng.entre(1, 30));
+            r.push_back(textoDe(m));
+        }
+        return r;
+    }();
+    return f;
+}
+
+// The verification as plain text: each draw built as a ticket text, each line compared with contaacertos.
+std::uint64_t verificaTexto(const EntradaVerificacao& e, const std::vector<std::string>& linhas) {
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const int g = e.criterio.garantia;
+    std::vector<int> pos(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        pos[static_cast<std::size_t>(i)] = i + 1;
+    std::uint64_t cobertos = 0;
+    for (;;) {
+        std::string d;
+        for (int x : pos)
+            d += " " + e.tabelavariaveis[static_cast<std::size_t>(x - 1)];
+        std::int64_t premios = 0;
+        for (std::size_t i = linhas.size(); i-- > 0;) {
+            const int acertos = contaacertos(d, linhas[i]);
+            if (acertos < g) continue;
+            premios += acertos > g ? inteiro32(combinacao(acertos, g)) : 1;
+            if (premios >= e.criterio.premios || acertos >= k) break;
+        }
+        cobertos += premios >= e.criterio.premios;
+        int i = k - 1;
+        while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i))
+            --i;
+        if (i < 0) break;
+        ++pos[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < k; ++j)
+            pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+    }
+    return cobertos;
+}
+
+// Argument: threads (0 = every core).
+void BM_VerificacaoMascara(benchmark::State& estado) {
+    EntradaVerificacao e = entrada30();
+    e.threads = static_cast<unsigned>(estado.range(0));
+    AleatorioPadrao rng(1);
+    std::uint64_t cobertos = 0;
+    for (auto _ : estado) {
+        std::atomic<bool> parado{false};
+        ProgressoVerificacao prog;
+        cobertos = testagarantia(e, fechamento300(), parado, prog, rng).cobertos;
+        benchmark::DoNotOptimize(cobertos);
+    }
+    estado.counters["cobertos"] = static_cast<double>(cobertos);
+    estado.counters["threads"] = e.threads ? e.threads : std::max(1u, std::thread::hardware_concurrency());
+    estado.SetItemsProcessed(estado.iterations() * kSorteios);
+}
+BENCHMARK(BM_VerificacaoMascara)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VerificacaoTexto(benchmark::State& estado) {
+    const EntradaVerificacao e = entrada30();
+    std::uint64_t cobertos = 0;
+    for (auto _ : estado) {
+        cobertos = verificaTexto(e, fechamento300());
+        benchmark::DoNotOptimize(cobertos);
+    }
+    estado.counters["cobertos"] = static_cast<double>(cobertos);
+    estado.SetItemsProcessed(estado.iterations() * kSorteios);
+}
+BENCHMARK(BM_VerificacaoTexto)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// With completion: one thread, the closure growing as it goes.
+void BM_VerificacaoCompletar(benchmark::State& estado) {
+    EntradaVerificacao e = entrada30();
+    e.completar = true;
+    AleatorioPadrao rng(1);
+    std::size_t acrescentados = 0;
+    for (auto _ : estado) {
+        std::atomic<bool> parado{false};
+        ProgressoVerificacao prog;
+        acrescentados = testagarantia(e, fechamento300(), parado, prog, rng).acrescentados;
+        benchmark::DoNotOptimize(acrescentados);
+    }
+    estado.counters["acrescentados"] = static_cast<double>(acrescentados);
+    estado.SetItemsProcessed(estado.iterations() * kSorteios);
+}
+BENCHMARK(BM_VerificacaoCompletar)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFormLayout>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -123,8 +125,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), rng_(std::make_unique<Ale
     });
     Timer2->start();
 
-    vinculaBotoes(10);
-    atualizaSeletor();
+    // Until the settings store remembers the game, start where a first run starts.
+    selecionaModalidade(*porRegistro("LM"));
+    inicioConcluido_ = true;
     naoVerificado();
     calculavalor();
 }
@@ -133,6 +136,10 @@ TForm1::~TForm1() {
     // A worker still running must see the stop before the window goes away.
     parado = true;
     while (ocupado()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // Controls going away move the focus and fire their handlers: let that happen while the
+    // window's own state is still alive, and make the handlers do nothing.
+    destruindo_ = true;
+    delete takeCentralWidget();
 }
 
 void TForm1::montaJanela() {
@@ -146,6 +153,9 @@ void TForm1::montaJanela() {
     sPageControl1->addTab(montaAbaConfiguracoes(), QStringLiteral("Configurações"));
     sPageControl1->addTab(abaSeletor_, QStringLiteral("Seletor de números e Modalidades"));
     sPageControl1->addTab(abaFechamento_, QStringLiteral("Fechamento"));
+    sPageControl1->addTab(montaAbaConcursos(), QStringLiteral("Concursos"));
+    sPageControl1->addTab(montaAbaConferencia(), QStringLiteral("Conferência"));
+    sPageControl1->addTab(montaAbaImpressao(), QStringLiteral("Impressão"));
     sPageControl1->setCurrentWidget(abaSeletor_);
     v->addWidget(sPageControl1, 1);
     v->addWidget(montaRodape());
@@ -156,7 +166,10 @@ void TForm1::montaJanela() {
 QWidget* TForm1::montaPainelCriterio() {
     auto* painel = new QGroupBox;
     painel->setObjectName(QStringLiteral("sPanel1"));
-    auto* g = new QGridLayout(painel);
+    auto* topo = new QVBoxLayout(painel);
+    topo->addWidget(montaEscolhaJogos());
+    auto* g = new QGridLayout;
+    topo->addLayout(g);
     Edit1 = campo("Edit1", 2, 100, 60);
     Edit2 = campo("Edit2", 2, 50, 50);
     Edit5 = campo("Edit5", 0, 20, 17);
@@ -175,10 +188,31 @@ QWidget* TForm1::montaPainelCriterio() {
         g->addWidget(s, 1, coluna);
         ++coluna;
     }
-    for (QSpinBox* s : {Edit1, Edit2, Edit5, Edit6, Edit10, sEdit40})
-        connect(s, &QSpinBox::editingFinished, this, [this] {
-            if (!ocupado()) testecampos();
-        });
+    conectaCampoCriterio(Edit1, CampoCriterio::apostar);
+    conectaCampoCriterio(Edit2, CampoCriterio::marcado);
+    conectaCampoCriterio(Edit5, CampoCriterio::garantia);
+    conectaCampoCriterio(Edit6, CampoCriterio::condicao);
+    conectaCampoCriterio(Edit10, CampoCriterio::fixo);
+    conectaCampoCriterio(sEdit40, CampoCriterio::premios);
+
+    // What the criterion means, refreshed by every validation.
+    sLabel78 = rotulo("sLabel78", QStringLiteral("Mínimo teórico ="));
+    sLabel78->setToolTip(QStringLiteral("Quantidade teórica mínima de bilhetes."));
+    sLabel61 = rotulo("sLabel61", QStringLiteral("Fechamento irregular"));
+    sLabel43 = rotulo("sLabel43", QStringLiteral("0"));
+    sLabel54 = rotulo("sLabel54", QStringLiteral("."));
+    sLabel80 = rotulo("sLabel80", QString());
+    sLabel80->setWordWrap(true);
+    auto* info = new QHBoxLayout;
+    info->addWidget(sLabel78);
+    info->addWidget(sLabel61);
+    info->addWidget(new QLabel(QStringLiteral("Menor matriz:")));
+    info->addWidget(sLabel43);
+    info->addWidget(new QLabel(QStringLiteral("Responsável pela matriz:")));
+    info->addWidget(sLabel54);
+    info->addStretch(1);
+    topo->addLayout(info);
+    topo->addWidget(sLabel80);
     return painel;
 }
 
@@ -202,6 +236,7 @@ QWidget* TForm1::montaAbaSeletor() {
     h->addWidget(sPanel3);
 
     auto* lado = new QVBoxLayout;
+    lado->addWidget(montaRadiosJogos());
     edit9 = new QLineEdit;
     edit9->setObjectName(QStringLiteral("edit9"));
     edit9->setToolTip(QStringLiteral(
@@ -226,6 +261,7 @@ QWidget* TForm1::montaAbaSeletor() {
     const auto linhaAlgarismos = [this](bool esquerda) {
         auto* painel = new QWidget;
         painel->setObjectName(esquerda ? QStringLiteral("sPanel15") : QStringLiteral("sPanel16"));
+        if (esquerda) sPanel15 = painel;
         painel->setToolTip(esquerda ? QStringLiteral("Seletor dos algarismos da esquerda dos números")
                                     : QStringLiteral("Seletor dos algarismos da direita dos números"));
         auto* l = new QHBoxLayout(painel);
@@ -273,6 +309,7 @@ QWidget* TForm1::montaAbaSeletor() {
     comandos->addWidget(sBitBtn21, 1, 1);
     comandos->addWidget(sBitBtn22, 1, 2);
     lado->addLayout(comandos);
+    lado->addWidget(montaPainelTrevos());
     lado->addStretch(1);
     h->addLayout(lado, 1);
     return aba;
@@ -313,6 +350,15 @@ QWidget* TForm1::montaAbaFechamento() {
         memo1->setReadOnly(!ligado);
         if (ligado) naoVerificado();
     });
+    sButton14 = botao("sButton14", QStringLiteral("Abrir fechamento"));
+    sButton14->setEnabled(false); // closure files come with their own window work
+    sBitBtn13 = botao("sBitBtn13", QStringLiteral("&Compactar"));
+    sBitBtn13->setVisible(false);
+    sSlider4 = new QCheckBox(QStringLiteral("Usar matriz"));
+    sSlider4->setObjectName(QStringLiteral("sSlider4"));
+    h->addWidget(sSlider4);
+    h->addWidget(sBitBtn13);
+    h->addWidget(sButton14);
     h->addWidget(sCheckBox28);
     h->addWidget(sButton15);
     h->addWidget(sButton34);
@@ -350,6 +396,15 @@ QWidget* TForm1::montaAbaConfiguracoes() {
     h->addWidget(Button2);
     h->addStretch(1);
     v->addLayout(h);
+    v->addWidget(montaPrecos());
+    Edit3 = new QLineEdit;
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setReadOnly(true);
+    Edit3->setToolTip(QStringLiteral("Resultado do calculo da probabilidade do critério selecionado para este "
+                                     "fechamento. Não representa o total de bilhetes que o fechamento vai gerar."));
+    auto* prob = new QFormLayout;
+    prob->addRow(QStringLiteral("Probabilidade 1 em:"), Edit3);
+    v->addLayout(prob);
     Memo4 = new TSynEdit;
     Memo4->setObjectName(QStringLiteral("Memo4"));
     Memo4->setReadOnly(true);
@@ -435,10 +490,6 @@ void TForm1::naoVerificado() {
     Image19->setVisible(true);
 }
 
-void TForm1::testecampos() {
-    // Criterion validation hooks in here once the game catalogue is in place.
-}
-
 void TForm1::travaJanela(bool travar) {
     abaSeletor_->setEnabled(!travar);
     sPanel3->setEnabled(!travar);
@@ -448,6 +499,7 @@ void TForm1::travaJanela(bool travar) {
     for (QSpinBox* s : {Edit1, Edit2, Edit5, Edit6, Edit10, sEdit40}) s->setReadOnly(travar);
     sButton7->setEnabled(!travar);
     sButton8->setEnabled(!travar);
+    for (std::size_t i = 0; i < 6 && i < radios_.size(); ++i) radios_[i]->setEnabled(!travar);
     painelMaximo_->setEnabled(!travar);
 }
 
@@ -522,8 +574,7 @@ void TForm1::edit9Exit() {
 
 void TForm1::sButton7Click() {
     seletor_.limpa();
-    atualizaSeletor();
-    vinculaBotoes(10);
+    vinculaGrade();
 }
 
 void TForm1::sButton8Click() {
@@ -600,10 +651,13 @@ bool TForm1::selecaoConfere() const {
 
 double TForm1::calculavalor() {
     DadosCusto d;
-    d.jogo = {}; // no game chosen yet: no price applies
+    d.jogo = modalidade_ ? modalidade_->nome : std::string_view{};
     d.linhas = static_cast<std::size_t>(memo1->contaLinhas());
     d.marcado = Edit2->value();
-    d.preco = precoPadrao(d.jogo);
+    for (const auto& [jogo, campoPreco] : precos_)
+        if (jogo == modalidade_) d.preco = campoPreco->value();
+    d.linhasTrevo = Memo7 ? static_cast<std::size_t>(Memo7->contaLinhas()) : 0;
+    d.espelho = sCheckBox14 && sCheckBox14->isChecked();
     const double v = kembra::calculavalor(d);
     sEdit37->setText(qs(formataDecimal(v, 2)));
     return v;
@@ -626,6 +680,7 @@ void TForm1::sButton34Click() {
     if (ocupado()) return;
     naoVerificado();
     memo1->defineLinhas({});
+    Memo7->defineLinhas({});
     calculavalor();
     defineRotulo2(QStringLiteral("."));
 }
@@ -636,7 +691,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Memo1Exit() {
-    if (!sCheckBox28->isChecked() || ocupado()) return;
+    if (destruindo_ || !sCheckBox28->isChecked() || ocupado()) return;
     Memo4->defineLinhas(memo1->linhas());
     const std::vector<std::string> linhas = deLista(Memo4->linhas());
     memo1->defineLinhas({});

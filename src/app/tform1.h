@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/aleatorio.h"
+#include "core/catalogo.h"
+#include "core/validacao.h"
 #include "core/geracao.h"
 #include "core/seletor.h"
 
@@ -12,7 +14,11 @@
 #include <functional>
 #include <memory>
 
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QRadioButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,6 +71,14 @@ public:
     double calculavalor();
     void carregavariaveis();
     void testecampos();
+    double calculamteorico();
+
+    // Game catalogue: the selected game and its selection (the radio handlers share one body).
+    const TModalidade& modalidade() const { return *modalidade_; }
+    std::string_view codigomodalidade() const { return modalidade_->codigomodalidade; }
+    void selecionaModalidade(const TModalidade& jogo);
+    void clicaFiguraJogo(const TModalidade& jogo); // Image1Click ... sSpeedButton145Click
+    void Edit8Exit();
 
 Q_SIGNALS:
     // Emitted when a long operation has ended and the window is unlocked again.
@@ -72,6 +86,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     enum class Operacao { Nenhuma, Busca, Completa, Correcao };
@@ -101,6 +116,19 @@ private:
     void fimComum();
     void Gerafechamento();
     void geracompleto();
+    QWidget* montaEscolhaJogos();
+    QWidget* montaRadiosJogos();
+    QWidget* montaPainelTrevos();
+    QWidget* montaAbaConcursos();
+    QWidget* montaAbaConferencia();
+    QWidget* montaAbaImpressao();
+    QWidget* montaPrecos();
+    void conectaCampoCriterio(QSpinBox* campo, CampoCriterio qual);
+    EntradaValidacao entradaValidacao() const;
+    void aplicaValidacao(const ResultadoValidacao& r);
+    void aplicaLimites(const LimitesCriterio& l);
+    void defineCriterio(const TCriterio& c);
+    void vinculaGrade();
 
     Seletor seletor_;
     std::unique_ptr<Aleatorio> rng_;
@@ -109,6 +137,11 @@ private:
     std::size_t descartesfiltro_ = 0;
     bool filtroAtivo_ = false;
     std::vector<std::string> tabelavariaveis_;
+    const TModalidade* modalidade_ = nullptr;
+    bool inicioConcluido_ = false;
+    bool aplicandoValidacao_ = false;
+    bool destruindo_ = false;
+    QString valoranterior;
 
     QTimer* Timer4 = nullptr;
     QTimer* Timer2 = nullptr;
@@ -157,6 +190,48 @@ private:
     QGroupBox* painelMaximo_ = nullptr;
     QCheckBox* sCheckBox48 = nullptr;
     QSpinBox* sSpinEdit1 = nullptr;
+
+    // Game chooser and the panels the game selection sets.
+    QTabWidget* sPageControl2 = nullptr;
+    std::array<QWidget*, 3> abasEscolha_{};
+    QLabel* Image8 = nullptr;
+    std::vector<QToolButton*> figuras_;      // by catalogue order
+    std::vector<QRadioButton*> radios_;      // by catalogue order
+    QButtonGroup* grupoJogos_ = nullptr;
+    QSpinBox* Edit8 = nullptr;
+    QWidget* painelEdit8_ = nullptr;
+    QWidget* sPanel15 = nullptr;
+    QWidget* sPanel30 = nullptr;
+    QLabel* legendaTrevos_ = nullptr;
+    QSpinBox* Edit90 = nullptr;
+    TSynEdit* Memo7 = nullptr;
+    QLabel* sLabel78 = nullptr;
+    QLabel* sLabel61 = nullptr;
+    QLabel* sLabel80 = nullptr;
+    QLabel* sLabel43 = nullptr;
+    QLabel* sLabel54 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* sButton14 = nullptr;
+    QPushButton* sBitBtn13 = nullptr;
+    QCheckBox* sSlider4 = nullptr;
+    QWidget* sTabSheet21 = nullptr;
+    QWidget* sPanel8 = nullptr;
+    QLabel* sLabel11 = nullptr;
+    QWidget* painelSorteio_ = nullptr;
+    std::array<QLabel*, 7> rotulosRateio_{};
+    std::array<QSpinBox*, 7> ganhadores_{};
+    std::array<QDoubleSpinBox*, 7> valoresRateio_{};
+    QWidget* sTabSheet4 = nullptr;
+    std::array<QRadioButton*, 3> modelos_{};
+    QCheckBox* sCheckBox21 = nullptr;
+    QCheckBox* sCheckBox14 = nullptr;
+    QCheckBox* sCheckBox39 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLineEdit* MaskEdit1 = nullptr;
+    QSpinBox* sEdit41 = nullptr;
+    QSpinBox* Edit13 = nullptr;
+    QSpinBox* Edit89 = nullptr;
+    std::vector<std::pair<const TModalidade*, QDoubleSpinBox*>> precos_;
 };
 
 } // namespace kembra

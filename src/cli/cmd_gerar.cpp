@@ -3,7 +3,9 @@
 
 #include "core/aleatorio.h"
 #include "core/bilhete.h"
+#include "core/catalogo.h"
 #include "core/geracao.h"
+#include "core/validacao.h"
 
 #include <chrono>
 #include <cstdio>
@@ -14,11 +16,16 @@
 namespace kembra::cli {
 
 int comandoGerar(const std::vector<std::string>& args) {
-    const Opcoes op(args, {"--numeros", "--fixos", "--marcado", "--garantia", "--condicao", "--premios",
+    const Opcoes op(args, {"--jogo", "--numeros", "--fixos", "--marcado", "--garantia", "--condicao", "--premios",
                            "--universo", "--max", "--segundos", "--semente"});
     op.exige({"--numeros", "--marcado", "--garantia", "--condicao"});
 
-    const int universo = static_cast<int>(op.inteiro("--universo", 2, 100, 100));
+    const std::string codigo = op.tem("--jogo") ? op.valor("--jogo") : std::string("OU");
+    const TModalidade* jogo = porCodigo(codigo);
+    if (!jogo) throw ErroUso{"Jogo desconhecido: \"" + codigo + "\"."};
+    if (op.tem("--universo") && !jogo->especial.universoEditavel)
+        throw ErroUso{"--universo só vale para o jogo OU."};
+    const int universo = universoDe(*jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
     const auto variaveis = numeros("--numeros", op.valor("--numeros"), universo);
     const auto fixos = op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), universo) : std::vector<int>{};
     semRepeticao(variaveis, fixos);
@@ -30,6 +37,30 @@ int comandoGerar(const std::vector<std::string>& args) {
     e.criterio.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100));
     e.criterio.condicao = static_cast<int>(op.inteiro("--condicao", 1, 100));
     e.criterio.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+
+    // A criterion that contradicts the numbers given is the user's mistake; within it, the game's
+    // bounds and clamps apply as the window applies them.
+    if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
+    ValoresCriterio v;
+    v.universo = universo;
+    v.apostar = e.criterio.apostar;
+    v.marcado = e.criterio.marcado;
+    v.garantia = e.criterio.garantia;
+    v.condicao = e.criterio.condicao;
+    v.fixo = e.criterio.fixo;
+    v.premios = e.criterio.premios;
+    const TCriterio ajustado = criterioDoJogo(*jogo, v).criterio;
+    if (ajustado.apostar != e.criterio.apostar || ajustado.fixo != e.criterio.fixo)
+        throw ErroUso{"A quantidade de números não cabe no jogo " + std::string(jogo->nome) + ": " +
+                      std::to_string(e.criterio.apostar) + " números com " + std::to_string(e.criterio.fixo) +
+                      " fixo(s) viram " + std::to_string(ajustado.apostar) + " com " +
+                      std::to_string(ajustado.fixo) + "."};
+    if (ajustado.marcado != e.criterio.marcado || ajustado.garantia != e.criterio.garantia ||
+        ajustado.condicao != e.criterio.condicao || ajustado.premios != e.criterio.premios)
+        std::cerr << "Critério ajustado ao jogo " << jogo->nome << ": marcado " << ajustado.marcado << ", garantia "
+                  << ajustado.garantia << ", condição " << ajustado.condicao << ", prêmios " << ajustado.premios
+                  << ".\n";
+    e.criterio = ajustado;
     if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
     const std::string tabela = textoDosNumeros(variaveis);
     for (std::size_t p = 1; p < tabela.size(); p += 3) e.tabelavariaveis.push_back(tabela.substr(p, 2));

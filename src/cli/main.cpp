@@ -12,8 +12,13 @@ namespace {
 
 const char* const kUso =
     "Uso: kembra-cli COMANDO [opções]\n"
-    "  gerar --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G --condicao C\n"
-    "        [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n";
+    "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
+    "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
+    "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
+    "        [--fixo N] [--premios N]\n"
+    "  verificar ARQUIVO [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K\n"
+    "        --garantia G --condicao C [--premios P] [--completar] [--saida ARQUIVO2] [--threads N]\n"
+    "        [--semente N]\n";
 
 } // namespace
 

@@ -1,1 +1,539 @@
-// Filled in by the work in progress.
+#include "verificacao.h"
+
+#include "custo.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <type_traits>
+
+namespace kembra {
+
+const char* const kMensagemFechamentoVazio = "Gere antes algum fechamento para porder testar a margem.";
+const char* const kMensagemVerificarOutros =
+    "Se a matriz foi criada pelo KEMBRA então ela está 100% coberta para a garantia pretendida. Não há "
+    "necessidade de realizar o teste da garantia.";
+const char* const kStatusFinalizando = "Finalizando. Aguarde!";
+
+namespace {
+
+std::string textoSendo(std::size_t linhas, std::uint64_t total, std::uint64_t naoFechados) {
+    return std::to_string(linhas) + ". Sendo " + std::to_string(naoFechados) + " não fechados em " +
+           std::to_string(total) + " sorteios não repetidos.";
+}
+
+} // namespace
+
+std::string ProgressoVerificacao::textoParcial() const {
+    // Not-closed first: the workers add to the total before it, so it never exceeds the total read after.
+    const std::uint64_t nao = naoFechados.load();
+    return textoSendo(linhas.load(), total.load(), nao);
+}
+
+void ProgressoVerificacao::publica(std::string bilhete) {
+    std::lock_guard lock(mutex_);
+    novos_.push_back(std::move(bilhete));
+}
+
+std::vector<std::string> ProgressoVerificacao::retira() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> r;
+    r.swap(novos_);
+    return r;
+}
+
+std::int64_t maximoVerificacao(const TCriterio& c) {
+    try {
+        return inteiro32(combinacao(c.variaveis(), c.condicaoVariavel()));
+    } catch (const ErroArquitetura32&) {
+        return 0;
+    }
+}
+
+RelatorioVerificacao relatorioVerificacao(std::size_t linhas, std::uint64_t total, std::uint64_t cobertos,
+                                          int premios, int garantia, bool filtroAtivo, std::size_t descartes,
+                                          bool interrompido) {
+    RelatorioVerificacao r;
+    const long double pct =
+        total == 0 ? 0.0L : static_cast<long double>(cobertos) / static_cast<long double>(total) * 100.0L;
+    const std::string pctTexto = formataDecimal(static_cast<double>(pct), 6);
+    const std::string filtro = "              Total eliminado pelo filtro: " + std::to_string(descartes);
+    if (premios == 1) {
+        r.texto = textoSendo(linhas, total, total - cobertos);
+        if (filtroAtivo) {
+            r.texto += filtro;
+        } else if (!interrompido) {
+            r.texto += " " + pctTexto + "% fechado aproximadamente";
+            r.garantido = pct >= 100.0L;
+        }
+    } else {
+        r.texto = std::to_string(linhas) + ". Cobertura " + std::to_string(cobertos) + " em " +
+                  std::to_string(total) + " sorteios não repetidos.";
+        if (filtroAtivo) {
+            r.texto += filtro;
+        } else if (!interrompido && cobertos > 0) {
+            r.texto += " " + pctTexto + "% aproximadamente para garantir " + std::to_string(premios) +
+                       " acerto(s) de " + std::to_string(garantia) + " ponto(s).";
+            r.garantido = pct >= 100.0L;
+        }
+    }
+    if (!r.garantido)
+        r.texto += " Impossível garantir " + std::to_string(premios) + " acertos(s) de " +
+                   std::to_string(garantia) + " ponto(s).";
+    return r;
+}
+
+namespace {
+
+constexpr std::uint64_t kSatura = std::numeric_limits<std::uint64_t>::max();
+
+// C(n, k) for n <= 100, saturated at kSatura.
+class Binomiais {
+public:
+    Binomiais() {
+        for (int n = 0; n <= 100; ++n) {
+            c_[n][0] = 1;
+            for (int k = 1; k <= n; ++k) {
+                const std::uint64_t a = c_[n - 1][k - 1], b = c_[n - 1][k];
+                c_[n][k] = a > kSatura - b ? kSatura : a + b;
+            }
+        }
+    }
+    std::uint64_t operator()(int n, int k) const {
+        return k < 0 || n < 0 || k > n ? 0 : c_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+    }
+
+private:
+    std::array<std::array<std::uint64_t, 101>, 101> c_{};
+};
+
+const Binomiais& binomiais() {
+    static const Binomiais b;
+    return b;
+}
+
+// Positions (1-based, ascending) of the k-subset of 1..n with the given lexicographic rank.
+std::vector<int> desordena(std::uint64_t rank, int n, int k) {
+    std::vector<int> pos(static_cast<std::size_t>(k));
+    int x = 1;
+    for (int i = 0; i < k; ++i, ++x) {
+        for (;; ++x) {
+            const std::uint64_t c = binomiais()(n - x, k - i - 1);
+            if (rank < c) break;
+            rank -= c;
+        }
+        pos[static_cast<std::size_t>(i)] = x;
+    }
+    return pos;
+}
+
+// Numbers of a well-formed ticket text, in text order; nullopt when it is not one.
+std::optional<std::vector<int>> numerosDoTexto(std::string_view t) {
+    std::vector<int> r;
+    Mascara vistos;
+    if (apara(t).empty()) return r;
+    if (t.size() % 3 != 0) return std::nullopt;
+    for (std::size_t p = 0; p < t.size(); p += 3) {
+        const char a = t[p + 1], b = t[p + 2];
+        if (t[p] != ' ' || a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+        const int n = a == '0' && b == '0' ? 100 : (a - '0') * 10 + (b - '0');
+        if (vistos.tem(n)) return std::nullopt;
+        vistos.marca(n);
+        r.push_back(n);
+    }
+    return r;
+}
+
+// Up to 64 chosen numbers: one word, each chosen number on a bit of its own.
+struct Palavra {
+    std::uint64_t m = 0;
+    void marca(int bit) { m |= std::uint64_t{1} << bit; }
+    Palavra& operator|=(const Palavra& o) {
+        m |= o.m;
+        return *this;
+    }
+    friend Palavra operator|(Palavra a, const Palavra& b) { return a |= b; }
+    friend int acertos(const Palavra& a, const Palavra& b) { return std::popcount(a.m & b.m); }
+};
+
+// More than 64 chosen numbers: the plain 1..100 mask.
+struct Larga {
+    Mascara m;
+    void marca(int numero) { m.marca(numero); }
+    Larga& operator|=(const Larga& o) {
+        m |= o.m;
+        return *this;
+    }
+    friend Larga operator|(Larga a, const Larga& b) { return a |= b; }
+    friend int acertos(const Larga& a, const Larga& b) { return acertos(a.m, b.m); }
+};
+
+struct Contagem {
+    std::uint64_t total = 0;
+    std::uint64_t naoFechados = 0;
+    void soma(const Contagem& o) {
+        total += o.total;
+        naoFechados += o.naoFechados;
+    }
+};
+
+// The verification on masks over the chosen numbers. Lines whose text is not a canonical ticket have
+// their hits counted on the text, so every line gives what contaacertos gives.
+template <class M> class Verificador {
+public:
+    Verificador(const EntradaVerificacao& e, std::vector<std::string>& linhas, std::atomic<bool>& parado,
+                ProgressoVerificacao& prog, Aleatorio& rng)
+        : linhas_(linhas), parado_(parado), prog_(prog), rng_(rng) {
+        const TCriterio& c = e.criterio;
+        n_ = static_cast<int>(e.tabelavariaveis.size());
+        k_ = c.condicaoVariavel();
+        g_ = c.garantia;
+        p_ = c.premios;
+        marcado_ = c.marcado;
+        completar_ = e.completar;
+
+        const auto fixos = numerosDoTexto(" " + std::string(apara(e.fixos)));
+        fixosTexto_ = std::string(apara(e.fixos));
+        numerosFixos_ = *fixos;
+        for (const auto& v : e.tabelavariaveis)
+            numerosVar_.push_back(*numerosDoTexto(" " + v)->begin());
+        tabela_ = e.tabelavariaveis;
+
+        bit_.fill(-1);
+        int proximo = 0;
+        const auto escolhe = [&](int numero) {
+            bit_[static_cast<std::size_t>(numero)] = std::is_same_v<M, Palavra> ? proximo++ : numero;
+        };
+        for (int x : numerosFixos_)
+            escolhe(x);
+        for (int x : numerosVar_)
+            escolhe(x);
+        for (int x : numerosFixos_)
+            fixos_.marca(bit_[static_cast<std::size_t>(x)]);
+        for (int x : numerosVar_) {
+            M m;
+            m.marca(bit_[static_cast<std::size_t>(x)]);
+            var_.push_back(m);
+        }
+
+        for (int acertos = 0; acertos <= 100; ++acertos) {
+            const auto i = static_cast<std::size_t>(acertos);
+            premio_[i] = 1;
+            falha_[i] = false;
+            if (acertos <= g_) continue;
+            try {
+                premio_[i] = inteiro32(combinacao(acertos, g_));
+            } catch (const ErroArquitetura32&) {
+                falha_[i] = true;
+            }
+        }
+
+        mascaras_.reserve(linhas_.size());
+        inexata_.reserve(linhas_.size());
+        for (const auto& l : linhas_)
+            acrescentaMascara(l);
+    }
+
+    bool algumaInexata() const { return inexatas_ > 0; }
+
+    // Runs `quantidade` draws in lexicographic order from the subset `pos`, or until the subsets end.
+    template <bool ComTexto>
+    Contagem percorre(std::vector<int> pos, std::uint64_t quantidade, const std::atomic<bool>& falhou) {
+        const auto k = static_cast<std::size_t>(k_);
+        std::vector<M> prefixo(k + 1);
+        prefixo[0] = fixos_;
+        for (std::size_t i = 0; i < k; ++i)
+            prefixo[i + 1] = prefixo[i] | var_[static_cast<std::size_t>(pos[i] - 1)];
+        Contagem feito, pendente;
+        std::string sorteioTexto;
+        for (std::uint64_t i = 0; i < quantidade; ++i) {
+            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+            sorteioTexto.clear();
+            const Varredura v = varre<ComTexto>(prefixo[k], pos, sorteioTexto);
+            bool coberto = v.coberto;
+            if (!v.parou && completar_) {
+                completa(pos);
+                if (p_ == 1) coberto = true;
+            }
+            ++pendente.total;
+            if (!coberto) ++pendente.naoFechados;
+            if (pendente.total == 4096) publicaContagem(feito, pendente);
+
+            int m = k_ - 1;
+            while (m >= 0 && pos[static_cast<std::size_t>(m)] == n_ - (k_ - 1 - m))
+                --m;
+            if (m < 0) break;
+            ++pos[static_cast<std::size_t>(m)];
+            for (std::size_t j = static_cast<std::size_t>(m) + 1; j < k; ++j)
+                pos[j] = pos[j - 1] + 1;
+            for (std::size_t j = static_cast<std::size_t>(m); j < k; ++j)
+                prefixo[j + 1] = prefixo[j] | var_[static_cast<std::size_t>(pos[j] - 1)];
+        }
+        publicaContagem(feito, pendente);
+        return feito;
+    }
+
+    std::size_t acrescentados() const { return acrescentados_; }
+
+private:
+    struct Varredura {
+        bool coberto; // prize count reached `premios`
+        bool parou;   // the scan stopped before the first line
+    };
+
+    void acrescentaMascara(const std::string& l) {
+        const Mascara m = mascaraDe(l);
+        M mm;
+        for (int x = 1; x <= 100; ++x)
+            if (m.tem(x) && bit_[static_cast<std::size_t>(x)] >= 0)
+                mm.marca(bit_[static_cast<std::size_t>(x)]);
+        mascaras_.push_back(mm);
+        const bool inexata = textoDe(m) != l;
+        inexata_.push_back(inexata);
+        inexatas_ += inexata;
+    }
+
+    // The draw as text, built only when a line must be counted on its text.
+    const std::string& textoSorteio(const std::vector<int>& pos, std::string& s) const {
+        if (!s.empty()) return s;
+        std::string corpo = fixosTexto_;
+        for (int p : pos) {
+            if (!corpo.empty()) corpo += ' ';
+            corpo += tabela_[static_cast<std::size_t>(p - 1)];
+        }
+        s = " " + corpo;
+        return s;
+    }
+
+    // Newest line first, stopping as soon as the prizes reach `premios` or a line with a prize reaches C.
+    template <bool ComTexto>
+    Varredura varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
+        const auto acertosDe = [&](std::size_t i) {
+            if constexpr (ComTexto) {
+                if (inexata_[i]) return contaacertos(textoSorteio(pos, sorteioTexto), linhas_[i]);
+            }
+            return acertos(mascaras_[i], d);
+        };
+        const std::size_t n = mascaras_.size();
+        if (p_ == 1) {
+            // Any line reaching the guarantee is a prize, and one prize is enough.
+            for (std::size_t i = n; i-- > 0;) {
+                const int e = acertosDe(i);
+                if (e >= g_) {
+                    if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
+                    return {true, true};
+                }
+            }
+            return {false, false};
+        }
+        std::int64_t premios = 0;
+        for (std::size_t i = n; i-- > 0;) {
+            const int e = acertosDe(i);
+            if (e < g_) continue;
+            if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
+            premios += premio_[static_cast<std::size_t>(e)];
+            if (premios >= p_) return {true, true};
+            if (e >= k_) return {false, true};
+        }
+        return {false, false};
+    }
+
+    // A ticket holding the draw: its numbers in draw order (fixed first), cut or padded with variable
+    // numbers to `marcado`. With fewer than `marcado` chosen numbers the ticket holds all of them.
+    void completa(const std::vector<int>& pos) {
+        std::vector<int> a = numerosFixos_;
+        for (int p : pos)
+            a.push_back(numerosVar_[static_cast<std::size_t>(p - 1)]);
+        const auto marcado = static_cast<std::size_t>(marcado_);
+        if (a.size() > marcado) a.resize(marcado);
+        if (a.size() < marcado) {
+            Mascara em;
+            for (int x : a)
+                em.marca(x);
+            std::vector<int> livres;
+            for (int x : numerosVar_)
+                if (!em.tem(x)) livres.push_back(x);
+            while (a.size() < marcado && !livres.empty()) {
+                const auto r = static_cast<std::size_t>(rng_.entre(0, static_cast<int>(livres.size()) - 1));
+                a.push_back(livres[r]);
+                livres[r] = livres.back();
+                livres.pop_back();
+            }
+        }
+        Mascara m;
+        for (int x : a)
+            m.marca(x);
+        std::string bilhete = textoDe(m);
+        linhas_.push_back(bilhete);
+        acrescentaMascara(bilhete);
+        ++acrescentados_;
+        prog_.linhas = linhas_.size();
+        prog_.publica(std::move(bilhete));
+    }
+
+    void publicaContagem(Contagem& feito, Contagem& pendente) {
+        // Total before not-closed, so a reader of not-closed then total never sees more not closed than
+        // tested.
+        prog_.total += pendente.total;
+        prog_.naoFechados += pendente.naoFechados;
+        feito.soma(pendente);
+        pendente = {};
+    }
+
+    std::vector<std::string>& linhas_;
+    std::atomic<bool>& parado_;
+    ProgressoVerificacao& prog_;
+    Aleatorio& rng_;
+    int n_ = 0, k_ = 0, g_ = 0, marcado_ = 0; // N, C, g, marcado
+    std::int64_t p_ = 1;
+    bool completar_ = false;
+    std::string fixosTexto_;
+    std::vector<std::string> tabela_;
+    std::vector<int> numerosFixos_, numerosVar_;
+    std::array<int, 101> bit_{};
+    M fixos_;
+    std::vector<M> var_;
+    std::array<std::int64_t, 101> premio_{};
+    std::array<bool, 101> falha_{};
+    std::vector<M> mascaras_;
+    std::vector<std::uint8_t> inexata_;
+    std::size_t inexatas_ = 0;
+    std::size_t acrescentados_ = 0;
+};
+
+void confereEntrada(const EntradaVerificacao& e) {
+    const TCriterio& c = e.criterio;
+    const auto fixos = numerosDoTexto(" " + std::string(apara(e.fixos)));
+    if (!fixos) throw std::invalid_argument("texto dos números fixos malformado");
+    Mascara escolhidos;
+    for (int x : *fixos)
+        escolhidos.marca(x);
+    for (const auto& v : e.tabelavariaveis) {
+        const auto num = numerosDoTexto(" " + v);
+        if (!num || num->size() != 1 || escolhidos.tem(num->front()))
+            throw std::invalid_argument("tabela de números variáveis malformada");
+        escolhidos.marca(num->front());
+    }
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    if (static_cast<int>(fixos->size()) != c.fixo || n != c.variaveis())
+        throw std::invalid_argument("números escolhidos não conferem com o critério");
+    if (c.condicaoVariavel() < 0 || c.condicaoVariavel() > n || c.marcado < 1 || c.garantia < 0 ||
+        c.premios < 1)
+        throw std::invalid_argument("critério fora dos limites");
+}
+
+template <class M>
+Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, std::atomic<bool>& parado,
+                 ProgressoVerificacao& prog, Aleatorio& rng, std::size_t& acrescentados) {
+    Verificador<M> v(e, linhas, parado, prog, rng);
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const std::uint64_t total = binomiais()(n, k);
+    std::vector<int> primeiro(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        primeiro[static_cast<std::size_t>(i)] = i + 1;
+
+    const auto corre = [&](std::vector<int> pos, std::uint64_t q, const std::atomic<bool>& falhou) {
+        return v.algumaInexata() ? v.template percorre<true>(std::move(pos), q, falhou)
+                                 : v.template percorre<false>(std::move(pos), q, falhou);
+    };
+
+    unsigned threads = e.threads ? e.threads : std::max(1u, std::thread::hardware_concurrency());
+    // With completion each draw sees the tickets of the draws before it: one thread, in order.
+    constexpr std::uint64_t kBlocoMinimo = 1024;
+    if (e.completar || threads < 2 || total == kSatura || total < 2 * kBlocoMinimo) {
+        const std::atomic<bool> nunca{false};
+        const Contagem c = corre(primeiro, kSatura, nunca);
+        acrescentados = v.acrescentados();
+        return c;
+    }
+
+    // Ranked ranges of the lexicographic order, handed out in blocks so that uneven scans even out.
+    const std::uint64_t bloco = std::max<std::uint64_t>(kBlocoMinimo, total / (std::uint64_t{threads} * 32));
+    const std::uint64_t blocos = (total + bloco - 1) / bloco;
+    threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, blocos));
+    std::atomic<std::uint64_t> proximo{0};
+    std::atomic<bool> falhou{false};
+    std::mutex mutex;
+    std::exception_ptr erro;
+    std::vector<Contagem> contagens(threads);
+    const auto trabalha = [&](unsigned t) {
+        try {
+            for (;;) {
+                const std::uint64_t b = proximo.fetch_add(1);
+                if (b >= blocos || parado.load(std::memory_order_relaxed) || falhou.load()) break;
+                const std::uint64_t inicio = b * bloco;
+                contagens[t].soma(corre(desordena(inicio, n, k), std::min(bloco, total - inicio), falhou));
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (!erro) erro = std::current_exception();
+            falhou = true;
+        }
+    };
+    std::vector<std::thread> trabalhadores;
+    for (unsigned t = 1; t < threads; ++t) {
+        // Blocks are taken on demand, so fewer workers than asked still test every draw.
+        try {
+            trabalhadores.emplace_back(trabalha, t);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    trabalha(0);
+    for (auto& t : trabalhadores)
+        t.join();
+    if (erro) std::rethrow_exception(erro);
+    Contagem soma;
+    for (const auto& c : contagens)
+        soma.soma(c);
+    acrescentados = 0;
+    return soma;
+}
+
+} // namespace
+
+ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vector<std::string> fechamento,
+                                   std::atomic<bool>& parado, ProgressoVerificacao& progresso,
+                                   Aleatorio& rng) {
+    confereEntrada(entrada);
+    progresso.maximo = maximoVerificacao(entrada.criterio);
+    progresso.linhas = fechamento.size();
+
+    ResultadoVerificacao r;
+    const Contagem c = entrada.criterio.apostar <= 64
+                           ? executa<Palavra>(entrada, fechamento, parado, progresso, rng, r.acrescentados)
+                           : executa<Larga>(entrada, fechamento, parado, progresso, rng, r.acrescentados);
+    r.total = c.total;
+    r.cobertos = c.total - c.naoFechados;
+    r.interrompido = parado.load();
+
+    // Written back in order; with the filter on, only the tickets it keeps.
+    if (entrada.filtro) {
+        r.fechamento.reserve(fechamento.size());
+        for (auto& l : fechamento) {
+            if (entrada.filtro->mantem(l))
+                r.fechamento.push_back(std::move(l));
+            else
+                ++r.descartes;
+        }
+    } else {
+        r.fechamento = std::move(fechamento);
+    }
+
+    const auto rel = relatorioVerificacao(r.fechamento.size(), r.total, r.cobertos, entrada.criterio.premios,
+                                          entrada.criterio.garantia, entrada.filtro != nullptr, r.descartes,
+                                          r.interrompido);
+    r.rotulo = rel.texto;
+    r.garantido = rel.garantido;
+    r.completouCem = entrada.completar && r.garantido;
+    return r;
+}
+
+} // namespace kembra

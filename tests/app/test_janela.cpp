@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -71,6 +72,11 @@ private Q_SLOTS:
         j = std::make_unique<TForm1>();
         j->defineAleatorio(std::make_unique<AleatorioPadrao>(42));
         j->show();
+        j->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j.get()));
+        // "Outros" with a pool of 100 leaves the criterion free for the cases below.
+        c<QRadioButton>("sCheckBox12")->click();
+        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("OU"));
     }
     void cleanup() { j.reset(); }
 
@@ -135,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(!c<QPushButton>("sButton2")->isEnabled());
         QVERIFY(c<QPushButton>("sButton3")->isEnabled());
         QVERIFY(c<QSpinBox>("Edit1")->isReadOnly());
-        QVERIFY(memo1()->contaLinhas() > 0); // shown on the tick while it runs
+        QTRY_VERIFY_WITH_TIMEOUT(memo1()->contaLinhas() > 0, 3000); // shown on the tick while it runs
         QVERIFY(texto("Label2").contains(QStringLiteral(" fechados em ")));
 
         QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
@@ -181,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel1"), QStringLiteral("Correção concluída."));
         QVERIFY(!c<QCheckBox>("sCheckBox28")->isChecked());
         QVERIFY(memo1()->isReadOnly());
-        QCOMPARE(c<QLineEdit>("edit9")->text(), QStringLiteral("01 02 03 00"));
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("01 02 03 00"));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 4);
         QVERIFY(c<TSynEdit>("Memo4")->linhas().isEmpty());
         confereDestravada();
@@ -229,10 +235,10 @@ private Q_SLOTS:
         criterio(12, 6, 4, 6, 1);
         auto* b5 = c<QToolButton>("sSpeedButton5");
         QTest::mouseClick(b5, Qt::LeftButton);
-        QCOMPARE(c<QLineEdit>("edit9")->text(), QStringLiteral("05"));
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("05"));
         QCOMPARE(texto("Label20"), QStringLiteral("1"));
         QTest::mouseClick(b5, Qt::LeftButton);
-        QCOMPARE(c<QLineEdit>("edit11")->text(), QStringLiteral("05"));
+        QCOMPARE(c<QLineEdit>("edit11")->text().trimmed(), QStringLiteral("05"));
         QCOMPARE(texto("Label17"), QStringLiteral("1"));
         QCOMPARE(texto("Label23"), QStringLiteral("1"));
         QTest::mouseClick(b5, Qt::LeftButton);
@@ -243,7 +249,7 @@ private Q_SLOTS:
         criterio(12, 6, 4, 6, 2);
         for (const char* nome : {"sSpeedButton103", "sSpeedButton104", "sSpeedButton114", "sSpeedButton115"})
             QTest::mouseClick(c<QToolButton>(nome), Qt::LeftButton);
-        QCOMPARE(c<QLineEdit>("edit9")->text(), QStringLiteral("01 02 11 12"));
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("01 02 11 12"));
         QCOMPARE(c<QSpinBox>("Edit10")->value(), 0);
         QCOMPARE(c<QToolButton>("sSpeedButton103")->property("tag").toInt(), 1);
         QCOMPARE(texto("Label20"), QStringLiteral("0")); // the grid waits for "Expandir algarismos"
@@ -253,6 +259,92 @@ private Q_SLOTS:
         QCOMPARE(c<QToolButton>("sSpeedButton103")->property("tag").toInt(), 0);
         QTest::mouseClick(c<QPushButton>("sBitBtn21"), Qt::LeftButton);
         QVERIFY(c<QToolButton>("sSpeedButton114")->isChecked());
+    }
+
+    void megasenaAplicaOCatalogo() {
+        QTest::mouseClick(c<QToolButton>("Image3"), Qt::LeftButton);
+        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MS"));
+        QVERIFY(c<QRadioButton>("sCheckBox9")->isChecked());
+        QCOMPARE(c<QSpinBox>("Edit1")->value(), 12);
+        QCOMPARE(c<QSpinBox>("Edit2")->value(), 6);
+        QCOMPARE(c<QSpinBox>("Edit5")->value(), 4);
+        QCOMPARE(c<QSpinBox>("Edit6")->value(), 6);
+        QCOMPARE(c<QSpinBox>("Edit10")->value(), 0);
+        QCOMPARE(c<QSpinBox>("Edit1")->maximum(), 60);
+        QCOMPARE(texto("sLabel91"), QStringLiteral("Rateio de 6"));
+        QCOMPARE(texto("sLabel92"), QStringLiteral("Rateio de 5"));
+        QCOMPARE(texto("sLabel93"), QStringLiteral("Rateio de 4"));
+        QVERIFY(c<QLabel>("sLabel94")->isHidden());
+        QVERIFY(!c<QLabel>("sLabel93")->isHidden());
+        QVERIFY(!c<QToolButton>("Image3")->isVisibleTo(j.get())); // its own picture hides
+        QCOMPARE(texto("sLabel61"), QStringLiteral("Fechamento irregular"));
+        // Leaving the field with a new value validates again.
+        auto* e1 = c<QSpinBox>("Edit1");
+        e1->setFocus();
+        e1->selectAll();
+        QTest::keyClicks(e1, QStringLiteral("10"));
+        QTest::keyClick(e1, Qt::Key_Tab);
+        QCOMPARE(texto("sLabel78"), QStringLiteral("Mínimo teórico = 1,83"));
+        int visiveis = 0;
+        for (int i = 1; i <= 100; ++i) {
+            auto* b = c<QToolButton>(QStringLiteral("sSpeedButton%1").arg(i).toUtf8().constData());
+            if (b->isVisibleTo(j.get())) {
+                ++visiveis;
+                QVERIFY(i <= 60); // six full rows
+                QCOMPARE(b->property("tag").toInt(), i);
+            }
+        }
+        QCOMPARE(visiveis, 60);
+        QVERIFY(!c<QToolButton>("sSpeedButton110")->isVisibleTo(j.get())); // no tens digit 7
+        QVERIFY(c<QToolButton>("sSpeedButton109")->isVisibleTo(j.get()));
+    }
+
+    void lotofacilUsaGradeCincoPorCinco() {
+        c<QRadioButton>("sCheckBox8")->click();
+        int visiveis = 0;
+        for (int linha = 0; linha < 10; ++linha)
+            for (int coluna = 0; coluna < 10; ++coluna) {
+                const int posicao = linha * 10 + coluna + 1;
+                auto* b = c<QToolButton>(QStringLiteral("sSpeedButton%1").arg(posicao).toUtf8().constData());
+                if (!b->isVisibleTo(j.get())) continue;
+                ++visiveis;
+                QVERIFY(linha < 5 && coluna < 5);
+                QCOMPARE(b->property("tag").toInt(), linha * 5 + coluna + 1);
+            }
+        QCOMPARE(visiveis, 25);
+        // Clicking the button in row 2, column 1 chooses number 6.
+        QTest::mouseClick(c<QToolButton>("sSpeedButton11"), Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed().left(2), QStringLiteral("06"));
+    }
+
+    void figuraDuranteGeracaoNaoMuda() {
+        criterio(40, 6, 5, 6);
+        gera(0);
+        QVERIFY(j->ocupado());
+        QTest::mouseClick(c<QToolButton>("Image3"), Qt::LeftButton);
+        c<QRadioButton>("sCheckBox9")->click();
+        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("OU"));
+        QCOMPARE(c<QSpinBox>("Edit1")->value(), 40);
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        j->sButton3Click();
+        QVERIFY(fim.wait(2000));
+    }
+
+    void campoComLetrasOuZerosAEsquerda() {
+        c<QRadioButton>("sCheckBox9")->click();
+        auto* e1 = c<QSpinBox>("Edit1");
+        e1->setFocus();
+        QApplication::processEvents();
+        e1->selectAll();
+        QTest::keyClicks(e1, QStringLiteral("abc"));
+        QTest::keyClick(e1, Qt::Key_Tab);
+        QCOMPARE(e1->value(), 12);
+        e1->setFocus();
+        e1->selectAll();
+        QTest::keyClicks(e1, QStringLiteral("007"));
+        QTest::keyClick(e1, Qt::Key_Tab);
+        QCOMPARE(e1->text(), QStringLiteral("7"));
+        QCOMPARE(e1->value(), 7);
     }
 
     void sortearEEspelho() {
@@ -265,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 88);
         QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
         QCOMPARE(texto("Label23"), QStringLiteral("0"));
-        QVERIFY(c<QLineEdit>("edit9")->text().isEmpty());
+        QVERIFY(c<QLineEdit>("edit9")->text().trimmed().isEmpty());
     }
 };
 

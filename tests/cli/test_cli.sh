@@ -59,6 +59,121 @@ for r in "${ruins[@]}"; do
   grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
 done
 
+# verificar: the last line on stdout is the final counter text; the closure file may hold comments.
+dez="01 02 03 04 05 06 07 08 09 10"
+"$CLI" gerar --numeros "$dez" --marcado 6 --garantia 6 --condicao 6 >"$tmp/c210" 2>/dev/null
+{ echo "// KEMBRA"; echo; cat "$tmp/c210"; } >"$tmp/c210com"
+tail -n +2 "$tmp/c210" >"$tmp/c209"
+cem="0 não fechados em 210 sorteios não repetidos. 100,000000% fechado aproximadamente"
+verifica() { "$CLI" verificar "$@" --numeros "$dez" --marcado 6 --garantia 6 --condicao 6 2>"$tmp/e"; }
+verifica "$tmp/c210com" >"$tmp/o" || falha "verificar: status"
+[ "$(tail -1 "$tmp/o")" = "210. Sendo $cem" ] || falha "verificar completo ($(tail -1 "$tmp/o"))"
+[ -s "$tmp/e" ] && falha "verificar: aviso inesperado ($(cat "$tmp/e"))"
+verifica "$tmp/c209" --threads 1 >"$tmp/o" || falha "verificar sem a primeira: status"
+menos1="209. Sendo 1 não fechados em 210 sorteios não repetidos. 99,523810% fechado aproximadamente"
+[ "$(tail -1 "$tmp/o")" = "$menos1 Impossível garantir 1 acertos(s) de 6 ponto(s)." ] ||
+  falha "verificar sem a primeira ($(tail -1 "$tmp/o"))"
+
+# --completar appends the missing ticket at the end; the saved closure verifies on its own.
+verifica "$tmp/c209" --completar --saida "$tmp/s" >"$tmp/o" || falha "completar: status"
+[ "$(tail -1 "$tmp/o")" = "210. Sendo $cem" ] || falha "completar: texto ($(tail -1 "$tmp/o"))"
+tr -d '\r' <"$tmp/s" >"$tmp/s2"
+[ "$(tail -1 "$tmp/s2")" = "01 02 03 04 05 06" ] || falha "completar: bilhete acrescentado no fim"
+head -209 "$tmp/s2" | cmp -s - "$tmp/c209" || falha "completar: fechamento original mantido em ordem"
+verifica "$tmp/s" >"$tmp/o"
+[ "$(tail -1 "$tmp/o")" = "210. Sendo $cem" ] || falha "completar: arquivo gravado"
+
+# Threads split the draws without changing the counts; more than one prize has its own wording.
+vinte="$(seq -s ' ' 1 20)"
+"$CLI" gerar --numeros "$vinte" --marcado 6 --garantia 4 --condicao 6 --max 25 --semente 3 >"$tmp/c25" 2>/dev/null
+for p in 1 2; do
+  crit=(--numeros "$vinte" --marcado 6 --garantia 4 --condicao 6 --premios $p)
+  "$CLI" verificar "$tmp/c25" "${crit[@]}" --threads 1 >"$tmp/a" 2>&1
+  "$CLI" verificar "$tmp/c25" "${crit[@]}" --threads 2 >"$tmp/b" 2>&1
+  cmp -s "$tmp/a" "$tmp/b" || falha "threads: prêmios $p ($(cat "$tmp/a") / $(cat "$tmp/b"))"
+done
+grep -qE '^25\. Cobertura [0-9]+ em 38760 sorteios não repetidos\.' "$tmp/a" || falha "prêmios 2: texto ($(cat "$tmp/a"))"
+
+# Nothing to verify: message, status 1.
+: >"$tmp/vazio"
+verifica "$tmp/vazio" >"$tmp/o"
+[ $? -eq 1 ] || falha "fechamento vazio: status"
+grep -qx "Gere antes algum fechamento para porder testar a margem." "$tmp/e" || falha "fechamento vazio: mensagem"
+
+# Ctrl+C acts as Parar: partial counts, no percentage.
+sessenta="$(seq -s ' ' 1 60)"
+"$CLI" gerar --numeros "$sessenta" --marcado 7 --garantia 6 --condicao 7 --max 200 --semente 1 >"$tmp/c200" 2>/dev/null
+"$CLI" verificar "$tmp/c200" --numeros "$sessenta" --marcado 7 --garantia 6 --condicao 7 >"$tmp/o" 2>"$tmp/e" &
+pid=$!
+sleep 1
+kill -INT $pid
+wait $pid || falha "verificar Ctrl+C: status"
+parcial='^200\. Sendo [0-9]+ não fechados em [0-9]+ sorteios não repetidos\.'
+grep -qE "$parcial Impossível garantir 1 acertos\(s\) de 6 ponto\(s\)\.\$" "$tmp/o" ||
+  falha "verificar Ctrl+C: texto ($(cat "$tmp/o"))"
+
+# Bad arguments or unreadable file: exit 2 with a Portuguese message.
+ruins=(
+  "verificar --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
+  "verificar $tmp/c210 $tmp/c209 --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
+  "verificar $tmp/naoexiste --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
+  "verificar $tmp --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
+  "verificar $tmp/c210 --jogo XX --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
+  "verificar $tmp/c210 --jogo LF --numeros 1,2,26 --marcado 2 --garantia 2 --condicao 2"
+  "verificar $tmp/c210 --numeros 1,2,3 --marcado 2 --garantia 2"
+  "verificar $tmp/c210 --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2 --threads 0"
+  "verificar $tmp/c210 --numeros 1,2,3 --marcado 2 --garantia 3 --condicao 2"
+)
+for r in "${ruins[@]}"; do
+  # shellcheck disable=SC2086
+  "$CLI" $r >/dev/null 2>"$tmp/e"
+  st=$?
+  [ $st -eq 2 ] || falha "'$r': status $st"
+  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
+done
+
+# criterio: the game's start values, the given ones corrected, then the minimum and the texts.
+"$CLI" criterio --jogo MS --apostar 10 >"$tmp/o" 2>"$tmp/e" || falha "criterio: status"
+cat >"$tmp/esperado" <<'FIM'
+apostar: 10
+marcado: 6
+garantia: 4
+condicao: 6
+fixo: 0
+premios: 1
+S: 115
+minimo: 1,83
+probabilidade: 2
+regular: Fechamento irregular
+descricao: O fechamento selecionado tem por objetivo cercar, entre os bilhetes gerados com 6 número(s) por aposta, no mínimo 1 bilhete(s) com 4 ponto(s) caso ocorra acerto de 6 número(s) variável(eis) entre 10 número(s) escolhido(s) dos 60 possíveis desta modalidade. Isso ocorre se o fechamento estiver 100% completo.
+FIM
+cmp -s "$tmp/o" "$tmp/esperado" || falha "criterio: Megasena 10/6/4/6 ($(cat "$tmp/o"))"
+criterio() { "$CLI" criterio "$@" 2>/dev/null; }
+criterio --jogo LF --apostar 18 | grep -qx 'S: 816' || falha "criterio: Lotofacil 18/15/11/15"
+out=$(criterio --jogo MS --apostar 10 --garantia 6)
+grep -qx 'minimo: 210,00' <<<"$out" && grep -qx 'regular: Fechamento regular' <<<"$out" || falha "criterio: regular"
+out=$(criterio --jogo OU --universo 10 --apostar 20)
+grep -qx 'apostar: 10' <<<"$out" && grep -qx 'condicao: 10' <<<"$out" || falha "criterio: universo de Outros"
+criterio --jogo MS --fixo 3 --condicao 3 | grep -qx 'fixo: 2' || falha "criterio: fixo abaixo da condição"
+criterio --jogo MS --marcado 40 | grep -qx 'marcado: 12' || falha "criterio: marcado corrigido"
+criterio --jogo MS --apostar 60 --garantia 6 | grep -qx 'minimo: 50.063.860,00' || falha "criterio: milhares"
+criterio --jogo MS --garantia 3 --condicao 2 --marcado 6 --apostar 8 | grep -qx 'garantia: 2' \
+  || falha "criterio: garantia até a condição"
+ruins=(
+  "criterio"
+  "criterio --jogo XX"
+  "criterio --jogo L6M"
+  "criterio --jogo MS --apostar dez"
+  "criterio --jogo MS --universo 10"
+)
+for r in "${ruins[@]}"; do
+  # shellcheck disable=SC2086
+  "$CLI" $r >/dev/null 2>"$tmp/e"
+  st=$?
+  [ $st -eq 2 ] || falha "'$r': status $st"
+  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
+done
+
 if [ $falhas -ne 0 ]; then
   echo "$falhas falha(s)"
   exit 1

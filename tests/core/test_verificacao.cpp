@@ -1,1 +1,443 @@
-// Filled in by the work in progress.
+#include "core/verificacao.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+using namespace kembra;
+
+namespace {
+
+struct Criterio {
+    int variaveis, marcado, garantia, condicao;
+    std::string fixos;
+    int premios;
+};
+
+// Variable numbers 11, 13, ..., 99 first, so that indices and numbers differ, then the others.
+EntradaVerificacao entrada(const Criterio& c, bool completar = false, unsigned threads = 1) {
+    EntradaVerificacao e;
+    const Mascara fixos = mascaraDe(c.fixos);
+    Mascara vars;
+    for (int x = 11; x <= 99 && vars.conta() < c.variaveis; x += 2)
+        if (!fixos.tem(x)) vars.marca(x);
+    for (int x = 1; x <= 100 && vars.conta() < c.variaveis; ++x)
+        if (!fixos.tem(x)) vars.marca(x);
+    const std::string t = textoDe(vars);
+    for (std::size_t p = 1; p < t.size(); p += 3)
+        e.tabelavariaveis.push_back(t.substr(p, 2));
+    const int nfixos = fixos.conta();
+    e.criterio = {c.variaveis + nfixos, c.marcado, c.garantia, c.condicao, nfixos, c.premios};
+    e.fixos = c.fixos;
+    e.completar = completar;
+    e.threads = threads;
+    return e;
+}
+
+// The verification on text, step by step, for comparison. Completion without padding only.
+struct Oraculo {
+    std::vector<std::string> linhas;
+    std::uint64_t total = 0, cobertos = 0;
+};
+Oraculo oraculo(const EntradaVerificacao& e, std::vector<std::string> linhas) {
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const int g = e.criterio.garantia;
+    const int p = e.criterio.premios;
+    Oraculo o;
+    std::vector<int> pos(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        pos[static_cast<std::size_t>(i)] = i + 1;
+    for (;;) {
+        std::string corpo = e.fixos;
+        for (int x : pos)
+            corpo += " " + e.tabelavariaveis[static_cast<std::size_t>(x - 1)];
+        const std::string d = " " + std::string(apara(corpo));
+        std::int64_t premios = 0;
+        bool parou = false;
+        for (std::size_t i = linhas.size(); i-- > 0;) {
+            const int acertos = contaacertos(d, linhas[i]);
+            if (acertos < g) continue;
+            premios += acertos > g ? inteiro32(combinacao(acertos, g)) : 1;
+            if (premios >= p || acertos >= k) {
+                parou = true;
+                break;
+            }
+        }
+        bool coberto = premios >= p;
+        if (e.completar && !parou) {
+            if (numerosDe(d) < e.criterio.marcado)
+                throw std::logic_error("o oráculo não completa com sorteio");
+            linhas.push_back(ordenabilhete(d.substr(0, static_cast<std::size_t>(3 * e.criterio.marcado))));
+            coberto = coberto || p == 1;
+        }
+        ++o.total;
+        o.cobertos += coberto;
+        int i = k - 1;
+        while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i))
+            --i;
+        if (i < 0) break;
+        ++pos[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < k; ++j)
+            pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+    }
+    o.linhas = std::move(linhas);
+    return o;
+}
+
+// Random tickets of `marcado` numbers, mostly chosen ones, some from outside.
+std::vector<std::string> fechamentoAleatorio(const EntradaVerificacao& e, std::size_t linhas,
+                                             unsigned semente) {
+    std::mt19937 g(semente);
+    std::vector<int> escolhidos;
+    for (const auto& v : e.tabelavariaveis)
+        escolhidos.push_back(std::stoi(v) == 0 ? 100 : std::stoi(v));
+    std::vector<std::string> r;
+    while (r.size() < linhas) {
+        Mascara m = mascaraDe(e.fixos);
+        while (m.conta() < e.criterio.marcado) {
+            if (g() % 8 == 0)
+                m.marca(static_cast<int>(g() % 100) + 1);
+            else
+                m.marca(escolhidos[g() % escolhidos.size()]);
+        }
+        r.push_back(textoDe(m));
+    }
+    return r;
+}
+
+ResultadoVerificacao verifica(const EntradaVerificacao& e, std::vector<std::string> linhas,
+                              ProgressoVerificacao* prog = nullptr, unsigned semente = 1) {
+    std::atomic<bool> parado{false};
+    ProgressoVerificacao local;
+    AleatorioPadrao rng(semente);
+    return testagarantia(e, std::move(linhas), parado, prog ? *prog : local, rng);
+}
+
+std::vector<std::string> todasDe10() {
+    std::vector<std::string> r;
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            for (int c = b + 1; c <= 10; ++c)
+                for (int d = c + 1; d <= 10; ++d)
+                    for (int e = d + 1; e <= 10; ++e)
+                        for (int f = e + 1; f <= 10; ++f) {
+                            Mascara m;
+                            for (int x : {a, b, c, d, e, f})
+                                m.marca(x);
+                            r.push_back(textoDe(m));
+                        }
+    return r;
+}
+
+EntradaVerificacao megasena10(bool completar, unsigned threads) {
+    EntradaVerificacao e;
+    e.criterio = {10, 6, 6, 6, 0, 1};
+    for (int x = 1; x <= 10; ++x)
+        e.tabelavariaveis.push_back(doisdigitos(x));
+    e.completar = completar;
+    e.threads = threads;
+    return e;
+}
+
+class SemOnze : public TesteFiltro {
+public:
+    bool mantem(std::string_view b) override { return !mascaraDe(b).tem(11); }
+};
+
+} // namespace
+
+TEST(Verificacao, FechamentoCompletoDe210) {
+    const auto todas = todasDe10();
+    const std::vector<std::string> semPrimeira(todas.begin() + 1, todas.end());
+    const std::string cem =
+        ". Sendo 0 não fechados em 210 sorteios não repetidos. 100,000000% fechado aproximadamente";
+    struct Caso {
+        const std::vector<std::string>* fechamento;
+        bool completar;
+        std::string rotulo;
+        bool garantido;
+    };
+    const Caso casos[] = {
+        {&todas, false, "210" + cem, true},
+        {&semPrimeira, false,
+         "209. Sendo 1 não fechados em 210 sorteios não repetidos. 99,523810% fechado aproximadamente "
+         "Impossível garantir 1 acertos(s) de 6 ponto(s).",
+         false},
+        {&semPrimeira, true, "210" + cem, true},
+    };
+    for (const auto& c : casos)
+        for (unsigned threads : {1u, 2u}) {
+            SCOPED_TRACE(c.rotulo + " threads " + std::to_string(threads));
+            ProgressoVerificacao prog;
+            const auto r = verifica(megasena10(c.completar, threads), *c.fechamento, &prog);
+            EXPECT_EQ(r.rotulo, c.rotulo);
+            EXPECT_EQ(r.garantido, c.garantido);
+            EXPECT_EQ(r.completouCem, c.garantido && c.completar);
+            EXPECT_EQ(r.total, 210u);
+            EXPECT_FALSE(r.interrompido);
+            EXPECT_EQ(prog.maximo, 210);
+            EXPECT_EQ(prog.total, 210u);
+            // The closure comes back in the same order, the missing ticket appended at the end.
+            std::vector<std::string> esperado = *c.fechamento;
+            if (c.completar) esperado.push_back(todas.front());
+            EXPECT_EQ(r.fechamento, esperado);
+            EXPECT_EQ(r.acrescentados, c.completar ? 1u : 0u);
+            EXPECT_EQ(prog.retira(),
+                      c.completar ? std::vector<std::string>{todas.front()} : std::vector<std::string>{});
+            EXPECT_EQ(prog.textoParcial(), std::to_string(esperado.size()) + ". Sendo " +
+                                               std::to_string(210 - r.cobertos) +
+                                               " não fechados em 210 sorteios não repetidos.");
+        }
+}
+
+TEST(Verificacao, TextosDoRelatorio) {
+    struct Caso {
+        std::size_t linhas;
+        std::uint64_t total, cobertos;
+        int premios, garantia;
+        bool filtro, interrompido;
+        std::string texto;
+        bool garantido;
+    };
+    const Caso casos[] = {
+        {12, 20, 20, 2, 4, false, false,
+         "12. Cobertura 20 em 20 sorteios não repetidos. 100,000000% aproximadamente para garantir 2 "
+         "acerto(s) "
+         "de 4 ponto(s).",
+         true},
+        {12, 30, 20, 3, 4, false, false,
+         "12. Cobertura 20 em 30 sorteios não repetidos. 66,666667% aproximadamente para garantir 3 "
+         "acerto(s) "
+         "de 4 ponto(s). Impossível garantir 3 acertos(s) de 4 ponto(s).",
+         false},
+        // No covered draw: no percentage for more than one prize.
+        {12, 30, 0, 2, 4, false, false,
+         "12. Cobertura 0 em 30 sorteios não repetidos. Impossível garantir 2 acertos(s) de 4 ponto(s).",
+         false},
+        {12, 30, 30, 2, 4, true, false,
+         "12. Cobertura 30 em 30 sorteios não repetidos.              Total eliminado pelo filtro: 5 "
+         "Impossível "
+         "garantir 2 acertos(s) de 4 ponto(s).",
+         false},
+        {7, 30, 30, 1, 5, true, false,
+         "7. Sendo 0 não fechados em 30 sorteios não repetidos.              Total eliminado pelo filtro: 5 "
+         "Impossível garantir 1 acertos(s) de 5 ponto(s).",
+         false},
+        // Stopped: partial counts without a percentage, even when all tested draws were covered.
+        {7, 10, 10, 1, 5, false, true,
+         "7. Sendo 0 não fechados em 10 sorteios não repetidos. Impossível garantir 1 acertos(s) de 5 "
+         "ponto(s).",
+         false},
+        {7, 3, 1, 1, 5, false, false,
+         "7. Sendo 2 não fechados em 3 sorteios não repetidos. 33,333333% fechado aproximadamente Impossível "
+         "garantir 1 acertos(s) de 5 ponto(s).",
+         false},
+    };
+    for (const auto& c : casos) {
+        const auto r = relatorioVerificacao(c.linhas, c.total, c.cobertos, c.premios, c.garantia, c.filtro, 5,
+                                            c.interrompido);
+        EXPECT_EQ(r.texto, c.texto);
+        EXPECT_EQ(r.garantido, c.garantido) << c.texto;
+    }
+}
+
+// Without completion the draws are split across threads; the counts must be those of the text form.
+TEST(Verificacao, ThreadsContamComoOTexto) {
+    const Criterio criterios[] = {
+        {20, 6, 4, 6, "", 1},       // 38,760 draws
+        {18, 8, 5, 7, " 02 00", 1}, // fixed numbers, 100 among them
+        {16, 6, 3, 5, "", 2},       // two prizes
+        {15, 10, 6, 9, " 04", 3},   // guarantee below condition, three prizes
+        {16, 5, 3, 6, "", 2},       // condition above ticket size
+        {70, 10, 2, 3, " 01", 1},   // more than 64 chosen numbers
+        {25, 6, 0, 3, "", 4},       // guarantee 0
+    };
+    for (const auto& c : criterios) {
+        const EntradaVerificacao e1 = entrada(c);
+        auto linhas = fechamentoAleatorio(e1, 40, 7);
+        // Lines as a hand edit may leave them: counted on their text.
+        if (c.variaveis == 20)
+            linhas.insert(linhas.end(), {" 11 11 13 15 17 19", "11 13 15 17 19 21", " 13 11 15 17 19 21 ", "",
+                                         " 1 13 15 17 19 21", "lixo", " 21 23 25 27 29 31 33 35"});
+        const Oraculo o = oraculo(e1, linhas);
+        for (unsigned threads : {1u, 2u, 3u, 8u}) {
+            SCOPED_TRACE("N=" + std::to_string(c.variaveis) + " fixos '" + c.fixos +
+                         "' P=" + std::to_string(c.premios) + " threads " + std::to_string(threads));
+            ProgressoVerificacao prog;
+            const auto r = verifica(entrada(c, false, threads), linhas, &prog);
+            EXPECT_EQ(r.total, o.total);
+            EXPECT_EQ(r.cobertos, o.cobertos);
+            EXPECT_EQ(r.fechamento, linhas);
+            EXPECT_EQ(prog.total, o.total);
+            EXPECT_EQ(prog.naoFechados, o.total - o.cobertos);
+        }
+    }
+}
+
+// With completion the order matters: each draw sees the tickets appended for the draws before it.
+TEST(Verificacao, CompletarComoOTexto) {
+    const Criterio criterios[] = {
+        {14, 6, 4, 6, "", 1},    {12, 7, 5, 7, " 03 00", 1},
+        {13, 6, 4, 6, "", 2}, // the appended ticket does not count the draw as covered
+        {12, 5, 4, 7, "", 1}, // the draw is cut to its first `marcado` numbers
+        {14, 6, 5, 6, " 05", 2},
+    };
+    for (const auto& c : criterios) {
+        SCOPED_TRACE("N=" + std::to_string(c.variaveis) + " fixos '" + c.fixos +
+                     "' P=" + std::to_string(c.premios));
+        const EntradaVerificacao e = entrada(c, true, 4);
+        const auto linhas = fechamentoAleatorio(e, 10, 3);
+        const Oraculo o = oraculo(e, linhas);
+        const auto r = verifica(e, linhas);
+        EXPECT_EQ(r.fechamento, o.linhas);
+        EXPECT_EQ(r.total, o.total);
+        EXPECT_EQ(r.cobertos, o.cobertos);
+        EXPECT_EQ(r.acrescentados, o.linhas.size() - linhas.size());
+        EXPECT_GT(r.acrescentados, 0u);
+        if (c.premios == 1) {
+            EXPECT_TRUE(r.garantido);
+        }
+    }
+}
+
+TEST(Verificacao, CompletarComSorteioDePreenchimento) {
+    struct Caso {
+        Criterio c;
+        int numerosPorBilhete; // of the appended tickets
+    };
+    const Caso casos[] = {
+        {{12, 6, 3, 4, " 02", 1}, 6},
+        {{20, 10, 3, 3, "", 1}, 10},
+        // Fewer chosen numbers than `marcado`: the ticket takes them all, and the run ends.
+        {{4, 8, 2, 3, " 07", 1}, 5},
+    };
+    for (const auto& [c, tamanho] : casos) {
+        SCOPED_TRACE("N=" + std::to_string(c.variaveis));
+        const EntradaVerificacao e = entrada(c, true);
+        Mascara escolhidos = mascaraDe(e.fixos);
+        for (const auto& v : e.tabelavariaveis)
+            escolhidos |= mascaraDe(" " + v);
+        const auto r = verifica(e, {" 01 03 05"}, nullptr, 11);
+        EXPECT_TRUE(r.garantido);
+        ASSERT_GT(r.fechamento.size(), 1u);
+        for (std::size_t i = 1; i < r.fechamento.size(); ++i) {
+            const Mascara m = mascaraDe(r.fechamento[i]);
+            EXPECT_EQ(textoDe(m), r.fechamento[i]);
+            EXPECT_EQ(m.conta(), tamanho);
+            EXPECT_EQ(acertos(m, escolhidos), tamanho) << r.fechamento[i];
+            EXPECT_EQ(acertos(m, mascaraDe(e.fixos)), mascaraDe(e.fixos).conta());
+        }
+        // What was completed holds on its own.
+        EntradaVerificacao sem = e;
+        sem.completar = false;
+        EXPECT_TRUE(verifica(sem, r.fechamento).garantido);
+    }
+}
+
+TEST(Verificacao, FiltroAoGravarDeVolta) {
+    const EntradaVerificacao e = entrada({12, 6, 4, 6, "", 1}, true);
+    SemOnze filtro;
+    EntradaVerificacao comFiltro = e;
+    comFiltro.filtro = &filtro;
+    const std::vector<std::string> linhas = {" 11 13 15 17 19 21", " 13 15 17 19 21 23"};
+    const auto sem = verifica(e, linhas);
+    const auto com = verifica(comFiltro, linhas);
+    // The same verification; then only the tickets the filter keeps, in order.
+    std::vector<std::string> mantidos;
+    for (const auto& l : sem.fechamento)
+        if (!mascaraDe(l).tem(11)) mantidos.push_back(l);
+    EXPECT_EQ(com.fechamento, mantidos);
+    EXPECT_EQ(com.descartes, sem.fechamento.size() - mantidos.size());
+    EXPECT_EQ(com.rotulo, std::to_string(mantidos.size()) +
+                              ". Sendo 0 não fechados em 924 sorteios não repetidos."
+                              "              Total eliminado pelo filtro: " +
+                              std::to_string(com.descartes) +
+                              " Impossível garantir 1 acertos(s) de 4 ponto(s).");
+    EXPECT_FALSE(com.garantido);
+    EXPECT_FALSE(com.completouCem);
+}
+
+TEST(Verificacao, PararEncerraTodasAsThreads) {
+    const EntradaVerificacao base = entrada({40, 6, 5, 6, "", 1}); // 3,838,380 draws
+    const auto linhas = fechamentoAleatorio(base, 300, 5);
+    for (unsigned threads : {1u, 2u, 4u}) {
+        for (bool completar : {false, true}) {
+            SCOPED_TRACE("threads " + std::to_string(threads) + (completar ? " completar" : ""));
+            EntradaVerificacao e = base;
+            e.threads = threads;
+            e.completar = completar;
+            std::atomic<bool> parado{false};
+            ProgressoVerificacao prog;
+            AleatorioPadrao rng(1);
+            ResultadoVerificacao r;
+            std::thread t([&] { r = testagarantia(e, linhas, parado, prog, rng); });
+            while (prog.total == 0)
+                std::this_thread::yield();
+            const auto antes = std::chrono::steady_clock::now();
+            parado = true;
+            t.join();
+            EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::milliseconds(300));
+            EXPECT_TRUE(r.interrompido);
+            EXPECT_GT(r.total, 0u);
+            EXPECT_LT(r.total, static_cast<std::uint64_t>(prog.maximo.load()));
+            EXPECT_EQ(r.total, prog.total);
+            EXPECT_EQ(r.rotulo.find('%'), std::string::npos) << r.rotulo;
+            EXPECT_NE(r.rotulo.find(" Impossível garantir 1 acertos(s) de 5 ponto(s)."), std::string::npos);
+            EXPECT_FALSE(r.garantido);
+        }
+    }
+    // Raised before the start: nothing is tested.
+    std::atomic<bool> parado{true};
+    ProgressoVerificacao prog;
+    AleatorioPadrao rng(1);
+    EXPECT_EQ(testagarantia(base, linhas, parado, prog, rng).total, 0u);
+}
+
+TEST(Verificacao, PremioAlemDe32BitsSoQuandoVarrido) {
+    // 41 numbers, draws of 40. A line of 40 numbers hits 39 or 40 against a guarantee of 20:
+    // C(39, 20) prizes do not fit 32 bits. A newer line of 21 numbers always covers first.
+    EntradaVerificacao e;
+    e.criterio = {41, 40, 20, 40, 0, 1};
+    for (int x = 1; x <= 41; ++x)
+        e.tabelavariaveis.push_back(doisdigitos(x));
+    Mascara grande, pequena;
+    for (int x = 1; x <= 40; ++x)
+        grande.marca(x);
+    for (int x = 1; x <= 21; ++x)
+        pequena.marca(x);
+    EXPECT_TRUE(verifica(e, {textoDe(grande), textoDe(pequena)}).garantido);
+    EXPECT_THROW(verifica(e, {textoDe(pequena), textoDe(grande)}), ErroArquitetura32);
+    e.criterio.premios = 2;
+    EXPECT_THROW(verifica(e, {textoDe(grande), textoDe(pequena)}), ErroArquitetura32);
+
+    // The same failure in a worker of a split run ends them all and reaches the caller.
+    e.criterio = {45, 42, 21, 42, 0, 1}; // C(45, 42) = 14,190 draws, each hitting 39 or more
+    e.tabelavariaveis.clear();
+    for (int x = 1; x <= 45; ++x)
+        e.tabelavariaveis.push_back(doisdigitos(x));
+    e.threads = 4;
+    Mascara m42;
+    for (int x = 1; x <= 42; ++x)
+        m42.marca(x);
+    EXPECT_THROW(verifica(e, {textoDe(m42)}), ErroArquitetura32);
+}
+
+TEST(Verificacao, MaximoDaBarra) {
+    EXPECT_EQ(maximoVerificacao({30, 6, 4, 6, 0, 1}), 593775);
+    EXPECT_EQ(maximoVerificacao({62, 15, 13, 14, 2, 1}), 0); // C(60, 12) leaves 32 bits
+    EXPECT_EQ(maximoVerificacao({10, 6, 6, 6, 6, 1}), 1);
+}
+
+TEST(Verificacao, TabelasQueNaoConferemComOCriterio) {
+    EntradaVerificacao e = entrada({10, 6, 4, 6, "", 1});
+    e.criterio.apostar = 11;
+    EXPECT_THROW(verifica(e, {" 11 13"}), std::invalid_argument);
+    e = entrada({10, 6, 4, 6, " 02", 1});
+    e.fixos = " 02 13"; // 13 is also variable
+    e.criterio.fixo = 2;
+    e.criterio.apostar = 12;
+    EXPECT_THROW(verifica(e, {" 11 13"}), std::invalid_argument);
+}
