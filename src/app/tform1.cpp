@@ -422,8 +422,12 @@ QWidget* TForm1::montaRodape() {
                                     "garante um fechamento 100%. A busca é INFINITA."));
     sButton3 = botao("sButton3", QStringLiteral("&Parar"),
                      QStringLiteral("Interrompe qualquer processamento que estiver sendo executado."));
-    sButton1 = botao("sButton1", QStringLiteral("&Verificar garantia"));
+    sButton1 = botao("sButton1", QStringLiteral("&Verificar garantia"),
+                     QStringLiteral("Informa quanto o fechamento está garantido."));
     sButton3->setEnabled(false);
+    connect(sButton1, &QPushButton::clicked, this, &TForm1::sButton1Click);
+    sSlider6 = new QCheckBox(QStringLiteral("Completar"));
+    sSlider6->setObjectName(QStringLiteral("sSlider6"));
     connect(sButton2, &QPushButton::clicked, this, &TForm1::sButton2Click);
     connect(sButton3, &QPushButton::clicked, this, &TForm1::sButton3Click);
 
@@ -442,9 +446,20 @@ QWidget* TForm1::montaRodape() {
     m->addWidget(sSpinEdit1);
     connect(sCheckBox48, &QCheckBox::toggled, this, [this](bool ligado) {
         // A complete enumeration has no room for a ticket limit.
-        if (ligado && Edit2->text() == Edit5->text() && Edit5->text() == Edit6->text())
+        if (ligado && Edit2->text() == Edit5->text() && Edit5->text() == Edit6->text()) {
             sCheckBox48->setChecked(false);
+            return;
+        }
+        if (ligado) {
+            sSlider4->setChecked(false);
+            sSlider6->setChecked(false);
+        }
     });
+    const auto desligaAtivar = [this](bool ligado) {
+        if (ligado) sCheckBox48->setChecked(false);
+    };
+    connect(sSlider6, &QCheckBox::toggled, this, desligaAtivar);
+    connect(sSlider4, &QCheckBox::toggled, this, desligaAtivar);
 
     sLabel1 = rotulo("sLabel1", QStringLiteral("."));
     sLabel1->setToolTip(QStringLiteral("."));
@@ -459,6 +474,7 @@ QWidget* TForm1::montaRodape() {
     v->addWidget(sGauge1);
     h->addLayout(v, 1);
     h->addWidget(painelMaximo_);
+    h->addWidget(sSlider6);
     h->addWidget(sButton1);
     h->addWidget(sButton2);
     h->addWidget(sButton3);
@@ -849,6 +865,83 @@ void TForm1::geracompleto() {
         });
 }
 
+void TForm1::sButton1Click() {
+    if (ocupado()) return;
+    const TCriterio c = criterio();
+    if (modalidade_->condicaoAcimaDoMarcado && c.condicao > c.marcado) {
+        dialogos::mensagem(this, QString::fromUtf8(kMensagemVerificarOutros));
+        return;
+    }
+    naoVerificado();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    sEdit37->clear();
+    filtroAtivo_ = false;
+    descartesfiltro_ = 0;
+    travaJanela(true);
+    if (memo1->contaLinhas() == 0) {
+        dialogos::mensagem(this, QString::fromUtf8(kMensagemFechamentoVazio));
+        fimComum();
+        return;
+    }
+    sButton1->setEnabled(false);
+    sSlider6->setEnabled(false);
+    sPageControl1->setCurrentWidget(abaFechamento_);
+    if (!selecaoConfere()) sButton8Click();
+    carregavariaveis();
+
+    EntradaVerificacao e;
+    e.criterio = criterio();
+    e.tabelavariaveis = tabelavariaveis_;
+    e.fixos = seletor_.textoFixos();
+    e.completar = sSlider6->isChecked();
+    garantido = false;
+    progressoVerificacao_ = std::make_unique<ProgressoVerificacao>();
+    sGauge1->setRange(0, static_cast<int>(maximoVerificacao(e.criterio)));
+    sGauge1->setValue(0);
+    sButton2->setEnabled(false);
+    sButton3->setEnabled(true);
+    parado = false;
+    operacao_ = Operacao::Verificacao;
+    auto resultado = std::make_shared<ResultadoVerificacao>();
+    executaEmSegundoPlano(
+        this,
+        [this, e = std::move(e), linhas = deLista(memo1->linhas()), resultado]() mutable {
+            *resultado = testagarantia(e, std::move(linhas), parado, *progressoVerificacao_, *rng_);
+        },
+        [this, resultado](std::exception_ptr falha) { fimVerificacao(falha, *resultado); });
+}
+
+void TForm1::fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao& r) {
+    if (falha) {
+        dialogos::mensagem(this, QString::fromUtf8(kMensagem32BitsValidar));
+        garantido = false;
+        parado = true;
+    } else {
+        sGauge1->setValue(static_cast<int>(std::min<std::uint64_t>(r.total, static_cast<std::uint64_t>(sGauge1->maximum()))));
+        memo1->setVisible(false);
+        defineStatus(QString::fromUtf8(kStatusFinalizando));
+        memo1->defineLinhas(paraLista(r.fechamento));
+        memo1->setVisible(true);
+        defineStatus(QStringLiteral("."));
+        defineRotulo2(qs(r.rotulo));
+        garantido = r.garantido;
+        descartesfiltro_ = r.descartes;
+        Image15->setVisible(garantido);
+        Image19->setVisible(!garantido);
+    }
+    sButton1->setEnabled(true);
+    sSlider6->setEnabled(true);
+    if (sLabel43->text() == QStringLiteral("0")) sLabel43->setText(QString::number(memo1->contaLinhas() + 1));
+    // Storing the smallest matrix (not stopped, guaranteed, "Completar") arrives with the matrix library.
+    operacao_ = Operacao::Nenhuma;
+    testecampos();
+    travaJanela(false);
+    parado = true;
+    QApplication::restoreOverrideCursor();
+    calculavalor();
+    Q_EMIT operacaoConcluida();
+}
+
 void TForm1::drenaNovos() {
     if (!progresso_) return;
     std::vector<std::string> novos = progresso_->retira();
@@ -863,6 +956,12 @@ void TForm1::drenaNovos() {
 }
 
 void TForm1::atualizaProgresso() {
+    if (operacao_ == Operacao::Verificacao && progressoVerificacao_) {
+        const auto total = progressoVerificacao_->total.load();
+        sGauge1->setValue(static_cast<int>(std::min<std::uint64_t>(total, static_cast<std::uint64_t>(sGauge1->maximum()))));
+        defineRotulo2(qs(progressoVerificacao_->textoParcial()));
+        return;
+    }
     if (!progresso_) return;
     drenaNovos();
     if (operacao_ == Operacao::Busca) {

@@ -4,6 +4,7 @@
 #include "core/aleatorio.h"
 #include "core/catalogo.h"
 #include "core/validacao.h"
+#include "core/verificacao.h"
 #include "core/geracao.h"
 #include "core/seletor.h"
 
@@ -52,6 +53,7 @@ public:
     // The random source of draws and searches; tests may replace it with a seeded one.
     void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
 
+    void sButton1Click();  // Verificar garantia
     void sButton2Click();  // Gerar
     void sButton3Click();  // Parar
     void sButton15Click(); // Classificar fechamento
@@ -89,7 +91,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    enum class Operacao { Nenhuma, Busca, Completa, Correcao };
+    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao };
 
     void montaJanela();
     QWidget* montaPainelCriterio();
@@ -114,6 +116,7 @@ private:
     void drenaNovos();
     void fimGerar(std::exception_ptr falha);
     void fimComum();
+    void fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao& r);
     void Gerafechamento();
     void geracompleto();
     QWidget* montaEscolhaJogos();
@@ -134,6 +137,8 @@ private:
     std::unique_ptr<Aleatorio> rng_;
     Operacao operacao_ = Operacao::Nenhuma;
     std::unique_ptr<ProgressoGeracao> progresso_;
+    std::unique_ptr<ProgressoVerificacao> progressoVerificacao_;
+    bool garantido = false;
     std::size_t descartesfiltro_ = 0;
     bool filtroAtivo_ = false;
     std::vector<std::string> tabelavariaveis_;
@@ -189,6 +194,7 @@ private:
     QPushButton* sButton1 = nullptr;
     QGroupBox* painelMaximo_ = nullptr;
     QCheckBox* sCheckBox48 = nullptr;
+    QCheckBox* sSlider6 = nullptr; // "Completar"
     QSpinBox* sSpinEdit1 = nullptr;
 
     // Game chooser and the panels the game selection sets.

@@ -1,6 +1,7 @@
 #include "argumentos.h"
 
 #include "core/bilhete.h"
+#include "core/geracao.h"
 
 #include <algorithm>
 #include <charconv>
@@ -102,6 +103,42 @@ void semRepeticao(const std::vector<int>& variaveis, const std::vector<int>& fix
     for (const auto* lista : {&variaveis, &fixos})
         for (int n : *lista)
             if (!todos.insert(n).second) throw ErroUso{"O número " + doisdigitos(n) + " aparece mais de uma vez."};
+}
+
+const TModalidade& leJogo(const Opcoes& op, std::string_view padrao) {
+    if (padrao.empty()) op.exige({"--jogo"});
+    const std::string codigo = op.tem("--jogo") ? op.valor("--jogo") : std::string(padrao);
+    const TModalidade* jogo = porCodigo(codigo);
+    if (!jogo) {
+        std::string validos;
+        for (const auto& m : modalidades()) validos += (validos.empty() ? "" : ", ") + std::string(m.codigomodalidade);
+        throw ErroUso{"Jogo desconhecido: \"" + codigo + "\". Use um de: " + validos + "."};
+    }
+    if (op.tem("--universo") && !jogo->especial.universoEditavel)
+        throw ErroUso{"--universo só vale para o jogo OU."};
+    return *jogo;
+}
+
+CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
+    op.exige({"--numeros", "--marcado", "--garantia", "--condicao"});
+    CriterioLido r;
+    r.jogo = &leJogo(op, jogoPadrao);
+    r.universo = universoDe(*r.jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
+    const auto variaveis = numeros("--numeros", op.valor("--numeros"), r.universo);
+    const auto fixos = op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), r.universo) : std::vector<int>{};
+    semRepeticao(variaveis, fixos);
+    TCriterio& c = r.criterio;
+    c.apostar = static_cast<int>(variaveis.size() + fixos.size());
+    c.fixo = static_cast<int>(fixos.size());
+    c.marcado = static_cast<int>(op.inteiro("--marcado", 1, 100));
+    c.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100));
+    c.condicao = static_cast<int>(op.inteiro("--condicao", 1, 100));
+    c.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+    if (const std::string p = problemaCriterio(c, r.universo); !p.empty()) throw ErroUso{p};
+    const std::string tabela = textoDosNumeros(variaveis);
+    for (std::size_t p = 1; p < tabela.size(); p += 3) r.tabelavariaveis.push_back(tabela.substr(p, 2));
+    r.fixos = textoDosNumeros(fixos);
+    return r;
 }
 
 } // namespace kembra::cli

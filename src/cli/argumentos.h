@@ -1,6 +1,9 @@
 // Argument reading shared by the kembra-cli commands.
 #pragma once
 
+#include "core/bilhete.h"
+#include "core/catalogo.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -38,6 +41,24 @@ std::vector<int> numeros(const std::string& opcao, const std::string& texto, int
 std::string textoDosNumeros(std::vector<int> v);
 // Refuses a number that stands twice across the lists.
 void semRepeticao(const std::vector<int>& variaveis, const std::vector<int>& fixos);
+
+// The game of --jogo (or `padrao` when absent; an empty `padrao` makes --jogo required).
+// --universo is accepted only for the game whose pool the user sets.
+const TModalidade& leJogo(const Opcoes& op, std::string_view padrao);
+
+// The criterion as the numbers and options give it: apostar and fixo follow from --numeros and
+// --fixos; a criterion that contradicts them is refused.
+struct CriterioLido {
+    const TModalidade* jogo = nullptr;
+    int universo = 100;
+    TCriterio criterio;
+    std::vector<std::string> tabelavariaveis;
+    std::string fixos;
+};
+CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao);
+// Options leCriterio reads.
+inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo", "--numeros", "--fixos",
+                                                      "--marcado",  "--garantia", "--condicao", "--premios"};
 
 // Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
 std::atomic<bool>& paradoGlobal();

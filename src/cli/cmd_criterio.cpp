@@ -9,28 +9,12 @@
 
 namespace kembra::cli {
 
-namespace {
-
-std::string codigosValidos() {
-    std::string s;
-    for (const auto& m : modalidades())
-        s += (s.empty() ? "" : ", ") + std::string(m.codigomodalidade);
-    return s;
-}
-
-} // namespace
 
 // Shows a criterion as the window leaves it: the game's start values, then the given ones corrected.
 int comandoCriterio(const std::vector<std::string>& args) {
     const Opcoes op(args, {"--jogo", "--universo", "--apostar", "--marcado", "--garantia", "--condicao",
                            "--fixo", "--premios"});
-    op.exige({"--jogo"});
-    const TModalidade* jogo = porCodigo(op.valor("--jogo"));
-    if (!jogo)
-        throw ErroUso{"Jogo desconhecido: \"" + op.valor("--jogo") + "\". Use um de: " + codigosValidos() +
-                      "."};
-    if (op.tem("--universo") && !jogo->especial.universoEditavel)
-        throw ErroUso{"--universo só vale para o jogo OU."};
+    const TModalidade* jogo = &leJogo(op, {});
 
     ValoresCriterio v;
     const auto le = [&op](const char* nome, std::optional<int>& destino) {

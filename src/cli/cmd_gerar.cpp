@@ -16,31 +16,19 @@
 namespace kembra::cli {
 
 int comandoGerar(const std::vector<std::string>& args) {
-    const Opcoes op(args, {"--jogo", "--numeros", "--fixos", "--marcado", "--garantia", "--condicao", "--premios",
-                           "--universo", "--max", "--segundos", "--semente"});
-    op.exige({"--numeros", "--marcado", "--garantia", "--condicao"});
-
-    const std::string codigo = op.tem("--jogo") ? op.valor("--jogo") : std::string("OU");
-    const TModalidade* jogo = porCodigo(codigo);
-    if (!jogo) throw ErroUso{"Jogo desconhecido: \"" + codigo + "\"."};
-    if (op.tem("--universo") && !jogo->especial.universoEditavel)
-        throw ErroUso{"--universo só vale para o jogo OU."};
-    const int universo = universoDe(*jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
-    const auto variaveis = numeros("--numeros", op.valor("--numeros"), universo);
-    const auto fixos = op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), universo) : std::vector<int>{};
-    semRepeticao(variaveis, fixos);
+    std::set<std::string> aceitas = kOpcoesCriterio;
+    aceitas.insert({"--max", "--segundos", "--semente"});
+    const Opcoes op(args, aceitas);
+    const CriterioLido lido = leCriterio(op, "OU");
+    const TModalidade* jogo = lido.jogo;
+    const int universo = lido.universo;
 
     EntradaGeracao e;
-    e.criterio.apostar = static_cast<int>(variaveis.size() + fixos.size());
-    e.criterio.fixo = static_cast<int>(fixos.size());
-    e.criterio.marcado = static_cast<int>(op.inteiro("--marcado", 1, 100));
-    e.criterio.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100));
-    e.criterio.condicao = static_cast<int>(op.inteiro("--condicao", 1, 100));
-    e.criterio.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+    e.criterio = lido.criterio;
+    e.tabelavariaveis = lido.tabelavariaveis;
+    e.fixos = lido.fixos;
 
-    // A criterion that contradicts the numbers given is the user's mistake; within it, the game's
-    // bounds and clamps apply as the window applies them.
-    if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
+    // Within what the numbers allow, the game's bounds and clamps apply as the window applies them.
     ValoresCriterio v;
     v.universo = universo;
     v.apostar = e.criterio.apostar;
@@ -62,9 +50,6 @@ int comandoGerar(const std::vector<std::string>& args) {
                   << ".\n";
     e.criterio = ajustado;
     if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
-    const std::string tabela = textoDosNumeros(variaveis);
-    for (std::size_t p = 1; p < tabela.size(); p += 3) e.tabelavariaveis.push_back(tabela.substr(p, 2));
-    e.fixos = textoDosNumeros(fixos);
     if (op.tem("--max")) {
         e.limiteAtivo = true;
         e.limite = static_cast<int>(op.inteiro("--max", 1, 10000));

@@ -13,52 +13,21 @@
 
 namespace kembra::cli {
 
-namespace {
-
-std::string codigosValidos() {
-    std::string s;
-    for (const auto& m : modalidades())
-        s += (s.empty() ? "" : ", ") + std::string(m.codigomodalidade);
-    return s;
-}
-
-} // namespace
 
 // Verifies a closure file: the last line on standard output is the final counter text.
 int comandoVerificar(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
-    const Opcoes op(args,
-                    {"--jogo", "--numeros", "--fixos", "--marcado", "--garantia", "--condicao", "--premios",
-                     "--saida", "--threads", "--semente"},
-                    {"--completar"}, &arquivos);
+    std::set<std::string> aceitas = kOpcoesCriterio;
+    aceitas.insert({"--saida", "--threads", "--semente"});
+    const Opcoes op(args, aceitas, {"--completar"}, &arquivos);
     if (arquivos.size() != 1) throw ErroUso{"Informe um único arquivo de fechamento."};
-    op.exige({"--numeros", "--marcado", "--garantia", "--condicao"});
-
-    const TModalidade* jogo = nullptr;
-    if (op.tem("--jogo")) {
-        jogo = porCodigo(op.valor("--jogo"));
-        if (!jogo)
-            throw ErroUso{"Jogo desconhecido: \"" + op.valor("--jogo") +
-                          "\". Use um de: " + codigosValidos() + "."};
-    }
-    const int universo = jogo ? universoDe(*jogo, 100) : 100;
-    const auto variaveis = numeros("--numeros", op.valor("--numeros"), universo);
-    const auto fixos =
-        op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), universo) : std::vector<int>{};
-    semRepeticao(variaveis, fixos);
+    const CriterioLido lido = leCriterio(op, "OU");
+    const TModalidade* jogo = lido.jogo;
 
     EntradaVerificacao e;
-    e.criterio.apostar = static_cast<int>(variaveis.size() + fixos.size());
-    e.criterio.fixo = static_cast<int>(fixos.size());
-    e.criterio.marcado = static_cast<int>(op.inteiro("--marcado", 1, 100));
-    e.criterio.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100));
-    e.criterio.condicao = static_cast<int>(op.inteiro("--condicao", 1, 100));
-    e.criterio.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
-    if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
-    const std::string tabela = textoDosNumeros(variaveis);
-    for (std::size_t p = 1; p < tabela.size(); p += 3)
-        e.tabelavariaveis.push_back(tabela.substr(p, 2));
-    e.fixos = textoDosNumeros(fixos);
+    e.criterio = lido.criterio;
+    e.tabelavariaveis = lido.tabelavariaveis;
+    e.fixos = lido.fixos;
     e.completar = op.tem("--completar");
     e.threads = static_cast<unsigned>(op.inteiro("--threads", 1, 1024, 0));
     std::optional<AleatorioPadrao> rng;
@@ -68,7 +37,7 @@ int comandoVerificar(const std::vector<std::string>& args) {
         rng.emplace();
 
     // Matrices for a condition above the ticket size are built covered.
-    if (jogo && jogo->condicaoAcimaDoMarcado && e.criterio.condicao > e.criterio.marcado) {
+    if (jogo->condicaoAcimaDoMarcado && e.criterio.condicao > e.criterio.marcado) {
         std::cerr << kMensagemVerificarOutros << '\n';
         return 1;
     }

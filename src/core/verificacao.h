@@ -17,12 +17,11 @@ namespace kembra {
 // What a verification reads from the window when it starts.
 struct EntradaVerificacao {
     TCriterio criterio;
-    std::vector<std::string>
-        tabelavariaveis;           // two-digit texts of the variable numbers, ascending (N of them)
-    std::string fixos;             // fixed-number text (edit11), may be empty
-    bool completar = false;        // "Completar"
-    TesteFiltro* filtro = nullptr; // null while "Ativar filtro" is off; applied when writing back
-    unsigned threads = 0;          // workers without "Completar"; 0 = every core
+    std::vector<std::string> tabelavariaveis; // two-digit texts of the N variable numbers, ascending
+    std::string fixos;                        // fixed-number text (edit11), may be empty
+    bool completar = false;                   // "Completar"
+    TesteFiltro* filtro = nullptr;            // null while "Ativar filtro" is off; applied when writing back
+    unsigned threads = 0;                     // workers without "Completar"; 0 = every core
 };
 
 // Progress shared between the workers and the window, read on the display tick.
@@ -61,8 +60,9 @@ struct ResultadoVerificacao {
 
 // testagarantia. `fechamento` is the closure as the editor holds it, top first. Without "Completar" the
 // draws are split across threads, with the same counts as one thread. The padding of completion tickets
-// draws from rng. Throws ErroArquitetura32 when a prize count leaves 32 bits, std::invalid_argument when
-// the tables do not match the criterion.
+// draws from rng. The caller clears `parado` before starting the worker, so that an early Parar is not
+// lost; raising it stops every worker within one draw. Throws ErroArquitetura32 when a prize count leaves 32
+// bits, std::invalid_argument when the tables do not match the criterion.
 ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vector<std::string> fechamento,
                                    std::atomic<bool>& parado, ProgressoVerificacao& progresso,
                                    Aleatorio& rng);

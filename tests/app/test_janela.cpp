@@ -97,6 +97,71 @@ private Q_SLOTS:
         QVERIFY(!c<QLabel>("Image15")->isVisible());
     }
 
+    // Presses "&Verificar garantia" and waits for the end.
+    void verifica(int limiteMs = 20000) {
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QTest::mouseClick(c<QPushButton>("sButton1"), Qt::LeftButton);
+        if (limiteMs > 0 && fim.isEmpty()) QVERIFY(fim.wait(limiteMs));
+    }
+
+    void verificacaoDoFechamentoRegular() {
+        criterio(10, 6, 6, 6);
+        numeros(QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
+        gera();
+        verifica();
+        QCOMPARE(texto("Label2"), QStringLiteral("210. Sendo 0 não fechados em 210 sorteios não repetidos. "
+                                                 "100,000000% fechado aproximadamente"));
+        QVERIFY(!c<QLabel>("Image15")->isHidden());
+        QVERIFY(c<QLabel>("Image19")->isHidden());
+        confereDestravada();
+
+        // Without its first line one draw is left open.
+        QStringList l = memo1()->linhas();
+        l.removeFirst();
+        memo1()->defineLinhas(l);
+        verifica();
+        QCOMPARE(texto("Label2"), QStringLiteral("209. Sendo 1 não fechados em 210 sorteios não repetidos. "
+                                                 "99,523810% fechado aproximadamente Impossível garantir 1 "
+                                                 "acertos(s) de 6 ponto(s)."));
+        QVERIFY(c<QLabel>("Image15")->isHidden());
+        QVERIFY(!c<QLabel>("Image19")->isHidden());
+
+        // "Completar" puts the missing ticket at the end.
+        c<QCheckBox>("sSlider6")->setChecked(true);
+        verifica();
+        QCOMPARE(memo1()->contaLinhas(), 210);
+        QCOMPARE(memo1()->linhas().last(), QStringLiteral(" 01 02 03 04 05 06"));
+        QVERIFY(texto("Label2").endsWith(QStringLiteral("100,000000% fechado aproximadamente")));
+        QVERIFY(!c<QLabel>("Image15")->isHidden());
+        confereDestravada();
+    }
+
+    void verificarFechamentoVazio() {
+        criterio(10, 6, 4, 6);
+        verifica();
+        QCOMPARE(dialogos::mostradas(),
+                 QStringList{QStringLiteral("Gere antes algum fechamento para porder testar a margem.")});
+        confereDestravada();
+    }
+
+    void pararEncerraVerificacaoLonga() {
+        criterio(80, 10, 3, 10);
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
+        verifica(0);
+        QTRY_VERIFY_WITH_TIMEOUT(texto("Label2").contains(QStringLiteral(" sorteios não repetidos.")), 3000);
+        QVERIFY(j->ocupado());
+        QVERIFY(!c<QPushButton>("sButton1")->isEnabled());
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QElapsedTimer relogio;
+        relogio.start();
+        j->sButton3Click();
+        QVERIFY(fim.wait(2000));
+        QVERIFY(relogio.elapsed() < 1000);
+        QVERIFY(!texto("Label2").contains(QLatin1Char('%'))); // a stopped run states no percentage
+        QVERIFY(texto("Label2").contains(QStringLiteral("Impossível garantir 1 acertos(s) de 3 ponto(s).")));
+        confereDestravada();
+    }
+
     void naoLimparPerguntaAntesDaEnumeracao() {
         criterio(7, 6, 6, 6);
         numeros(QStringLiteral("01 02 03 04 05 06 07"));
