@@ -1,3 +1,4 @@
+#include "app/fsobre.h"
 #include "app/tform1.h"
 
 #include <QApplication>
@@ -13,16 +14,28 @@ int main(int argc, char** argv) {
     // Saves a picture of the window and ends: lets a headless machine see what users see.
     const QCommandLineOption captura(QStringLiteral("captura"), QStringLiteral("Salva a imagem da janela e sai."),
                                      QStringLiteral("arquivo.png"));
+    // Settings from an INI file of its own instead of the user's store.
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Arquivo de configurações."),
+                                    QStringLiteral("arquivo.ini"));
     opcoes.addOption(captura);
+    opcoes.addOption(config);
     opcoes.process(app);
 
-    kembra::TForm1 janela;
+    auto splash = std::make_unique<kembra::TsplashForm>();
+    if (!opcoes.isSet(captura)) {
+        splash->show();
+        QApplication::processEvents();
+    }
+    kembra::TForm1 janela(opcoes.value(config));
+    splash.reset();
     janela.show();
     if (opcoes.isSet(captura)) {
         QTimer::singleShot(800, &janela, [&] {
             janela.grab().save(opcoes.value(captura));
             QApplication::exit(0);
         });
+        return QApplication::exec();
     }
+    if (!janela.FormShow()) return 0;
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
 #include "core/custo.h"
+#include "platform/configuracoes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,7 +108,12 @@ const char* estiloDe(Estado e) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), rng_(std::make_unique<AleatorioPadrao>()) {
+TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
+    : QMainWindow(parent),
+      cfg_(arquivoConfiguracoes.isEmpty() ? std::make_unique<Configuracoes>()
+                                          : std::make_unique<Configuracoes>(arquivoConfiguracoes)),
+      rng_(std::make_unique<AleatorioPadrao>()) {
+    cfg_->definePastaTrabalho(QDir::currentPath());
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("KEMBRA - Gerador de fechamentos para loterias"));
     montaJanela();
@@ -125,8 +131,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), rng_(std::make_unique<Ale
     });
     Timer2->start();
 
-    // Until the settings store remembers the game, start where a first run starts.
-    selecionaModalidade(*porRegistro("LM"));
+    leConfiguracoes();
     inicioConcluido_ = true;
     naoVerificado();
     calculavalor();
@@ -397,6 +402,7 @@ QWidget* TForm1::montaAbaConfiguracoes() {
     h->addStretch(1);
     v->addLayout(h);
     v->addWidget(montaPrecos());
+    v->addWidget(montaConfiguracoesShell());
     Edit3 = new QLineEdit;
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setReadOnly(true);
@@ -1003,6 +1009,7 @@ void TForm1::fimComum() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    gravaConfiguracoesAoFechar();
     if (ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         e->ignore();

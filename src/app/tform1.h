@@ -34,12 +34,14 @@ class QWidget;
 namespace kembra {
 
 class TSynEdit;
+class Configuracoes;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // arquivoConfiguracoes: an INI file of its own (tests); empty uses the user's store.
+    explicit TForm1(const QString& arquivoConfiguracoes = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Idle (true) or a stop was requested; false while a long operation runs.
@@ -81,6 +83,15 @@ public:
     void selecionaModalidade(const TModalidade& jogo);
     void clicaFiguraJogo(const TModalidade& jogo); // Image1Click ... sSpeedButton145Click
     void Edit8Exit();
+
+    // Shell: terms, about, settings, version check.
+    void sButton9Click();  // Termo de uso
+    void sBitBtn2Click();  // Sobre o KEMBRA
+    void sBitBtn12Click(); // Atualizar versão
+    void sButton16Click(); // Salvar Configurações
+    // After the window is shown: the terms of use. False when they were not accepted (the program ends).
+    bool FormShow();
+    Configuracoes& configuracoes() { return *cfg_; }
 
 Q_SIGNALS:
     // Emitted when a long operation has ended and the window is unlocked again.
@@ -126,6 +137,13 @@ private:
     QWidget* montaAbaConferencia();
     QWidget* montaAbaImpressao();
     QWidget* montaPrecos();
+    QWidget* montaConfiguracoesShell();
+    void aplicaTamanhoDaFonte();
+    void aplicaProxy(bool ligado);
+    void atualizaLinkDoSite();
+    void leConfiguracoes();
+    void gravaConfiguracoesAoFechar();
+    void terminaVerificacaoDeVersao(const QString& erro);
     void conectaCampoCriterio(QSpinBox* campo, CampoCriterio qual);
     EntradaValidacao entradaValidacao() const;
     void aplicaValidacao(const ResultadoValidacao& r);
@@ -133,6 +151,7 @@ private:
     void defineCriterio(const TCriterio& c);
     void vinculaGrade();
 
+    std::unique_ptr<Configuracoes> cfg_;
     Seletor seletor_;
     std::unique_ptr<Aleatorio> rng_;
     Operacao operacao_ = Operacao::Nenhuma;
@@ -238,6 +257,25 @@ private:
     QSpinBox* Edit13 = nullptr;
     QSpinBox* Edit89 = nullptr;
     std::vector<std::pair<const TModalidade*, QDoubleSpinBox*>> precos_;
+
+    // "Configurações" tab of the shell.
+    QComboBox* sComboBox1 = nullptr;
+    QCheckBox* sCheckBox34 = nullptr;
+    QCheckBox* sCheckBoxTemas = nullptr;
+    QCheckBox* sCheckBox17 = nullptr;
+    QCheckBox* sCheckBox18 = nullptr;
+    QCheckBox* sCheckBox19 = nullptr;
+    QCheckBox* sCheckBox20 = nullptr;
+    QLineEdit* Edit81 = nullptr;
+    QLineEdit* Edit82 = nullptr;
+    QLineEdit* Edit44 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QPushButton* sButton17 = nullptr;
+    QPushButton* sButton9 = nullptr;
+    QPushButton* sBitBtn12 = nullptr;
+    QPushButton* sBitBtn2 = nullptr;
+    QLabel* sWebLabel1 = nullptr;
 };
+
 
 } // namespace kembra

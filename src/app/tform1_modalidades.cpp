@@ -28,32 +28,7 @@ namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// A coloured tile with the game's name: the pictures of the game buttons.
-QPixmap figuraJogo(const TModalidade& jogo, QSize tamanho) {
-    static const QColor cores[] = {QColor(0xf2, 0x8c, 0x28), QColor(0x93, 0x2f, 0x8c), QColor(0x20, 0x9b, 0x5b),
-                                   QColor(0xa6, 0x1c, 0x2e), QColor(0x26, 0x4f, 0xa2), QColor(0x55, 0x55, 0x55),
-                                   QColor(0x6a, 0x9c, 0x1f), QColor(0x1d, 0x3f, 0x8f), QColor(0x1f, 0x8a, 0x70),
-                                   QColor(0xc0, 0x39, 0x2b), QColor(0xd9, 0x5d, 0x8a), QColor(0xb0, 0x1e, 0x1e),
-                                   QColor(0x7a, 0x1f, 0x1f), QColor(0x2c, 0x6e, 0xbd), QColor(0xc9, 0x9a, 0x06),
-                                   QColor(0x2b, 0x3a, 0x67)};
-    const auto jogos = modalidades();
-    const auto indice = static_cast<std::size_t>(&jogo - jogos.data()) % std::size(cores);
-    QPixmap p(tamanho);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(cores[indice]);
-    g.setPen(Qt::NoPen);
-    g.drawRoundedRect(QRectF(p.rect()).adjusted(1, 1, -1, -1), 8, 8);
-    g.setPen(Qt::white);
-    QFont f = g.font();
-    f.setBold(true);
-    f.setPixelSize(std::max(9, tamanho.height() / 5));
-    g.setFont(f);
-    g.drawText(p.rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, qs(jogo.nome));
-    return p;
-}
-
+// A coloured tile with a name: the pictures of the game buttons.
 QPixmap figuraLateral(const QString& nome, QColor cor, QSize tamanho) {
     QPixmap p(tamanho);
     p.fill(Qt::transparent);
@@ -69,6 +44,17 @@ QPixmap figuraLateral(const QString& nome, QColor cor, QSize tamanho) {
     g.setFont(f);
     g.drawText(p.rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, nome);
     return p;
+}
+
+QPixmap figuraJogo(const TModalidade& jogo, QSize tamanho) {
+    static const QColor cores[] = {QColor(0xf2, 0x8c, 0x28), QColor(0x93, 0x2f, 0x8c), QColor(0x20, 0x9b, 0x5b),
+                                   QColor(0xa6, 0x1c, 0x2e), QColor(0x26, 0x4f, 0xa2), QColor(0x55, 0x55, 0x55),
+                                   QColor(0x6a, 0x9c, 0x1f), QColor(0x1d, 0x3f, 0x8f), QColor(0x1f, 0x8a, 0x70),
+                                   QColor(0xc0, 0x39, 0x2b), QColor(0xd9, 0x5d, 0x8a), QColor(0xb0, 0x1e, 0x1e),
+                                   QColor(0x7a, 0x1f, 0x1f), QColor(0x2c, 0x6e, 0xbd), QColor(0xc9, 0x9a, 0x06),
+                                   QColor(0x2b, 0x3a, 0x67)};
+    const auto indice = static_cast<std::size_t>(&jogo - modalidades().data()) % std::size(cores);
+    return figuraLateral(qs(jogo.nome), cores[indice], tamanho);
 }
 
 QSpinBox* spin(const QString& nome, int minimo, int maximo, int valor) {

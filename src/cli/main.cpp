@@ -18,7 +18,8 @@ const char* const kUso =
     "        [--fixo N] [--premios N]\n"
     "  verificar ARQUIVO [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K\n"
     "        --garantia G --condicao C [--premios P] [--completar] [--saida ARQUIVO2] [--threads N]\n"
-    "        [--semente N]\n";
+    "        [--semente N]\n"
+    "  baixar URL ARQUIVO\n";
 
 } // namespace
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         {"gerar", comandoGerar},
         {"criterio", comandoCriterio},
         {"verificar", comandoVerificar},
+        {"baixar", comandoBaixar},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

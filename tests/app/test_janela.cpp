@@ -4,6 +4,7 @@
 #include "app/tsynedit.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,7 +70,9 @@ private Q_SLOTS:
     void cleanupTestCase() { QDir::setCurrent(pastaOriginal); }
     void init() {
         dialogos::limpaMostradas();
-        j = std::make_unique<TForm1>();
+        // A store of its own that has the terms accepted: never the user's.
+        QFile::remove(pasta.filePath(QStringLiteral("kembra.ini")));
+        j = std::make_unique<TForm1>(pasta.filePath(QStringLiteral("kembra.ini")));
         j->defineAleatorio(std::make_unique<AleatorioPadrao>(42));
         j->show();
         j->activateWindow();
@@ -77,6 +80,7 @@ private Q_SLOTS:
         // "Outros" with a pool of 100 leaves the criterion free for the cases below.
         c<QRadioButton>("sCheckBox12")->click();
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("OU"));
+        QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
     }
     void cleanup() { j.reset(); }
 

@@ -8,6 +8,18 @@ trap 'rm -rf "$tmp"' EXIT
 
 falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
 
+# Every argument set in the array `ruins` must end with status 2 and a Portuguese message.
+confereRuins() {
+  local r st
+  for r in "${ruins[@]}"; do
+    # shellcheck disable=SC2086
+    "$CLI" $r >/dev/null 2>"$tmp/e"
+    st=$?
+    [ $st -eq 2 ] || falha "'$r': status $st"
+    grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
+  done
+}
+
 # Complete enumeration: 210 lines in lexicographic order, Label2 text on stderr.
 "$CLI" gerar --numeros "01 02 03 04 05 06 07 08 09 10" --marcado 6 --garantia 6 --condicao 6 >"$tmp/o" 2>"$tmp/e"
 [ $? -eq 0 ] || falha "enumeração: status"
@@ -51,13 +63,7 @@ ruins=(
   "gerar --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2 --max 0"
   "sortear"
 )
-for r in "${ruins[@]}"; do
-  # shellcheck disable=SC2086
-  "$CLI" $r >/dev/null 2>"$tmp/e"
-  st=$?
-  [ $st -eq 2 ] || falha "'$r': status $st"
-  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
-done
+confereRuins
 
 # verificar: the last line on stdout is the final counter text; the closure file may hold comments.
 dez="01 02 03 04 05 06 07 08 09 10"
@@ -124,13 +130,7 @@ ruins=(
   "verificar $tmp/c210 --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2 --threads 0"
   "verificar $tmp/c210 --numeros 1,2,3 --marcado 2 --garantia 3 --condicao 2"
 )
-for r in "${ruins[@]}"; do
-  # shellcheck disable=SC2086
-  "$CLI" $r >/dev/null 2>"$tmp/e"
-  st=$?
-  [ $st -eq 2 ] || falha "'$r': status $st"
-  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
-done
+confereRuins
 
 # criterio: the game's start values, the given ones corrected, then the minimum and the texts.
 "$CLI" criterio --jogo MS --apostar 10 >"$tmp/o" 2>"$tmp/e" || falha "criterio: status"
@@ -166,13 +166,43 @@ ruins=(
   "criterio --jogo MS --apostar dez"
   "criterio --jogo MS --universo 10"
 )
-for r in "${ruins[@]}"; do
-  # shellcheck disable=SC2086
-  "$CLI" $r >/dev/null 2>"$tmp/e"
-  st=$?
-  [ $st -eq 2 ] || falha "'$r': status $st"
-  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
+confereRuins
+
+# baixar: one URL into one file from a local server; a failure keeps the older file.
+export no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
+mkdir "$tmp/site"
+printf 'versao 442\r\n' >"$tmp/site/versao.txt"
+porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$porta" --bind 127.0.0.1 --directory "$tmp/site" >/dev/null 2>&1 &
+srv=$!
+trap 'kill $srv 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 50); do
+  python3 -c "import socket; socket.create_connection(('127.0.0.1', $porta), 1)" 2>/dev/null && break
+  sleep 0.1
 done
+site="http://127.0.0.1:$porta"
+"$CLI" baixar "$site/versao.txt" "$tmp/baixado.txt" >"$tmp/o" 2>"$tmp/e" || falha "baixar: status"
+cmp -s "$tmp/site/versao.txt" "$tmp/baixado.txt" || falha "baixar: conteúdo"
+grep -q '^Baixando: 100%' "$tmp/e" || falha "baixar: progresso ($(cat "$tmp/e"))"
+[ -s "$tmp/o" ] && falha "baixar: saída padrão inesperada"
+echo antigo >"$tmp/baixado.txt"
+"$CLI" baixar "$site/naoexiste.txt" "$tmp/baixado.txt" >/dev/null 2>"$tmp/e"
+[ $? -eq 1 ] || falha "baixar 404: status"
+grep -qx "Ocorreu erro ao tentar baixar o aquivo solicitado. Pode ser que ele não exista ou há erro de conexão com a Internet." "$tmp/e" ||
+  falha "baixar 404: mensagem ($(cat "$tmp/e"))"
+[ "$(cat "$tmp/baixado.txt")" = antigo ] || falha "baixar 404: arquivo anterior alterado"
+[ "$(ls "$tmp" | grep -c '^baixado')" -eq 1 ] || falha "baixar 404: arquivo temporário deixado"
+kill $srv
+wait $srv 2>/dev/null
+ruins=(
+  "baixar"
+  "baixar $site/versao.txt"
+  "baixar $site/versao.txt $tmp/a $tmp/b"
+  "baixar versao.txt $tmp/a"
+  "baixar ftp://127.0.0.1/versao.txt $tmp/a"
+  "baixar $site/versao.txt $tmp/a --cor azul"
+)
+confereRuins
 
 if [ $falhas -ne 0 ]; then
   echo "$falhas falha(s)"

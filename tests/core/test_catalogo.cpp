@@ -1,3 +1,4 @@
+#include "jogos_teste.h"
 #include "core/catalogo.h"
 #include "core/custo.h"
 
@@ -10,12 +11,6 @@
 using namespace kembra;
 
 namespace {
-
-const TModalidade& jogo(std::string_view codigo) {
-    const TModalidade* m = porCodigo(codigo);
-    if (!m) throw std::runtime_error("jogo ausente: " + std::string(codigo));
-    return *m;
-}
 
 std::string junta(const std::vector<std::string_view>& v) {
     std::string s;

@@ -1,3 +1,4 @@
+#include "jogos_teste.h"
 #include "core/catalogo.h"
 #include "core/validacao.h"
 
@@ -8,12 +9,6 @@
 using namespace kembra;
 
 namespace {
-
-const TModalidade& jogo(std::string_view codigo) {
-    const TModalidade* m = porCodigo(codigo);
-    if (!m) throw std::runtime_error("jogo ausente: " + std::string(codigo));
-    return *m;
-}
 
 EntradaValidacao entrada(std::string_view codigo, TCriterio c, Simulacao s = {6, 6, 0}, int outros = 100) {
     EntradaValidacao e;

@@ -1,0 +1,73 @@
+#include "fsobre.h"
+
+#include "core/versao.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kembra {
+
+namespace {
+QPixmap marca(QSize tamanho) {
+    QPixmap p(tamanho);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fundo(0, 0, tamanho.width(), tamanho.height());
+    fundo.setColorAt(0, QColor(0x1d, 0x3f, 0x8f));
+    fundo.setColorAt(1, QColor(0x20, 0x9b, 0x5b));
+    g.setBrush(fundo);
+    g.setPen(Qt::NoPen);
+    g.drawRoundedRect(QRectF(p.rect()).adjusted(1, 1, -1, -1), 14, 14);
+    g.setPen(Qt::white);
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(tamanho.height() / 3);
+    g.setFont(f);
+    g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("KEMBRA"));
+    return p;
+}
+} // namespace
+
+TfSobre::TfSobre(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TfSobre"));
+    setWindowTitle(QStringLiteral("Sobre o KEMBRA"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* v = new QVBoxLayout(this);
+    auto* figura = new QLabel;
+    figura->setPixmap(marca(QSize(320, 110)));
+    figura->setAlignment(Qt::AlignCenter);
+    v->addWidget(figura);
+    auto* texto = new QLabel(QStringLiteral("KEMBRA — gerador de fechamentos para loterias\n"
+                                            "Versão %1 (compilação %2)\n\n"
+                                            "Fechamentos com garantia, matrizes, filtros, conferência e impressão "
+                                            "nos volantes oficiais.")
+                                 .arg(QString::fromUtf8(kVersaoTexto))
+                                 .arg(kNumeroCompilacao));
+    texto->setAlignment(Qt::AlignCenter);
+    texto->setWordWrap(true);
+    v->addWidget(texto);
+    auto* fechar = new QPushButton(QStringLiteral("Fechar"));
+    fechar->setObjectName(QStringLiteral("BitBtn1"));
+    connect(fechar, &QPushButton::clicked, this, &QDialog::close);
+    v->addWidget(fechar, 0, Qt::AlignHCenter);
+}
+
+TsplashForm::TsplashForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("TsplashForm"));
+    auto* v = new QVBoxLayout(this);
+    auto* figura = new QLabel;
+    figura->setPixmap(marca(QSize(420, 150)));
+    v->addWidget(figura);
+    auto* ok = new QPushButton(QStringLiteral("Ok"));
+    v->addWidget(ok, 0, Qt::AlignHCenter);
+    adjustSize();
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+}
+
+} // namespace kembra

@@ -1,0 +1,23 @@
+// "Sobre o KEMBRA": created when opened, freed when closed.
+#pragma once
+
+#include <QDialog>
+
+namespace kembra {
+
+class TfSobre : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfSobre(QWidget* parent = nullptr);
+};
+
+// Splash shown while the windows are being created.
+class TsplashForm : public QWidget {
+    Q_OBJECT
+
+public:
+    TsplashForm();
+};
+
+} // namespace kembra

@@ -1,0 +1,81 @@
+#include "argumentos.h"
+#include "comandos.h"
+
+#include "platform/downloader.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <iostream>
+
+namespace kembra::cli {
+
+// Fetches one URL into one file through the program's downloader; progress on standard error.
+int comandoBaixar(const std::vector<std::string>& args) {
+    std::vector<std::string> posicionais;
+    const Opcoes op(args, {}, {}, &posicionais);
+    if (posicionais.size() != 2) throw ErroUso{"Informe a URL e o arquivo de destino."};
+    const QUrl url(QString::fromStdString(posicionais[0]), QUrl::StrictMode);
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1StringView("http") && url.scheme() != QLatin1StringView("https")) ||
+        url.host().isEmpty())
+        throw ErroUso{"URL inválida: \"" + posicionais[0] + "\"."};
+    const QString arquivo = QString::fromStdString(posicionais[1]).trimmed();
+    if (arquivo.isEmpty()) throw ErroUso{"Informe o arquivo de destino."};
+
+    int argc = 1;
+    char nome[] = "kembra-cli";
+    char* argv[] = {nome, nullptr};
+    QCoreApplication app(argc, argv);
+    aplicaProxy(false, {}, {});
+
+    TgfglLiteWeightDownLoader baixador;
+    baixador.setUrl(url.toString());
+    baixador.setFilePath(arquivo);
+    baixador.setDestinationFolder(QFileInfo(baixador.FilePath()).absolutePath());
+
+    int ultimoPasso = -1;
+    baixador.OnProgress = [&ultimoPasso](qint64 posicao, qint64 maximo, TDownloadStatus status,
+                                         const QString&, const QString&, bool&) {
+        if (status != TDownloadStatus::DownloadingData) return;
+        // One line per tenth, or per MiB when the size is unknown.
+        const int passo = static_cast<int>(maximo > 0 ? posicao * 10 / maximo : posicao >> 20);
+        if (passo == ultimoPasso) return;
+        ultimoPasso = passo;
+        if (maximo > 0)
+            std::cerr << "Baixando: " << posicao * 100 / maximo << "% (" << posicao << " de " << maximo
+                      << " bytes)\n";
+        else
+            std::cerr << "Baixando: " << posicao << " bytes\n";
+    };
+    bool abortado = false;
+    QString detalhe;
+    baixador.OnEnd = [&](bool aborted, bool, int, const QString& ErrorStr) {
+        abortado = aborted;
+        detalhe = ErrorStr;
+    };
+
+    // Ctrl+C cancels the transfer, also while it waits for data.
+    instalaParar();
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &baixador, [&baixador] {
+        if (paradoGlobal()) baixador.cancela();
+    });
+    vigia.start(200);
+
+    if (baixador.baixaAguardando()) {
+        std::cerr << "Arquivo gravado: " << baixador.FilePath().toStdString() << '\n';
+        return 0;
+    }
+    if (abortado) {
+        std::cerr << "Transferência cancelada.\n";
+    } else {
+        std::cerr << kMensagemErroDownload.toStdString() << '\n';
+        if (!detalhe.isEmpty()) std::cerr << detalhe.toStdString() << '\n';
+    }
+    return 1;
+}
+
+} // namespace kembra::cli

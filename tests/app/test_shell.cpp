@@ -1,0 +1,183 @@
+// Start and end of the program as a user meets them: terms of use, settings kept between runs and the
+// version check against a local web site.
+#include "app/dialogos.h"
+#include "app/tform1.h"
+#include "platform/configuracoes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kembra;
+
+namespace {
+
+// Answers every request with the same body (or 404 when it is null).
+class SiteLocal : public QObject {
+public:
+    QByteArray corpo;
+    SiteLocal() {
+        connect(&servidor_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n")) return;
+                    const QByteArray cabecalho = corpo.isNull() ? QByteArray("HTTP/1.1 404 Not Found\r\n")
+                                                                : QByteArray("HTTP/1.1 200 OK\r\n");
+                    s->write(cabecalho + "Content-Length: " + QByteArray::number(corpo.size()) +
+                             "\r\nConnection: close\r\n\r\n" + corpo);
+                    s->disconnectFromHost();
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        servidor_.listen(QHostAddress::LocalHost);
+    }
+    QString endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
+
+private:
+    QTcpServer servidor_;
+};
+
+// Clicks a button of the modal window as soon as it shows.
+void clicaNoModal(const char* botao) {
+    QTimer::singleShot(50, [botao] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            clicaNoModal(botao);
+            return;
+        }
+        if (auto* b = modal->findChild<QPushButton*>(QLatin1StringView(botao))) b->click();
+    });
+}
+
+} // namespace
+
+class TesteShell : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir pasta;
+    QString ini() const { return pasta.filePath(QStringLiteral("kembra.ini")); }
+
+private Q_SLOTS:
+    void init() {
+        dialogos::modoTeste(true);
+        dialogos::limpaMostradas();
+        QFile::remove(ini());
+        QDir::setCurrent(pasta.path());
+    }
+
+    void termoDeUso_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<bool>("segue");
+        QTest::newRow("aceite") << QStringLiteral("BitBtn1") << true;
+        QTest::newRow("recusa") << QStringLiteral("BitBtn2") << false;
+        QTest::newRow("ok") << QStringLiteral("BitBtn3") << false;
+    }
+    void termoDeUso() {
+        QFETCH(QString, botao);
+        QFETCH(bool, segue);
+        {
+            TForm1 j(ini());
+            j.show();
+            const QByteArray nome = botao.toUtf8();
+            clicaNoModal(nome.constData());
+            QCOMPARE(j.FormShow(), segue);
+        }
+        QSettings guardado(ini(), QSettings::IniFormat);
+        QCOMPARE(guardado.value(QStringLiteral("Termo3")).toString() == QStringLiteral("s"), segue);
+        if (!segue) return;
+        // Accepted once: the next start asks nothing.
+        TForm1 outra(ini());
+        outra.show();
+        QVERIFY(outra.FormShow());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void configuracoesVoltamNaProximaExecucao() {
+        {
+            TForm1 j(ini());
+            j.show();
+            j.findChild<QRadioButton*>(QStringLiteral("sCheckBox9"))->click(); // Megasena
+            j.findChild<QSpinBox*>(QStringLiteral("Edit1"))->setValue(15);
+            j.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->setCurrentText(QStringLiteral("150"));
+            j.findChild<QLineEdit*>(QStringLiteral("Edit44"))->setText(QStringLiteral("http://exemplo.invalid"));
+            QVERIFY(j.close());
+        }
+        QSettings guardado(ini(), QSettings::IniFormat);
+        QCOMPARE(guardado.value(QStringLiteral("modalidade")).toString(), QStringLiteral("MS"));
+        QCOMPARE(guardado.value(QStringLiteral("apostar")).toString(), QStringLiteral("15"));
+        // "Site" is written only by "Salvar Configurações".
+        QVERIFY(!guardado.contains(QStringLiteral("Site")));
+
+        TForm1 j(ini());
+        QCOMPARE(QString::fromUtf8(j.codigomodalidade()), QStringLiteral("MS"));
+        QCOMPARE(j.findChild<QSpinBox*>(QStringLiteral("Edit1"))->value(), 15);
+        QCOMPARE(j.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->currentText(), QStringLiteral("100"));
+        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("edit9"))->text().split(QLatin1Char(' '),
+                                                                              Qt::SkipEmptyParts).size(), 15);
+        QVERIFY(j.pos().isNull());
+    }
+
+    void salvarConfiguracoes() {
+        TForm1 j(ini());
+        j.findChild<QLineEdit*>(QStringLiteral("Edit44"))->setText(QStringLiteral("http://exemplo.invalid"));
+        j.findChild<QPushButton*>(QStringLiteral("sButton17"))->click();
+        QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Configurações salvas com sucesso."));
+        QSettings guardado(ini(), QSettings::IniFormat);
+        QCOMPARE(guardado.value(QStringLiteral("Site")).toString(), QStringLiteral("http://exemplo.invalid"));
+        QCOMPARE(guardado.value(QStringLiteral("vlrms")).toString(), QStringLiteral("5,00"));
+    }
+
+    void modalidadeDoRegistroJaponesa() {
+        {
+            QSettings s(ini(), QSettings::IniFormat);
+            s.setValue(QStringLiteral("modalidade"), QStringLiteral("JL6"));
+        }
+        TForm1 j(ini());
+        QCOMPARE(QString::fromUtf8(j.codigomodalidade()), QStringLiteral("L6J"));
+        QVERIFY(j.findChild<QRadioButton*>(QStringLiteral("sCheckBox44"))->isChecked());
+    }
+
+    void verificacaoDeVersao_data() {
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("mais nova") << QByteArray("442\r\n6.1\r\n01/12/2026\r\n")
+                                   << QStringLiteral("Versão 6.1 feita em 01/12/2026 disponível para o download, "
+                                                     "quer baixar e instalar agora?");
+        QTest::newRow("a mesma") << QByteArray("441\r\n6.0\r\n01/01/2026\r\n") << QStringLiteral("Sua versão é a mais atual!");
+        QTest::newRow("lixo") << QByteArray("<html>erro</html>\n") << QStringLiteral("Erro ao verificar a versão!");
+        QTest::newRow("sem arquivo") << QByteArray() << QStringLiteral("Erro ao verificar a versão!");
+    }
+    void verificacaoDeVersao() {
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QString, mensagem);
+        SiteLocal site;
+        site.corpo = arquivo;
+        qputenv("KEMBRA_SITE_URL", site.endereco().toUtf8());
+        TForm1 j(ini());
+        auto* botao = j.findChild<QPushButton*>(QStringLiteral("sBitBtn12"));
+        QSignalSpy fim(&j, &TForm1::operacaoConcluida);
+        dialogos::proximaResposta(false); // declines the download of a newer version
+        botao->click();
+        QVERIFY(!botao->isEnabled());
+        QVERIFY(fim.wait(10000));
+        qunsetenv("KEMBRA_SITE_URL");
+        QVERIFY(botao->isEnabled());
+        QCOMPARE(dialogos::mostradas().size(), 1);
+        QVERIFY2(dialogos::mostradas().first().startsWith(mensagem), qPrintable(dialogos::mostradas().first()));
+        QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("Kembra_Results/versao.txt"))));
+    }
+};
+
+QTEST_MAIN(TesteShell)
+#include "test_shell.moc"
