@@ -152,6 +152,7 @@ private:
     void vinculaGrade();
 
     std::unique_ptr<Configuracoes> cfg_;
+    QString pastamatrizes;
     Seletor seletor_;
     std::unique_ptr<Aleatorio> rng_;
     Operacao operacao_ = Operacao::Nenhuma;
@@ -252,6 +253,9 @@ private:
     QCheckBox* sCheckBox14 = nullptr;
     QCheckBox* sCheckBox39 = nullptr;
     QComboBox* ComboBox2 = nullptr;
+    QLineEdit* Edit45 = nullptr; // top print margin (mm)
+    QLineEdit* Edit46 = nullptr; // left print margin (mm)
+    QPushButton* sButton16 = nullptr;
     QLineEdit* MaskEdit1 = nullptr;
     QSpinBox* sEdit41 = nullptr;
     QSpinBox* Edit13 = nullptr;

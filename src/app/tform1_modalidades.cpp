@@ -295,6 +295,18 @@ QWidget* TForm1::montaAbaImpressao() {
     t->addWidget(ComboBox2);
     t->addStretch(1);
     v->addLayout(t);
+    auto* margens = new QFormLayout;
+    Edit45 = new QLineEdit(QStringLiteral("64"));
+    Edit45->setObjectName(QStringLiteral("Edit45"));
+    Edit46 = new QLineEdit(QStringLiteral("0"));
+    Edit46->setObjectName(QStringLiteral("Edit46"));
+    margens->addRow(QStringLiteral("Ajuste da margem do topo (mm)"), Edit45);
+    margens->addRow(QStringLiteral("Ajuste da margem esquerda (mm)"), Edit46);
+    v->addLayout(margens);
+    sButton16 = new QPushButton(QStringLiteral("Salvar Configurações"));
+    sButton16->setObjectName(QStringLiteral("sButton16"));
+    connect(sButton16, &QPushButton::clicked, this, &TForm1::sButton16Click);
+    v->addWidget(sButton16, 0, Qt::AlignLeft);
     v->addStretch(1);
     return sTabSheet4;
 }

@@ -175,6 +175,8 @@ void TForm1::leConfiguracoes() {
     Edit4->setText(QDir::toNativeSeparators(c.pastaTrabalho()));
     QDir(c.pastaTrabalho()).mkpath(nomePasta(PastaDados::Matrizes));
     // Second group: print margins, matrix options, proxy, site; the proxy always starts off.
+    Edit45->setText(c.margemTopo());
+    Edit46->setText(c.margemEsquerda());
     sCheckBox17->setChecked(c.salvarMenorMatriz());
     sCheckBox18->setChecked(c.usarMenorMatriz());
     Edit81->setText(c.proxyServidor());
@@ -195,6 +197,7 @@ void TForm1::leConfiguracoes() {
     defineCriterio(criterioGuardado);
     aplicandoValidacao_ = false;
     sCheckBoxTemas->setChecked(c.bordasEstendidas());
+    pastamatrizes = c.pastaMatrizes();
     // Start with a random selection that fits the criterion.
     testecampos();
     sButton7Click();
@@ -211,7 +214,8 @@ void TForm1::gravaConfiguracoesAoFechar() {
     c.defineTamanhoFonte(sComboBox1->currentText());
     c.defineCriterio(criterio());
     c.defineOutros(Edit8->value());
-    c.definePosicao(0, 0);
+    c.definePosicao(x(), y());
+    c.definePastaMatrizes(pastamatrizes);
     c.defineBordasEstendidas(sCheckBoxTemas->isChecked());
     c.defineSempreVisivel(sCheckBox34->isChecked());
     c.salva(); // failures at close are not reported
@@ -220,6 +224,7 @@ void TForm1::gravaConfiguracoesAoFechar() {
 void TForm1::sButton16Click() {
     Configuracoes& c = *cfg_;
     c.defineOpcoesMatriz(sCheckBox17->isChecked(), sCheckBox18->isChecked());
+    c.defineMargens(Edit45->text(), Edit46->text());
     c.defineUsoProxy(sCheckBox20->isChecked(), sCheckBox19->isChecked());
     c.defineProxy(Edit81->text(), Edit82->text());
     c.defineSite(Edit44->text());

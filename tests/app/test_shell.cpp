@@ -131,11 +131,16 @@ private Q_SLOTS:
     void salvarConfiguracoes() {
         TForm1 j(ini());
         j.findChild<QLineEdit*>(QStringLiteral("Edit44"))->setText(QStringLiteral("http://exemplo.invalid"));
+        j.findChild<QLineEdit*>(QStringLiteral("Edit45"))->setText(QStringLiteral("60"));
         j.findChild<QPushButton*>(QStringLiteral("sButton17"))->click();
         QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Configurações salvas com sucesso."));
         QSettings guardado(ini(), QSettings::IniFormat);
         QCOMPARE(guardado.value(QStringLiteral("Site")).toString(), QStringLiteral("http://exemplo.invalid"));
         QCOMPARE(guardado.value(QStringLiteral("vlrms")).toString(), QStringLiteral("5,00"));
+        // The top margin lives under "Margem_Esquerda", as users' stores already have it.
+        QCOMPARE(guardado.value(QStringLiteral("Margem_Esquerda")).toString(), QStringLiteral("60"));
+        TForm1 outra(ini());
+        QCOMPARE(outra.findChild<QLineEdit*>(QStringLiteral("Edit45"))->text(), QStringLiteral("60"));
     }
 
     void modalidadeDoRegistroJaponesa() {
