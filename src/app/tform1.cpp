@@ -161,6 +161,7 @@ void TForm1::montaJanela() {
     sPageControl1->addTab(montaAbaConcursos(), QStringLiteral("Concursos"));
     sPageControl1->addTab(montaAbaConferencia(), QStringLiteral("Conferência"));
     sPageControl1->addTab(montaAbaImpressao(), QStringLiteral("Impressão"));
+    sPageControl1->addTab(montaAbaMatrizes(), QStringLiteral("Matrizes"));
     sPageControl1->setCurrentWidget(abaSeletor_);
     v->addWidget(sPageControl1, 1);
     v->addWidget(montaRodape());
@@ -216,6 +217,9 @@ QWidget* TForm1::montaPainelCriterio() {
     info->addWidget(new QLabel(QStringLiteral("Responsável pela matriz:")));
     info->addWidget(sLabel54);
     info->addStretch(1);
+    sBitBtn6 = botao("sBitBtn6", QStringLiteral("Criar Matriz"), QStringLiteral("Ignora a garantia e cria uma matriz"));
+    sBitBtn6->setVisible(false);
+    info->addWidget(sBitBtn6);
     topo->addLayout(info);
     topo->addWidget(sLabel80);
     return painel;

@@ -138,6 +138,7 @@ private:
     QWidget* montaAbaImpressao();
     QWidget* montaPrecos();
     QWidget* montaConfiguracoesShell();
+    QWidget* montaAbaMatrizes();
     void aplicaTamanhoDaFonte();
     void aplicaProxy(bool ligado);
     void atualizaLinkDoSite();
@@ -279,6 +280,23 @@ private:
     QPushButton* sBitBtn12 = nullptr;
     QPushButton* sBitBtn2 = nullptr;
     QLabel* sWebLabel1 = nullptr;
+
+    // Matrix library and series closure.
+    QComboBox* sComboBox3 = nullptr;
+    QLabel* sLabel46 = nullptr;
+    QLabel* sLabel51 = nullptr;
+    QPushButton* sButton38 = nullptr;
+    QPushButton* sBitBtn5 = nullptr;
+    QPushButton* sButton27 = nullptr;
+    QPushButton* sBitBtn7 = nullptr;
+    QCheckBox* sSlider3 = nullptr;
+    QWidget* sTabSheet19 = nullptr;
+    TSynEdit* sMemo1 = nullptr;
+    QLabel* sLabel48 = nullptr;
+    QPushButton* sButton39 = nullptr;
+    QPushButton* sButton40 = nullptr;
+    QPushButton* sBitBtn6 = nullptr; // "Criar Matriz"
+    QLineEdit* Edit7 = nullptr;
 };
 
 

@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -257,6 +259,9 @@ QWidget* TForm1::montaAbaConferencia() {
     f->addRow(QStringLiteral("Total de números que são sorteados"), sEdit41);
     Edit13 = spin(QStringLiteral("Edit13"), 0, 100, 20);
     f->addRow(QStringLiteral("Números variáveis sorteados na simulação"), Edit13);
+    Edit7 = new QLineEdit(QStringLiteral("1000"));
+    Edit7->setObjectName(QStringLiteral("Edit7"));
+    f->addRow(QStringLiteral("Quantidade de simulações"), Edit7);
     Edit89 = spin(QStringLiteral("Edit89"), 0, 100, 0);
     f->addRow(QStringLiteral("Números fixos sorteados na simulação"), Edit89);
     return aba;
@@ -463,6 +468,22 @@ EntradaValidacao TForm1::entradaValidacao() const {
     e.criterio = criterio();
     e.simulacao = {sEdit41->value(), Edit13->value(), Edit89->value()};
     e.inicioConcluido = inicioConcluido_;
+    // The stored matrix of the criterion, read anew at every validation.
+    e.leMatriz = [pasta = pastamatrizes](const std::string& nome) {
+        InfoMatriz info;
+        if (pasta.isEmpty()) return info;
+        const QString arquivo = pasta + QLatin1Char('/') + QString::fromStdString(nome);
+        info.arquivo = QDir::toNativeSeparators(arquivo).toStdString();
+        QFile f(arquivo);
+        if (!f.exists()) return info;
+        if (!f.open(QIODevice::ReadOnly)) {
+            info.estado = InfoMatriz::Estado::Falhou;
+            return info;
+        }
+        info.estado = InfoMatriz::Estado::Lida;
+        info.primeiraLinha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
+        return info;
+    };
     return e;
 }
 

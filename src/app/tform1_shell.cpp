@@ -174,6 +174,7 @@ void TForm1::leConfiguracoes() {
     Configuracoes& c = *cfg_;
     Edit4->setText(QDir::toNativeSeparators(c.pastaTrabalho()));
     QDir(c.pastaTrabalho()).mkpath(nomePasta(PastaDados::Matrizes));
+    pastamatrizes = c.pastaMatrizes();
     // Second group: print margins, matrix options, proxy, site; the proxy always starts off.
     Edit45->setText(c.margemTopo());
     Edit46->setText(c.margemEsquerda());
@@ -197,7 +198,6 @@ void TForm1::leConfiguracoes() {
     defineCriterio(criterioGuardado);
     aplicandoValidacao_ = false;
     sCheckBoxTemas->setChecked(c.bordasEstendidas());
-    pastamatrizes = c.pastaMatrizes();
     // Start with a random selection that fits the criterion.
     testecampos();
     sButton7Click();
