@@ -52,6 +52,14 @@ QString abreArquivo(QWidget* pai, const QString& tituloDialogo, const QString& f
     if (teste().ligado) return teste().arquivos.isEmpty() ? QString() : teste().arquivos.dequeue();
     return QFileDialog::getOpenFileName(pai, tituloDialogo, QString(), filtro);
 }
+QStringList abreArquivos(QWidget* pai, const QString& tituloDialogo, const QString& filtro) {
+    if (teste().ligado) return teste().arquivos.isEmpty() ? QStringList() : QStringList{teste().arquivos.dequeue()};
+    return QFileDialog::getOpenFileNames(pai, tituloDialogo, QString(), filtro);
+}
+QString escolhePasta(QWidget* pai, const QString& tituloDialogo, const QString& inicio) {
+    if (teste().ligado) return teste().arquivos.isEmpty() ? QString() : teste().arquivos.dequeue();
+    return QFileDialog::getExistingDirectory(pai, tituloDialogo, inicio);
+}
 QString salvaArquivo(QWidget* pai, const QString& tituloDialogo, const QString& sugestao, const QString& filtro) {
     if (teste().ligado) return teste().arquivos.isEmpty() ? QString() : teste().arquivos.dequeue();
     return QFileDialog::getSaveFileName(pai, tituloDialogo, sugestao, filtro);

@@ -15,6 +15,8 @@ void erro(QWidget* pai, const QString& texto);
 bool confirma(QWidget* pai, const QString& texto);   // Yes/No; true for Yes
 
 QString abreArquivo(QWidget* pai, const QString& titulo, const QString& filtro);
+QStringList abreArquivos(QWidget* pai, const QString& titulo, const QString& filtro);
+QString escolhePasta(QWidget* pai, const QString& titulo, const QString& inicio);
 QString salvaArquivo(QWidget* pai, const QString& titulo, const QString& sugestao, const QString& filtro);
 
 // Test hooks: while on, nothing is shown; texts are recorded and answers come from the queues

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "app/conversoes.h"
 #include "app/dialogos.h"
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
@@ -34,20 +35,6 @@ namespace kembra {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QStringList paraLista(const std::vector<std::string>& v) {
-    QStringList l;
-    l.reserve(static_cast<qsizetype>(v.size()));
-    for (const auto& s : v) l << qs(s);
-    return l;
-}
-
-std::vector<std::string> deLista(const QStringList& l) {
-    std::vector<std::string> v;
-    v.reserve(static_cast<std::size_t>(l.size()));
-    for (const auto& s : l) v.push_back(s.toStdString());
-    return v;
-}
 
 QSpinBox* campo(const char* nome, int minimo, int maximo, int valor) {
     auto* s = new QSpinBox;
@@ -117,6 +104,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("KEMBRA - Gerador de fechamentos para loterias"));
     montaJanela();
+    conectaMatrizes();
 
     Timer4 = new QTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
@@ -775,6 +763,10 @@ void TForm1::sButton2Click() {
 
     const TCriterio c = criterio();
     try {
+        if (sCheckBox18->isChecked() && sLabel43->text() != QStringLiteral("0")) {
+            carregaMatrizGerar();
+            return;
+        }
         if (Edit2->text() == Edit6->text() && c.garantia == c.marcado) {
             if (sCheckBox15->isChecked() &&
                 dialogos::confirma(this, QStringLiteral("O processamento desta solicitação é mais rápido com a "
@@ -942,7 +934,7 @@ void TForm1::fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao
     sButton1->setEnabled(true);
     sSlider6->setEnabled(true);
     if (sLabel43->text() == QStringLiteral("0")) sLabel43->setText(QString::number(memo1->contaLinhas() + 1));
-    // Storing the smallest matrix (not stopped, guaranteed, "Completar") arrives with the matrix library.
+    if (!falha) salvaMenorMatriz(r.interrompido);
     operacao_ = Operacao::Nenhuma;
     testecampos();
     travaJanela(false);
@@ -977,6 +969,9 @@ void TForm1::atualizaProgresso() {
     if (operacao_ == Operacao::Busca) {
         defineRotulo2(qs(textoBusca(static_cast<std::size_t>(memo1->contaLinhas()), progresso_->combinacoes,
                                     filtroAtivo_, progresso_->descartes)));
+    } else if (operacao_ == Operacao::Matriz || operacao_ == Operacao::Serie) {
+        sGauge1->setValue(static_cast<int>(std::min<std::int64_t>(progresso_->progresso, sGauge1->maximum())));
+        defineRotulo2(QString::number(memo1->contaLinhas()));
     } else if (operacao_ == Operacao::Completa) {
         sGauge1->setValue(static_cast<int>(std::min<std::int64_t>(progresso_->progresso, sGauge1->maximum())));
         defineRotulo2(qs(textoEnumeracaoParcial(static_cast<std::size_t>(memo1->contaLinhas()),

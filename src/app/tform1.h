@@ -89,6 +89,16 @@ public:
     void sBitBtn2Click();  // Sobre o KEMBRA
     void sBitBtn12Click(); // Atualizar versão
     void sButton16Click(); // Salvar Configurações
+
+    // Matrix library.
+    void cargamatrizes();
+    void sComboBox3Click();
+    void sButton38Click(); // Atualiza
+    void sBitBtn5Click();  // Alterar pasta
+    void sBitBtn6Click();  // Criar Matriz
+    void sButton27Click(); // Baixar Matriz
+    void sButton39Click(); // Abrir Matriz (series)
+    void sButton40Click(); // Gerar (series)
     // After the window is shown: the terms of use. False when they were not accepted (the program ends).
     bool FormShow();
     Configuracoes& configuracoes() { return *cfg_; }
@@ -102,7 +112,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao };
+    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Matriz, Serie };
 
     void montaJanela();
     QWidget* montaPainelCriterio();
@@ -139,6 +149,11 @@ private:
     QWidget* montaPrecos();
     QWidget* montaConfiguracoesShell();
     QWidget* montaAbaMatrizes();
+    void carregaMatrizGerar(); // path A of Gerar
+    void conectaMatrizes();
+    void salvaMenorMatriz(bool interrompido);
+    void gravaMatrizDoFechamento();
+    QString FileNameMatriz() const;
     void aplicaTamanhoDaFonte();
     void aplicaProxy(bool ligado);
     void atualizaLinkDoSite();
@@ -297,6 +312,7 @@ private:
     QPushButton* sButton40 = nullptr;
     QPushButton* sBitBtn6 = nullptr; // "Criar Matriz"
     QLineEdit* Edit7 = nullptr;
+    class TBaixaMatriz* baixaMatriz_ = nullptr;
 };
 
 

@@ -424,6 +424,7 @@ void TForm1::selecionaModalidade(const TModalidade& jogo) {
     aplicandoValidacao_ = false;
     testecampos();
     vinculaGrade();
+    cargamatrizes();
     calculavalor();
 }
 

@@ -203,6 +203,7 @@ void TForm1::leConfiguracoes() {
     sButton7Click();
     sButton8Click();
     testecampos();
+    cargamatrizes();
     Edit89->setValue(Edit10->value());
     if (Edit1->value() < Edit89->value() + Edit13->value()) Edit13->setValue(Edit1->value() - Edit89->value());
 }

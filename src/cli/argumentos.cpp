@@ -3,6 +3,9 @@
 #include "core/bilhete.h"
 #include "core/geracao.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 #include <charconv>
 #include <csignal>
@@ -139,6 +142,25 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     for (std::size_t p = 1; p < tabela.size(); p += 3) r.tabelavariaveis.push_back(tabela.substr(p, 2));
     r.fixos = textoDosNumeros(fixos);
     return r;
+}
+
+std::string pastaMatrizes(const Opcoes& op) {
+    return op.tem("--pasta-matrizes") ? op.valor("--pasta-matrizes") : std::string("Kembra_Matrizes");
+}
+
+InfoMatriz infoMatriz(const std::string& pasta, const std::string& nome) {
+    InfoMatriz info;
+    const QString arquivo = QDir(QString::fromStdString(pasta)).filePath(QString::fromStdString(nome));
+    info.arquivo = QDir::toNativeSeparators(arquivo).toStdString();
+    QFile f(arquivo);
+    if (!f.exists()) return info;
+    if (!f.open(QIODevice::ReadOnly)) {
+        info.estado = InfoMatriz::Estado::Falhou;
+        return info;
+    }
+    info.estado = InfoMatriz::Estado::Lida;
+    info.primeiraLinha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
+    return info;
 }
 
 } // namespace kembra::cli

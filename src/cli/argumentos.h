@@ -3,6 +3,7 @@
 
 #include "core/bilhete.h"
 #include "core/catalogo.h"
+#include "core/validacao.h"
 
 #include <atomic>
 #include <cstdint>
@@ -59,6 +60,11 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao);
 // Options leCriterio reads.
 inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo", "--numeros", "--fixos",
                                                       "--marcado",  "--garantia", "--condicao", "--premios"};
+
+// The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the current folder by default.
+std::string pastaMatrizes(const Opcoes& op);
+// The stored matrix `nome` of a folder: its header line, or why it could not be read.
+InfoMatriz infoMatriz(const std::string& pasta, const std::string& nome);
 
 // Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
 std::atomic<bool>& paradoGlobal();

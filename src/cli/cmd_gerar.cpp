@@ -5,7 +5,9 @@
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/geracao.h"
+#include "core/matriz.h"
 #include "core/validacao.h"
+#include "platform/texto.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,8 +19,8 @@ namespace kembra::cli {
 
 int comandoGerar(const std::vector<std::string>& args) {
     std::set<std::string> aceitas = kOpcoesCriterio;
-    aceitas.insert({"--max", "--segundos", "--semente"});
-    const Opcoes op(args, aceitas);
+    aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes"});
+    const Opcoes op(args, aceitas, {"--usar-matriz"});
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
     const int universo = lido.universo;
@@ -61,7 +63,36 @@ int comandoGerar(const std::vector<std::string>& args) {
 
     const auto& c = e.criterio;
     const bool completo = c.marcado == c.condicao && c.garantia == c.marcado;
-    if (!completo && c.condicao > c.marcado) {
+
+    // Path A: the smallest stored matrix of the criterion, when one is stored.
+    std::optional<std::vector<std::string>> matriz;
+    std::string arquivoMatriz;
+    if (op.tem("--usar-matriz")) {
+        const std::string nome = nomeMatriz(c);
+        const InfoMatriz info = infoMatriz(pastaMatrizes(op), nome);
+        arquivoMatriz = info.arquivo;
+        const RotulosMatriz rotulos = rotulosMatriz(info, nome);
+        if (!rotulos.sLabel1.empty()) {
+            std::cerr << rotulos.sLabel1 << '\n';
+            return 1;
+        }
+        if (rotulos.sLabel43 != "0") {
+            QStringList linhas;
+            if (!leArquivoTexto(QString::fromStdString(arquivoMatriz), linhas)) {
+                std::cerr << mensagemErroLeitura(arquivoMatriz) << '\n';
+                return 1;
+            }
+            matriz.emplace();
+            for (const QString& l : linhas) matriz->push_back(l.toStdString());
+        } else {
+            std::cerr << "Nenhuma matriz guardada em " << arquivoMatriz << "; "
+                      << (completo                    ? "gerando todas as combinações."
+                          : c.condicao > c.marcado ? "sem ela não há fechamento."
+                                                      : "gerando pela busca aleatória.")
+                      << '\n';
+        }
+    }
+    if (!matriz && !completo && c.condicao > c.marcado) {
         std::cerr << "Matriz não existe.\n";
         return 1;
     }
@@ -90,7 +121,18 @@ int comandoGerar(const std::vector<std::string>& args) {
     std::vector<std::string> fechamento;
     std::string rotulo;
     int status = 0;
-    if (completo) {
+    if (matriz) {
+        std::cerr << kMensagemCarregandoMatriz << '\n';
+        const ResultadoCargaMatriz r = carregaMatriz(*matriz, e, arquivoMatriz, parado, prog);
+        if (!r.mensagem.empty()) std::cerr << r.mensagem << '\n';
+        std::cerr << r.sLabel1 << '\n';
+        if (r.limpaFechamento) {
+            std::cerr << textoEnumeracaoFinal(0, false, 0) << '\n';
+            return 1;
+        }
+        fechamento = prog.retira();
+        rotulo = textoEnumeracaoFinal(fechamento.size(), false, 0);
+    } else if (completo) {
         geracompleto(e, parado, prog);
         fechamento = prog.retira();
         rotulo = textoEnumeracaoFinal(fechamento.size(), false, 0);

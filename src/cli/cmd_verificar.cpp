@@ -5,21 +5,61 @@
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/geracao.h"
+#include "core/matriz.h"
 #include "core/verificacao.h"
 #include "platform/texto.h"
+
+#include <QDir>
 
 #include <iostream>
 #include <optional>
 
 namespace kembra::cli {
 
+namespace {
+
+// The verified closure as the new smallest matrix of the criterion, when it qualifies.
+int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVerificacao& r) {
+    const std::string pasta = pastaMatrizes(op);
+    const std::string nome = nomeMatriz(e.criterio);
+    const InfoMatriz info = infoMatriz(pasta, nome);
+    const RotulosMatriz guardada = rotulosMatriz(info, nome);
+    // A stored matrix that cannot be read is never replaced blindly.
+    if (!guardada.sLabel1.empty()) {
+        std::cerr << guardada.sLabel1 << '\n';
+        return 1;
+    }
+    if (!salvaMatrizVerificada(r.interrompido, r.garantido, false, true, e.completar, r.fechamento.size(),
+                               guardada.sLabel43)) {
+        if (!r.completouCem)
+            std::cerr << "Matriz não salva: só um fechamento completado (--completar) e 100% coberto "
+                         "é salvo.\n";
+        else
+            std::cerr << "Matriz não salva: a matriz guardada tem " << guardada.sLabel43 << " bilhete(s).\n";
+        return 0;
+    }
+    std::cerr << kMensagemAnalisandoMatriz << '\n';
+    QDir().mkpath(QString::fromStdString(pasta));
+    // gravaArquivoTexto replaces the file all or nothing: a failed write keeps the stored matrix.
+    const auto grava = [&](const std::vector<std::string>& l) {
+        std::cerr << kMensagemSalvandoMatriz << '\n';
+        QStringList linhas;
+        for (const auto& x : l) linhas << QString::fromStdString(x);
+        return gravaArquivoTexto(QString::fromStdString(info.arquivo), linhas);
+    };
+    const ResultadoGravacao g = gravamatriz(r.fechamento, e.criterio, e.tabelavariaveis, info.arquivo, grava);
+    std::cerr << g.sLabel1 << '\n';
+    return g.salva ? 0 : 1;
+}
+
+} // namespace
 
 // Verifies a closure file: the last line on standard output is the final counter text.
 int comandoVerificar(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
     std::set<std::string> aceitas = kOpcoesCriterio;
-    aceitas.insert({"--saida", "--threads", "--semente"});
-    const Opcoes op(args, aceitas, {"--completar"}, &arquivos);
+    aceitas.insert({"--saida", "--threads", "--semente", "--pasta-matrizes"});
+    const Opcoes op(args, aceitas, {"--completar", "--salvar-matriz"}, &arquivos);
     if (arquivos.size() != 1) throw ErroUso{"Informe um único arquivo de fechamento."};
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
@@ -83,8 +123,9 @@ int comandoVerificar(const std::vector<std::string>& args) {
         if (!gravaArquivoTexto(QString::fromStdString(op.valor("--saida")), linhas))
             throw ErroUso{"Não foi possível gravar o arquivo \"" + op.valor("--saida") + "\"."};
     }
+    const int status = op.tem("--salvar-matriz") ? salvaMatriz(op, e, r) : 0;
     std::cout << r.rotulo << '\n';
-    return 0;
+    return status;
 }
 
 } // namespace kembra::cli

@@ -14,11 +14,12 @@ const char* const kUso =
     "Uso: kembra-cli COMANDO [opções]\n"
     "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
+    "        [--usar-matriz] [--pasta-matrizes PASTA]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
     "  verificar ARQUIVO [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K\n"
     "        --garantia G --condicao C [--premios P] [--completar] [--saida ARQUIVO2] [--threads N]\n"
-    "        [--semente N]\n"
+    "        [--semente N] [--salvar-matriz] [--pasta-matrizes PASTA]\n"
     "  baixar URL ARQUIVO\n";
 
 } // namespace

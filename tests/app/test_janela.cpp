@@ -4,6 +4,8 @@
 #include "app/tsynedit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -414,6 +416,85 @@ private Q_SLOTS:
         QTest::keyClick(e1, Qt::Key_Tab);
         QCOMPARE(e1->text(), QStringLiteral("7"));
         QCOMPARE(e1->value(), 7);
+    }
+
+    QString pastaMatrizes() const { return pasta.filePath(QStringLiteral("Kembra_Matrizes")); }
+    void escreveMatriz(const QString& nome, const QByteArray& conteudo) {
+        QFile f(pastaMatrizes() + QLatin1Char('/') + nome);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+
+    void matrizesListadasESelecionadas() {
+        QDir(pastaMatrizes()).removeRecursively();
+        QDir().mkpath(pastaMatrizes());
+        escreveMatriz(QStringLiteral("Matriz_12_6_4_6_3.txt"), "1 Gerado pelo KEMBRA\r\n01 02 03 04 05 06\r\n");
+        escreveMatriz(QStringLiteral("Matriz_80_10_4_6.txt"), "1\r\n01 02 03 04 05 06 07 08 09 10\r\n");
+        c<QRadioButton>("sCheckBox9")->click(); // Megasena lists on selection
+        auto* lista = c<QComboBox>("sComboBox3");
+        QCOMPARE(lista->count(), 1);
+        QCOMPARE(lista->itemText(0), QStringLiteral("12 / 6 / 4 se 6 prêmios 3"));
+        QCOMPARE(texto("sLabel46"), QStringLiteral("1"));
+        lista->setCurrentIndex(0);
+        j->sComboBox3Click();
+        QCOMPARE(c<QSpinBox>("sEdit40")->value(), 3);
+        QCOMPARE(texto("sLabel43"), QStringLiteral("1"));
+        QCOMPARE(texto("sLabel54"), QStringLiteral("Gerado pelo KEMBRA"));
+        QVERIFY(c<QCheckBox>("sCheckBox18")->isChecked());
+        QVERIFY(c<QCheckBox>("sSlider4")->isChecked());
+    }
+
+    void geraPelaMatrizComFixos() {
+        QDir(pastaMatrizes()).removeRecursively();
+        QDir().mkpath(pastaMatrizes());
+        // 8 variable numbers, 4 per ticket plus the 2 fixed ones.
+        escreveMatriz(QStringLiteral("Matriz_8_4_2_4.txt"), "2\r\n01 02 03 04\r\n05 06 07 08\r\n");
+        criterio(10, 6, 4, 6, 2);
+        numeros(QStringLiteral("11 12 13 14 15 16 17 18"), QStringLiteral("01 99"));
+        j->testecampos();
+        QCOMPARE(texto("sLabel43"), QStringLiteral("2"));
+        c<QCheckBox>("sCheckBox18")->setChecked(true);
+        gera();
+        QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 11 12 13 14 99"),
+                                                 QStringLiteral(" 01 15 16 17 18 99")}));
+        QCOMPARE(texto("sLabel1"),
+                 QStringLiteral("Matriz carregada. Aperte o botão Classificar fechamento para retirar as duplicidades."));
+        confereDestravada();
+
+        // An index beyond the 8 variable numbers makes the file incompatible: nothing is kept.
+        escreveMatriz(QStringLiteral("Matriz_8_4_2_4.txt"), "2\r\n01 02 03 04\r\n05 06 07 09\r\n");
+        gera();
+        QCOMPARE(memo1()->contaLinhas(), 0);
+        QVERIFY(dialogos::mostradas().last().endsWith(QStringLiteral(" não é um arquivo compatível com o KEMBRA. Verifique.")));
+        confereDestravada();
+    }
+
+    void verificacaoCompletaSalvaAMenorMatriz() {
+        QDir(pastaMatrizes()).removeRecursively();
+        QDir().mkpath(pastaMatrizes());
+        criterio(8, 4, 3, 4);
+        numeros(QStringLiteral("01 02 03 04 05 06 07 08"));
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04")});
+        c<QCheckBox>("sSlider6")->setChecked(true);
+        c<QCheckBox>("sCheckBox17")->setChecked(true);
+        QVERIFY(c<QCheckBox>("sSlider3")->isChecked()); // the same setting, shown twice
+        verifica();
+        QVERIFY(texto("Label2").contains(QStringLiteral("100,000000%")));
+        QFile f(pastaMatrizes() + QStringLiteral("/Matriz_8_4_3_4.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> linhas = f.readAll().split('\n');
+        QCOMPARE(linhas.first().trimmed(), QByteArray::number(memo1()->contaLinhas()) + " Gerado pelo KEMBRA");
+        QCOMPARE(linhas.at(1).trimmed(), QByteArray("01 02 03 04"));
+        QCOMPARE(texto("sLabel43"), QString::number(memo1()->contaLinhas()));
+    }
+
+    void criarMatrizSoComOCodigo() {
+        auto* criar = c<QPushButton>("sBitBtn6");
+        QVERIFY(criar->isHidden());
+        c<QLineEdit>("Edit7")->setText(QStringLiteral("60427"));
+        QVERIFY(!criar->isHidden());
+        c<QLineEdit>("Edit7")->setText(QStringLiteral("604270"));
+        QVERIFY(criar->isHidden());
     }
 
     void sortearEEspelho() {

@@ -204,6 +204,43 @@ ruins=(
 )
 confereRuins
 
+# Matrices: a completed, 100 % verified closure is stored; gerar --usar-matriz applies it to other numbers.
+crit=(--marcado 6 --garantia 4 --condicao 5)
+mz="$tmp/matrizes"
+"$CLI" gerar --numeros "01 02 03 04 05 06 07 08 09 10" "${crit[@]}" --max 8 --semente 3 >"$tmp/f" 2>/dev/null
+"$CLI" verificar "$tmp/f" --numeros "01 02 03 04 05 06 07 08 09 10" "${crit[@]}" --salvar-matriz \
+  --pasta-matrizes "$mz" >/dev/null 2>"$tmp/e"
+[ -e "$mz/Matriz_10_6_4_5.txt" ] && falha "matriz: salva sem --completar"
+"$CLI" verificar "$tmp/f" --numeros "01 02 03 04 05 06 07 08 09 10" "${crit[@]}" --completar --semente 1 \
+  --salvar-matriz --saida "$tmp/g" --pasta-matrizes "$mz" >/dev/null 2>"$tmp/e" || falha "matriz: salvar status"
+grep -qx 'Nova matriz salva\.' "$tmp/e" || falha "matriz: mensagem ao salvar"
+n=$(wc -l <"$tmp/g")
+[ "$(head -1 "$mz/Matriz_10_6_4_5.txt" | tr -d '\r')" = "$n Gerado pelo KEMBRA" ] || falha "matriz: cabeçalho"
+[ "$(wc -l <"$mz/Matriz_10_6_4_5.txt")" -eq $((n + 1)) ] || falha "matriz: linhas"
+head -2 "$mz/Matriz_10_6_4_5.txt" | tail -1 | grep -qE $'^[0-9]{2}( [0-9]{2}){5}\r$' || falha "matriz: formato"
+cp "$mz/Matriz_10_6_4_5.txt" "$tmp/antes"
+# Not smaller than the stored one: the file stays as it was.
+"$CLI" verificar "$tmp/g" --numeros "01 02 03 04 05 06 07 08 09 10" "${crit[@]}" --completar --semente 1 \
+  --salvar-matriz --pasta-matrizes "$mz" >/dev/null 2>"$tmp/e" || falha "matriz: não menor, status"
+cmp -s "$tmp/antes" "$mz/Matriz_10_6_4_5.txt" || falha "matriz: substituída sem ser menor"
+# Fixed numbers are added to every ticket of the stored matrix.
+"$CLI" gerar --numeros "11 12 13 14 15 16 17 18 19 20" --fixos "01 02" --marcado 8 --garantia 6 --condicao 7 \
+  --usar-matriz --pasta-matrizes "$mz" >"$tmp/o" 2>"$tmp/e" || falha "usar matriz: status"
+[ "$(wc -l <"$tmp/o")" -eq "$n" ] || falha "usar matriz: $n bilhetes"
+grep -qvE '^01 02 (1[1-9]|20)( (1[1-9]|20)){5}$' "$tmp/o" && falha "usar matriz: fixos e números"
+grep -q '^Matriz carregada\.' "$tmp/e" || falha "usar matriz: mensagem"
+# An index beyond the numbers: incompatible, nothing generated.
+printf '1\r\n01 02 03 04 05 11\r\n' >"$mz/Matriz_10_6_4_5.txt"
+"$CLI" gerar --numeros "11 12 13 14 15 16 17 18 19 20" "${crit[@]}" --usar-matriz --pasta-matrizes "$mz" \
+  >"$tmp/o" 2>"$tmp/e" && falha "matriz incompatível: status"
+[ -s "$tmp/o" ] && falha "matriz incompatível: bilhetes"
+grep -q 'não é um arquivo compatível com o KEMBRA\. Verifique\.$' "$tmp/e" || falha "matriz incompatível: mensagem"
+# No matrix stored: the enumeration, as without the option.
+"$CLI" gerar --numeros "01 02 03 04 05 06 07" --marcado 6 --garantia 6 --condicao 6 --usar-matriz \
+  --pasta-matrizes "$tmp/vazia" >"$tmp/o" 2>"$tmp/e" || falha "sem matriz: status"
+[ "$(wc -l <"$tmp/o")" -eq 7 ] || falha "sem matriz: 7 bilhetes"
+grep -q '^Nenhuma matriz guardada' "$tmp/e" || falha "sem matriz: aviso"
+
 if [ $falhas -ne 0 ]; then
   echo "$falhas falha(s)"
   exit 1

@@ -1,0 +1,331 @@
+// Zip extraction and the matrix download, with archives written by libarchive and a local HTTP server.
+#include "platform/baixamatriz.h"
+#include "platform/zip.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkProxy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+using namespace kembra;
+
+namespace {
+
+struct Membro {
+    QString nome;
+    QByteArray dados;
+    QString ligacao; // not empty: a symbolic link to this target
+};
+
+QByteArray montaZip(const QList<Membro>& membros) {
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    QByteArray buffer(1 << 20, '\0');
+    size_t usado = 0;
+    archive_write_open_memory(a, buffer.data(), static_cast<size_t>(buffer.size()), &usado);
+    for (const Membro& m : membros) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, m.nome.toUtf8().constData());
+        if (m.ligacao.isEmpty()) {
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_set_size(e, m.dados.size());
+        } else {
+            archive_entry_set_filetype(e, AE_IFLNK);
+            archive_entry_set_symlink(e, m.ligacao.toUtf8().constData());
+        }
+        archive_entry_set_perm(e, 0644);
+        archive_write_header(a, e);
+        if (!m.dados.isEmpty())
+            archive_write_data(a, m.dados.constData(), static_cast<size_t>(m.dados.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    buffer.truncate(static_cast<qsizetype>(usado));
+    return buffer;
+}
+
+void grava(const QString& caminho, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+// Every file and link under a folder, relative and sorted.
+QStringList arvore(const QString& pasta) {
+    QStringList r;
+    QDirIterator it(pasta, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r << QDir(pasta).relativeFilePath(it.next());
+    r.sort();
+    return r;
+}
+
+// Answers the paths it was given with their bodies, anything else with 404.
+class ServidorZip : public QObject {
+public:
+    QHash<QByteArray, QByteArray> arquivos;
+    QStringList pedidos;
+
+    ServidorZip() {
+        if (!tcp_.listen(QHostAddress::LocalHost, 0))
+            qFatal("servidor de teste: %s", qPrintable(tcp_.errorString()));
+        connect(&tcp_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = tcp_.nextPendingConnection()) {
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { le(s); });
+            }
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(tcp_.serverPort()); }
+
+private:
+    void le(QTcpSocket* s) {
+        QByteArray& buf = buffers_[s];
+        buf += s->readAll();
+        const qsizetype fim = buf.indexOf("\r\n\r\n");
+        if (fim < 0) return;
+        const QByteArray alvo = buf.left(fim).split(' ').value(1);
+        buffers_.remove(s);
+        pedidos << QString::fromLatin1(alvo);
+        const bool existe = arquivos.contains(alvo);
+        const QByteArray corpo = existe ? arquivos.value(alvo) : QByteArray("nao encontrado");
+        s->write((existe ? QByteArray("HTTP/1.1 200 OK") : QByteArray("HTTP/1.1 404 Not Found")) +
+                 "\r\nContent-Type: application/zip\r\nContent-Length: " + QByteArray::number(corpo.size()) +
+                 "\r\nConnection: close\r\n\r\n" + corpo);
+        s->disconnectFromHost();
+    }
+
+    QTcpServer tcp_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+};
+
+const QString kMatriz = QStringLiteral("Matriz_12_6_4_6.txt");
+
+} // namespace
+
+class TestZip : public QObject {
+    Q_OBJECT
+
+    ServidorZip servidor_;
+    std::unique_ptr<QTemporaryDir> raiz_;
+    QString pasta_; // the destination; everything else under raiz_ is "outside"
+
+    QString extraiBytes(const QByteArray& zip, ResultadoExtracao& r, const OpcoesExtracao& opcoes = {}) {
+        const QString arquivo = raiz_->filePath(QStringLiteral("pacote.zip"));
+        grava(arquivo, zip);
+        r = extraiZip(arquivo, pasta_, opcoes);
+        return arquivo;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        raiz_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(raiz_->isValid());
+        pasta_ = raiz_->filePath(QStringLiteral("Kembra_Matrizes"));
+        QVERIFY(QDir().mkpath(pasta_));
+        servidor_.arquivos.clear();
+        servidor_.pedidos.clear();
+    }
+
+    // A plain archive lands in the folder with its sub-folders; an older file of the same name is replaced;
+    // links are not created; no temporary file is left behind.
+    void extraiTudo() {
+        grava(pasta_ + QStringLiteral("/a.txt"), "versao antiga, mais longa que a nova");
+        ResultadoExtracao r;
+        extraiBytes(montaZip({{QStringLiteral("a.txt"), "novo a", {}},
+                              {QStringLiteral("sub/b.txt"), "b", {}},
+                              {QStringLiteral("win\\c.txt"), "c", {}},
+                              {QStringLiteral("ligacao"), {}, QStringLiteral("/etc/passwd")}}),
+                    r);
+        QVERIFY2(r.sucesso, qPrintable(r.erro));
+        QVERIFY(r.erro.isEmpty());
+        QCOMPARE(r.arquivos,
+                 (QStringList{pasta_ + QStringLiteral("/a.txt"), pasta_ + QStringLiteral("/sub/b.txt"),
+                              pasta_ + QStringLiteral("/win/c.txt")}));
+        QCOMPARE(conteudo(pasta_ + QStringLiteral("/a.txt")), QByteArray("novo a"));
+        QCOMPARE(conteudo(pasta_ + QStringLiteral("/sub/b.txt")), QByteArray("b"));
+        QCOMPARE(arvore(pasta_), (QStringList{QStringLiteral("a.txt"), QStringLiteral("sub/b.txt"),
+                                              QStringLiteral("win/c.txt")}));
+    }
+
+    // One hostile member fails the whole archive: the safe member beside it is not written either, the
+    // older file stays, nothing appears outside the folder and no temporary file is left.
+    void recusaMembroPerigoso_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("citado"); // libarchive hands "\\" over as "/"
+        QTest::newRow("sobe") << QStringLiteral("../fora.txt") << QStringLiteral("../fora.txt");
+        QTest::newRow("sobe no meio")
+            << QStringLiteral("sub/../../fora.txt") << QStringLiteral("sub/../../fora.txt");
+        QTest::newRow("sobe com barra invertida")
+            << QStringLiteral("..\\fora.txt") << QStringLiteral("fora.txt");
+        QTest::newRow("absoluto") << QStringLiteral("/tmp/x") << QStringLiteral("/tmp/x");
+        QTest::newRow("absoluto dentro da raiz")
+            << QStringLiteral("<raiz>/fora.txt") << QStringLiteral("/fora.txt");
+        QTest::newRow("unidade") << QStringLiteral("C:/fora.txt") << QStringLiteral("C:/fora.txt");
+    }
+    void recusaMembroPerigoso() {
+        QFETCH(QString, nome);
+        QFETCH(QString, citado);
+        nome.replace(QStringLiteral("<raiz>"), raiz_->path());
+        const QByteArray tmpX = conteudo(QStringLiteral("/tmp/x"));
+        grava(pasta_ + QStringLiteral("/boa.txt"), "antiga");
+        ResultadoExtracao r;
+        extraiBytes(montaZip({{QStringLiteral("boa.txt"), "nova", {}}, {nome, "mal", {}}}), r);
+        QVERIFY(!r.sucesso);
+        QVERIFY(r.arquivos.isEmpty());
+        QVERIFY2(r.erro.contains(QStringLiteral("foi recusado")) && r.erro.contains(citado),
+                 qPrintable(r.erro));
+        QCOMPARE(conteudo(pasta_ + QStringLiteral("/boa.txt")), QByteArray("antiga"));
+        QCOMPARE(arvore(raiz_->path()),
+                 (QStringList{QStringLiteral("Kembra_Matrizes/boa.txt"), QStringLiteral("pacote.zip")}));
+        QCOMPARE(conteudo(QStringLiteral("/tmp/x")), tmpX);
+    }
+
+    // A sub-folder that is a link to elsewhere cannot carry a member out of the folder.
+    void recusaPastaLigadaParaFora() {
+        const QString fora = raiz_->filePath(QStringLiteral("fora"));
+        QVERIFY(QDir().mkpath(fora));
+        QVERIFY(QFile::link(fora, pasta_ + QStringLiteral("/sub")));
+        ResultadoExtracao r;
+        extraiBytes(montaZip({{QStringLiteral("sub/x.txt"), "x", {}}}), r);
+        QVERIFY(!r.sucesso);
+        QVERIFY(QDir(fora).isEmpty());
+    }
+
+    // A damaged archive replaces nothing, even the members read before the damage.
+    void arquivoDanificadoNaoSubstitui() {
+        grava(pasta_ + QStringLiteral("/a.txt"), "antiga");
+        QByteArray zip = montaZip(
+            {{QStringLiteral("a.txt"), "nova", {}}, {QStringLiteral("b.txt"), QByteArray(5000, 'b'), {}}});
+        zip.truncate(zip.size() / 2);
+        ResultadoExtracao r;
+        extraiBytes(zip, r);
+        QVERIFY(!r.sucesso);
+        QVERIFY(!r.erro.isEmpty());
+        QCOMPARE(arvore(pasta_), QStringList{QStringLiteral("a.txt")});
+        QCOMPARE(conteudo(pasta_ + QStringLiteral("/a.txt")), QByteArray("antiga"));
+
+        extraiZip(raiz_->filePath(QStringLiteral("inexistente.zip")), pasta_);
+        QCOMPARE(arvore(pasta_), QStringList{QStringLiteral("a.txt")});
+    }
+
+    void selecao_data() {
+        QTest::addColumn<QString>("membro");
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<bool>("sucesso");
+        QTest::addColumn<QStringList>("escritos");
+        QTest::newRow("um membro, outra caixa")
+            << QStringLiteral("MS.TXT") << QString() << true << QStringList{QStringLiteral("ms.txt")};
+        QTest::newRow("membro ausente") << QStringLiteral("qi.txt") << QString() << false << QStringList{};
+        QTest::newRow("padrao") << QString() << QStringLiteral("*.TXT") << true
+                                << QStringList{QStringLiteral("ms.txt"), QStringLiteral("sub/outro.txt")};
+    }
+    // Members left out by the selection are not checked: a hostile one beside them does not matter.
+    void selecao() {
+        QFETCH(QString, membro);
+        QFETCH(QString, padrao);
+        QFETCH(bool, sucesso);
+        QFETCH(QStringList, escritos);
+        ResultadoExtracao r;
+        extraiBytes(montaZip({{QStringLiteral("ms.txt"), "ms", {}},
+                              {QStringLiteral("sub/outro.txt"), "outro", {}},
+                              {QStringLiteral("leia.url"), "url", {}},
+                              {QStringLiteral("../fora.exe"), "exe", {}}}),
+                    r, OpcoesExtracao{membro, padrao});
+        QCOMPARE(r.sucesso, sucesso);
+        QCOMPARE(arvore(pasta_), escritos);
+        if (!sucesso) QVERIFY(r.erro.contains(membro));
+    }
+
+    // Download of a matrix, blocking and asynchronous.
+    void baixa_data() {
+        QTest::addColumn<bool>("assincrono");
+        QTest::newRow("aguardando") << false;
+        QTest::newRow("assincrono") << true;
+    }
+    void baixa() {
+        QFETCH(bool, assincrono);
+        const QString alvo = pasta_ + QLatin1Char('/') + kMatriz;
+        const QString outra = pasta_ + QStringLiteral("/Matriz_10_5_3_5.txt");
+        grava(alvo, "matriz antiga");
+        grava(outra, "outra matriz");
+        const QString inexistente = QStringLiteral("Matriz solicitada nao existe no site 127.0.0.1.");
+        const QByteArray zipBom = montaZip({{kMatriz, "12\r\n 01 02 03 04 05 06\r\n", {}}});
+
+        const auto roda = [&](const QString& nome) {
+            TBaixaMatriz b;
+            if (!assincrono) return b.baixaAguardando(servidor_.base(), nome, pasta_);
+            ResultadoBaixaMatriz r;
+            int chamadas = 0;
+            [&] {
+                QVERIFY(b.inicia(servidor_.base(), nome, pasta_, [&](const ResultadoBaixaMatriz& x) {
+                    r = x;
+                    ++chamadas;
+                }));
+                QTRY_COMPARE_WITH_TIMEOUT(chamadas, 1, 10000);
+            }();
+            return r;
+        };
+
+        // Missing on the site: the older matrix stays.
+        ResultadoBaixaMatriz r = roda(kMatriz);
+        QVERIFY(!r.sucesso);
+        QCOMPARE(r.mensagem, inexistente);
+        QCOMPARE(servidor_.pedidos, QStringList{QStringLiteral("/matrizes/Matriz_12_6_4_6.zip")});
+        QCOMPARE(conteudo(alvo), QByteArray("matriz antiga"));
+
+        // A zip with a member that climbs out is refused and writes nothing.
+        servidor_.arquivos.insert(
+            "/matrizes/Matriz_12_6_4_6.zip",
+            montaZip({{kMatriz, "nova", {}}, {QStringLiteral("../fora.txt"), "x", {}}}));
+        r = roda(kMatriz);
+        QVERIFY(!r.sucesso);
+        QVERIFY2(r.mensagem.contains(QStringLiteral("../fora.txt")), qPrintable(r.mensagem));
+        QCOMPARE(conteudo(alvo), QByteArray("matriz antiga"));
+        QCOMPARE(arvore(raiz_->path()), (QStringList{QStringLiteral("Kembra_Matrizes/Matriz_10_5_3_5.txt"),
+                                                     QStringLiteral("Kembra_Matrizes/") + kMatriz}));
+
+        // A zip without any matrix in it is no success.
+        servidor_.arquivos.insert("/matrizes/Matriz_12_6_4_6.zip",
+                                  montaZip({{QStringLiteral("leia.url"), "u", {}}}));
+        r = roda(kMatriz);
+        QVERIFY(!r.sucesso);
+        QCOMPARE(r.mensagem, inexistente);
+
+        // Success: the matrix is replaced, the other one untouched, no zip left in the folder.
+        servidor_.arquivos.insert("/matrizes/Matriz_12_6_4_6.zip", zipBom);
+        r = roda(QStringLiteral(" ") + kMatriz);
+        QVERIFY2(r.sucesso, qPrintable(r.mensagem));
+        QCOMPARE(r.mensagem, QStringLiteral("Matriz baixada com sucesso."));
+        QCOMPARE(r.arquivos, QStringList{alvo});
+        QCOMPARE(conteudo(alvo), QByteArray("12\r\n 01 02 03 04 05 06\r\n"));
+        QCOMPARE(conteudo(outra), QByteArray("outra matriz"));
+        QCOMPARE(arvore(pasta_), (QStringList{QStringLiteral("Matriz_10_5_3_5.txt"), kMatriz}));
+
+        // A name that is not a bare file name asks the site nothing.
+        const qsizetype pedidos = servidor_.pedidos.size();
+        r = roda(QStringLiteral("../Matriz_12_6_4_6.txt"));
+        QVERIFY(!r.sucesso);
+        QCOMPARE(servidor_.pedidos.size(), pedidos);
+    }
+};
+
+QTEST_MAIN(TestZip)
+#include "test_zip.moc"
