@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 #include "app/tsynedit.h"
 #include "core/custo.h"
+#include "platform/matrizes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -470,21 +471,7 @@ EntradaValidacao TForm1::entradaValidacao() const {
     e.simulacao = {sEdit41->value(), Edit13->value(), Edit89->value()};
     e.inicioConcluido = inicioConcluido_;
     // The stored matrix of the criterion, read anew at every validation.
-    e.leMatriz = [pasta = pastamatrizes](const std::string& nome) {
-        InfoMatriz info;
-        if (pasta.isEmpty()) return info;
-        const QString arquivo = pasta + QLatin1Char('/') + QString::fromStdString(nome);
-        info.arquivo = QDir::toNativeSeparators(arquivo).toStdString();
-        QFile f(arquivo);
-        if (!f.exists()) return info;
-        if (!f.open(QIODevice::ReadOnly)) {
-            info.estado = InfoMatriz::Estado::Falhou;
-            return info;
-        }
-        info.estado = InfoMatriz::Estado::Lida;
-        info.primeiraLinha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
-        return info;
-    };
+    e.leMatriz = [pasta = pastamatrizes](const std::string& nome) { return leInfoMatriz(pasta, nome); };
     return e;
 }
 

@@ -148,19 +148,4 @@ std::string pastaMatrizes(const Opcoes& op) {
     return op.tem("--pasta-matrizes") ? op.valor("--pasta-matrizes") : std::string("Kembra_Matrizes");
 }
 
-InfoMatriz infoMatriz(const std::string& pasta, const std::string& nome) {
-    InfoMatriz info;
-    const QString arquivo = QDir(QString::fromStdString(pasta)).filePath(QString::fromStdString(nome));
-    info.arquivo = QDir::toNativeSeparators(arquivo).toStdString();
-    QFile f(arquivo);
-    if (!f.exists()) return info;
-    if (!f.open(QIODevice::ReadOnly)) {
-        info.estado = InfoMatriz::Estado::Falhou;
-        return info;
-    }
-    info.estado = InfoMatriz::Estado::Lida;
-    info.primeiraLinha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
-    return info;
-}
-
 } // namespace kembra::cli

@@ -63,8 +63,6 @@ inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo"
 
 // The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the current folder by default.
 std::string pastaMatrizes(const Opcoes& op);
-// The stored matrix `nome` of a folder: its header line, or why it could not be read.
-InfoMatriz infoMatriz(const std::string& pasta, const std::string& nome);
 
 // Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
 std::atomic<bool>& paradoGlobal();

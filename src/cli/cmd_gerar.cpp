@@ -1,6 +1,8 @@
 #include "argumentos.h"
 #include "comandos.h"
 
+#include "platform/matrizes.h"
+
 #include "core/aleatorio.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
@@ -69,7 +71,7 @@ int comandoGerar(const std::vector<std::string>& args) {
     std::string arquivoMatriz;
     if (op.tem("--usar-matriz")) {
         const std::string nome = nomeMatriz(c);
-        const InfoMatriz info = infoMatriz(pastaMatrizes(op), nome);
+        const InfoMatriz info = leInfoMatriz(QString::fromStdString(pastaMatrizes(op)), nome);
         arquivoMatriz = info.arquivo;
         const RotulosMatriz rotulos = rotulosMatriz(info, nome);
         if (!rotulos.sLabel1.empty()) {

@@ -1,6 +1,8 @@
 #include "argumentos.h"
 #include "comandos.h"
 
+#include "platform/matrizes.h"
+
 #include "core/aleatorio.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
@@ -22,7 +24,7 @@ namespace {
 int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVerificacao& r) {
     const std::string pasta = pastaMatrizes(op);
     const std::string nome = nomeMatriz(e.criterio);
-    const InfoMatriz info = infoMatriz(pasta, nome);
+    const InfoMatriz info = leInfoMatriz(QString::fromStdString(pasta), nome);
     const RotulosMatriz guardada = rotulosMatriz(info, nome);
     // A stored matrix that cannot be read is never replaced blindly.
     if (!guardada.sLabel1.empty()) {

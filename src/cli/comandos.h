@@ -9,6 +9,7 @@ namespace kembra::cli {
 int comandoGerar(const std::vector<std::string>& args);
 int comandoCriterio(const std::vector<std::string>& args);
 int comandoVerificar(const std::vector<std::string>& args);
+int comandoMatrizes(const std::vector<std::string>& args);
 int comandoBaixar(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

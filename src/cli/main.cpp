@@ -15,6 +15,7 @@ const char* const kUso =
     "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
     "        [--usar-matriz] [--pasta-matrizes PASTA]\n"
+    "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
     "  verificar ARQUIVO [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K\n"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         {"gerar", comandoGerar},
         {"criterio", comandoCriterio},
         {"verificar", comandoVerificar},
+        {"matrizes", comandoMatrizes},
         {"baixar", comandoBaixar},
     };
     try {

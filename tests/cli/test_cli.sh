@@ -241,6 +241,19 @@ grep -q 'não é um arquivo compatível com o KEMBRA\. Verifique\.$' "$tmp/e" ||
 [ "$(wc -l <"$tmp/o")" -eq 7 ] || falha "sem matriz: 7 bilhetes"
 grep -q '^Nenhuma matriz guardada' "$tmp/e" || falha "sem matriz: aviso"
 
+# matrizes: the list entries of the stored matrices that fit the game, then the count.
+mdir="$tmp/lista"
+mkdir -p "$mdir"
+printf '1\r\n01 02 03 04 05 06\r\n' >"$mdir/Matriz_12_6_4_6_3.txt"
+printf '1\r\n01 02 03 04\r\n' >"$mdir/Matriz_10_4_2_4.txt"
+"$CLI" matrizes --jogo MS --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" || falha "matrizes: status"
+[ "$(cat "$tmp/o")" = "$(printf '12 / 6 / 4 se 6 prêmios 3\nTotal de matrizes: 1')" ] || falha "matrizes MS: $(cat "$tmp/o")"
+"$CLI" matrizes --jogo MS --fixo 2 --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" || falha "matrizes fixo: status"
+grep -qx '12 / 6 / 4 se 6 prêmios 1' "$tmp/o" || falha "matrizes fixo 2: $(cat "$tmp/o")"
+printf '1\r\n' >"$mdir/Matriz_9_x_4_6.txt"
+"$CLI" matrizes --jogo MS --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" && falha "matrizes: nome ruim aceito"
+grep -q 'está com erro de nomenclatura.' "$tmp/e" || falha "matrizes: mensagem de nome ruim"
+
 if [ $falhas -ne 0 ]; then
   echo "$falhas falha(s)"
   exit 1

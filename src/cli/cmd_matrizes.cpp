@@ -1,0 +1,32 @@
+#include "argumentos.h"
+#include "comandos.h"
+
+#include "core/matriz.h"
+
+#include <QDir>
+
+#include <iostream>
+
+namespace kembra::cli {
+
+// The stored matrices that fit a game, as the window lists them.
+int comandoMatrizes(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--jogo", "--fixo", "--pasta", "--universo"});
+    const TModalidade& jogo = leJogo(op, {});
+    const int universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
+    const int fixo = static_cast<int>(op.inteiro("--fixo", 0, 98, 0));
+    const QString pasta = QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : std::string("Kembra_Matrizes"));
+    std::vector<std::string> arquivos;
+    for (const QString& n : QDir(pasta).entryList({QStringLiteral("Matriz_*.txt")}, QDir::Files, QDir::Name))
+        arquivos.push_back(n.toStdString());
+    const ListaMatrizes l = cargamatrizes(arquivos, jogo, universo, fixo);
+    for (const auto& e : l.entradas) std::cout << e << '\n';
+    std::cout << "Total de matrizes: " << l.sLabel46 << '\n';
+    if (!l.erro.empty()) {
+        std::cerr << l.erro << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace kembra::cli

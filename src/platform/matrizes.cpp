@@ -1,0 +1,24 @@
+#include "matrizes.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace kembra {
+
+InfoMatriz leInfoMatriz(const QString& pasta, const std::string& nome) {
+    InfoMatriz info;
+    if (pasta.isEmpty()) return info;
+    const QString arquivo = QDir(pasta).filePath(QString::fromStdString(nome));
+    info.arquivo = QDir::toNativeSeparators(arquivo).toStdString();
+    QFile f(arquivo);
+    if (!f.exists()) return info;
+    if (!f.open(QIODevice::ReadOnly)) {
+        info.estado = InfoMatriz::Estado::Falhou;
+        return info;
+    }
+    info.estado = InfoMatriz::Estado::Lida;
+    info.primeiraLinha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
+    return info;
+}
+
+} // namespace kembra
