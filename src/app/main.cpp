@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
     // Settings from an INI file of its own instead of the user's store.
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Arquivo de configurações."),
                                     QStringLiteral("arquivo.ini"));
+    // With --captura: the tab of the main window to show first.
+    const QCommandLineOption aba(QStringLiteral("aba"), QStringLiteral("Aba mostrada na captura."), QStringLiteral("nome"));
     opcoes.addOption(captura);
+    opcoes.addOption(aba);
     opcoes.addOption(config);
     opcoes.process(app);
 
@@ -30,6 +34,9 @@ int main(int argc, char** argv) {
     splash.reset();
     janela.show();
     if (opcoes.isSet(captura)) {
+        if (auto* abas = janela.findChild<QTabWidget*>(QStringLiteral("sPageControl1")))
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->tabText(i) == opcoes.value(aba)) abas->setCurrentIndex(i);
         QTimer::singleShot(800, &janela, [&] {
             janela.grab().save(opcoes.value(captura));
             QApplication::exit(0);
