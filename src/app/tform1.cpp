@@ -780,8 +780,9 @@ void TForm1::sButton2Click() {
         }
         if (c.condicao > c.marcado) {
             Button2Click();
-            // No stored matrix can exist before the matrix library is in place.
-            dialogos::mensagem(this, QStringLiteral("Matriz não existe."));
+            // Only a stored matrix can serve this criterion; with one, the next Gerar loads it.
+            sSlider4->setChecked(true);
+            if (sLabel43->text() == QStringLiteral("0")) dialogos::mensagem(this, QStringLiteral("Matriz não existe."));
             fimComum();
             return;
         }
