@@ -1,0 +1,97 @@
+// Filter entries: the coded text of each entry, compiled once per snapshot, and their evaluation on one
+// ticket.
+#pragma once
+
+#include "core/bilhete.h"
+#include "core/filtro.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kembra {
+
+// One filter entry: what the user sees and the rule in its coded text.
+struct TFiltro {
+    std::string nome;
+    std::string codigo;
+};
+
+// One item of the editor's lists, with its check mark.
+struct ItemFiltro {
+    TFiltro filtro;
+    bool ativo = true;
+};
+
+inline constexpr const char* avisoFiltroOu = "Filtro não pode terminar com o condicional OU. Verifique!";
+
+// The checked items, in list order.
+std::vector<TFiltro> atualizafiltro(const std::vector<ItemFiltro>& itens);
+// False when the last checked item carries "(OU)" in its name.
+bool verificaou(const std::vector<ItemFiltro>& itens);
+
+// A coded text that cannot be read, or a kind this evaluator does not handle yet.
+class ErroFiltro : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One entry as evaluation reads it; numbers are kept both as values ("00" = 100) and as written.
+struct EntradaFiltro {
+    std::string nome;
+    int tipo = 0;
+    int minimo = 0;
+    int maximo = 0;
+    Mascara numeros;                            // payload as a set (kinds 01, 02, 16, 25, 26, 33)
+    std::vector<int> escritos;                  // payload numbers as written (kinds 07, 08)
+    int posicao = 0;                            // kinds 09, 18
+    bool posicaoValida = true;                  // payload of 09/18 is a single number
+    int acertosConferencia = 0;                 // kind 20
+    int minX = 0, maxX = 0, minY = 0, maxY = 0; // kinds 21 to 24
+    Mascara x, y;
+};
+
+// Throws ErroFiltro, naming the entry, for unreadable texts and unsupported kinds.
+std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosativos);
+
+// Lists read at evaluation time: the closure grows during generation. An empty function means no lines.
+struct ContextoFiltro {
+    std::function<const std::vector<std::string>&()> fechamento;  // kind 13
+    std::function<const std::vector<std::string>&()> conferencia; // kinds 14 and 20
+};
+
+// The filter test over a compiled snapshot, for one operation.
+class AvaliadorFiltro final : public TesteFiltro {
+public:
+    AvaliadorFiltro(std::vector<EntradaFiltro> entradas, ContextoFiltro contexto = {});
+
+    bool mantem(std::string_view bilhete) override;
+
+    // Tickets eliminated since construction (descartesfiltro).
+    long long descartes() const { return descartes_; }
+
+    // Discards list: collects up to `quantos` lines; the first elimination that finds it full stops it.
+    void ativaDescartes(int quantos);
+    bool coletandoDescartes() const { return coletando_; }
+    const std::vector<std::string>& linhasDescartes() const { return linhas_; }
+
+    // A rule error was found: the caller stops its loop and shows each message once.
+    bool parado() const { return parado_; }
+    const std::vector<std::string>& mensagens() const { return mensagens_; }
+
+private:
+    void erro(const char* mensagem);
+
+    std::vector<EntradaFiltro> entradas_;
+    ContextoFiltro contexto_;
+    long long descartes_ = 0;
+    bool coletando_ = false;
+    int quantos_ = 0;
+    std::vector<std::string> linhas_;
+    bool parado_ = false;
+    std::vector<std::string> mensagens_;
+};
+
+} // namespace kembra
