@@ -1,0 +1,57 @@
+// Speed of the filter test on one ticket, with a list of typical entries.
+#include "core/aleatorio.h"
+#include "core/bilhete.h"
+#include "core/filtros.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+using namespace kembra;
+
+namespace {
+
+std::string dois(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string comum(int mn, int mx, const std::string& tipo, const std::string& carga = {}) {
+    return dois(mn) + " | " + dois(mx) + " | " + tipo + " |  " + carga;
+}
+std::string curto(const std::string& tipo, int mn, int mx) {
+    return tipo + " ||| " + std::to_string(mn) + " || " + std::to_string(mx);
+}
+
+// Ten entries as a player would set them: keep, sums, consecutive numbers, a group of three and a
+// conditional block.
+std::vector<TFiltro> listaTipica() {
+    return {
+        {"Manter 1 a 4 da última", comum(1, 4, "01", "04 08 15 23 42 51")},
+        {"Soma geral", curto("04", 120, 240)},
+        {"Números consecutivos", curto("06", 0, 2) + " | 2"},
+        {"GRUPO pares", comum(1, 2, "10")},
+        {"Pares 1", comum(1, 3, "01", "02 04 06 08 10 12")},
+        {"Pares 2", comum(1, 3, "01", "14 16 18 20 22 24")},
+        {"Pares 3", comum(1, 3, "01", "26 28 30 32 34 36")},
+        {"SE", comum(0, 0, "28")},
+        {"Tem 01 02", comum(2, 2, "01", "01 02")},
+        {"ENTAO", comum(0, 0, "30")},
+        {"Não tem 03", comum(1, 1, "01", "03")},
+        {"FIM", comum(0, 0, "32")},
+    };
+}
+
+void BM_FiltroListaTipica(benchmark::State& estado) {
+    AvaliadorFiltro avaliador(compilafiltros(listaTipica()), {});
+    AleatorioPadrao rng(4);
+    std::vector<std::string> bilhetes;
+    for (int i = 0; i < 1024; ++i) {
+        Mascara m;
+        while (m.conta() < 6) m.marca(rng.entre(1, 60));
+        bilhetes.push_back(textoDe(m));
+    }
+    std::size_t i = 0;
+    for (auto _ : estado) benchmark::DoNotOptimize(avaliador.mantem(bilhetes[i++ & 1023]));
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(BM_FiltroListaTipica);
+
+} // namespace
