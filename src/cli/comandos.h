@@ -10,6 +10,7 @@ int comandoGerar(const std::vector<std::string>& args);
 int comandoCriterio(const std::vector<std::string>& args);
 int comandoVerificar(const std::vector<std::string>& args);
 int comandoMatrizes(const std::vector<std::string>& args);
+int comandoFiltrar(const std::vector<std::string>& args);
 int comandoBaixar(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

@@ -15,6 +15,8 @@ const char* const kUso =
     "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
     "        [--usar-matriz] [--pasta-matrizes PASTA]\n"
+    "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
+    "        [--descartes N] [ARQUIVO]\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
         {"criterio", comandoCriterio},
         {"verificar", comandoVerificar},
         {"matrizes", comandoMatrizes},
+        {"filtrar", comandoFiltrar},
         {"baixar", comandoBaixar},
     };
     try {

@@ -139,7 +139,7 @@ std::int32_t inteiro32(double v) {
     return static_cast<std::int32_t>(n);
 }
 
-std::optional<std::string> corrigelinha(std::string_view linha, int marcado) {
+std::optional<std::string> leiaBilhete(std::string_view linha) {
     if (linha.find("//") != std::string_view::npos) return std::nullopt;
     if (apara(linha).empty()) return std::nullopt;
     std::string juntos;
@@ -161,7 +161,13 @@ std::optional<std::string> corrigelinha(std::string_view linha, int marcado) {
     }
     fecha();
     const std::string t = ordenabilhete(juntos);
-    if (t.size() != static_cast<std::size_t>(3 * marcado)) return std::nullopt;
+    if (apara(t).empty()) return std::nullopt;
+    return t;
+}
+
+std::optional<std::string> corrigelinha(std::string_view linha, int marcado) {
+    auto t = leiaBilhete(linha);
+    if (!t || t->size() != static_cast<std::size_t>(3 * marcado)) return std::nullopt;
     return t;
 }
 

@@ -56,6 +56,10 @@ std::string textoGeral15(double v);
 // The count as a 32-bit integer through its 15-digit text; throws ErroArquitetura32 when it does not parse.
 std::int32_t inteiro32(double v);
 
+// Any line with numbers read as a ticket (digit groups, one digit gets a leading zero, a group of three or
+// more digits ends the line); empty optional for comments and lines without numbers.
+std::optional<std::string> leiaBilhete(std::string_view linha);
+
 // One hand-edited line read as a ticket: digit groups, one digit gets a leading zero, a group of
 // three or more digits ends the line. Empty optional when the line is a comment, blank or does not
 // hold exactly `marcado` numbers.

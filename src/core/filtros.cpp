@@ -524,4 +524,15 @@ fim:
     return false;
 }
 
+std::vector<TFiltro> filtrosDoKbf(const std::vector<std::string>& linhas) {
+    std::vector<TFiltro> r;
+    for (const auto& l : linhas) {
+        const auto p = l.find(" | ");
+        if (p == std::string::npos) continue;
+        r.push_back({std::string(apara(std::string_view(l).substr(0, p))),
+                     std::string(apara(std::string_view(l).substr(p + 3)))});
+    }
+    return r;
+}
+
 } // namespace kembra

@@ -32,6 +32,10 @@ std::vector<TFiltro> atualizafiltro(const std::vector<ItemFiltro>& itens);
 // False when the last checked item carries "(OU)" in its name.
 bool verificaou(const std::vector<ItemFiltro>& itens);
 
+// Entries of a ".kbf" file: "name | coded text" per line, split at the first " | ", both trimmed;
+// lines without " | " are skipped.
+std::vector<TFiltro> filtrosDoKbf(const std::vector<std::string>& linhas);
+
 // A coded text that cannot be read, or a kind this evaluator does not handle yet.
 class ErroFiltro : public std::runtime_error {
 public:

@@ -254,6 +254,17 @@ printf '1\r\n' >"$mdir/Matriz_9_x_4_6.txt"
 "$CLI" matrizes --jogo MS --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" && falha "matrizes: nome ruim aceito"
 grep -q 'está com erro de nomenclatura.' "$tmp/e" || falha "matrizes: mensagem de nome ruim"
 
+# filtrar: every entry of the .kbf file active; kept tickets on stdout, the count text on stderr.
+printf 'Manter 1 a 3 | 01 | 03 | 01 |  05 10 15\r\nlinha sem separador\r\nSoma | 04 ||| 10 || 100\r\n' >"$tmp/f.kbf"
+printf '05 06 07\n01 02 03\n// nota\n10 20 30\n90 91 92\n' >"$tmp/b.txt"
+"$CLI" filtrar --filtro "$tmp/f.kbf" --descartes 1 "$tmp/b.txt" >"$tmp/o" 2>"$tmp/e" || falha "filtrar: status"
+[ "$(cat "$tmp/o")" = "$(printf '05 06 07\n10 20 30')" ] || falha "filtrar: mantidos $(cat "$tmp/o")"
+[ "$(tail -1 "$tmp/e")" = "2. Sendo 2 eliminados pelo filtro." ] || falha "filtrar: contagem $(tail -1 "$tmp/e")"
+[ "$(grep -c 'ELIMINADO POR' "$tmp/e")" -eq 1 ] || falha "filtrar: descartes além do pedido"
+printf 'X | 01 | 01 | 19 |  1\r\n' >"$tmp/csn.kbf"
+ruins=("filtrar" "filtrar --filtro $tmp/nao-existe.kbf" "filtrar --filtro $tmp/csn.kbf $tmp/b.txt")
+confereRuins
+
 if [ $falhas -ne 0 ]; then
   echo "$falhas falha(s)"
   exit 1

@@ -347,3 +347,15 @@ TEST(Filtros, AtualizafiltroEVerificaou) {
 }
 
 } // namespace
+
+TEST(Filtros, ArquivoKbf) {
+    const auto f = filtrosDoKbf({"Manter | 01 | 03 | 01 |  05 10 15", "sem separador", "",
+                                 "  Soma geral  | 04 ||| 150 || 210 ", "Nome | com | barras"});
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(f[0].nome, "Manter");
+    EXPECT_EQ(f[0].codigo, "01 | 03 | 01 |  05 10 15");
+    EXPECT_EQ(f[1].nome, "Soma geral");
+    EXPECT_EQ(f[1].codigo, "04 ||| 150 || 210");
+    EXPECT_EQ(f[2].nome, "Nome");
+    EXPECT_EQ(f[2].codigo, "com | barras"); // split at the first separator only
+}
