@@ -59,13 +59,7 @@ std::uint64_t verificaTexto(const EntradaVerificacao& e, const std::vector<std::
             if (premios >= e.criterio.premios || acertos >= k) break;
         }
         cobertos += premios >= e.criterio.premios;
-        int i = k - 1;
-        while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i))
-            --i;
-        if (i < 0) break;
-        ++pos[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < k; ++j)
-            pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+        if (!proximaCombinacao(pos, n)) break;
     }
     return cobertos;
 }

@@ -191,4 +191,14 @@ std::string textoDe(const Mascara& m) {
     return r;
 }
 
+bool proximaCombinacao(std::vector<int>& pos, int n) {
+    const int k = static_cast<int>(pos.size());
+    int i = k - 1;
+    while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i)) --i;
+    if (i < 0) return false;
+    ++pos[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < k; ++j) pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+    return true;
+}
+
 } // namespace kembra

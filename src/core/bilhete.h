@@ -94,6 +94,9 @@ Mascara mascaraDe(std::string_view bilhete);
 // Canonical ticket text of a mask.
 std::string textoDe(const Mascara& m);
 
+// Next k-subset of 1..n in lexicographic order (positions ascending, 1-based); false after the last one.
+bool proximaCombinacao(std::vector<int>& pos, int n);
+
 // Number of tickets in a ticket text (length / 3).
 inline int numerosDe(std::string_view bilhete) { return static_cast<int>(bilhete.size() / 3); }
 

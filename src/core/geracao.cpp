@@ -157,11 +157,7 @@ bool geracompleto(const EntradaGeracao& entrada, std::atomic<bool>& parado, Prog
         for (int& ultima = pos.back(); ultima <= n; ++ultima) emite();
         --pos.back();
         if (parado.load(std::memory_order_relaxed)) return false;
-        int i = k - 1;
-        while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i)) --i;
-        if (i < 0) return true;
-        ++pos[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < k; ++j) pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+        if (!proximaCombinacao(pos, n)) return true;
     }
 }
 

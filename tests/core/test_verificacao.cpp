@@ -75,13 +75,7 @@ Oraculo oraculo(const EntradaVerificacao& e, std::vector<std::string> linhas) {
         }
         ++o.total;
         o.cobertos += coberto;
-        int i = k - 1;
-        while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i))
-            --i;
-        if (i < 0) break;
-        ++pos[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < k; ++j)
-            pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+        if (!proximaCombinacao(pos, n)) break;
     }
     o.linhas = std::move(linhas);
     return o;
