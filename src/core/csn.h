@@ -1,0 +1,27 @@
+// Combination sequence number: the 1-based rank of a combination in the lexicographic list of all
+// combinations of k numbers out of N, and its inverse.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kembra {
+
+// Wide enough for every binomial of the catalogue's pools (C(100, 50) ~ 1e29).
+__extension__ typedef unsigned __int128 Natural128;
+
+// Exact C(n, r); 0 when r < 0 or n < r. Exact for every n up to 100.
+Natural128 binomialExato(int n, int r);
+
+// The rank of the first k numbers of a ticket text ("00" = 100), or nothing when the text does not hold
+// k readable numbers or N, k are out of 1..100.
+std::optional<double> calculacsn(std::string_view bilhete, int n, int k);
+// Same rank truncated to an integer, for the filter and the displays (ranks above 2^63 - 1 are clamped).
+std::optional<long long> csnInteiro(std::string_view bilhete, int n, int k);
+
+// The combination of rank s (1 <= s <= C(N, k)) as a ticket text; empty when s is out of range.
+std::string combinacaoDoCsn(Natural128 s, int n, int k);
+
+} // namespace kembra
