@@ -1,6 +1,9 @@
 #include "core/filtros.h"
 
+#include "core/csn.h"
+
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <charconv>
 
@@ -225,7 +228,7 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
             leNumeros(f, partes[8], e.y, nullptr);
             break;
         case 19:
-            falha(f, "o tipo 19 (Número de sequência (CSN)) ainda não é suportado.");
+            break;
         default:
             falha(f, "tipo " + doisdigitos(e.tipo) + " desconhecido.");
         }
@@ -243,8 +246,15 @@ void AvaliadorFiltro::ativaDescartes(int quantos) {
     linhas_.clear();
 }
 
+void AvaliadorFiltro::acumulaFechamento(std::vector<std::string> inicial) {
+    acumula_ = std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
+    acumulado_ = std::move(inicial);
+    listaAcumulada_ = [this]() -> const std::vector<std::string>& { return acumulado_; };
+}
+
 void AvaliadorFiltro::erro(const char* mensagem) {
     parado_ = true;
+    if (parada_) *parada_ = true;
     if (std::find(mensagens_.begin(), mensagens_.end(), mensagem) == mensagens_.end())
         mensagens_.emplace_back(mensagem);
 }
@@ -408,8 +418,10 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
                 break;
             case 13:
             case 14:
-                medida = contaLinhas(e.tipo == 13 ? contexto_.fechamento : contexto_.conferencia, b.texto, mn,
-                                     mx, false, 0);
+                medida = contaLinhas(e.tipo == 14 ? contexto_.conferencia
+                                     : acumula_   ? listaAcumulada_
+                                                  : contexto_.fechamento,
+                                     b.texto, mn, mx, false, 0);
                 passa = medida < 0;
                 break;
             case 15: {
@@ -428,6 +440,13 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
                 medida = n > 0 ? b.valor[n - 1] - b.valor[0] : 0;
                 passa = dentro(medida, mn, mx);
                 break;
+            case 19: {
+                // Ranks beyond 32 bits are above every bound the editor allows.
+                const auto csn = csnInteiro(b.texto, contexto_.universo, contexto_.marcado);
+                medida = !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max()));
+                passa = dentro(medida, mn, mx);
+                break;
+            }
             case 18:
                 medida = e.posicaoValida && e.posicao >= 1 && e.posicao + 1 <= n
                              ? b.valor[e.posicao] - b.valor[e.posicao - 1] - 1
@@ -502,7 +521,10 @@ fim:
         if (!veredito && limitador) --lConta;
     }
     if (limitador) veredito = dentro(lConta, lMin, lMax);
-    if (veredito) return true;
+    if (veredito) {
+        if (acumula_) acumulado_.push_back(b.texto);
+        return true;
+    }
 
     ++descartes_;
     if (coletando_) {

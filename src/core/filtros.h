@@ -5,6 +5,7 @@
 #include "core/bilhete.h"
 #include "core/filtro.h"
 
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,8 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
 struct ContextoFiltro {
     std::function<const std::vector<std::string>&()> fechamento;  // kind 13
     std::function<const std::vector<std::string>&()> conferencia; // kinds 14 and 20
+    int universo = 0; // pool size and numbers per ticket of the game, for kind 19
+    int marcado = 0;
 };
 
 // The filter test over a compiled snapshot, for one operation.
@@ -81,6 +84,13 @@ public:
     bool coletandoDescartes() const { return coletando_; }
     const std::vector<std::string>& linhasDescartes() const { return linhas_; }
 
+    // Kind 13 compares with the tickets kept so far: `inicial` (the closure already in the editor) plus
+    // every ticket this evaluator keeps from now on, instead of the context's list.
+    void acumulaFechamento(std::vector<std::string> inicial);
+
+    // Raised together with parado() on a rule error, so that the caller's loop stops at its next check.
+    void ligaParada(std::atomic<bool>* parada) { parada_ = parada; }
+
     // A rule error was found: the caller stops its loop and shows each message once.
     bool parado() const { return parado_; }
     const std::vector<std::string>& mensagens() const { return mensagens_; }
@@ -95,7 +105,11 @@ private:
     int quantos_ = 0;
     std::vector<std::string> linhas_;
     bool parado_ = false;
+    std::atomic<bool>* parada_ = nullptr;
     std::vector<std::string> mensagens_;
+    bool acumula_ = false;
+    std::vector<std::string> acumulado_;
+    std::function<const std::vector<std::string>&()> listaAcumulada_;
 };
 
 } // namespace kembra

@@ -144,6 +144,42 @@ TEST(Filtros, NaoPermitirRepeticoesLeOFechamentoQueCresce) {
     EXPECT_TRUE(zero.mantem(" 01 20 30 40 50 60"));
 }
 
+TEST(Filtros, AcumuladoCompararComOsBilhetesJaMantidos) {
+    // Applied to a whole closure, each ticket is compared with the ones kept before it, never with itself.
+    auto a = avaliador({{"REP", comum(4, 6, "13")}});
+    a.acumulaFechamento({" 01 02 03 04 05 06"});
+    EXPECT_FALSE(a.mantem(" 01 02 03 04 10 20"));
+    EXPECT_TRUE(a.mantem(" 01 02 30 40 50 60"));
+    EXPECT_FALSE(a.mantem(" 01 02 30 40 50 59")); // 5 hits with the ticket kept just before
+    EXPECT_TRUE(a.mantem(" 11 12 13 14 15 16"));
+    EXPECT_EQ(a.descartes(), 2);
+}
+
+TEST(Filtros, NumeroDeSequencia) {
+    ContextoFiltro megasena;
+    megasena.universo = 60;
+    megasena.marcado = 6;
+    const struct {
+        std::string codigo;
+        const char* bilhete;
+        bool mantem;
+    } casos[] = {
+        {comum(1, 1, "19"), " 01 02 03 04 05 06", true},
+        {comum(2, 55, "19"), " 01 02 03 04 05 06", false},
+        {comum(55, 55, "19"), " 01 02 03 04 05 60", true},
+        {comum(50000000, 60000000, "19"), " 55 56 57 58 59 60", true}, // C(60, 6) = 50063860
+        {comum(1, 60000000, "19"), " 01 02 03", false},                // no CSN: -1
+    };
+    for (const auto& c : casos) {
+        auto a = avaliador({{"CSN", c.codigo}}, megasena);
+        a.ativaDescartes(1);
+        EXPECT_EQ(a.mantem(c.bilhete), c.mantem) << c.codigo << c.bilhete;
+        if (!c.mantem && std::string(c.bilhete) == " 01 02 03") {
+            EXPECT_EQ(a.linhasDescartes().at(0), " 01 02 03 -> Total = -1 -> ELIMINADO POR -> CSN");
+        }
+    }
+}
+
 TEST(Filtros, ConferenciaEliminaEContaAcertos) {
     const std::vector<std::string> linhas = {" 01 02 10 11 12 13", " 01 02 20 21 22 23"};
     ContextoFiltro ctx{{}, [&]() -> const std::vector<std::string>& { return linhas; }};
@@ -287,9 +323,12 @@ TEST(Filtros, ErrosDeRegraUmaVezPorOperacao) {
     };
     for (const auto& c : casos) {
         auto a = avaliador(c.lista);
+        std::atomic<bool> parado{false};
+        a.ligaParada(&parado);
         for (int i = 0; i < 5; ++i)
             a.mantem(" 01 02 03 04 05 06");
         EXPECT_TRUE(a.parado()) << c.descricao;
+        EXPECT_TRUE(parado) << c.descricao;
         ASSERT_EQ(a.mensagens().size(), 1u) << c.descricao;
         EXPECT_EQ(a.mensagens()[0], c.mensagem) << c.descricao;
     }
@@ -315,7 +354,6 @@ TEST(Filtros, ListaDeDescartesParaQuandoCheia) {
 
 TEST(Filtros, CompilacaoRecusaTextosInvalidosETiposNaoSuportados) {
     const std::vector<TFiltro> invalidos = {
-        {"CSN", comum(1, 100, "19")},
         {"DESCONHECIDO", comum(1, 2, "34")},
         {"LIMITE", "xx | 02 | 01 |  01"},
         {"NUMERO", comum(1, 2, "01", "01 1a")},
