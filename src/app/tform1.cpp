@@ -1,7 +1,9 @@
 #include "tform1.h"
 
+#include "app/controles.h"
 #include "app/conversoes.h"
 #include "app/dialogos.h"
+#include "app/tfrmreducao.h"
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
 #include "core/custo.h"
@@ -33,30 +35,6 @@
 namespace kembra {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-QSpinBox* campo(const char* nome, int minimo, int maximo, int valor) {
-    auto* s = new QSpinBox;
-    s->setObjectName(QLatin1StringView(nome));
-    s->setRange(minimo, maximo);
-    s->setValue(valor);
-    s->setKeyboardTracking(false);
-    return s;
-}
-
-QPushButton* botao(const char* nome, const QString& texto, const QString& dica = {}) {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1StringView(nome));
-    if (!dica.isEmpty()) b->setToolTip(dica);
-    return b;
-}
-
-QLabel* rotulo(const char* nome, const QString& texto) {
-    auto* l = new QLabel(texto);
-    l->setObjectName(QLatin1StringView(nome));
-    return l;
-}
 
 // Guarantee indicators: a green check for a guaranteed closure, a grey question mark otherwise.
 QPixmap indicador(bool garantido) {
@@ -105,6 +83,8 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     setWindowTitle(QStringLiteral("KEMBRA - Gerador de fechamentos para loterias"));
     montaJanela();
     conectaMatrizes();
+    frmReducao_ = std::make_unique<TfrmReducao>(*this);
+    fonteFiltros_ = [this] { return frmReducao_->itens(); };
 
     Timer4 = new QTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
@@ -132,6 +112,7 @@ TForm1::~TForm1() {
     // Controls going away move the focus and fire their handlers: let that happen while the
     // window's own state is still alive, and make the handlers do nothing.
     destruindo_ = true;
+    frmReducao_.reset();
     delete takeCentralWidget();
 }
 
@@ -150,6 +131,8 @@ void TForm1::montaJanela() {
     sPageControl1->addTab(montaAbaConferencia(), QStringLiteral("Conferência"));
     sPageControl1->addTab(montaAbaImpressao(), QStringLiteral("Impressão"));
     sPageControl1->addTab(montaAbaMatrizes(), QStringLiteral("Matrizes"));
+    sPageControl1->addTab(montaAbaMaisOpcoes(), QStringLiteral("Mais opções"));
+    sPageControl1->addTab(montaAbaDescartes(), QStringLiteral("Descartes"));
     sPageControl1->setCurrentWidget(abaSeletor_);
     v->addWidget(sPageControl1, 1);
     v->addWidget(montaRodape());
@@ -348,7 +331,9 @@ QWidget* TForm1::montaAbaFechamento() {
         if (ligado) naoVerificado();
     });
     sButton14 = botao("sButton14", QStringLiteral("Abrir fechamento"));
-    sButton14->setEnabled(false); // closure files come with their own window work
+    connect(sButton14, &QPushButton::clicked, this, &TForm1::sButton14Click);
+    sButton13 = botao("sButton13", QStringLiteral("Salvar fechamento"));
+    connect(sButton13, &QPushButton::clicked, this, &TForm1::sButton13Click);
     sBitBtn13 = botao("sBitBtn13", QStringLiteral("&Compactar"));
     sBitBtn13->setVisible(false);
     sSlider4 = new QCheckBox(QStringLiteral("Usar matriz"));
@@ -356,6 +341,7 @@ QWidget* TForm1::montaAbaFechamento() {
     h->addWidget(sSlider4);
     h->addWidget(sBitBtn13);
     h->addWidget(sButton14);
+    h->addWidget(sButton13);
     h->addWidget(sCheckBox28);
     h->addWidget(sButton15);
     h->addWidget(sButton34);
@@ -414,6 +400,7 @@ QWidget* TForm1::montaAbaConfiguracoes() {
 
 QWidget* TForm1::montaRodape() {
     auto* rodape = new QWidget;
+    painelComandos_ = rodape;
     auto* h = new QHBoxLayout(rodape);
     sButton2 = botao("sButton2", QStringLiteral("&Gerar"),
                      QStringLiteral("Inicia uma busca por um fechamento pelo critério selecionado. Este botão não "
@@ -459,6 +446,16 @@ QWidget* TForm1::montaRodape() {
     connect(sSlider6, &QCheckBox::toggled, this, desligaAtivar);
     connect(sSlider4, &QCheckBox::toggled, this, desligaAtivar);
 
+    sSlider5 = caixa("sSlider5", QStringLiteral("Ativar filtro"));
+    connect(sSlider5, &QCheckBox::toggled, this, [this](bool ligado) {
+        if (ligado) sSlider5Click();
+    });
+    sBitBtn4 = botao("sBitBtn4", QStringLiteral("Aplicar filtro"), QStringLiteral("Defina os filtros no Editor de Filtros."));
+    connect(sBitBtn4, &QPushButton::clicked, this, &TForm1::sBitBtn4Click);
+    sBitBtnEditorFiltros = botao("sBitBtnEditorFiltros", QStringLiteral("Editor de Filtros"),
+                                 QStringLiteral("Exibe o Editor de Filtros"));
+    connect(sBitBtnEditorFiltros, &QPushButton::clicked, this, &TForm1::mostraEditorFiltros);
+
     sLabel1 = rotulo("sLabel1", QStringLiteral("."));
     sLabel1->setToolTip(QStringLiteral("."));
     sLabel1->setMinimumWidth(200);
@@ -472,6 +469,11 @@ QWidget* TForm1::montaRodape() {
     v->addWidget(sGauge1);
     h->addLayout(v, 1);
     h->addWidget(painelMaximo_);
+    auto* filtros = new QGridLayout;
+    filtros->addWidget(sSlider5, 0, 0);
+    filtros->addWidget(sBitBtnEditorFiltros, 0, 1);
+    filtros->addWidget(sBitBtn4, 1, 0, 1, 2);
+    h->addLayout(filtros);
     h->addWidget(sSlider6);
     h->addWidget(sButton1);
     h->addWidget(sButton2);
@@ -717,9 +719,12 @@ void TForm1::Memo1Exit() {
     travaCorrecao(true);
 
     const int marcado = Edit2->value();
+    // The correction filters with the snapshot taken by the last operation.
+    filtroAtivo_ = sSlider5->isChecked();
+    TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro({}) : nullptr;
     auto resultado = std::make_shared<ResultadoCorrecao>();
     executaEmSegundoPlano(
-        this, [this, linhas, marcado, resultado] { *resultado = corrigeedicao(linhas, marcado, nullptr, parado); },
+        this, [this, linhas, marcado, filtro, resultado] { *resultado = corrigeedicao(linhas, marcado, filtro, parado); },
         [this, resultado, marcado](std::exception_ptr) {
             memo1->acrescenta(paraLista(resultado->bilhetes));
             descartesfiltro_ = resultado->descartes;
@@ -733,6 +738,7 @@ void TForm1::Memo1Exit() {
             parado = true;
             sCheckBox28->setChecked(false);
             Memo4->defineLinhas({});
+            concluiFiltro();
             testecampos();
             Q_EMIT operacaoConcluida();
         });
@@ -745,10 +751,12 @@ void TForm1::sButton3Click() { parado = true; }
 void TForm1::sButton2Click() {
     if (ocupado()) return;
     testecampos();
+    if (filtroOuRecusado()) return;
+    filtroAtivo_ = sSlider5->isChecked();
+    if (!atualizafiltro()) return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     sEdit37->clear();
     naoVerificado();
-    filtroAtivo_ = false;
     descartesfiltro_ = 0;
     QDir(QDir::currentPath()).mkpath(QStringLiteral("Kembra_Matrizes"));
     travaJanela(true);
@@ -806,6 +814,7 @@ void TForm1::Gerafechamento() {
         fimComum();
         return;
     }
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
     sButton2->setEnabled(false);
     sButton1->setEnabled(false);
     sButton3->setEnabled(true);
@@ -835,6 +844,7 @@ void TForm1::geracompleto() {
     sButton2->setEnabled(false);
     sButton3->setEnabled(true);
     Button2Click();
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
     sGauge1->setRange(0, 0);
     sGauge1->setValue(0);
 
@@ -875,10 +885,12 @@ void TForm1::sButton1Click() {
         dialogos::mensagem(this, QString::fromUtf8(kMensagemVerificarOutros));
         return;
     }
+    if (filtroOuRecusado()) return;
+    filtroAtivo_ = sSlider5->isChecked();
+    if (!atualizafiltro()) return;
     naoVerificado();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     sEdit37->clear();
-    filtroAtivo_ = false;
     descartesfiltro_ = 0;
     travaJanela(true);
     if (memo1->contaLinhas() == 0) {
@@ -897,6 +909,7 @@ void TForm1::sButton1Click() {
     e.tabelavariaveis = tabelavariaveis_;
     e.fixos = seletor_.textoFixos();
     e.completar = sSlider6->isChecked();
+    if (filtroAtivo_) e.filtro = preparaFiltro({});
     garantido = false;
     progressoVerificacao_ = std::make_unique<ProgressoVerificacao>();
     sGauge1->setRange(0, static_cast<int>(maximoVerificacao(e.criterio)));
@@ -936,6 +949,7 @@ void TForm1::fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao
     sSlider6->setEnabled(true);
     if (sLabel43->text() == QStringLiteral("0")) sLabel43->setText(QString::number(memo1->contaLinhas() + 1));
     if (!falha) salvaMenorMatriz(r.interrompido);
+    concluiFiltro();
     operacao_ = Operacao::Nenhuma;
     testecampos();
     travaJanela(false);
@@ -970,6 +984,8 @@ void TForm1::atualizaProgresso() {
     if (operacao_ == Operacao::Busca) {
         defineRotulo2(qs(textoBusca(static_cast<std::size_t>(memo1->contaLinhas()), progresso_->combinacoes,
                                     filtroAtivo_, progresso_->descartes)));
+    } else if (operacao_ == Operacao::Filtro) {
+        sGauge1->setValue(static_cast<int>(std::min<std::int64_t>(progresso_->progresso, sGauge1->maximum())));
     } else if (operacao_ == Operacao::Matriz || operacao_ == Operacao::Serie) {
         sGauge1->setValue(static_cast<int>(std::min<std::int64_t>(progresso_->progresso, sGauge1->maximum())));
         defineRotulo2(QString::number(memo1->contaLinhas()));
@@ -998,6 +1014,7 @@ void TForm1::fimGerar(std::exception_ptr falha) {
 }
 
 void TForm1::fimComum() {
+    concluiFiltro();
     operacao_ = Operacao::Nenhuma;
     testecampos();
     travaJanela(false);
@@ -1010,11 +1027,20 @@ void TForm1::fimComum() {
 
 void TForm1::closeEvent(QCloseEvent* e) {
     gravaConfiguracoesAoFechar();
+    if (frmReducao_->alterado() &&
+        dialogos::confirma(this, QStringLiteral("O conteúdo do Editor de Filtros foi alterado e não está salvo, quer "
+                                                "visualizar este conteúdo antes de sair?"))) {
+        e->ignore();
+        mostraEditorFiltros();
+        return;
+    }
     if (ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         e->ignore();
         return;
     }
+    // The editor is a window of its own: it must not keep the program running.
+    frmReducao_->hide();
     e->accept();
 }
 

@@ -1,8 +1,11 @@
 // The main window: criterion panel, number selector, closure editor and the long operations.
 #pragma once
 
+#include "app/ligacaofiltros.h"
 #include "core/aleatorio.h"
+#include "core/arquivos.h"
 #include "core/catalogo.h"
+#include "core/filtros.h"
 #include "core/validacao.h"
 #include "core/verificacao.h"
 #include "core/geracao.h"
@@ -36,7 +39,9 @@ namespace kembra {
 class TSynEdit;
 class Configuracoes;
 
-class TForm1 : public QMainWindow {
+class TfrmReducao;
+
+class TForm1 : public QMainWindow, public LigacaoFiltros {
     Q_OBJECT
 
 public:
@@ -99,6 +104,39 @@ public:
     void sButton27Click(); // Baixar Matriz
     void sButton39Click(); // Abrir Matriz (series)
     void sButton40Click(); // Gerar (series)
+    // Filters.
+    // Where the filter list comes from (the filter editor; tests supply items directly).
+    void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte) { fonteFiltros_ = std::move(fonte); }
+    // The conference list read by the filter kinds 14 and 20.
+    void defineConferencia(std::vector<std::string> linhas) { conferencia_ = std::move(linhas); }
+    bool atualizafiltro();
+    void sBitBtn4Click();  // Aplicar filtro
+    void sSlider5Click();  // Ativar filtro
+    void mostraEditorFiltros(); // Editor de Filtros
+    TfrmReducao& frmReducao() { return *frmReducao_; }
+
+    // What the filter editor reaches through.
+    std::atomic<bool>& paradoCompartilhado() override { return parado; }
+    int quantidadeMaximaBilhetes() const override;
+    int numerosPorBilhete() const override;
+    int totalDeNumeros() const override { return seletor_.universo(); }
+    std::vector<std::string> linhasConferencia() const override { return conferencia_; }
+    std::vector<std::pair<QString, QString>> padroes() const override { return {}; }
+    void aplicaFiltroPrincipal() override { sBitBtn4Click(); }
+    void iniciaIncremental() override;
+    void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override;
+    void terminaIncremental(std::size_t total) override;
+    // Closure files and the list tools.
+    void sButton13Click(); // Salvar fechamento
+    void sButton14Click(); // Abrir fechamento
+    void sBitBtn40Click(int tag); // Selecionar arquivo 1 / 2
+    void sBitBtn43Click(); // Combinar
+    void sBitBtn44Click(); // Transferir para Fechamento (combine)
+    void sBitBtn42Click(); // Limitar
+    void sBitBtn45Click(); // Transferir para Fechamento (limit)
+    void sCheckBox16Click();
+    void sSpinEdit16Exit();
+    void sTabSheet18Show();
     // After the window is shown: the terms of use. False when they were not accepted (the program ends).
     bool FormShow();
     Configuracoes& configuracoes() { return *cfg_; }
@@ -112,7 +150,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Matriz, Serie };
+    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Matriz, Serie, Filtro, Abertura, Incremental };
 
     void montaJanela();
     QWidget* montaPainelCriterio();
@@ -166,6 +204,13 @@ private:
     void aplicaLimites(const LimitesCriterio& l);
     void defineCriterio(const TCriterio& c);
     void vinculaGrade();
+    QWidget* montaAbaDescartes();
+    QWidget* montaAbaMaisOpcoes();
+    CabecalhoFechamento cabecalhoFechamento() const;
+    void transfereParaFechamento(const QStringList& linhas);
+    bool filtroOuRecusado();
+    TesteFiltro* preparaFiltro(std::vector<std::string> fechamentoInicial);
+    void concluiFiltro();
 
     std::unique_ptr<Configuracoes> cfg_;
     QString pastamatrizes;
@@ -313,6 +358,42 @@ private:
     QPushButton* sBitBtn6 = nullptr; // "Criar Matriz"
     QLineEdit* Edit7 = nullptr;
     class TBaixaMatriz* baixaMatriz_ = nullptr;
+
+    // Filters: the snapshot of the checked entries, compiled, and the evaluator of the running operation.
+    std::function<std::vector<ItemFiltro>()> fonteFiltros_;
+    std::vector<TFiltro> filtrosativos_;
+    std::vector<EntradaFiltro> filtrosCompilados_;
+    std::unique_ptr<AvaliadorFiltro> avaliador_;
+    std::vector<std::string> conferencia_;
+    std::unique_ptr<TfrmReducao> frmReducao_;
+    QWidget* painelComandos_ = nullptr;
+    QPushButton* sBitBtnEditorFiltros = nullptr;
+    QCheckBox* sSlider5 = nullptr;  // "Ativar filtro"
+    QPushButton* sBitBtn4 = nullptr; // "Aplicar filtro"
+    TSynEdit* sMemo3 = nullptr;
+    QSpinBox* sSpinEdit12 = nullptr;
+    QCheckBox* sCheckBox1 = nullptr;
+
+    // "Mais opções": combine two files, limit and cut.
+    QPushButton* sBitBtn40 = nullptr;
+    QPushButton* sBitBtn41 = nullptr;
+    QSpinBox* sSpinEdit14 = nullptr;
+    QSpinBox* sSpinEdit15 = nullptr;
+    TSynEdit* sMemo7 = nullptr;
+    TSynEdit* sMemo8 = nullptr;
+    TSynEdit* sMemo9 = nullptr;
+    TSynEdit* sMemo6 = nullptr;
+    QPushButton* sBitBtn43 = nullptr;
+    QPushButton* sBitBtn44 = nullptr;
+    QLabel* sLabel30 = nullptr;
+    QWidget* sTabSheet18 = nullptr;
+    QSpinBox* sSpinEdit13 = nullptr;
+    std::array<QRadioButton*, 3> ordensLimite_{};
+    QCheckBox* sCheckBox16 = nullptr;
+    QSpinBox* sSpinEdit16 = nullptr;
+    QPushButton* sBitBtn42 = nullptr;
+    QPushButton* sBitBtn45 = nullptr;
+    QPushButton* sButton13 = nullptr;
 };
 
 

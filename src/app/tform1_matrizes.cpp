@@ -1,4 +1,5 @@
 // Main window: the matrix library panel and the series closure.
+#include "app/controles.h"
 #include "app/conversoes.h"
 #include "app/dialogos.h"
 #include "app/trabalho.h"
@@ -90,10 +91,6 @@ QWidget* TForm1::montaAbaMatrizes() {
 } // namespace kembra
 
 namespace kembra {
-
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 QString TForm1::FileNameMatriz() const {
     return pastamatrizes + QLatin1Char('/') + qs(nomeMatriz(criterio()));
@@ -221,6 +218,7 @@ void TForm1::carregaMatrizGerar() {
     e.criterio = criterio();
     e.tabelavariaveis = tabelavariaveis_;
     e.fixos = seletor_.textoFixos();
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
     progresso_ = std::make_unique<ProgressoGeracao>();
     progresso_->linhas = static_cast<std::size_t>(memo1->contaLinhas());
     sGauge1->setRange(0, sLabel43->text().toInt());
@@ -286,13 +284,16 @@ void TForm1::sButton40Click() {
     defineStatus(QString::fromUtf8(kMensagemGerandoSerie));
     progresso_ = std::make_unique<ProgressoGeracao>();
     progresso_->linhas = static_cast<std::size_t>(memo1->contaLinhas());
+    // The series filters with the snapshot taken by the last operation.
+    filtroAtivo_ = sSlider5->isChecked();
+    TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro(deLista(memo1->linhas())) : nullptr;
     parado = false;
     operacao_ = Operacao::Serie;
     auto resultado = std::make_shared<ResultadoSerie>();
     executaEmSegundoPlano(
         this,
-        [this, conjuntos = deLista(sMemo1->linhas()), linhas = deLista(matriz), marcado = Edit2->value(),
-         resultado] { *resultado = fechamentoSerie(conjuntos, linhas, marcado, nullptr, parado, *progresso_); },
+        [this, conjuntos = deLista(sMemo1->linhas()), linhas = deLista(matriz), marcado = Edit2->value(), filtro,
+         resultado] { *resultado = fechamentoSerie(conjuntos, linhas, marcado, filtro, parado, *progresso_); },
         [this, resultado](std::exception_ptr falha) {
             drenaNovos();
             defineStatus(falha ? QString::fromUtf8(kMensagemErroSerie) : qs(resultado->sLabel1));

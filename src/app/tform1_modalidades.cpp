@@ -1,5 +1,6 @@
 // Main window: the game chooser, the panels a game selection sets, and criterion validation.
 #include "app/tform1.h"
+#include "app/controles.h"
 #include "app/tsynedit.h"
 #include "core/custo.h"
 #include "platform/matrizes.h"
@@ -29,7 +30,6 @@ namespace kembra {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A coloured tile with a name: the pictures of the game buttons.
 QPixmap figuraLateral(const QString& nome, QColor cor, QSize tamanho) {

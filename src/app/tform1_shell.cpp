@@ -1,4 +1,5 @@
 // Main window: the "Configurações" tab, the terms of use, the about window and the version check.
+#include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/fsobre.h"
 #include "app/tform1.h"
@@ -35,24 +36,6 @@
 #include <algorithm>
 
 namespace kembra {
-
-namespace {
-QCheckBox* caixa(const char* nome, const QString& texto) {
-    auto* c = new QCheckBox(texto);
-    c->setObjectName(QLatin1StringView(nome));
-    return c;
-}
-QLineEdit* campoTexto(const char* nome) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1StringView(nome));
-    return e;
-}
-QPushButton* botaoShell(const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1StringView(nome));
-    return b;
-}
-} // namespace
 
 QWidget* TForm1::montaConfiguracoesShell() {
     auto* caixaGeral = new QWidget;
@@ -111,10 +94,10 @@ QWidget* TForm1::montaConfiguracoesShell() {
     Edit4 = campoTexto("Edit4");
     Edit4->setReadOnly(true);
     fp->addRow(QStringLiteral("Pasta de trabalho:"), Edit4);
-    sButton17 = botaoShell("sButton17", QStringLiteral("Salvar Configurações"));
-    sButton9 = botaoShell("sButton9", QStringLiteral("Termo de uso"));
-    sBitBtn12 = botaoShell("sBitBtn12", QStringLiteral("Atualizar versão"));
-    sBitBtn2 = botaoShell("sBitBtn2", QStringLiteral("Sobre o KEMBRA"));
+    sButton17 = botao("sButton17", QStringLiteral("Salvar Configurações"));
+    sButton9 = botao("sButton9", QStringLiteral("Termo de uso"));
+    sBitBtn12 = botao("sBitBtn12", QStringLiteral("Atualizar versão"));
+    sBitBtn2 = botao("sBitBtn2", QStringLiteral("Sobre o KEMBRA"));
     connect(sButton17, &QPushButton::clicked, this, &TForm1::sButton16Click);
     connect(sButton9, &QPushButton::clicked, this, &TForm1::sButton9Click);
     connect(sBitBtn12, &QPushButton::clicked, this, &TForm1::sBitBtn12Click);

@@ -2,6 +2,7 @@
 
 #include "core/bilhete.h"
 #include "core/geracao.h"
+#include "platform/texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
+#include <iostream>
 
 namespace kembra::cli {
 
@@ -142,6 +145,77 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     for (std::size_t p = 1; p < tabela.size(); p += 3) r.tabelavariaveis.push_back(tabela.substr(p, 2));
     r.fixos = textoDosNumeros(fixos);
     return r;
+}
+
+std::vector<std::string> linhasDe(const std::string& arquivo) {
+    QStringList linhas;
+    if (!leArquivoTexto(QString::fromStdString(arquivo), linhas))
+        throw ErroUso{"Não foi possível ler o arquivo \"" + arquivo + "\"."};
+    std::vector<std::string> r;
+    r.reserve(static_cast<std::size_t>(linhas.size()));
+    for (const QString& l : linhas) r.push_back(l.toStdString());
+    return r;
+}
+
+LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado) {
+    std::vector<std::string> linhas;
+    if (arquivo.empty()) {
+        for (std::string l; std::getline(std::cin, l);) linhas.push_back(l);
+    } else {
+        linhas = linhasDe(arquivo);
+    }
+    return leBilhetes(linhas, marcado);
+}
+
+void imprimeBilhetes(const std::vector<std::string>& bilhetes) {
+    std::string saida;
+    for (const auto& b : bilhetes) {
+        saida += apara(b);
+        saida += '\n';
+    }
+    std::fwrite(saida.data(), 1, saida.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo) {
+    try {
+        return compilafiltros(filtrosDoKbf(linhasDe(arquivo)));
+    } catch (const ErroFiltro& e) {
+        throw ErroUso{e.what()};
+    }
+}
+
+std::unique_ptr<AvaliadorFiltro> filtroDaOpcao(const Opcoes& op, int universo, int marcado,
+                                               std::atomic<bool>& parado) {
+    if (!op.tem("--filtro")) return nullptr;
+    ContextoFiltro contexto;
+    contexto.universo = universo;
+    contexto.marcado = marcado;
+    auto filtro = std::make_unique<AvaliadorFiltro>(leFiltroKbf(op.valor("--filtro")), std::move(contexto));
+    filtro->acumulaFechamento({});
+    filtro->ligaParada(&parado);
+    return filtro;
+}
+
+int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes) {
+    for (const auto& m : filtro.mensagens()) std::cerr << m << '\n';
+    std::cerr << "Total eliminado pelo filtro: " << descartes << '\n';
+    return filtro.mensagens().empty() ? 0 : 1;
+}
+
+bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const TCriterio& c,
+                     const std::vector<std::string>& bilhetes) {
+    std::string variaveis;
+    for (const auto& v : lido.tabelavariaveis) variaveis += (variaveis.empty() ? "" : " ") + v;
+    const CabecalhoFechamento cabecalho{codigoArquivo(*lido.jogo), std::to_string(c.apostar),
+                                        std::to_string(c.marcado), std::to_string(c.fixo),
+                                        std::to_string(c.garantia), std::to_string(c.condicao),
+                                        variaveis, std::string(apara(lido.fixos))};
+    QStringList linhas;
+    for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes)) linhas << QString::fromStdString(l);
+    if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas)) return true;
+    std::cerr << "Erro ao gerar o arquivo " << arquivo << ".\n";
+    return false;
 }
 
 std::string pastaMatrizes(const Opcoes& op) {

@@ -1,13 +1,16 @@
 // Argument reading shared by the kembra-cli commands.
 #pragma once
 
+#include "core/arquivos.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
+#include "core/filtros.h"
 #include "core/validacao.h"
 
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +66,28 @@ inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo"
 
 // The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the current folder by default.
 std::string pastaMatrizes(const Opcoes& op);
+
+// Lines of a text file (UTF-8 or Windows-1252); ErroUso when it cannot be read.
+std::vector<std::string> linhasDe(const std::string& arquivo);
+// Tickets of a file, or of the standard input when `arquivo` is empty: every line with numbers, or with
+// `marcado` > 0 only the lines of that many numbers.
+LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado);
+// One ticket a line, without the leading blank, on standard output.
+void imprimeBilhetes(const std::vector<std::string>& bilhetes);
+
+// Every entry of a ".kbf" filter file, active; ErroUso when the file or an entry cannot be read.
+std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo);
+// The --filtro of gerar and verificar, or null without it. Kind 13 compares with the tickets it keeps, which
+// are the closure as it grows; a rule error raises `parado`.
+std::unique_ptr<AvaliadorFiltro> filtroDaOpcao(const Opcoes& op, int universo, int marcado,
+                                               std::atomic<bool>& parado);
+// Rule messages and the discard count on standard error; 1 when a rule error stopped the run.
+int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes);
+
+// --saida of gerar and verificar: the closure file with its header, replaced all or nothing; false, with the
+// message on standard error, when it cannot be written.
+bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const TCriterio& criterio,
+                     const std::vector<std::string>& bilhetes);
 
 // Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
 std::atomic<bool>& paradoGlobal();

@@ -12,7 +12,6 @@
 #include "platform/texto.h"
 
 #include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -21,7 +20,7 @@ namespace kembra::cli {
 
 int comandoGerar(const std::vector<std::string>& args) {
     std::set<std::string> aceitas = kOpcoesCriterio;
-    aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes"});
+    aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes", "--saida", "--filtro"});
     const Opcoes op(args, aceitas, {"--usar-matriz"});
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
@@ -62,6 +61,8 @@ int comandoGerar(const std::vector<std::string>& args) {
     std::optional<AleatorioPadrao> rng;
     if (op.tem("--semente")) rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
     else rng.emplace();
+    const auto filtro = filtroDaOpcao(op, universo, e.criterio.marcado, paradoGlobal());
+    e.filtro = filtro.get();
 
     const auto& c = e.criterio;
     const bool completo = c.marcado == c.condicao && c.garantia == c.marcado;
@@ -150,14 +151,13 @@ int comandoGerar(const std::vector<std::string>& args) {
         rotulo = textoBusca(fechamento.size(), prog.combinacoes, false, 0);
     }
 
-    std::string saida;
-    for (const auto& b : fechamento) {
-        saida += apara(b);
-        saida += '\n';
+    if (op.tem("--saida")) {
+        if (!gravaFechamento(op.valor("--saida"), lido, e.criterio, fechamento)) status = 1;
+    } else {
+        imprimeBilhetes(fechamento);
     }
-    std::fwrite(saida.data(), 1, saida.size(), stdout);
-    std::fflush(stdout);
     std::cerr << rotulo << '\n';
+    if (filtro && relataFiltro(*filtro, prog.descartes) != 0) status = 1;
     return status;
 }
 

@@ -31,9 +31,12 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
         std::cerr << guardada.sLabel1 << '\n';
         return 1;
     }
-    if (!salvaMatrizVerificada(r.interrompido, r.garantido, false, true, e.completar, r.fechamento.size(),
-                               guardada.sLabel43)) {
-        if (!r.completouCem)
+    // A filtered closure no longer covers every draw of the criterion: it is never stored.
+    if (!salvaMatrizVerificada(r.interrompido, r.garantido, e.filtro != nullptr, true, e.completar,
+                               r.fechamento.size(), guardada.sLabel43)) {
+        if (e.filtro)
+            std::cerr << "Matriz não salva: o fechamento passou pelo filtro (--filtro).\n";
+        else if (!r.completouCem)
             std::cerr << "Matriz não salva: só um fechamento completado (--completar) e 100% coberto "
                          "é salvo.\n";
         else
@@ -60,7 +63,7 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
 int comandoVerificar(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
     std::set<std::string> aceitas = kOpcoesCriterio;
-    aceitas.insert({"--saida", "--threads", "--semente", "--pasta-matrizes"});
+    aceitas.insert({"--saida", "--threads", "--semente", "--pasta-matrizes", "--filtro"});
     const Opcoes op(args, aceitas, {"--completar", "--salvar-matriz"}, &arquivos);
     if (arquivos.size() != 1) throw ErroUso{"Informe um único arquivo de fechamento."};
     const CriterioLido lido = leCriterio(op, "OU");
@@ -84,20 +87,9 @@ int comandoVerificar(const std::vector<std::string>& args) {
         return 1;
     }
 
-    const std::string& arquivo = arquivos.front();
-    QStringList texto;
-    if (!leArquivoTexto(QString::fromStdString(arquivo), texto))
-        throw ErroUso{"Não foi possível ler o arquivo \"" + arquivo + "\"."};
-    std::vector<std::string> fechamento;
-    std::size_t ignoradas = 0;
-    for (const QString& l : texto) {
-        const std::string linha = l.toStdString();
-        if (linha.find("//") != std::string::npos || apara(linha).empty()) continue;
-        if (const auto bilhete = corrigelinha(linha, e.criterio.marcado))
-            fechamento.push_back(*bilhete);
-        else
-            ++ignoradas;
-    }
+    const auto filtro = filtroDaOpcao(op, lido.universo, e.criterio.marcado, paradoGlobal());
+    e.filtro = filtro.get();
+    auto [fechamento, ignoradas] = leBilhetesDe(arquivos.front(), e.criterio.marcado);
     if (ignoradas > 0)
         std::cerr << "Aviso: " << ignoradas << " linha(s) sem " << e.criterio.marcado
                   << " números ignorada(s).\n";
@@ -118,14 +110,10 @@ int comandoVerificar(const std::vector<std::string>& args) {
         return 1;
     }
 
-    if (op.tem("--saida")) {
-        QStringList linhas;
-        for (const auto& b : r.fechamento)
-            linhas << QString::fromStdString(std::string(apara(b)));
-        if (!gravaArquivoTexto(QString::fromStdString(op.valor("--saida")), linhas))
-            throw ErroUso{"Não foi possível gravar o arquivo \"" + op.valor("--saida") + "\"."};
-    }
-    const int status = op.tem("--salvar-matriz") ? salvaMatriz(op, e, r) : 0;
+    int status = 0;
+    if (op.tem("--saida") && !gravaFechamento(op.valor("--saida"), lido, e.criterio, r.fechamento)) status = 1;
+    if (filtro && relataFiltro(*filtro, r.descartes) != 0) status = 1;
+    if (op.tem("--salvar-matriz") && salvaMatriz(op, e, r) != 0) status = 1;
     std::cout << r.rotulo << '\n';
     return status;
 }

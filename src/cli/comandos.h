@@ -12,5 +12,7 @@ int comandoVerificar(const std::vector<std::string>& args);
 int comandoMatrizes(const std::vector<std::string>& args);
 int comandoFiltrar(const std::vector<std::string>& args);
 int comandoBaixar(const std::vector<std::string>& args);
+int comandoCombinar(const std::vector<std::string>& args);
+int comandoLimitar(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

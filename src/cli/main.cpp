@@ -14,7 +14,7 @@ const char* const kUso =
     "Uso: kembra-cli COMANDO [opções]\n"
     "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
-    "        [--usar-matriz] [--pasta-matrizes PASTA]\n"
+    "        [--usar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf] [--saida ARQUIVO.txt]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
@@ -22,8 +22,12 @@ const char* const kUso =
     "        [--fixo N] [--premios N]\n"
     "  verificar ARQUIVO [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K\n"
     "        --garantia G --condicao C [--premios P] [--completar] [--saida ARQUIVO2] [--threads N]\n"
-    "        [--semente N] [--salvar-matriz] [--pasta-matrizes PASTA]\n"
-    "  baixar URL ARQUIVO\n";
+    "        [--semente N] [--salvar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf]\n"
+    "  combinar ARQUIVO1 N1 ARQUIVO2 N2\n"
+    "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
+    "        [--semente N]\n"
+    "  baixar URL ARQUIVO\n"
+    "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
 
@@ -36,6 +40,8 @@ int main(int argc, char** argv) {
         {"matrizes", comandoMatrizes},
         {"filtrar", comandoFiltrar},
         {"baixar", comandoBaixar},
+        {"combinar", comandoCombinar},
+        {"limitar", comandoLimitar},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

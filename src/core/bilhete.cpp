@@ -201,4 +201,16 @@ bool proximaCombinacao(std::vector<int>& pos, int n) {
     return true;
 }
 
+std::vector<std::string_view> divide(std::string_view s, std::string_view sep) {
+    std::vector<std::string_view> partes;
+    for (;;) {
+        const auto p = s.find(sep);
+        if (p == std::string_view::npos) break;
+        partes.push_back(s.substr(0, p));
+        s.remove_prefix(p + sep.size());
+    }
+    partes.push_back(s);
+    return partes;
+}
+
 } // namespace kembra

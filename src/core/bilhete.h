@@ -102,5 +102,7 @@ inline int numerosDe(std::string_view bilhete) { return static_cast<int>(bilhete
 
 // Text with surrounding blanks removed.
 std::string_view apara(std::string_view s);
+// The pieces of s between the separators (one more piece than separators).
+std::vector<std::string_view> divide(std::string_view s, std::string_view sep);
 
 } // namespace kembra

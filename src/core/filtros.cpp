@@ -29,18 +29,6 @@ const char* const msgAgrupamento =
     "filtros conflitantes e tente novamente.";
 const char* const msgCasa = "Filtro por casa possui uma casa não válida. Processamento abortado.";
 
-std::vector<std::string_view> divide(std::string_view s, std::string_view sep) {
-    std::vector<std::string_view> partes;
-    for (;;) {
-        const auto p = s.find(sep);
-        if (p == std::string_view::npos) break;
-        partes.push_back(s.substr(0, p));
-        s.remove_prefix(p + sep.size());
-    }
-    partes.push_back(s);
-    return partes;
-}
-
 bool inteiro(std::string_view s, int& v) {
     s = apara(s);
     if (s.empty()) return false;
@@ -148,7 +136,9 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
     for (const auto& f : filtrosativos) {
         EntradaFiltro e;
         e.nome = f.nome;
-        const std::string_view c = f.codigo;
+        // A file line is trimmed when read, which takes the blank after the last " |" of an empty payload.
+        const std::string codigo = f.codigo.ends_with(" |") ? f.codigo + ' ' : f.codigo;
+        const std::string_view c = codigo;
         int curto = 0;
         if (c.find("06 |||") != std::string_view::npos)
             curto = 6;

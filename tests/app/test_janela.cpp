@@ -2,6 +2,7 @@
 #include "app/dialogos.h"
 #include "app/tform1.h"
 #include "app/tsynedit.h"
+#include "janela_teste.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,40 +20,17 @@
 
 using namespace kembra;
 
-class TesteJanela : public QObject {
+class TesteJanela : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> j;
-    QTemporaryDir pasta;
-    QString pastaOriginal;
-
-    template <typename T> T* c(const char* nome) {
-        T* w = j->findChild<T*>(QLatin1StringView(nome));
-        if (!w) qFatal("controle %s não encontrado", nome);
-        return w;
-    }
-    TSynEdit* memo1() { return c<TSynEdit>("memo1"); }
-    QString texto(const char* nome) { return c<QLabel>(nome)->text(); }
 
     void criterio(int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
-        c<QSpinBox>("Edit1")->setValue(apostar);
-        c<QSpinBox>("Edit2")->setValue(marcado);
-        c<QSpinBox>("Edit5")->setValue(garantia);
-        c<QSpinBox>("Edit6")->setValue(condicao);
-        c<QSpinBox>("Edit10")->setValue(fixo);
+        teste::defineCriterio(*j, apostar, marcado, garantia, condicao, fixo);
     }
-    void numeros(const QString& variaveis, const QString& fixos = {}) {
-        c<QLineEdit>("edit9")->setText(variaveis);
-        c<QLineEdit>("edit11")->setText(fixos);
-        j->edit9Exit();
-    }
+    void numeros(const QString& variaveis, const QString& fixos = {}) { teste::defineNumeros(*j, variaveis, fixos); }
     // Presses Gerar and waits until the window is unlocked again.
-    void gera(int limiteMs = 20000) {
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
-        QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
-        if (limiteMs > 0 && fim.isEmpty()) QVERIFY(fim.wait(limiteMs));
-    }
+    void gera(int limiteMs = 20000) { QVERIFY(teste::clicaEEspera(*j, "sButton2", limiteMs)); }
     void confereDestravada() {
         QVERIFY(c<QPushButton>("sButton2")->isEnabled());
         QVERIFY(!c<QPushButton>("sButton3")->isEnabled());
@@ -63,27 +41,9 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        dialogos::modoTeste(true);
-        QVERIFY(pasta.isValid());
-        pastaOriginal = QDir::currentPath();
-        QDir::setCurrent(pasta.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(pastaOriginal); }
-    void init() {
-        dialogos::limpaMostradas();
-        // A store of its own that has the terms accepted: never the user's.
-        QFile::remove(pasta.filePath(QStringLiteral("kembra.ini")));
-        j = std::make_unique<TForm1>(pasta.filePath(QStringLiteral("kembra.ini")));
-        j->defineAleatorio(std::make_unique<AleatorioPadrao>(42));
-        j->show();
-        j->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(j.get()));
-        // "Outros" with a pool of 100 leaves the criterion free for the cases below.
-        c<QRadioButton>("sCheckBox12")->click();
-        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("OU"));
-        QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
-    }
+    void initTestCase() { entraNaPasta(); }
+    void cleanupTestCase() { saiDaPasta(); }
+    void init() { abreJanela(); }
     void cleanup() { j.reset(); }
 
     void fechamentoRegularDeDezNumeros() {
@@ -104,11 +64,7 @@ private Q_SLOTS:
     }
 
     // Presses "&Verificar garantia" and waits for the end.
-    void verifica(int limiteMs = 20000) {
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
-        QTest::mouseClick(c<QPushButton>("sButton1"), Qt::LeftButton);
-        if (limiteMs > 0 && fim.isEmpty()) QVERIFY(fim.wait(limiteMs));
-    }
+    void verifica(int limiteMs = 20000) { QVERIFY(teste::clicaEEspera(*j, "sButton1", limiteMs)); }
 
     void verificacaoDoFechamentoRegular() {
         criterio(10, 6, 6, 6);

@@ -85,7 +85,7 @@ verifica "$tmp/c209" --completar --saida "$tmp/s" >"$tmp/o" || falha "completar:
 [ "$(tail -1 "$tmp/o")" = "210. Sendo $cem" ] || falha "completar: texto ($(tail -1 "$tmp/o"))"
 tr -d '\r' <"$tmp/s" >"$tmp/s2"
 [ "$(tail -1 "$tmp/s2")" = "01 02 03 04 05 06" ] || falha "completar: bilhete acrescentado no fim"
-head -209 "$tmp/s2" | cmp -s - "$tmp/c209" || falha "completar: fechamento original mantido em ordem"
+grep -v '//' "$tmp/s2" | head -209 | cmp -s - "$tmp/c209" || falha "completar: fechamento original mantido em ordem"
 verifica "$tmp/s" >"$tmp/o"
 [ "$(tail -1 "$tmp/o")" = "210. Sendo $cem" ] || falha "completar: arquivo gravado"
 
@@ -214,7 +214,7 @@ mz="$tmp/matrizes"
 "$CLI" verificar "$tmp/f" --numeros "01 02 03 04 05 06 07 08 09 10" "${crit[@]}" --completar --semente 1 \
   --salvar-matriz --saida "$tmp/g" --pasta-matrizes "$mz" >/dev/null 2>"$tmp/e" || falha "matriz: salvar status"
 grep -qx 'Nova matriz salva\.' "$tmp/e" || falha "matriz: mensagem ao salvar"
-n=$(wc -l <"$tmp/g")
+n=$(grep -vc '//' "$tmp/g")
 [ "$(head -1 "$mz/Matriz_10_6_4_5.txt" | tr -d '\r')" = "$n Gerado pelo KEMBRA" ] || falha "matriz: cabeçalho"
 [ "$(wc -l <"$mz/Matriz_10_6_4_5.txt")" -eq $((n + 1)) ] || falha "matriz: linhas"
 head -2 "$mz/Matriz_10_6_4_5.txt" | tail -1 | grep -qE $'^[0-9]{2}( [0-9]{2}){5}\r$' || falha "matriz: formato"
@@ -263,6 +263,102 @@ printf '05 06 07\n01 02 03\n// nota\n10 20 30\n90 91 92\n' >"$tmp/b.txt"
 [ "$(grep -c 'ELIMINADO POR' "$tmp/e")" -eq 1 ] || falha "filtrar: descartes além do pedido"
 printf 'X | 01 | 01 | 19 |  1\r\n' >"$tmp/csn.kbf"
 ruins=("filtrar" "filtrar --filtro $tmp/nao-existe.kbf" "filtrar --filtro $tmp/csn.kbf $tmp/b.txt")
+confereRuins
+
+# Closure files: --saida writes the commented header in Windows-1252 with CR LF; verificar reads it back
+# (accents and all) and, with the same criterion, writes the same bytes.
+ms=(--jogo MS --numeros "01 02 03 04 05 06 07" --fixos 10 --marcado 6 --garantia 6 --condicao 6)
+"$CLI" gerar "${ms[@]}" --saida "$tmp/ms.txt" >"$tmp/o" 2>"$tmp/e" || falha "gerar --saida: status"
+[ -s "$tmp/o" ] && falha "gerar --saida: bilhetes na saída padrão"
+printf '// Modalidade........: MS\r\n// N\xfameros...........: 8\r\n// Marcados..........: 6\r\n// Fixos.............: 1\r\n// Garantia..........: 6\r\n// Condi\xe7\xe3o..........: 6\r\n// N\xfameros Vari\xe1veis.: 01 02 03 04 05 06 07\r\n// N\xfameros Fixos.....: 10\r\n' >"$tmp/cab"
+head -8 "$tmp/ms.txt" | cmp -s - "$tmp/cab" || falha "gerar --saida: cabeçalho ($(head -8 "$tmp/ms.txt" | od -c | head -5))"
+[ "$(tail -n +9 "$tmp/ms.txt" | grep -cE $'^0[1-7]( 0[1-7]| 10){5}\r$')" -eq 21 ] || falha "gerar --saida: 21 bilhetes"
+"$CLI" verificar "$tmp/ms.txt" "${ms[@]}" --saida "$tmp/ms2.txt" >"$tmp/o" 2>"$tmp/e" || falha "ida e volta: status"
+[ -s "$tmp/e" ] && falha "ida e volta: aviso inesperado ($(cat "$tmp/e"))"
+cmp -s "$tmp/ms.txt" "$tmp/ms2.txt" || falha "ida e volta: arquivo diferente"
+"$CLI" gerar "${ms[@]}" --saida "$tmp/naoexiste/ms.txt" >/dev/null 2>"$tmp/e"
+[ $? -eq 1 ] || falha "gravação impossível: status"
+grep -qx "Erro ao gerar o arquivo $tmp/naoexiste/ms.txt." "$tmp/e" || falha "gravação impossível: mensagem"
+
+# --filtro: every entry of the file active while generating or when writing the verified closure back.
+printf 'SEM 07 | 01 | 06 | 02 |  07\r\n' >"$tmp/sem07.kbf"
+"$CLI" verificar "$tmp/ms.txt" "${ms[@]}" --filtro "$tmp/sem07.kbf" --saida "$tmp/ms3.txt" >"$tmp/o" 2>"$tmp/e" ||
+  falha "verificar --filtro: status"
+grep -qx 'Total eliminado pelo filtro: 15' "$tmp/e" || falha "verificar --filtro: total ($(cat "$tmp/e"))"
+grep -q 'Total eliminado pelo filtro: 15 ' "$tmp/o" || falha "verificar --filtro: contador"
+[ "$(grep -vc '//' "$tmp/ms3.txt")" -eq 6 ] && ! grep -q '07' <(grep -v '//' "$tmp/ms3.txt") ||
+  falha "verificar --filtro: bilhetes gravados"
+"$CLI" gerar --numeros "$vinte" --marcado 6 --garantia 4 --condicao 6 --max 5 --semente 3 --filtro "$tmp/sem07.kbf" \
+  >"$tmp/o" 2>"$tmp/e" || falha "gerar --filtro busca: status"
+[ "$(wc -l <"$tmp/o")" -eq 5 ] && ! grep -qw 07 "$tmp/o" || falha "gerar --filtro busca: bilhetes ($(cat "$tmp/o"))"
+grep -qE '^Total eliminado pelo filtro: [1-9][0-9]*$' "$tmp/e" || falha "gerar --filtro busca: total"
+# "Não permitir repetições" sees the closure grow: two 6-number tickets out of 8 numbers share at least 4.
+printf 'REPETE | 04 | 06 | 13 |  01\r\n' >"$tmp/repete.kbf"
+"$CLI" gerar --numeros "$(seq -s ' ' 1 8)" --marcado 6 --garantia 6 --condicao 6 --filtro "$tmp/repete.kbf" \
+  >"$tmp/o" 2>"$tmp/e" || falha "gerar --filtro repetições: status"
+[ "$(cat "$tmp/o")" = "01 02 03 04 05 06" ] || falha "gerar --filtro repetições: $(cat "$tmp/o")"
+grep -qx 'Total eliminado pelo filtro: 27' "$tmp/e" || falha "gerar --filtro repetições: total"
+
+# Ticket input: any text with numbers; --marcado keeps the lines of that size; "//" marks a comment.
+printf '1-2-3-45-123-9\r\n7,12;3;4\r\n// 01 02 03 04\r\n\r\n' >"$tmp/texto.txt"
+"$CLI" limitar "$tmp/texto.txt" --quantidade 5 --ordem inicio --marcado 4 >"$tmp/o" 2>"$tmp/e" || falha "leitura: status"
+[ "$(cat "$tmp/o")" = "$(printf '01 02 03 45\n03 04 07 12')" ] || falha "leitura: marcado 4 ($(cat "$tmp/o"))"
+"$CLI" limitar "$tmp/texto.txt" --quantidade 5 --marcado 5 >"$tmp/o" 2>/dev/null
+[ -s "$tmp/o" ] && falha "leitura: marcado 5"
+
+# combinar: the disjoint unions of every pair of lines, in order.
+printf '01 02\n03 04\n05 06\n01 03\n// comentário\n01 02 03\n' >"$tmp/pares.txt"
+"$CLI" combinar "$tmp/pares.txt" 2 "$tmp/pares.txt" 2 >"$tmp/o" 2>"$tmp/e" || falha "combinar: status"
+cat >"$tmp/esperado" <<'FIM'
+01 02 03 04
+01 02 05 06
+01 02 03 04
+03 04 05 06
+01 02 05 06
+03 04 05 06
+01 03 05 06
+01 03 05 06
+FIM
+cmp -s "$tmp/o" "$tmp/esperado" || falha "combinar: pares ($(cat "$tmp/o"))"
+grep -qx 'Total resultante: 8' "$tmp/e" || falha "combinar: total"
+"$CLI" combinar "$tmp/pares.txt" 2 "$tmp/pares.txt" 3 >"$tmp/o" 2>/dev/null
+[ "$(cat "$tmp/o")" = "01 02 03 05 06" ] || falha "combinar: pares e trincas"
+
+# limitar: the quantity falls to the closure size; each order; cuts keep numbers of their own ticket.
+printf '01 02 03\n04 05 06\n07 08 09\n10 11 12\n13 14 15\n' >"$tmp/c5"
+"$CLI" limitar "$tmp/c5" --quantidade 10 --ordem inicio >"$tmp/o" 2>"$tmp/e" || falha "limitar: status"
+cmp -s "$tmp/o" "$tmp/c5" || falha "limitar inicio: $(cat "$tmp/o")"
+grep -qx '5 bilhete(s) obtido(s) de 5 pedido(s).' "$tmp/e" || falha "limitar: contagem ($(cat "$tmp/e"))"
+"$CLI" limitar "$tmp/c5" --quantidade 2 --ordem fim >"$tmp/o" 2>/dev/null
+[ "$(cat "$tmp/o")" = "$(printf '13 14 15\n10 11 12')" ] || falha "limitar fim: $(cat "$tmp/o")"
+"$CLI" limitar "$tmp/c5" --quantidade 10 --semente 4 >"$tmp/a" 2>/dev/null || falha "limitar aleatório: status"
+"$CLI" limitar "$tmp/c5" --quantidade 10 --semente 4 >"$tmp/b" 2>/dev/null
+cmp -s "$tmp/a" "$tmp/b" || falha "limitar aleatório: mesma semente"
+sort "$tmp/a" | cmp -s - "$tmp/c5" || falha "limitar aleatório: todos os bilhetes uma vez"
+"$CLI" limitar "$tmp/c5" --quantidade 5 --numeros 2 --ordem inicio --semente 1 >"$tmp/o" 2>/dev/null
+paste -d' ' "$tmp/o" "$tmp/c5" | awk 'NF != 5 || index($0, $1) == 0 || index(substr($0, 7), $1) == 0 ||
+  index(substr($0, 7), $2) == 0 { bad = 1 } END { exit bad }' || falha "limitar cortando: $(cat "$tmp/o")"
+printf '01 02\n01 02\n01 02\n' >"$tmp/repetidos"
+"$CLI" limitar "$tmp/repetidos" --quantidade 3 >"$tmp/o" 2>"$tmp/e" || falha "limitar repetidos: status"
+[ "$(cat "$tmp/o")" = "01 02" ] && grep -qx '1 bilhete(s) obtido(s) de 3 pedido(s).' "$tmp/e" ||
+  falha "limitar repetidos: $(cat "$tmp/o") / $(cat "$tmp/e")"
+
+# filtrar: the CSN is taken over the game's pool and --marcado.
+"$CLI" filtrar --filtro "$tmp/csn.kbf" --jogo MS --marcado 3 "$tmp/b.txt" >"$tmp/o" 2>/dev/null || falha "csn: status"
+[ "$(cat "$tmp/o")" = "01 02 03" ] || falha "csn: $(cat "$tmp/o")"
+
+ruins=(
+  "combinar $tmp/pares.txt 2 $tmp/pares.txt"
+  "combinar $tmp/pares.txt 0 $tmp/pares.txt 2"
+  "combinar $tmp/nao-existe 2 $tmp/pares.txt 2"
+  "limitar $tmp/c5"
+  "limitar $tmp/c5 --quantidade 2 --ordem meio"
+  "limitar $tmp/c5 $tmp/c5 --quantidade 2"
+  "limitar $tmp/c5 --quantidade 2 --numeros 0"
+  "gerar --numeros 1,2,3,4,5,6,7 --marcado 6 --garantia 6 --condicao 6 --filtro $tmp/nao-existe.kbf"
+  "verificar $tmp/ms.txt --numeros 1,2,3,4,5,6,7 --marcado 6 --garantia 6 --condicao 6 --filtro $tmp/nao-existe.kbf"
+  "filtrar --filtro $tmp/csn.kbf --jogo MS $tmp/b.txt"
+)
 confereRuins
 
 if [ $falhas -ne 0 ]; then

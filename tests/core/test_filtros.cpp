@@ -396,4 +396,10 @@ TEST(Filtros, ArquivoKbf) {
     EXPECT_EQ(f[1].codigo, "04 ||| 150 || 210");
     EXPECT_EQ(f[2].nome, "Nome");
     EXPECT_EQ(f[2].codigo, "com | barras"); // split at the first separator only
+
+    // An entry without payload loses its last blank on reading and still compiles.
+    const auto r = filtrosDoKbf({"REP | 04 | 06 | 13 |  "});
+    const auto compilados = compilafiltros(r);
+    ASSERT_EQ(compilados.size(), 1u);
+    EXPECT_EQ(compilados[0].tipo, 13);
 }

@@ -1,0 +1,151 @@
+#include "arquivos.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace kembra {
+
+std::string codigoArquivo(const TModalidade& jogo) { return std::string(jogo.codigoArquivo); }
+
+std::vector<std::string> linhasFechamento(const CabecalhoFechamento& c, const std::vector<std::string>& trevos,
+                                          const std::vector<std::string>& bilhetes) {
+    std::vector<std::string> r = {
+        "// Modalidade........: " + c.codigo,   "// Números...........: " + c.apostar,
+        "// Marcados..........: " + c.marcado,  "// Fixos.............: " + c.fixo,
+        "// Garantia..........: " + c.garantia, "// Condição..........: " + c.condicao,
+        "// Números Variáveis.: " + c.variaveis, "// Números Fixos.....: " + c.fixos,
+    };
+    r.reserve(r.size() + trevos.size() + bilhetes.size());
+    if (c.codigo == "MM")
+        for (const auto& t : trevos) r.push_back("MM " + std::string(apara(t)));
+    for (const auto& b : bilhetes) r.emplace_back(apara(b));
+    return r;
+}
+
+std::string nomeSugerido(const CabecalhoFechamento& c) {
+    const auto a = [](const std::string& s) { return std::string(apara(s)); };
+    return "Kembra_" + a(c.codigo) + "_" + a(c.apostar) + "dz_" + a(c.marcado) + "s_" + a(c.garantia) + "gr_se" +
+           a(c.condicao) + ".txt";
+}
+
+std::string extraidezenas(std::string_view linha) {
+    // leiaBilhete holds the digit scan but refuses comment lines; a slash only separates numbers, so
+    // blanking the slashes leaves the numbers as they are.
+    std::string s(linha);
+    std::replace(s.begin(), s.end(), '/', ' ');
+    return leiaBilhete(s).value_or(" ");
+}
+
+LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros) {
+    LeituraBilhetes r;
+    for (const auto& l : linhas) {
+        if (l.find("//") != std::string::npos || apara(l).empty()) continue;
+        if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l)) r.bilhetes.push_back(std::move(*b));
+        else ++r.ignoradas;
+    }
+    return r;
+}
+
+void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, TesteFiltro* filtro,
+                        const std::atomic<bool>& parado, LeituraFechamento& saida) {
+    for (const auto& l : linhas) {
+        if (parado.load(std::memory_order_relaxed)) break;
+        const std::string_view linha = apara(l);
+        if (linha.empty() || linha.find("//") != std::string_view::npos) continue;
+        if (linha.starts_with("MM")) {
+            // Trevo lines go back in ticket form, so that saving again writes the same file.
+            if (std::string t = extraidezenas(linha); numerosDe(t) > 0) saida.trevos.push_back(std::move(t));
+            continue;
+        }
+        const auto bilhete = corrigelinha(linha, marcado);
+        if (!bilhete) continue;
+        saida.numeros |= mascaraDe(*bilhete);
+        if (filtro && !filtro->mantem(*bilhete)) ++saida.descartes;
+        else saida.bilhetes.push_back(*bilhete);
+    }
+}
+
+std::string textoLeitura(std::size_t bilhetes, int marcado, bool filtroAtivo, std::size_t descartes) {
+    std::string s = std::to_string(bilhetes) + " bilhete(s) lido(s) com " + std::to_string(marcado) +
+                    " números marcados por bilhete.";
+    if (filtroAtivo) s += "              Total eliminado pelo filtro: " + std::to_string(descartes);
+    return s;
+}
+
+std::vector<std::string> leListaCombinar(const std::vector<std::string>& linhas, int n) {
+    return leBilhetes(linhas, n).bilhetes;
+}
+
+std::vector<std::string> combina(const std::vector<std::string>& a, const std::vector<std::string>& b, int n1,
+                                 int n2) {
+    std::vector<Mascara> mb;
+    mb.reserve(b.size());
+    for (const auto& y : b) mb.push_back(mascaraDe(y));
+    std::vector<std::string> r;
+    for (const auto& x : a) {
+        const Mascara ma = mascaraDe(x);
+        for (const auto& m : mb) {
+            Mascara u = ma;
+            u |= m;
+            if (u.conta() == n1 + n2) r.push_back(textoDe(u));
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// `numeros` distinct numbers drawn from the ticket, each pick uniform over its positions.
+std::string corta(const std::string& bilhete, int numeros, Aleatorio& rng) {
+    const int m = numerosDe(bilhete);
+    std::string cortado;
+    while (numerosDe(cortado) < numeros) {
+        const int p = rng.entre(0, m - 1);
+        cortado = ordenabilhete(cortado + bilhete.substr(static_cast<std::size_t>(3 * p), 3));
+    }
+    return cortado;
+}
+
+} // namespace
+
+std::vector<std::string> limita(const std::vector<std::string>& fechamento, int quantidade, int numeros,
+                                OrdemLimite ordem, Aleatorio& rng) {
+    const int t = static_cast<int>(fechamento.size());
+    const auto pedidos = static_cast<std::size_t>(std::clamp(quantidade, 0, t));
+    std::vector<std::string> lista;
+    if (pedidos == 0) return lista;
+    std::unordered_set<std::string> vistos;
+    // A closure with repeated lines (or few distinct cuts) may never give as many tickets as asked: the
+    // random order gives up after this many picks in a row without a new one.
+    const long long maxFalhas = 1000 + 50LL * t;
+    long long falhas = 0;
+    int pos = ordem == OrdemLimite::Aleatorio ? rng.entre(0, t - 1) : ordem == OrdemLimite::FimParaInicio ? t - 1 : 0;
+    while (pos >= 0 && pos < t) {
+        std::string b = extraidezenas(fechamento[static_cast<std::size_t>(pos)]);
+        if (numeros > 0 && numeros < numerosDe(b)) b = corta(b, numeros, rng);
+        if (numerosDe(b) > 0 && vistos.insert(b).second) {
+            lista.push_back(std::move(b));
+            falhas = 0;
+        } else {
+            ++falhas;
+        }
+        if (lista.size() >= pedidos || falhas >= maxFalhas) break;
+        switch (ordem) {
+        case OrdemLimite::Aleatorio: pos = rng.entre(0, t - 1); break;
+        case OrdemLimite::FimParaInicio: --pos; break;
+        case OrdemLimite::InicioParaFim: ++pos; break;
+        }
+    }
+    return lista;
+}
+
+std::string textoLimite(std::size_t obtidos, int pedidos) {
+    return std::to_string(obtidos) + " bilhete(s) obtido(s) de " + std::to_string(pedidos) + " pedido(s).";
+}
+
+std::string textoTransferencia(std::size_t linhas) {
+    return std::to_string(linhas) +
+           " bilhete(s) na tela de fechamento. Aperte Classificar para remover as duplicidades.";
+}
+
+} // namespace kembra
