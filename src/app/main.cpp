@@ -1,5 +1,6 @@
 #include "app/fsobre.h"
 #include "app/tform1.h"
+#include "app/tfrmreducao.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     // Settings from an INI file of its own instead of the user's store.
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Arquivo de configurações."),
                                     QStringLiteral("arquivo.ini"));
-    // With --captura: the tab of the main window to show first.
+    // With --captura: the tab of the main window to show first, or "Editor de Filtros" for that window.
     const QCommandLineOption aba(QStringLiteral("aba"), QStringLiteral("Aba mostrada na captura."), QStringLiteral("nome"));
     opcoes.addOption(captura);
     opcoes.addOption(aba);
@@ -37,8 +38,13 @@ int main(int argc, char** argv) {
         if (auto* abas = janela.findChild<QTabWidget*>(QStringLiteral("sPageControl1")))
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->tabText(i) == opcoes.value(aba)) abas->setCurrentIndex(i);
+        QWidget* alvo = &janela;
+        if (opcoes.value(aba) == QStringLiteral("Editor de Filtros")) {
+            janela.mostraEditorFiltros();
+            alvo = &janela.frmReducao();
+        }
         QTimer::singleShot(800, &janela, [&] {
-            janela.grab().save(opcoes.value(captura));
+            alvo->grab().save(opcoes.value(captura));
             QApplication::exit(0);
         });
         return QApplication::exec();
