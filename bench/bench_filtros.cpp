@@ -39,19 +39,38 @@ std::vector<TFiltro> listaTipica() {
     };
 }
 
-void BM_FiltroListaTipica(benchmark::State& estado) {
-    AvaliadorFiltro avaliador(compilafiltros(listaTipica()), {});
-    AleatorioPadrao rng(4);
+std::vector<std::string> sorteados(std::size_t quantos, std::uint64_t semente) {
+    AleatorioPadrao rng(semente);
     std::vector<std::string> bilhetes;
-    for (int i = 0; i < 1024; ++i) {
+    for (std::size_t i = 0; i < quantos; ++i) {
         Mascara m;
         while (m.conta() < 6) m.marca(rng.entre(1, 60));
         bilhetes.push_back(textoDe(m));
     }
+    return bilhetes;
+}
+
+void BM_FiltroListaTipica(benchmark::State& estado) {
+    AvaliadorFiltro avaliador(compilafiltros(listaTipica()), {});
+    const auto bilhetes = sorteados(1024, 4);
     std::size_t i = 0;
     for (auto _ : estado) benchmark::DoNotOptimize(avaliador.mantem(bilhetes[i++ & 1023]));
     estado.SetItemsProcessed(estado.iterations());
 }
 BENCHMARK(BM_FiltroListaTipica);
+
+// "Não permitir repetições" against a closure of N tickets: one scan of the closure per candidate (bounds that
+// no line reaches, so every line is compared).
+void BM_FiltroNaoRepetirFechamento(benchmark::State& estado) {
+    const auto fechamento = sorteados(static_cast<std::size_t>(estado.range(0)), 5);
+    ContextoFiltro contexto;
+    contexto.fechamento = [&]() -> const std::vector<std::string>& { return fechamento; };
+    AvaliadorFiltro avaliador(compilafiltros({{"REP", comum(7, 7, "13")}}), contexto);
+    const auto candidatos = sorteados(1024, 6);
+    std::size_t i = 0;
+    for (auto _ : estado) benchmark::DoNotOptimize(avaliador.mantem(candidatos[i++ & 1023]));
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(BM_FiltroNaoRepetirFechamento)->Arg(1000)->Arg(10000);
 
 } // namespace

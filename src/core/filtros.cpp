@@ -100,12 +100,10 @@ void leBilhete(std::string_view entrada, Bilhete& b) {
 
 // Kind 20: lines with exactly p hits, stopping past mx. Kinds 13/14: hits of the first line in range, -1 if
 // none.
-int contaLinhas(const std::function<const std::vector<std::string>&()>& lista, std::string_view t, int mn,
-                int mx, bool exatos, int p) {
-    if (!lista) return exatos ? 0 : -1;
+int contaLinhas(const std::vector<Mascara>& linhas, const Mascara& t, int mn, int mx, bool exatos, int p) {
     int conta = 0;
-    for (const auto& linha : lista()) {
-        const int h = contaacertos(t, linha);
+    for (const auto& linha : linhas) {
+        const int h = acertos(t, linha);
         if (exatos) {
             if (h == p && ++conta > mx) break;
         } else if (dentro(h, mn, mx)) {
@@ -113,6 +111,10 @@ int contaLinhas(const std::function<const std::vector<std::string>&()>& lista, s
         }
     }
     return exatos ? conta : -1;
+}
+
+Mascara mascaraDaLinha(std::string_view linha) {
+    return mascaraDe(" " + std::string(apara(linha)));
 }
 
 } // namespace
@@ -238,8 +240,24 @@ void AvaliadorFiltro::ativaDescartes(int quantos) {
 
 void AvaliadorFiltro::acumulaFechamento(std::vector<std::string> inicial) {
     acumula_ = std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
-    acumulado_ = std::move(inicial);
-    listaAcumulada_ = [this]() -> const std::vector<std::string>& { return acumulado_; };
+    acumulado_.clear();
+    if (acumula_)
+        for (const auto& l : inicial) acumulado_.push_back(mascaraDaLinha(l));
+}
+
+const std::vector<Mascara>& AvaliadorFiltro::mascaras(const std::function<const std::vector<std::string>&()>& lista,
+                                                      MascarasDaLista& cache) {
+    if (!lista) {
+        cache.mascaras.clear();
+        return cache.mascaras;
+    }
+    const std::vector<std::string>& linhas = lista();
+    if (cache.fonte != &linhas || linhas.size() < cache.mascaras.size()) {
+        cache.fonte = &linhas;
+        cache.mascaras.clear();
+    }
+    for (std::size_t i = cache.mascaras.size(); i < linhas.size(); ++i) cache.mascaras.push_back(mascaraDaLinha(linhas[i]));
+    return cache.mascaras;
 }
 
 void AvaliadorFiltro::erro(const char* mensagem) {
@@ -408,10 +426,10 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
                 break;
             case 13:
             case 14:
-                medida = contaLinhas(e.tipo == 14 ? contexto_.conferencia
-                                     : acumula_   ? listaAcumulada_
-                                                  : contexto_.fechamento,
-                                     b.texto, mn, mx, false, 0);
+                medida = contaLinhas(e.tipo == 14 ? mascaras(contexto_.conferencia, conferenciaM_)
+                                     : acumula_   ? acumulado_
+                                                  : mascaras(contexto_.fechamento, fechamentoM_),
+                                     b.m, mn, mx, false, 0);
                 passa = medida < 0;
                 break;
             case 15: {
@@ -444,7 +462,8 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
                 passa = dentro(medida, mn, mx);
                 break;
             case 20:
-                medida = contaLinhas(contexto_.conferencia, b.texto, mn, mx, true, e.acertosConferencia);
+                medida = contaLinhas(mascaras(contexto_.conferencia, conferenciaM_), b.m, mn, mx, true,
+                                     e.acertosConferencia);
                 passa = dentro(medida, mn, mx);
                 break;
             case 21:
@@ -512,7 +531,7 @@ fim:
     }
     if (limitador) veredito = dentro(lConta, lMin, lMax);
     if (veredito) {
-        if (acumula_) acumulado_.push_back(b.texto);
+        if (acumula_) acumulado_.push_back(b.m);
         return true;
     }
 

@@ -108,8 +108,16 @@ private:
     std::atomic<bool>* parada_ = nullptr;
     std::vector<std::string> mensagens_;
     bool acumula_ = false;
-    std::vector<std::string> acumulado_;
-    std::function<const std::vector<std::string>&()> listaAcumulada_;
+    std::vector<Mascara> acumulado_; // kept tickets, for kind 13
+
+    // Masks of a context list, extended as the list grows (lists are only appended to while in use).
+    struct MascarasDaLista {
+        const std::vector<std::string>* fonte = nullptr;
+        std::vector<Mascara> mascaras;
+    };
+    const std::vector<Mascara>& mascaras(const std::function<const std::vector<std::string>&()>& lista,
+                                         MascarasDaLista& cache);
+    MascarasDaLista fechamentoM_, conferenciaM_;
 };
 
 } // namespace kembra
