@@ -181,7 +181,8 @@ TEST(Filtros, NumeroDeSequencia) {
 }
 
 TEST(Filtros, ConferenciaEliminaEContaAcertos) {
-    const std::vector<std::string> linhas = {" 01 02 10 11 12 13", " 01 02 20 21 22 23"};
+    // Lines as results arrive: with or without the leading blank.
+    std::vector<std::string> linhas = {" 01 02 10 11 12 13", "01 02 20 21 22 23"};
     ContextoFiltro ctx{{}, [&]() -> const std::vector<std::string>& { return linhas; }};
     auto elimina = avaliador({{"CONF", comum(3, 6, "14")}}, ctx);
     EXPECT_FALSE(elimina.mantem(" 01 02 10 30 40 50"));
@@ -190,6 +191,9 @@ TEST(Filtros, ConferenciaEliminaEContaAcertos) {
     EXPECT_FALSE(acertos.mantem(" 01 02 30 40 50 60")); // two lines with 2 hits
     EXPECT_FALSE(acertos.mantem(" 01 30 40 50 60 70")); // none
     EXPECT_TRUE(acertos.mantem(" 01 02 10 30 40 50"));  // 3 hits, then 2 hits
+    // A line added while the operation runs is seen.
+    linhas.push_back(" 01 02 31 32 33 34");
+    EXPECT_FALSE(acertos.mantem(" 01 02 10 30 40 50"));
     // No conference list supplied: no lines.
     auto semLista = avaliador({{"CONF", comum(0, 6, "14")}});
     EXPECT_TRUE(semLista.mantem(" 01 02 03"));
