@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include "../support/servidor_http.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -22,29 +24,15 @@ using namespace kembra;
 namespace {
 
 // Answers every request with the same body (or 404 when it is null).
-class SiteLocal : public QObject {
+class SiteLocal : public teste::ServidorHttp {
 public:
     QByteArray corpo;
-    SiteLocal() {
-        connect(&servidor_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = servidor_.nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n")) return;
-                    const QByteArray cabecalho = corpo.isNull() ? QByteArray("HTTP/1.1 404 Not Found\r\n")
-                                                                : QByteArray("HTTP/1.1 200 OK\r\n");
-                    s->write(cabecalho + "Content-Length: " + QByteArray::number(corpo.size()) +
-                             "\r\nConnection: close\r\n\r\n" + corpo);
-                    s->disconnectFromHost();
-                });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        servidor_.listen(QHostAddress::LocalHost);
-    }
-    QString endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(servidor_.serverPort()); }
+    QString endereco() const { return base(); }
 
 private:
-    QTcpServer servidor_;
+    void responde(QTcpSocket* s, const QByteArray&) override {
+        envia(s, corpo.isNull() ? "404 Not Found" : "200 OK", corpo);
+    }
 };
 
 // Clicks a button of the modal window as soon as it shows.

@@ -7,6 +7,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
+#include "../support/servidor_http.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -24,25 +26,11 @@ constexpr qint64 kBloco = 32 * 1024;
 
 // Paths: /ok.txt, /redireciona (to /ok.txt), /blocos/N (N blocks of 32 KiB, 10 ms apart), /mudo (headers,
 // then silence), anything else 404; an absolute URL in the request line is answered as a proxy would.
-class ServidorTeste : public QObject {
+class ServidorTeste : public teste::ServidorHttp {
 public:
     QStringList pedidos;
     QStringList agentes;
 
-    ServidorTeste() {
-        if (!tcp_.listen(QHostAddress::LocalHost, 0))
-            qFatal("servidor de teste: %s", qPrintable(tcp_.errorString()));
-        connect(&tcp_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = tcp_.nextPendingConnection()) {
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { le(s); });
-            }
-        });
-    }
-    quint16 porta() const { return tcp_.serverPort(); }
-    QString url(const QString& caminho) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(porta()).arg(caminho);
-    }
     static QByteArray corpoDosBlocos(int n) {
         QByteArray b;
         for (int i = 0; i < n; ++i)
@@ -51,31 +39,14 @@ public:
     }
 
 private:
-    void le(QTcpSocket* s) {
-        QByteArray& buf = buffers_[s];
-        buf += s->readAll();
-        const qsizetype fim = buf.indexOf("\r\n\r\n");
-        if (fim < 0) return;
-        const QList<QByteArray> linhas = buf.left(fim).split('\n');
-        buffers_.remove(s);
-        const QByteArray alvo = linhas.value(0).split(' ').value(1);
+    void responde(QTcpSocket* s, const QByteArray& cabecalho) override {
+        const QByteArray alvo = teste::ServidorHttp::alvo(cabecalho);
         pedidos << QString::fromLatin1(alvo);
-        for (const QByteArray& l : linhas)
+        for (const QByteArray& l : cabecalho.split('\n'))
             if (l.toLower().startsWith("user-agent:")) agentes << QString::fromLatin1(l.mid(11).trimmed());
-        responde(s, alvo);
-    }
-
-    static void envia(QTcpSocket* s, const QByteArray& status, const QByteArray& corpo,
-                      const QByteArray& extra = {}) {
-        s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                 QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n" + extra + "\r\n" + corpo);
-        s->disconnectFromHost();
-    }
-
-    void responde(QTcpSocket* s, const QByteArray& alvo) {
         if (alvo.startsWith("http://")) return envia(s, "200 OK", "via proxy");
         if (alvo == "/ok.txt") return envia(s, "200 OK", "conteudo novo\r\n");
-        if (alvo == "/redireciona") return envia(s, "302 Found", "", "Location: /ok.txt\r\n");
+        if (alvo == "/redireciona") return envia(s, "302 Found", "", "text/plain", "Location: /ok.txt\r\n");
         if (alvo == "/mudo") {
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n");
             return;
@@ -98,9 +69,6 @@ private:
         }
         envia(s, "404 Not Found", "nao encontrado");
     }
-
-    QTcpServer tcp_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
 };
 
 // Every event of one transfer, in order.

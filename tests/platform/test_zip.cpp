@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxy>
+#include "../support/servidor_http.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -77,42 +79,19 @@ QStringList arvore(const QString& pasta) {
 }
 
 // Answers the paths it was given with their bodies, anything else with 404.
-class ServidorZip : public QObject {
+class ServidorZip : public teste::ServidorHttp {
 public:
     QHash<QByteArray, QByteArray> arquivos;
     QStringList pedidos;
 
-    ServidorZip() {
-        if (!tcp_.listen(QHostAddress::LocalHost, 0))
-            qFatal("servidor de teste: %s", qPrintable(tcp_.errorString()));
-        connect(&tcp_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = tcp_.nextPendingConnection()) {
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-                connect(s, &QTcpSocket::readyRead, this, [this, s] { le(s); });
-            }
-        });
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(tcp_.serverPort()); }
-
 private:
-    void le(QTcpSocket* s) {
-        QByteArray& buf = buffers_[s];
-        buf += s->readAll();
-        const qsizetype fim = buf.indexOf("\r\n\r\n");
-        if (fim < 0) return;
-        const QByteArray alvo = buf.left(fim).split(' ').value(1);
-        buffers_.remove(s);
+    void responde(QTcpSocket* s, const QByteArray& cabecalho) override {
+        const QByteArray alvo = teste::ServidorHttp::alvo(cabecalho);
         pedidos << QString::fromLatin1(alvo);
         const bool existe = arquivos.contains(alvo);
-        const QByteArray corpo = existe ? arquivos.value(alvo) : QByteArray("nao encontrado");
-        s->write((existe ? QByteArray("HTTP/1.1 200 OK") : QByteArray("HTTP/1.1 404 Not Found")) +
-                 "\r\nContent-Type: application/zip\r\nContent-Length: " + QByteArray::number(corpo.size()) +
-                 "\r\nConnection: close\r\n\r\n" + corpo);
-        s->disconnectFromHost();
+        envia(s, existe ? "200 OK" : "404 Not Found", existe ? arquivos.value(alvo) : QByteArray("nao encontrado"),
+              "application/zip");
     }
-
-    QTcpServer tcp_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
 };
 
 const QString kMatriz = QStringLiteral("Matriz_12_6_4_6.txt");
