@@ -3,9 +3,9 @@
 #include "core/csn.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <charconv>
+#include <limits>
 
 namespace kembra {
 
@@ -239,14 +239,17 @@ void AvaliadorFiltro::ativaDescartes(int quantos) {
 }
 
 void AvaliadorFiltro::acumulaFechamento(std::vector<std::string> inicial) {
-    acumula_ = std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
+    acumula_ =
+        std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
     acumulado_.clear();
     if (acumula_)
-        for (const auto& l : inicial) acumulado_.push_back(mascaraDaLinha(l));
+        for (const auto& l : inicial)
+            acumulado_.push_back(mascaraDaLinha(l));
 }
 
-const std::vector<Mascara>& AvaliadorFiltro::mascaras(const std::function<const std::vector<std::string>&()>& lista,
-                                                      MascarasDaLista& cache) {
+const std::vector<Mascara>&
+AvaliadorFiltro::mascaras(const std::function<const std::vector<std::string>&()>& lista,
+                          MascarasDaLista& cache) {
     if (!lista) {
         cache.mascaras.clear();
         return cache.mascaras;
@@ -256,7 +259,8 @@ const std::vector<Mascara>& AvaliadorFiltro::mascaras(const std::function<const 
         cache.fonte = &linhas;
         cache.mascaras.clear();
     }
-    for (std::size_t i = cache.mascaras.size(); i < linhas.size(); ++i) cache.mascaras.push_back(mascaraDaLinha(linhas[i]));
+    for (std::size_t i = cache.mascaras.size(); i < linhas.size(); ++i)
+        cache.mascaras.push_back(mascaraDaLinha(linhas[i]));
     return cache.mascaras;
 }
 
@@ -451,7 +455,8 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
             case 19: {
                 // Ranks beyond 32 bits are above every bound the editor allows.
                 const auto csn = csnInteiro(b.texto, contexto_.universo, contexto_.marcado);
-                medida = !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max()));
+                medida =
+                    !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max()));
                 passa = dentro(medida, mn, mx);
                 break;
             }
