@@ -5,7 +5,6 @@
 namespace kembra {
 
 AleatorioPadrao::AleatorioPadrao()
-    : gerador_(
-          static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+    : gerador_(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
 
 } // namespace kembra

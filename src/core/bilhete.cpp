@@ -10,10 +10,8 @@ namespace kembra {
 
 std::string_view apara(std::string_view s) {
     const auto branco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && branco(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && branco(s.back()))
-        s.remove_suffix(1);
+    while (!s.empty() && branco(s.front())) s.remove_prefix(1);
+    while (!s.empty() && branco(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -32,8 +30,7 @@ int contaacertos(std::string_view a, std::string_view b) {
 
 long double fatorial(int n) {
     long double r = 1.0L;
-    for (int i = 2; i <= n; ++i)
-        r *= static_cast<long double>(i);
+    for (int i = 2; i <= n; ++i) r *= static_cast<long double>(i);
     return r;
 }
 
@@ -60,8 +57,7 @@ std::optional<int> valorPar(std::string_view par) {
     if (par == "00") return 100;
     // Read as an integer: blanks in front are accepted, blanks behind are not.
     std::string_view v = par;
-    while (!v.empty() && v.front() == ' ')
-        v.remove_prefix(1);
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
     if (v.empty()) return std::nullopt;
     int n = 0;
     auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
@@ -89,10 +85,8 @@ void ordenalista(std::vector<std::string>& linhas, int primeiro, int ultimo) {
         int i = primeiro, j = ultimo;
         const std::string pivo = linhas[static_cast<std::size_t>((primeiro + ultimo) / 2)];
         do {
-            while (linhas[static_cast<std::size_t>(i)] < pivo)
-                ++i;
-            while (pivo < linhas[static_cast<std::size_t>(j)])
-                --j;
+            while (linhas[static_cast<std::size_t>(i)] < pivo) ++i;
+            while (pivo < linhas[static_cast<std::size_t>(j)]) --j;
             if (i <= j) {
                 std::swap(linhas[static_cast<std::size_t>(i)], linhas[static_cast<std::size_t>(j)]);
                 ++i;
@@ -156,19 +150,14 @@ std::optional<std::string> leiaBilhete(std::string_view linha) {
             grupo.clear();
             return;
         }
-        if (grupo.size() == 1)
-            juntos += " 0" + grupo;
-        else if (grupo.size() == 2)
-            juntos += " " + grupo;
-        else
-            fim = true; // three digits or more: nothing further on this line is taken
+        if (grupo.size() == 1) juntos += " 0" + grupo;
+        else if (grupo.size() == 2) juntos += " " + grupo;
+        else fim = true; // three digits or more: nothing further on this line is taken
         grupo.clear();
     };
     for (char c : linha) {
-        if (c >= '0' && c <= '9')
-            grupo += c;
-        else
-            fecha();
+        if (c >= '0' && c <= '9') grupo += c;
+        else fecha();
     }
     fecha();
     const std::string t = ordenabilhete(juntos);
@@ -205,12 +194,10 @@ std::string textoDe(const Mascara& m) {
 bool proximaCombinacao(std::vector<int>& pos, int n) {
     const int k = static_cast<int>(pos.size());
     int i = k - 1;
-    while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i))
-        --i;
+    while (i >= 0 && pos[static_cast<std::size_t>(i)] == n - (k - 1 - i)) --i;
     if (i < 0) return false;
     ++pos[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < k; ++j)
-        pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
+    for (int j = i + 1; j < k; ++j) pos[static_cast<std::size_t>(j)] = pos[static_cast<std::size_t>(j - 1)] + 1;
     return true;
 }
 

@@ -15,8 +15,7 @@ const std::array<std::array<Natural128, 101>, 101>& pascal() {
         std::array<std::array<Natural128, 101>, 101> t{};
         for (int n = 0; n <= 100; ++n) {
             t[n][0] = 1;
-            for (int r = 1; r <= n; ++r)
-                t[n][r] = t[n - 1][r - 1] + (r <= n - 1 ? t[n - 1][r] : 0);
+            for (int r = 1; r <= n; ++r) t[n][r] = t[n - 1][r - 1] + (r <= n - 1 ? t[n - 1][r] : 0);
         }
         return t;
     }();
@@ -77,8 +76,7 @@ std::string combinacaoDoCsn(Natural128 s, int n, int k) {
     std::string texto;
     for (int r = k; r >= 1; --r) {
         int h = n;
-        while (h > 0 && binomialExato(h, r) > d)
-            --h;
+        while (h > 0 && binomialExato(h, r) > d) --h;
         texto += ' ';
         texto += doisdigitos(n - h);
         const auto c = binomialExato(h, r);

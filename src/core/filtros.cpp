@@ -3,9 +3,9 @@
 #include "core/csn.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <charconv>
-#include <limits>
 
 namespace kembra {
 
@@ -239,17 +239,14 @@ void AvaliadorFiltro::ativaDescartes(int quantos) {
 }
 
 void AvaliadorFiltro::acumulaFechamento(std::vector<std::string> inicial) {
-    acumula_ =
-        std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
+    acumula_ = std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
     acumulado_.clear();
     if (acumula_)
-        for (const auto& l : inicial)
-            acumulado_.push_back(mascaraDaLinha(l));
+        for (const auto& l : inicial) acumulado_.push_back(mascaraDaLinha(l));
 }
 
-const std::vector<Mascara>&
-AvaliadorFiltro::mascaras(const std::function<const std::vector<std::string>&()>& lista,
-                          MascarasDaLista& cache) {
+const std::vector<Mascara>& AvaliadorFiltro::mascaras(const std::function<const std::vector<std::string>&()>& lista,
+                                                      MascarasDaLista& cache) {
     if (!lista) {
         cache.mascaras.clear();
         return cache.mascaras;
@@ -259,8 +256,7 @@ AvaliadorFiltro::mascaras(const std::function<const std::vector<std::string>&()>
         cache.fonte = &linhas;
         cache.mascaras.clear();
     }
-    for (std::size_t i = cache.mascaras.size(); i < linhas.size(); ++i)
-        cache.mascaras.push_back(mascaraDaLinha(linhas[i]));
+    for (std::size_t i = cache.mascaras.size(); i < linhas.size(); ++i) cache.mascaras.push_back(mascaraDaLinha(linhas[i]));
     return cache.mascaras;
 }
 
@@ -455,8 +451,7 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
             case 19: {
                 // Ranks beyond 32 bits are above every bound the editor allows.
                 const auto csn = csnInteiro(b.texto, contexto_.universo, contexto_.marcado);
-                medida =
-                    !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max()));
+                medida = !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max()));
                 passa = dentro(medida, mn, mx);
                 break;
             }

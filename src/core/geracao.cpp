@@ -5,10 +5,8 @@
 
 namespace kembra {
 
-const char* const kMensagem32BitsGerar =
-    "Impossível gerar este fechamento. A arquitetura de 32 bits não permite.";
-const char* const kMensagem32BitsValidar =
-    "Impossível validar este fechamento. A arquitetura de 32 bits não permite.";
+const char* const kMensagem32BitsGerar = "Impossível gerar este fechamento. A arquitetura de 32 bits não permite.";
+const char* const kMensagem32BitsValidar = "Impossível validar este fechamento. A arquitetura de 32 bits não permite.";
 
 void ProgressoGeracao::publica(std::string bilhete) {
     std::lock_guard lock(mutex_);
@@ -23,9 +21,7 @@ std::vector<std::string> ProgressoGeracao::retira() {
 }
 
 namespace {
-std::string fixosAparados(const std::string& fixos) {
-    return std::string(apara(fixos));
-}
+std::string fixosAparados(const std::string& fixos) { return std::string(apara(fixos)); }
 } // namespace
 
 BuscaAleatoria::BuscaAleatoria(EntradaGeracao entrada, std::vector<std::string> fechamento, Aleatorio& rng,
@@ -35,10 +31,8 @@ BuscaAleatoria::BuscaAleatoria(EntradaGeracao entrada, std::vector<std::string> 
     std::reverse(fechamento.begin(), fechamento.end());
     textos_ = std::move(fechamento);
     mascaras_.reserve(textos_.size());
-    for (const auto& l : textos_)
-        mascaras_.push_back(mascaraDe(l));
-    for (const auto& v : e_.tabelavariaveis)
-        tabelaMascaras_.push_back(mascaraDe(" " + v));
+    for (const auto& l : textos_) mascaras_.push_back(mascaraDe(l));
+    for (const auto& v : e_.tabelavariaveis) tabelaMascaras_.push_back(mascaraDe(" " + v));
     fixosTexto_ = fixosAparados(e_.fixos);
     fixos_ = mascaraDe(" " + fixosTexto_);
     const int g = e_.criterio.garantia;
@@ -139,14 +133,12 @@ bool geracompleto(const EntradaGeracao& entrada, std::atomic<bool>& parado, Prog
     if (k < 0 || k > n) return true;
 
     std::vector<int> pos(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i)
-        pos[static_cast<std::size_t>(i)] = i + 1;
+    for (int i = 0; i < k; ++i) pos[static_cast<std::size_t>(i)] = i + 1;
     std::int64_t contagem = 0;
     std::size_t linhas = progresso.linhas;
     const auto emite = [&] {
         std::string b = " " + fixos;
-        for (int p : pos)
-            b += " " + entrada.tabelavariaveis[static_cast<std::size_t>(p - 1)];
+        for (int p : pos) b += " " + entrada.tabelavariaveis[static_cast<std::size_t>(p - 1)];
         std::string bilhete = fixos.empty() ? " " + std::string(apara(b)) : ordenabilhete(b);
         if (entrada.filtro && !entrada.filtro->mantem(bilhete)) {
             ++progresso.descartes;
@@ -162,8 +154,7 @@ bool geracompleto(const EntradaGeracao& entrada, std::atomic<bool>& parado, Prog
     }
     for (;;) {
         // One run of the last position.
-        for (int& ultima = pos.back(); ultima <= n; ++ultima)
-            emite();
+        for (int& ultima = pos.back(); ultima <= n; ++ultima) emite();
         --pos.back();
         if (parado.load(std::memory_order_relaxed)) return false;
         if (!proximaCombinacao(pos, n)) return true;
@@ -174,7 +165,8 @@ std::string problemaCriterio(const TCriterio& c, int universo) {
     const std::string u = std::to_string(universo);
     if (c.apostar < 2 || c.apostar > universo)
         return "O total de números a cercar deve ficar entre 2 e " + u + ".";
-    if (c.fixo < 0 || c.fixo > c.marcado) return "Os números fixos não podem passar dos números por bilhete.";
+    if (c.fixo < 0 || c.fixo > c.marcado)
+        return "Os números fixos não podem passar dos números por bilhete.";
     if (c.marcado < 1 || c.marcado > c.apostar)
         return "Os números por bilhete devem ficar entre 1 e o total de números a cercar.";
     if (c.condicao < 1 || c.condicao > c.apostar || c.condicao < c.fixo)
@@ -185,8 +177,7 @@ std::string problemaCriterio(const TCriterio& c, int universo) {
     return {};
 }
 
-std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, bool filtroAtivo,
-                       std::size_t descartes) {
+std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, bool filtroAtivo, std::size_t descartes) {
     std::string s = std::to_string(linhas) + " fechados em " + std::to_string(combinacoes) + " combinações.";
     if (filtroAtivo) s += " Descartes pelo filtro = " + std::to_string(descartes);
     return s;
@@ -221,10 +212,8 @@ ResultadoCorrecao corrigeedicao(const std::vector<std::string>& linhas, int marc
         if (!bilhete) continue;
         const Mascara m = mascaraDe(*bilhete);
         r.numeros |= m;
-        if (filtro && !filtro->mantem(*bilhete))
-            ++r.descartes;
-        else
-            r.bilhetes.push_back(*bilhete);
+        if (filtro && !filtro->mantem(*bilhete)) ++r.descartes;
+        else r.bilhetes.push_back(*bilhete);
     }
     return r;
 }

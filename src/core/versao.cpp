@@ -11,19 +11,16 @@ std::optional<VersaoDisponivel> leVersao(const std::vector<std::string>& linhas,
     const std::string_view primeira = apara(linhas[0]);
     VersaoDisponivel v;
     auto [ptr, ec] = std::from_chars(primeira.data(), primeira.data() + primeira.size(), v.compilacao);
-    if (primeira.empty() || ec != std::errc() || ptr != primeira.data() + primeira.size())
-        return std::nullopt;
+    if (primeira.empty() || ec != std::errc() || ptr != primeira.data() + primeira.size()) return std::nullopt;
     v.versao = linhas.size() > 1 ? std::string(apara(linhas[1])) : std::string();
     v.data = linhas.size() > 2 ? std::string(apara(linhas[2])) : std::string();
     v.maisNova = v.compilacao > compilacaoAtual;
-    v.pergunta = "Versão " + v.versao + " feita em " + v.data +
-                 " disponível para o download, quer baixar e instalar agora?";
+    v.pergunta = "Versão " + v.versao + " feita em " + v.data + " disponível para o download, quer baixar e instalar agora?";
     return v;
 }
 
 std::string mensagemErroVersao(const std::string& host) {
-    return "Erro ao verificar a versão! Problema de acesso à internet, verifique se o firewall do seu "
-           "computador ou "
+    return "Erro ao verificar a versão! Problema de acesso à internet, verifique se o firewall do seu computador ou "
            "da sua empresa possui acesso ao site " +
            host + " e tente novamente. Verifique também o acesso de escrita na pasta chamada Kembra_Results.";
 }
