@@ -27,6 +27,12 @@ const char* const kUso =
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"
     "  baixar URL ARQUIVO\n"
+    "  resultados baixar (--jogo CODIGO [--concurso N] | --todos)\n"
+    "  resultados mostrar --jogo CODIGO --concurso N [--segundo]\n"
+    "  resultados historico --jogo CODIGO [--ate N] [--pausa MS] [--tentativas N]\n"
+    "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
+    "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
+    "  resultados pacote --jogo CODIGO\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -42,6 +48,7 @@ int main(int argc, char** argv) {
         {"baixar", comandoBaixar},
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
+        {"resultados", comandoResultados},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
