@@ -3,11 +3,11 @@
 set -u
 CLI="$1"
 DADOS="$(cd "$(dirname "$0")/../data" && pwd)"
-falhas=0
 tmp=$(mktemp -d)
 srv=
 trap '[ -n "$srv" ] && kill $srv 2>/dev/null; rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
 # The API tree: a contest at its path, the newest as the folder's index.
 api="$tmp/site/portaldeloterias/api"
@@ -18,15 +18,8 @@ cp "$DADOS/caixa-api/megasena_2914.json" "$api/megasena/index.html"
 cp "$DADOS/caixa-api/duplasena_2859.json" "$api/duplasena/2859"
 cp "$DADOS/caixa-api/maismilionaria_285.json" "$api/maismilionaria/285"
 cp "$DADOS/caixa-api/diadesorte_1114.json" "$api/diadesorte/1114"
-export no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
-porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$porta" --bind 127.0.0.1 --directory "$tmp/site" >/dev/null 2>&1 &
-srv=$!
-for _ in $(seq 50); do
-  python3 -c "import socket; socket.create_connection(('127.0.0.1', $porta), 1)" 2>/dev/null && break
-  sleep 0.1
-done
-export KEMBRA_API_URL="http://127.0.0.1:$porta"
+sobeServidor "$tmp/site"
+export KEMBRA_API_URL="$site"
 mkdir "$tmp/trabalho"
 cd "$tmp/trabalho" || exit 1
 
@@ -105,13 +98,7 @@ ruins=(
   "resultados mostrar --jogo OU --concurso 1"
   "resultados importar --jogo MS"
 )
-for r in "${ruins[@]}"; do
-  # shellcheck disable=SC2086
-  "$CLI" $r >/dev/null 2>"$tmp/e"
-  st=$?
-  [ $st -eq 2 ] || falha "'$r': status $st"
-  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
-done
+confereRuins
 
 [ $falhas -eq 0 ] || exit 1
 echo "ok"
