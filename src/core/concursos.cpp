@@ -209,7 +209,10 @@ std::string mesDaSorte(std::string_view texto) {
 
 std::string normalizaDezenas(std::string_view texto) {
     if (apara(texto).empty()) return {};
-    return std::string(apara(ordenabilhete(" " + std::string(apara(texto)))));
+    const std::string t = ordenabilhete(" " + std::string(apara(texto)));
+    if (!t.empty()) return std::string(apara(t));
+    // Hand-typed text ("5 03,7"): digit groups, one digit gets a leading zero.
+    return std::string(apara(leiaBilhete(texto).value_or(std::string())));
 }
 
 std::string valorDoArquivo(std::string_view texto) {

@@ -70,7 +70,8 @@ std::string textoClube(std::string_view texto);
 // "JANEIRO".."DEZEMBRO"; anything else is empty.
 std::string mesDaSorte(std::string_view texto);
 
-// A numbers line sorted and without repeats, no leading blank; empty when a pair is not a number.
+// A numbers line sorted and without repeats, no leading blank; text that is not two-digit pairs is read
+// as typed numbers (one digit gets a leading zero); empty when it holds no number.
 std::string normalizaDezenas(std::string_view texto);
 
 // Prize values: files hold "." or "," as the decimal separator; the program shows ",".

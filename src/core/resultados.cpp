@@ -193,13 +193,6 @@ FaixaResultados saiA(FaixaResultados f, int a) {
     return f;
 }
 
-FaixaResultados ajustaAoBaixado(FaixaResultados f, int baixados) {
-    f.baixados = baixados;
-    if (baixados < f.a) f.a = baixados;
-    if (f.a < f.de) f.de = f.a;
-    return f;
-}
-
 std::vector<std::string> carregaResultados(const std::vector<std::string>& linhas, const FaixaResultados& f,
                                            bool maisMilionaria) {
     std::vector<std::string> r;

@@ -106,8 +106,6 @@ FaixaResultados contaresultados(std::optional<int> linhas);
 // Leaving "de" and "a" with the typed value.
 FaixaResultados saiDe(FaixaResultados f, int de);
 FaixaResultados saiA(FaixaResultados f, int a);
-// After a download the range keeps within the count.
-FaixaResultados ajustaAoBaixado(FaixaResultados f, int baixados);
 
 // "Carregar selecionados": the conference lines of contests de..a of a results file; nothing when the
 // range goes beyond the count. +Milionária lines are only trimmed, the others sorted without repeats.

@@ -114,8 +114,6 @@ TEST(ArquivoResultados, FaixaDeConcursos) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(c.de ? saiDe(f, c.valor) : saiA(f, c.valor), c.esperado) << c.valor;
-    EXPECT_EQ(ajustaAoBaixado({0, 1, 1}, 30), (FaixaResultados{30, 1, 1}));
-    EXPECT_EQ(ajustaAoBaixado({30, 20, 30}, 10), (FaixaResultados{10, 10, 10}));
 }
 
 TEST(ArquivoResultados, CarregarSelecionados) {
