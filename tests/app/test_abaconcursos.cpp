@@ -3,7 +3,7 @@
 #include "app/abas/abaconcursos.h"
 #include "app/dialogos.h"
 
-#include "../support/servidor_http.h"
+#include "paginas_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace kembra;
+using namespace kembra::teste;
 
 namespace {
 
@@ -50,38 +51,14 @@ public:
     void concursoGravado() override {}
 };
 
-class ServidorApi : public teste::ServidorHttp {
-public:
-    QHash<QByteArray, QByteArray> respostas;
-
-private:
-    void responde(QTcpSocket* s, const QByteArray& cabecalho) override {
-        const QByteArray caminho = alvo(cabecalho);
-        const bool existe = respostas.contains(caminho);
-        envia(s, existe ? "200 OK" : "404 Not Found", existe ? respostas.value(caminho) : QByteArray("{}"),
-              "application/json");
-    }
-};
-
-QByteArray fixture(const char* nome) {
-    QFile f(QStringLiteral(KEMBRA_TEST_DATA "/caixa-api/") + QLatin1StringView(nome) +
-            QStringLiteral(".json"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-template <typename T> T* controle(QWidget& w, const char* nome) {
-    T* c = w.findChild<T*>(QLatin1StringView(nome));
-    if (!c) qFatal("controle %s não encontrado", nome);
-    return c;
-}
-
 } // namespace
 
 class TesteAbaConcursos : public QObject {
     Q_OBJECT
 
-    QTemporaryDir raiz_;
-    ServidorApi servidor_;
+    AmbientePagina ambiente_;
+    QTemporaryDir& raiz_ = ambiente_.raiz;
+    ServidorRespostas& servidor_ = ambiente_.servidor;
     JanelaFalsa janela_;
 
     QString arquivo(const QString& nome) const { return raiz_.filePath(QStringLiteral("Concursos/") + nome); }
@@ -97,16 +74,11 @@ class TesteAbaConcursos : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { dialogos::modoTeste(true); }
-
     void init() {
-        QDir(raiz_.path()).removeRecursively();
-        QDir().mkpath(raiz_.path());
+        ambiente_.prepara();
         janela_ = JanelaFalsa{};
         janela_.pasta = raiz_.path();
         janela_.api = servidor_.base();
-        servidor_.respostas.clear();
-        dialogos::limpaMostradas();
     }
 
     // A +Milionária file as downloaded: six numbers sorted, the trevos apart, no tiers shown.
@@ -200,8 +172,8 @@ private Q_SLOTS:
 
     // "Baixar o selecionado" never touches "_Ultimo.txt"; "Baixar o último" writes it and goes there.
     void baixa() {
-        servidor_.respostas.insert("/portaldeloterias/api/megasena/2913", fixture("megasena_2913"));
-        servidor_.respostas.insert("/portaldeloterias/api/megasena/", fixture("megasena_2914"));
+        servidor_.respostas.insert("/portaldeloterias/api/megasena/2913", respostaApi("megasena_2913"));
+        servidor_.respostas.insert("/portaldeloterias/api/megasena/", respostaApi("megasena_2914"));
         AbaConcursos aba(janela_);
         controle<QSpinBox>(aba, "sSpinEdit4")->setValue(2913);
         controle<QPushButton>(aba, "sBitBtn28")->click();
@@ -229,8 +201,8 @@ private Q_SLOTS:
 
     // "Baixar Todas Modalidades" walks the games in order and stops at the first error.
     void baixaTodas() {
-        servidor_.respostas.insert("/portaldeloterias/api/lotomania/", fixture("lotomania_2822"));
-        servidor_.respostas.insert("/portaldeloterias/api/lotofacil/", fixture("lotofacil_3486"));
+        servidor_.respostas.insert("/portaldeloterias/api/lotomania/", respostaApi("lotomania_2822"));
+        servidor_.respostas.insert("/portaldeloterias/api/lotofacil/", respostaApi("lotofacil_3486"));
         janela_.todas = true;
         AbaConcursos aba(janela_);
         controle<QPushButton>(aba, "sBitBtn27")->click();

@@ -5,7 +5,7 @@
 #include "app/tsynedit.h"
 
 #include "../support/montazip.h"
-#include "../support/servidor_http.h"
+#include "paginas_teste.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace kembra;
+using namespace kembra::teste;
 
 namespace {
 
@@ -45,25 +46,6 @@ public:
     void defineSimulacoes(int n) override { simulacoes = n; }
 };
 
-class Servidor : public teste::ServidorHttp {
-public:
-    QHash<QByteArray, QByteArray> respostas;
-
-private:
-    void responde(QTcpSocket* s, const QByteArray& cabecalho) override {
-        QByteArray caminho = alvo(cabecalho);
-        caminho = caminho.left(caminho.indexOf('?') < 0 ? caminho.size() : caminho.indexOf('?'));
-        const bool existe = respostas.contains(caminho);
-        envia(s, existe ? "200 OK" : "404 Not Found", existe ? respostas.value(caminho) : QByteArray("{}"));
-    }
-};
-
-template <typename T> T* controle(QWidget& w, const char* nome) {
-    T* c = w.findChild<T*>(QLatin1StringView(nome));
-    if (!c) qFatal("controle %s não encontrado", nome);
-    return c;
-}
-
 void sai(QLineEdit* campo, const QString& texto) {
     campo->setText(texto);
     QMetaObject::invokeMethod(campo, "editingFinished");
@@ -74,21 +56,17 @@ void sai(QLineEdit* campo, const QString& texto) {
 class TesteAbaResultados : public QObject {
     Q_OBJECT
 
-    QTemporaryDir raiz_;
-    Servidor servidor_;
+    AmbientePagina ambiente_;
+    QTemporaryDir& raiz_ = ambiente_.raiz;
+    ServidorRespostas& servidor_ = ambiente_.servidor;
     JanelaFalsa janela_;
 
 private Q_SLOTS:
-    void initTestCase() { dialogos::modoTeste(true); }
-
     void init() {
-        QDir(raiz_.path()).removeRecursively();
-        QDir().mkpath(raiz_.path());
+        ambiente_.prepara();
         janela_ = JanelaFalsa{};
         janela_.pasta = raiz_.path();
         janela_.base = servidor_.base();
-        servidor_.respostas.clear();
-        dialogos::limpaMostradas();
     }
 
     // Without a results file: 0 and both range fields 1; nothing loads.
@@ -160,19 +138,11 @@ private Q_SLOTS:
 
     // "Atualizar histórico pela Caixa" fills the store and the results file from the API.
     void atualizaHistorico() {
-        QFile f(QStringLiteral(KEMBRA_TEST_DATA "/caixa-api/megasena_2914.json"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray modelo = f.readAll();
-        for (int n = 1; n <= 3; ++n) {
-            QByteArray j = modelo;
-            servidor_.respostas.insert(
-                "/portaldeloterias/api/megasena/" + QByteArray::number(n),
-                j.replace(QByteArray("\"numero\": 2914"),
-                          QByteArray(QByteArray("\"numero\": ") + QByteArray::number(n))));
-        }
-        QByteArray ultimo = modelo;
-        servidor_.respostas.insert("/portaldeloterias/api/megasena/",
-                                   ultimo.replace("\"numero\": 2914", "\"numero\": 3"));
+        const QByteArray modelo = respostaApi("megasena_2914");
+        for (int n = 1; n <= 3; ++n)
+            servidor_.respostas.insert("/portaldeloterias/api/megasena/" + QByteArray::number(n),
+                                       comNumero(modelo, n));
+        servidor_.respostas.insert("/portaldeloterias/api/megasena/", comNumero(modelo, 3));
         AbaResultados aba(janela_);
         controle<QPushButton>(aba, "sButtonAtualizaHistorico")->click();
         QVERIFY(janela_.ocupadoAgora);
