@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,21 @@ private Q_SLOTS:
         QCOMPARE(controle<QLineEdit>(aba, "sMaskEdit1")->text(), QString());
         QCOMPARE(controle<QLineEdit>(aba, "sCurrencyEdit15")->text(), QString());
         QCOMPARE(controle<QLabel>(aba, "sLabel25")->text(), QStringLiteral("N/A"));
+    }
+
+    // Dupla Sena's draw choice picks the DS1 or DS2 file and tells the results panel.
+    void escolhaDoSorteio() {
+        grava(QStringLiteral("DS1_5.txt"), "5\r\n01/02/2025\r\n\r\n01 02 03 04 05 06\r\n");
+        grava(QStringLiteral("DS2_5.txt"), "5\r\n01/02/2025\r\n\r\n11 12 13 14 15 16\r\n");
+        janela_.jogo = porCodigo("DS");
+        AbaConcursos aba(janela_);
+        QSignalSpy mudou(&aba, &AbaConcursos::sorteioMudou);
+        controle<QSpinBox>(aba, "sSpinEdit4")->setValue(5);
+        QCOMPARE(controle<QLineEdit>(aba, "sMaskEdit1")->text(), QStringLiteral("01 02 03 04 05 06"));
+        controle<QRadioButton>(aba, "sRadioButton2")->setChecked(true);
+        QCOMPARE(aba.codigo(), std::string("DS2"));
+        QCOMPARE(controle<QLineEdit>(aba, "sMaskEdit1")->text(), QStringLiteral("11 12 13 14 15 16"));
+        QCOMPARE(mudou.size(), 1);
     }
 
     // Typed numbers are sorted on leaving, "00" last; chosen numbers are highlighted.

@@ -83,7 +83,10 @@ void AbaConcursos::montaTela() {
     ps->addWidget(sRadioButton2);
     ps->addStretch(1);
     v->addWidget(painelSorteio_);
-    connect(sRadioButton2, &QRadioButton::toggled, this, [this] { sSpinEdit4Change(); });
+    connect(sRadioButton2, &QRadioButton::toggled, this, [this](bool segundo) {
+        sSpinEdit4Change();
+        Q_EMIT sorteioMudou(segundo);
+    });
 
     auto* numeros = new QHBoxLayout;
     sMaskEdit1 = campoTexto("sMaskEdit1");

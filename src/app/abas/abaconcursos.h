@@ -70,6 +70,10 @@ public:
     void CarregaUltimoResultado();
     bool baixando() const { return baixador_.emAndamento() || !fila_.empty(); }
 
+Q_SIGNALS:
+    // "Primeiro sorteio" / "Segundo sorteio" changed: the results panel counts the other draw's file.
+    void sorteioMudou(bool segundo);
+
 private:
     void montaTela();
     void limpaCampos();
