@@ -14,5 +14,6 @@ int comandoFiltrar(const std::vector<std::string>& args);
 int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
+int comandoVolantes(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

@@ -27,6 +27,10 @@ const char* const kUso =
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"
     "  baixar URL ARQUIVO\n"
+    "  volantes ARQUIVO --jogo CODIGO [--modelo \"Modelo 2018\"] [--modo papel|a6|oficial|a6folha]\n"
+    "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
+    "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
+    "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
         {"baixar", comandoBaixar},
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
+        {"volantes", comandoVolantes},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

@@ -275,6 +275,28 @@ ModoImpressao modoEfetivo(const TVolante& m, ModoImpressao modo) {
     return modo;
 }
 
+ConferenciaImpressao confereImpressao(const TVolante& m, std::span<const std::string> fechamento,
+                                      const OpcoesImpressao& op) {
+    if (fechamento.empty()) return {"Não há combinações disponíveis para a impressão.", {}};
+    const std::size_t l = fechamento.front().size();
+    const bool cabe = l >= m.comprimentoMinimo && l <= m.comprimentoMaximo;
+    if (!cabe && !m.avisaComprimento) return {"Impressão não disponível para essta modalidade.", {}};
+    const ModoImpressao modo = modoEfetivo(m, op.modo);
+    if (m.somenteOficial && modo != ModoImpressao::Oficial && modo != ModoImpressao::A6Folha)
+        return {
+            "As maquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
+            "oficial e use-o.",
+            {}};
+    if (m.regra == RegraVolante::Timemania && op.online.empty())
+        return {"Selecione os times ou o time e aperte o botão Gerar online para poder impimir.", {}};
+    if (!cabe)
+        return {{},
+                "Fechamento não recomendado porque possui jogos com menos de 50 números por linha, use "
+                "somente se "
+                "souber o que está fazendo."};
+    return {};
+}
+
 Diagramacao diagramacao(const TVolante& m, ModoImpressao modoPedido, double margemTopo,
                         double margemEsquerda) {
     const ModoImpressao modo = modoEfetivo(m, modoPedido);

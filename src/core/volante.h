@@ -94,7 +94,11 @@ struct TVolante {
     bool a6UmaColuna = false;    // A6 on A4 in one portrait column
     bool a6ForcaOficial = false; // A6 always prints one slip per page (A6 sheet)
     bool somenteOficial = false; // the operator's machines refuse it on plain paper
-    bool economica = false;      // cross-hatched cells on request
+    // Length of closure line 0 (3 characters a number) the print tab accepts; a model with
+    // `avisaComprimento` only warns outside it.
+    std::size_t comprimentoMinimo = 0, comprimentoMaximo = static_cast<std::size_t>(-1);
+    bool avisaComprimento = false;
+    bool economica = false; // cross-hatched cells on request
     RegraVolante regra = RegraVolante::Numeros;
     RegraQuantidade quantidade = RegraQuantidade::Nenhuma;
     int divideBilhete = 0; // ticket texts split in two pieces of this many characters
@@ -142,6 +146,15 @@ struct OpcoesImpressao {
     std::vector<std::string> online;       // the online list of Timemania
     std::string valorAposta;               // Lotogol bet value, "R$ 0,50" ...
 };
+
+// The print tab's checks before a run: the refusal message (empty when it may print) and a warning that
+// does not stop it.
+struct ConferenciaImpressao {
+    std::string recusa;
+    std::string aviso;
+};
+ConferenciaImpressao confereImpressao(const TVolante& modelo, std::span<const std::string> fechamento,
+                                      const OpcoesImpressao& opcoes);
 
 struct CelulaPreenchida {
     std::string campo;

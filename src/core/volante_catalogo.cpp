@@ -110,6 +110,11 @@ void textosBilhete(TVolante& v, const Xs& ys, double x, double pontos) {
                             "Arial", pontos});
 }
 
+void limites(TVolante& v, std::size_t minimo, std::size_t maximo) {
+    v.comprimentoMinimo = minimo;
+    v.comprimentoMaximo = maximo;
+}
+
 TVolante base(std::string relatorio, std::string trabalho, std::string jogo, std::string botao, int indice,
               int paineis, double largura, double altura, PaginaVolante pagina, PaginacaoOficial oficial,
               bool retrato) {
@@ -161,6 +166,7 @@ TVolante megaModelo2018() {
         {"titulo", 4.233, 1.852, 73.819, 5.292, "Calibri", 12, false, Alinhamento::Direita},
         {"legenda", 5.027, 7.144, 73.025, 3.969, "Arial", 8, true, Alinhamento::Direita},
         {"identificacao", 5.027, 11.377, 73.025, 3.969, "Arial", 7, false, Alinhamento::Direita, true}};
+    limites(v, 18, 45);
     return v;
 }
 
@@ -186,6 +192,8 @@ TVolante lotomania() {
             v.textos.push_back({"bilhete-" + std::to_string(k + 1) + (parte ? "-b" : "-a"), 1.058,
                                 ys[k][parte], 80.169, 3.0, "Arial", 6});
     v.oficialSemBilhetes = true;
+    v.comprimentoMinimo = v.comprimentoMaximo = 150;
+    v.avisaComprimento = true;
     return v;
 }
 
@@ -202,6 +210,8 @@ TVolante lotomaniaPascoa() {
     v.divideBilhete = 75;
     v.textos.push_back({"bilhete-1-a", 1.058, 128.6, 80.169, 3.3, "Arial", 7});
     v.textos.push_back({"bilhete-1-b", 1.058, 133.1, 80.169, 3.3, "Arial", 7});
+    v.comprimentoMinimo = v.comprimentoMaximo = 150;
+    v.avisaComprimento = true;
     return v;
 }
 
@@ -221,6 +231,7 @@ TVolante megasena2012() {
     cabecalho(v, "MEGA-SENA", 5.3, 12.2, 9);
     textosBilhete(v, {122.5, 127.3}, 5.3, 10);
     v.oficialSemBilhetes = true;
+    limites(v, 18, 45);
     return v;
 }
 
@@ -241,6 +252,7 @@ TVolante megaVirada() {
     marcasNoTopo(v, 16.933, {4.763, 37.306, 50.006}, 3.969, 2.117);
     cabecalho(v, "MEGA DA VIRADA", 5.0, 11.4);
     textosBilhete(v, {127.5, 131.8, 136.0}, 5.0, 8);
+    limites(v, 18, 45);
     return v;
 }
 
@@ -262,6 +274,7 @@ TVolante duplaModelo2018() {
     marcasNasLinhas(v, 0.529, 3.175, 2.117);
     marcasNoTopo(v, 16.933, {4.763, 37.306, 50.006}, 3.969, 2.117);
     cabecalho(v, "DUPLA SENA", 5.0, 11.4);
+    limites(v, 18, 45);
     return v;
 }
 
@@ -292,6 +305,7 @@ TVolante quina2018() {
     v.textos = {{"legenda", 10.1, 1.3, 70.0, 4.5, "Arial", 10, true, Alinhamento::Direita},
                 {"titulo", 10.1, 5.9, 70.0, 5.292, "Calibri", 12, false, Alinhamento::Direita}};
     v.oficialSemMarcas = false;
+    limites(v, 15, 45);
     return v;
 }
 
@@ -310,6 +324,7 @@ TVolante quinaSaoJoao() {
     marcasNasLinhas(v, 0.529, 3.175, 2.117);
     cabecalho(v, "QUINA DE SÃO JOÃO", 5.3, 12.2);
     textosBilhete(v, {123.8, 128.6}, 5.3, 10);
+    limites(v, 15, 45);
     return v;
 }
 
@@ -360,6 +375,7 @@ TVolante lotofacilBL() {
     cabecalho(v, "LOTOFÁCIL", 5.0, 11.6);
     textosBilhete(v, {128.1, 132.6}, 5.0, 10);
     v.oficialSemBilhetes = true;
+    limites(v, 45, 54);
     return v;
 }
 
@@ -376,6 +392,7 @@ TVolante lotofacil2018() {
           kElipseMega, "Bolão Lotofácil (");
     marcasLotofacil(v);
     cabecalho(v, "LOTOFÁCIL", 5.0, 11.6);
+    limites(v, 45, 60);
     return v;
 }
 
@@ -389,6 +406,7 @@ TVolante lotofacilIndependencia() {
           kElipseMega, "Bolão Lotofácil Ind (", " Cts)");
     marcasLotofacil(v);
     cabecalho(v, "LOTOFÁCIL DA INDEPENDÊNCIA", 5.0, 11.6);
+    limites(v, 45, 60);
     return v;
 }
 
@@ -414,6 +432,7 @@ TVolante diaDeSorte() {
     cotas(v, {primeiras(cols, 6), 135.731, cols, 139.435}, c, "Bolão Dia de Sorte (");
     marcasNasLinhas(v, 0.529, 3.175, 2.117);
     cabecalho(v, "DIA DE SORTE", -1, 0, 9);
+    limites(v, 7, 45);
     return v;
 }
 
@@ -457,6 +476,7 @@ TVolante maisMilionaria() {
     v.textos = {{"titulo", 4.233, 1.852, 140, 5.292, "Calibri", 12, false, Alinhamento::Direita},
                 {"legenda", 4.233, 7.144, 140, 3.969, "Arial", 8, true, Alinhamento::Direita},
                 {"identificacao", 153.2, 2.9, 44.8, 3.969, "Arial", 7, false, Alinhamento::Direita, true}};
+    limites(v, 18, 36);
     return v;
 }
 
@@ -480,6 +500,7 @@ TVolante minas5() {
     cabecalho(v, "MINAS 5", 5.3, 10.3);
     textosBilhete(v, {119.6, 124.6, 129.6, 134.7}, 5.3, 10);
     v.oficialSemBilhetes = true;
+    limites(v, 15, 15);
     return v;
 }
 
@@ -508,6 +529,7 @@ TVolante euromillions() {
         v.celulas.push_back({"teimosinha", valor, {9.790, y, 2.117, 3.704, Retangulo}});
     v.textos = {{"numeros", 1.6, 109.8, 23.0, 3.6, "Arial", 8},
                 {"estrelas", 1.6, 113.8, 23.0, 3.6, "Arial", 8}};
+    limites(v, 15, 15);
     return v;
 }
 
@@ -544,6 +566,7 @@ TVolante lottoPlus() {
     painel(6, colunas(15.875), baixo);
     for (int k = 0; k < 4; ++k)
         painel(7 + k, colunas(inicios[k]), baixo);
+    limites(v, 18, 18);
     return v;
 }
 
@@ -571,6 +594,7 @@ TVolante timemania() {
     marcasNasLinhas(v, 0.529, 3.175, 2.117);
     cabecalho(v, "TIMEMANIA", 5.3, 12.2);
     v.textos.push_back({"bilhete-1", 1.0, 174.0, 79.7, 4.0, "Arial", 8});
+    limites(v, 30, 30);
     return v;
 }
 

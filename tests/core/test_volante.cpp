@@ -425,3 +425,56 @@ TEST(Volante, PageLayoutPerMode) {
     // Quina in A6 always prints one slip per page.
     EXPECT_EQ(modoEfetivo(modelo("RelQuina"), ModoImpressao::A6NoA4), ModoImpressao::A6Folha);
 }
+
+TEST(Volante, PrintTabChecksBeforeARun) {
+    const std::string lotomania20 = " 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20";
+    const std::string recusaTamanho = "Impressão não disponível para essta modalidade.";
+    const struct {
+        const char* relatorio;
+        std::vector<std::string> linhas;
+        ModoImpressao modo;
+        bool online;
+        std::string recusa;
+        bool aviso;
+    } casos[] = {
+        {"RelMegaModelo2018",
+         {},
+         ModoImpressao::Papel,
+         false,
+         "Não há combinações disponíveis para a impressão.",
+         false},
+        {"RelMegaModelo2018", {k6a}, ModoImpressao::Papel, false, "", false},
+        {"RelMegaModelo2018", {" 01 02 03 04 05"}, ModoImpressao::Papel, false, recusaTamanho, false},
+        {"RelLotofacilBL",
+         {" 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19"},
+         ModoImpressao::Papel,
+         false,
+         recusaTamanho,
+         false},
+        {"RelLotomania", {lotomania20}, ModoImpressao::Papel, false, "", true}, // warns and prints
+        {"RelQuinaMinas5",
+         {" 01 02 03 04 05"},
+         ModoImpressao::Papel,
+         false,
+         "As maquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
+         "oficial e "
+         "use-o.",
+         false},
+        {"RelQuinaMinas5", {" 01 02 03 04 05"}, ModoImpressao::Oficial, false, "", false},
+        {"RelTimemania",
+         {" 01 02 03 04 05 06 07 08 09 10"},
+         ModoImpressao::Papel,
+         false,
+         "Selecione os times ou o time e aperte o botão Gerar online para poder impimir.",
+         false},
+        {"RelTimemania", {" 01 02 03 04 05 06 07 08 09 10"}, ModoImpressao::Papel, true, "", false},
+    };
+    for (const auto& c : casos) {
+        OpcoesImpressao op;
+        op.modo = c.modo;
+        if (c.online) op.online = {" 01 02 03 04 05 06 07 08 09 10 TM01"};
+        const auto r = confereImpressao(modelo(c.relatorio), c.linhas, op);
+        EXPECT_EQ(r.recusa, c.recusa) << c.relatorio;
+        EXPECT_EQ(!r.aviso.empty(), c.aviso) << c.relatorio;
+    }
+}
