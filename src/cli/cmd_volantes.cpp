@@ -130,19 +130,7 @@ int comandoVolantes(const std::vector<std::string>& args) {
         return 1;
     }
     if (!conferencia.aviso.empty()) std::cerr << conferencia.aviso << '\n';
-    if (modelo.regra == RegraVolante::Meses && opcoes.meses.empty()) {
-        for (int m = 1; m <= 12; ++m)
-            opcoes.meses.push_back(m);
-        opcoes.mesesSequencial = true;
-        std::cerr
-            << "Não havia mês selecionado. O sistema selecionou todos os meses de forma sequencial para a "
-               "impressão dos bilhetes.\n";
-    }
-    if ((modelo.regra == RegraVolante::Trevos || modelo.regra == RegraVolante::Estrelas) &&
-        opcoes.segundaLista.empty())
-        throw ErroUso{modelo.regra == RegraVolante::Trevos
-                          ? "Informe as combinações de trevos com --trevos."
-                          : "Informe as combinações de estrelas com --trevos."};
+    if (const std::string aviso = completaMeses(modelo, opcoes); !aviso.empty()) std::cerr << aviso << '\n';
 
     if (op.tem("--celulas")) {
         imprimeCelulas(preencheVolantes(modelo, fechamento, opcoes), modelo);

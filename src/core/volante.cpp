@@ -287,6 +287,11 @@ ConferenciaImpressao confereImpressao(const TVolante& m, std::span<const std::st
             "As maquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
             "oficial e use-o.",
             {}};
+    // Without a second list these models have no slip to print.
+    if (m.regra == RegraVolante::Trevos && op.segundaLista.empty())
+        return {"Não há combinações de trevos para a impressão.", {}};
+    if (m.regra == RegraVolante::Estrelas && op.segundaLista.empty())
+        return {"Não há combinações de estrelas para a impressão.", {}};
     if (m.regra == RegraVolante::Timemania && op.online.empty())
         return {"Selecione os times ou o time e aperte o botão Gerar online para poder impimir.", {}};
     if (!cabe)
@@ -295,6 +300,16 @@ ConferenciaImpressao confereImpressao(const TVolante& m, std::span<const std::st
                 "somente se "
                 "souber o que está fazendo."};
     return {};
+}
+
+std::string completaMeses(const TVolante& m, OpcoesImpressao& op) {
+    if (m.regra != RegraVolante::Meses || !op.meses.empty()) return {};
+    for (int mes = 1; mes <= 12; ++mes)
+        op.meses.push_back(mes);
+    op.mesesSequencial = true;
+    return "Não havia mês selecionado. O sistema selecionou todos os meses de forma sequencial para a "
+           "impressão "
+           "dos bilhetes.";
 }
 
 Diagramacao diagramacao(const TVolante& m, ModoImpressao modoPedido, double margemTopo,

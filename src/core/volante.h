@@ -156,6 +156,10 @@ struct ConferenciaImpressao {
 ConferenciaImpressao confereImpressao(const TVolante& modelo, std::span<const std::string> fechamento,
                                       const OpcoesImpressao& opcoes);
 
+// A Dia de Sorte run without a ticked month takes all twelve in sequence, as the print tab does; returns
+// the message to show, empty when nothing changed.
+std::string completaMeses(const TVolante& modelo, OpcoesImpressao& opcoes);
+
 struct CelulaPreenchida {
     std::string campo;
     std::string valor;

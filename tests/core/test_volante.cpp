@@ -468,6 +468,18 @@ TEST(Volante, PrintTabChecksBeforeARun) {
          "Selecione os times ou o time e aperte o botão Gerar online para poder impimir.",
          false},
         {"RelTimemania", {" 01 02 03 04 05 06 07 08 09 10"}, ModoImpressao::Papel, true, "", false},
+        {"RelMaisMilionaria2022",
+         {k6a},
+         ModoImpressao::Papel,
+         false,
+         "Não há combinações de trevos para a impressão.",
+         false},
+        {"RelEuromillions",
+         {" 01 02 03 04 05"},
+         ModoImpressao::Papel,
+         false,
+         "Não há combinações de estrelas para a impressão.",
+         false},
     };
     for (const auto& c : casos) {
         OpcoesImpressao op;
@@ -477,4 +489,16 @@ TEST(Volante, PrintTabChecksBeforeARun) {
         EXPECT_EQ(r.recusa, c.recusa) << c.relatorio;
         EXPECT_EQ(!r.aviso.empty(), c.aviso) << c.relatorio;
     }
+}
+
+TEST(Volante, DiaDeSorteWithoutMonthsTakesAllInSequence) {
+    OpcoesImpressao op;
+    op.mesesSequencial = false;
+    EXPECT_FALSE(completaMeses(modelo("RelDiaDeSorte"), op).empty());
+    EXPECT_EQ(op.meses.size(), 12u);
+    EXPECT_TRUE(op.mesesSequencial);
+    EXPECT_TRUE(completaMeses(modelo("RelDiaDeSorte"), op).empty()); // already has months
+    OpcoesImpressao outro;
+    EXPECT_TRUE(completaMeses(modelo("RelMegaModelo2018"), outro).empty());
+    EXPECT_TRUE(outro.meses.empty());
 }
