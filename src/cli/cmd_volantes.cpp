@@ -38,16 +38,10 @@ const TVolante& modeloDe(const Opcoes& op) {
 
 double milimetros(const Opcoes& op, const std::string& nome, double padrao) {
     if (!op.tem(nome)) return padrao;
-    std::string texto = op.valor(nome);
-    for (char& c : texto)
-        if (c == ',') c = '.';
-    try {
-        std::size_t fim = 0;
-        const double v = std::stod(texto, &fim);
-        if (fim == texto.size() && v >= -200 && v <= 200) return v;
-    } catch (const std::exception&) {
-    }
-    throw ErroUso{nome + " precisa de um número de milímetros entre -200 e 200 (ex. 60,5)."};
+    const std::optional<double> v = leMilimetros(op.valor(nome));
+    if (!v || *v < -200 || *v > 200)
+        throw ErroUso{nome + " precisa de um número de milímetros entre -200 e 200 (ex. 60,5)."};
+    return *v;
 }
 
 ModoImpressao modoDe(const Opcoes& op) {

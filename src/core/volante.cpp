@@ -3,6 +3,7 @@
 #include "bilhete.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace kembra {
 
@@ -267,6 +268,16 @@ std::vector<TFolhaVolante> preencheVolantes(const TVolante& modelo, std::span<co
     while (r.precisaDados(f))
         folhas.push_back(std::move(f));
     return folhas;
+}
+
+std::optional<double> leMilimetros(std::string_view texto) {
+    std::string t(apara(texto));
+    std::replace(t.begin(), t.end(), ',', '.');
+    double v = 0;
+    const char* fim = t.data() + t.size();
+    const auto r = std::from_chars(t.data(), fim, v);
+    if (t.empty() || r.ec != std::errc() || r.ptr != fim) return std::nullopt;
+    return v;
 }
 
 ModoImpressao modoEfetivo(const TVolante& m, ModoImpressao modo) {

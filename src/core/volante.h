@@ -5,6 +5,7 @@
 #include "aleatorio.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -123,7 +124,8 @@ struct TVolante {
 // Every slip model.
 std::span<const TVolante> volantes();
 const TVolante* volantePorRelatorio(std::string_view relatorio);
-// The model of a game's print tab; `botao` is the checked model button (0..2), ignored when the game has one.
+// The model of a game's print tab; `botao` is the checked model button (0..2); a button without a model of
+// its own runs the first button's model. Null when the game prints no slip.
 const TVolante* volanteDoJogo(std::string_view jogo, int botao);
 
 enum class ModoImpressao { Papel, A6NoA4, Oficial, A6Folha };
@@ -216,6 +218,9 @@ private:
 // Every slip of a closure, as one run of the report produces them.
 std::vector<TFolhaVolante> preencheVolantes(const TVolante& modelo, std::span<const std::string> fechamento,
                                             const OpcoesImpressao& opcoes);
+
+// A margin field in mm, with a decimal comma or point ("60,5"); empty when it is not a number.
+std::optional<double> leMilimetros(std::string_view texto);
 
 // The page and slip flow a print mode gives a model.
 struct Diagramacao {

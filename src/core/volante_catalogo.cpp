@@ -689,15 +689,14 @@ std::span<const TVolante> volantes() {
 }
 
 const TVolante* volanteDoJogo(std::string_view jogo, int botao) {
-    const TVolante* unico = nullptr;
-    int quantos = 0;
+    // A button that runs no model of the game falls back to the first button's model, as the print tab does.
+    const TVolante* primeiro = nullptr;
     for (const auto& v : volantes()) {
         if (v.jogo != jogo) continue;
-        ++quantos;
-        unico = &v;
         if (v.indiceBotao == botao) return &v;
+        if (v.indiceBotao == 0 && !primeiro) primeiro = &v;
     }
-    return quantos == 1 ? unico : nullptr;
+    return primeiro;
 }
 
 } // namespace kembra

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,7 +93,8 @@ TEST(Volante, ModelOfEachGameAndButton) {
         EXPECT_EQ(v->relatorio, c.relatorio);
     }
     EXPECT_EQ(volanteDoJogo("OU", 0), nullptr);
-    EXPECT_EQ(volanteDoJogo("LM", 2), nullptr);
+    EXPECT_EQ(volanteDoJogo("L6J", 0), nullptr);
+    EXPECT_EQ(volanteDoJogo("QI", 2)->relatorio, "RelQuina");
 }
 
 TEST(Volante, Mega2018SlipsPanelsAndCaptions) {
@@ -501,4 +503,14 @@ TEST(Volante, DiaDeSorteWithoutMonthsTakesAllInSequence) {
     OpcoesImpressao outro;
     EXPECT_TRUE(completaMeses(modelo("RelMegaModelo2018"), outro).empty());
     EXPECT_TRUE(outro.meses.empty());
+}
+
+TEST(Volante, MarginFieldsInMillimetres) {
+    const struct {
+        const char* texto;
+        std::optional<double> esperado;
+    } casos[] = {{"64", 64.0},       {"60,5", 60.5},        {" 60.5 ", 60.5},        {"-3,25", -3.25},
+                 {"", std::nullopt}, {"abc", std::nullopt}, {"6,5mm", std::nullopt}, {"1,2,3", std::nullopt}};
+    for (const auto& c : casos)
+        EXPECT_EQ(leMilimetros(c.texto), c.esperado) << c.texto;
 }

@@ -41,4 +41,14 @@ bool imprimeFechamento(QWidget* pai, const TVolante& modelo, const std::vector<s
     return true;
 }
 
+bool imprimeFechamento(QWidget* pai, std::string_view jogo, int botao,
+                       const std::vector<std::string>& fechamento, OpcoesImpressao opcoes) {
+    const TVolante* modelo = volanteDoJogo(jogo, botao);
+    if (!modelo) {
+        dialogos::mensagem(pai, QStringLiteral("Impressão não disponível para essta modalidade."));
+        return false;
+    }
+    return imprimeFechamento(pai, *modelo, fechamento, std::move(opcoes));
+}
+
 } // namespace kembra

@@ -42,5 +42,9 @@ private:
 // without months takes them all in sequence, as the print tab does. False when printing was refused.
 bool imprimeFechamento(QWidget* pai, const TVolante& modelo, const std::vector<std::string>& fechamento,
                        OpcoesImpressao opcoes);
+// The same for the model the print tab's game and checked model button (0..2) select; a game without
+// slips gets the print tab's message.
+bool imprimeFechamento(QWidget* pai, std::string_view jogo, int botao,
+                       const std::vector<std::string>& fechamento, OpcoesImpressao opcoes);
 
 } // namespace kembra
