@@ -53,7 +53,6 @@ BuscaAleatoria::BuscaAleatoria(EntradaGeracao entrada, std::vector<std::string> 
 
 bool BuscaAleatoria::cobre(const Mascara& t) const {
     const int g = e_.criterio.garantia;
-    const int c = e_.criterio.condicaoVariavel();
     const std::int64_t p = e_.criterio.premios;
     std::int64_t premios = 0;
     for (auto it = mascaras_.rbegin(); it != mascaras_.rend(); ++it) {
@@ -62,7 +61,7 @@ bool BuscaAleatoria::cobre(const Mascara& t) const {
         const auto& premio = premioPorAcerto_[static_cast<std::size_t>(e)];
         if (!premio) throw ErroArquitetura32();
         premios += *premio;
-        if (premios >= p || e >= c) return true;
+        if (premios >= p) return true;
     }
     return false;
 }

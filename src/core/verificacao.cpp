@@ -255,9 +255,8 @@ public:
         for (std::uint64_t i = 0; i < quantidade; ++i) {
             if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
             sorteioTexto.clear();
-            const Varredura v = varre<ComTexto>(prefixo[k], pos, sorteioTexto);
-            bool coberto = v.coberto;
-            if (!v.parou && completar_) {
+            bool coberto = varre<ComTexto>(prefixo[k], pos, sorteioTexto);
+            if (!coberto && completar_) {
                 completa(pos);
                 if (p_ == 1) coberto = true;
             }
@@ -282,11 +281,6 @@ public:
     std::size_t acrescentados() const { return acrescentados_; }
 
 private:
-    struct Varredura {
-        bool coberto; // prize count reached `premios`
-        bool parou;   // the scan stopped before the first line
-    };
-
     void acrescentaMascara(const std::string& l) {
         const Mascara m = mascaraDe(l);
         M mm;
@@ -311,9 +305,9 @@ private:
         return s;
     }
 
-    // Newest line first, stopping as soon as the prizes reach `premios` or a line with a prize reaches C.
+    // Newest line first, stopping as soon as the prizes reach `premios`: a draw is covered exactly then.
     template <bool ComTexto>
-    Varredura varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
+    bool varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
         const auto acertosDe = [&](std::size_t i) {
             if constexpr (ComTexto) {
                 if (inexata_[i]) return contaacertos(textoSorteio(pos, sorteioTexto), linhas_[i]);
@@ -327,10 +321,10 @@ private:
                 const int e = acertosDe(i);
                 if (e >= g_) {
                     if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
-                    return {true, true};
+                    return true;
                 }
             }
-            return {false, false};
+            return false;
         }
         std::int64_t premios = 0;
         for (std::size_t i = n; i-- > 0;) {
@@ -338,10 +332,9 @@ private:
             if (e < g_) continue;
             if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
             premios += premio_[static_cast<std::size_t>(e)];
-            if (premios >= p_) return {true, true};
-            if (e >= k_) return {false, true};
+            if (premios >= p_) return true;
         }
-        return {false, false};
+        return false;
     }
 
     // A ticket holding the draw: its numbers in draw order (fixed first), cut or padded with variable

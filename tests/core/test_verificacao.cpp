@@ -1,3 +1,5 @@
+#include "core/csn.h"
+#include "core/geracao.h"
 #include "core/verificacao.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +63,7 @@ Oraculo oraculo(const EntradaVerificacao& e, std::vector<std::string> linhas) {
             const int acertos = contaacertos(d, linhas[i]);
             if (acertos < g) continue;
             premios += acertos > g ? inteiro32(combinacao(acertos, g)) : 1;
-            if (premios >= p || acertos >= k) {
+            if (premios >= p) {
                 parou = true;
                 break;
             }
@@ -136,6 +138,31 @@ EntradaVerificacao megasena10(bool completar, unsigned threads) {
     return e;
 }
 
+// Draws covered when every line's prizes are counted, no scan stopping early: the reference count.
+std::uint64_t cobertosForcaBruta(const EntradaVerificacao& e, const std::vector<std::string>& linhas) {
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const int g = e.criterio.garantia;
+    std::vector<Mascara> ms;
+    for (const auto& l : linhas)
+        ms.push_back(mascaraDe(l));
+    std::vector<int> pos(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        pos[static_cast<std::size_t>(i)] = i + 1;
+    std::uint64_t cobertos = 0;
+    for (;;) {
+        Mascara d = mascaraDe(e.fixos);
+        for (int x : pos)
+            d |= mascaraDe(" " + e.tabelavariaveis[static_cast<std::size_t>(x - 1)]);
+        std::uint64_t premios = 0;
+        for (const auto& m : ms)
+            if (acertos(m, d) >= g) premios += static_cast<std::uint64_t>(binomialExato(acertos(m, d), g));
+        cobertos += premios >= static_cast<std::uint64_t>(e.criterio.premios);
+        if (!proximaCombinacao(pos, n)) break;
+    }
+    return cobertos;
+}
+
 class SemOnze : public TesteFiltro {
 public:
     bool mantem(std::string_view b) override { return !mascaraDe(b).tem(11); }
@@ -184,6 +211,51 @@ TEST(Verificacao, FechamentoCompletoDe210) {
             EXPECT_EQ(prog.textoParcial(), std::to_string(esperado.size()) + ". Sendo " +
                                                std::to_string(210 - r.cobertos) +
                                                " não fechados em 210 sorteios não repetidos.");
+        }
+}
+
+// A draw is covered exactly when its prizes reach `premios`, however many fixed numbers the hits include;
+// the search's own coverage test agrees draw by draw.
+TEST(Verificacao, PremiosContadosAteAlcancar) {
+    const char* const fixos[] = {"", " 05", " 05 00", " 03 05 07"};
+    for (const char* f : fixos)
+        for (int premios : {1, 2, 3, 5, 10}) {
+            const Criterio c{12, 6, 3, 6, f, premios};
+            SCOPED_TRACE(std::string("fixos '") + f + "' P=" + std::to_string(premios));
+            const EntradaVerificacao e = entrada(c);
+            const auto linhas = fechamentoAleatorio(e, 40, 11);
+            const auto r = verifica(e, linhas);
+            EXPECT_EQ(r.cobertos, cobertosForcaBruta(e, linhas));
+
+            EntradaGeracao eg;
+            eg.criterio = e.criterio;
+            eg.tabelavariaveis = e.tabelavariaveis;
+            eg.fixos = e.fixos;
+            std::atomic<bool> parado{false};
+            ProgressoGeracao prog;
+            AleatorioPadrao rng(1);
+            // The search lists newest first; the order does not change a count.
+            const BuscaAleatoria busca(eg, linhas, rng, parado, prog);
+            std::uint64_t cobertosBusca = 0;
+            std::vector<int> pos(static_cast<std::size_t>(e.criterio.condicaoVariavel()));
+            for (std::size_t i = 0; i < pos.size(); ++i)
+                pos[i] = static_cast<int>(i) + 1;
+            do {
+                Mascara d = mascaraDe(e.fixos);
+                for (int x : pos)
+                    d |= mascaraDe(" " + e.tabelavariaveis[static_cast<std::size_t>(x - 1)]);
+                cobertosBusca += busca.cobre(d);
+            } while (proximaCombinacao(pos, 12));
+            EXPECT_EQ(cobertosBusca, r.cobertos);
+
+            // Completion only adds tickets: verifying its closure again never finds fewer covered draws.
+            const auto completado = verifica(entrada(c, true), linhas);
+            const auto deNovo = verifica(e, completado.fechamento);
+            EXPECT_GE(deNovo.cobertos, completado.cobertos);
+            EXPECT_EQ(deNovo.cobertos, cobertosForcaBruta(e, completado.fechamento));
+            if (premios == 1) {
+                EXPECT_TRUE(deNovo.garantido);
+            }
         }
 }
 
