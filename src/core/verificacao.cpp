@@ -234,13 +234,57 @@ public:
             }
         }
 
+        elem_.fill(-1);
+        int elemento = 0;
+        for (int x : numerosFixos_)
+            elem_[static_cast<std::size_t>(x)] = elemento++;
+        for (int x : numerosVar_)
+            elem_[static_cast<std::size_t>(x)] = elemento++;
+
         mascaras_.reserve(linhas_.size());
         inexata_.reserve(linhas_.size());
         for (const auto& l : linhas_)
             acrescentaMascara(l);
+        if (usaIndice(e)) {
+            indice_.emplace(elemento, g_, static_cast<std::uint32_t>(p_));
+            for (const auto& l : linhas_)
+                acrescentaAoIndice(mascaraDe(l));
+        }
     }
 
     bool algumaInexata() const { return inexatas_ > 0; }
+    bool porIndice() const { return indice_.has_value(); }
+
+    // The same run as percorre, each draw's prizes summed on the subset index. Draws come in runs that
+    // differ only in their largest element: the rest of the sum is taken once per run.
+    Contagem percorreIndice(std::vector<int> pos, std::uint64_t quantidade, const std::atomic<bool>& falhou) {
+        const auto k = static_cast<std::size_t>(k_);
+        const auto f = numerosFixos_.size();
+        const auto d = f + k;
+        std::vector<int> el(d);
+        for (std::size_t i = 0; i < f; ++i)
+            el[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < k; ++i)
+            el[f + i] = static_cast<int>(f) + pos[i] - 1;
+        const auto alvo = static_cast<std::uint64_t>(p_);
+        IndiceSubconjuntos::Sequencia seq;
+        bool preparada = false;
+        const auto testa = [&] {
+            if (d == 0) return indice_->conta(el.data(), 0, alvo) >= alvo;
+            if (!preparada) seq.prepara(*indice_, el.data(), static_cast<int>(d - 1), alvo);
+            preparada = true;
+            return seq.conta(*indice_, el[d - 1], alvo) >= alvo;
+        };
+        const auto completou = [&] {
+            if (d > 0) seq.recontaBase(*indice_, alvo);
+        };
+        const auto avancou = [&](std::size_t m) {
+            for (std::size_t j = m; j < k; ++j)
+                el[f + j] = static_cast<int>(f) + pos[j] - 1;
+            if (m + 1 < k) preparada = false;
+        };
+        return sorteios(pos, quantidade, falhou, testa, completou, avancou);
+    }
 
     // Runs `quantidade` draws in lexicographic order from the subset `pos`, or until the subsets end.
     template <bool ComTexto>
@@ -250,37 +294,81 @@ public:
         prefixo[0] = fixos_;
         for (std::size_t i = 0; i < k; ++i)
             prefixo[i + 1] = prefixo[i] | var_[static_cast<std::size_t>(pos[i] - 1)];
-        Contagem feito, pendente;
         std::string sorteioTexto;
-        for (std::uint64_t i = 0; i < quantidade; ++i) {
-            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+        const auto testa = [&] {
             sorteioTexto.clear();
-            bool coberto = varre<ComTexto>(prefixo[k], pos, sorteioTexto);
-            if (!coberto && completar_) {
-                completa(pos);
-                if (p_ == 1) coberto = true;
-            }
-            ++pendente.total;
-            if (!coberto) ++pendente.naoFechados;
-            if (pendente.total == 4096) publicaContagem(feito, pendente);
-
-            int m = k_ - 1;
-            while (m >= 0 && pos[static_cast<std::size_t>(m)] == n_ - (k_ - 1 - m))
-                --m;
-            if (m < 0) break;
-            ++pos[static_cast<std::size_t>(m)];
-            for (std::size_t j = static_cast<std::size_t>(m) + 1; j < k; ++j)
-                pos[j] = pos[j - 1] + 1;
-            for (std::size_t j = static_cast<std::size_t>(m); j < k; ++j)
+            return varre<ComTexto>(prefixo[k], pos, sorteioTexto);
+        };
+        const auto avancou = [&](std::size_t m) {
+            for (std::size_t j = m; j < k; ++j)
                 prefixo[j + 1] = prefixo[j] | var_[static_cast<std::size_t>(pos[j] - 1)];
-        }
-        publicaContagem(feito, pendente);
-        return feito;
+        };
+        return sorteios(
+            pos, quantidade, falhou, testa, [] {}, avancou);
     }
 
     std::size_t acrescentados() const { return acrescentados_; }
 
 private:
+    // The draws of a range in order: `testa` tells whether the current one is covered, `completou` follows a
+    // completion ticket, `avancou(m)` follows a change of the positions from m on.
+    template <class Testa, class Completou, class Avancou>
+    Contagem sorteios(std::vector<int>& pos, std::uint64_t quantidade, const std::atomic<bool>& falhou,
+                      Testa&& testa, Completou&& completou, Avancou&& avancou) {
+        Contagem feito, pendente;
+        for (std::uint64_t i = 0; i < quantidade; ++i) {
+            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+            bool coberto = testa();
+            if (!coberto && completar_) {
+                completa(pos);
+                completou();
+                if (p_ == 1) coberto = true;
+            }
+            ++pendente.total;
+            if (!coberto) ++pendente.naoFechados;
+            if (pendente.total == 4096) publicaContagem(feito, pendente);
+            const int m = avanca(pos);
+            if (m < 0) break;
+            avancou(static_cast<std::size_t>(m));
+        }
+        publicaContagem(feito, pendente);
+        return feito;
+    }
+
+    // Next draw in lexicographic order; the first position that changed, or -1 after the last draw.
+    int avanca(std::vector<int>& pos) const {
+        int m = k_ - 1;
+        while (m >= 0 && pos[static_cast<std::size_t>(m)] == n_ - (k_ - 1 - m))
+            --m;
+        if (m < 0) return m;
+        ++pos[static_cast<std::size_t>(m)];
+        for (std::size_t j = static_cast<std::size_t>(m) + 1; j < static_cast<std::size_t>(k_); ++j)
+            pos[j] = pos[j - 1] + 1;
+        return m;
+    }
+
+    // The index counts exactly what the scan counts only when every line is a canonical ticket and no
+    // prize of a draw can fail its 32-bit conversion; within the budget it is taken when it pays.
+    bool usaIndice(const EntradaVerificacao& e) const {
+        if (e.caminho == CaminhoContagem::varredura || inexatas_ > 0) return false;
+        const int universo = static_cast<int>(numerosFixos_.size() + numerosVar_.size());
+        const int d = static_cast<int>(numerosFixos_.size()) + k_;
+        if (!indiceExato(d, g_, p_) ||
+            IndiceSubconjuntos::bytes(universo, g_, static_cast<std::uint32_t>(p_)) > e.orcamentoIndice)
+            return false;
+        if (e.caminho == CaminhoContagem::indice) return true;
+        return indicePaga(linhas_.size(), IndiceSubconjuntos::binomial(n_, k_), d, g_, marcado_);
+    }
+
+    void acrescentaAoIndice(const Mascara& m) {
+        std::vector<int> el;
+        for (int x = 1; x <= 100; ++x)
+            if (m.tem(x) && elem_[static_cast<std::size_t>(x)] >= 0)
+                el.push_back(elem_[static_cast<std::size_t>(x)]);
+        std::sort(el.begin(), el.end());
+        indice_->acrescenta(el.data(), static_cast<int>(el.size()));
+    }
+
     void acrescentaMascara(const std::string& l) {
         const Mascara m = mascaraDe(l);
         M mm;
@@ -365,6 +453,7 @@ private:
         std::string bilhete = textoDe(m);
         linhas_.push_back(bilhete);
         acrescentaMascara(bilhete);
+        if (indice_) acrescentaAoIndice(m);
         ++acrescentados_;
         prog_.linhas = linhas_.size();
         prog_.publica(std::move(bilhete));
@@ -390,6 +479,8 @@ private:
     std::vector<std::string> tabela_;
     std::vector<int> numerosFixos_, numerosVar_;
     std::array<int, 101> bit_{};
+    std::array<int, 101> elem_{}; // element of each chosen number in the index: fixed first, then variable
+    std::optional<IndiceSubconjuntos> indice_;
     M fixos_;
     std::vector<M> var_;
     std::array<std::int64_t, 101> premio_{};
@@ -423,7 +514,7 @@ void confereEntrada(const EntradaVerificacao& e) {
 
 template <class M>
 Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, std::atomic<bool>& parado,
-                 ProgressoVerificacao& prog, Aleatorio& rng, std::size_t& acrescentados) {
+                 ProgressoVerificacao& prog, Aleatorio& rng, std::size_t& acrescentados, bool& porIndice) {
     Verificador<M> v(e, linhas, parado, prog, rng);
     const int n = static_cast<int>(e.tabelavariaveis.size());
     const int k = e.criterio.condicaoVariavel();
@@ -432,7 +523,9 @@ Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, 
     for (int i = 0; i < k; ++i)
         primeiro[static_cast<std::size_t>(i)] = i + 1;
 
+    porIndice = v.porIndice();
     const auto corre = [&](std::vector<int> pos, std::uint64_t q, const std::atomic<bool>& falhou) {
+        if (v.porIndice()) return v.percorreIndice(std::move(pos), q, falhou);
         return v.algumaInexata() ? v.template percorre<true>(std::move(pos), q, falhou)
                                  : v.template percorre<false>(std::move(pos), q, falhou);
     };
@@ -500,9 +593,10 @@ ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vecto
     progresso.linhas = fechamento.size();
 
     ResultadoVerificacao r;
-    const Contagem c = entrada.criterio.apostar <= 64
-                           ? executa<Palavra>(entrada, fechamento, parado, progresso, rng, r.acrescentados)
-                           : executa<Larga>(entrada, fechamento, parado, progresso, rng, r.acrescentados);
+    const Contagem c =
+        entrada.criterio.apostar <= 64
+            ? executa<Palavra>(entrada, fechamento, parado, progresso, rng, r.acrescentados, r.porIndice)
+            : executa<Larga>(entrada, fechamento, parado, progresso, rng, r.acrescentados, r.porIndice);
     r.total = c.total;
     r.cobertos = c.total - c.naoFechados;
     r.interrompido = parado.load();

@@ -507,3 +507,123 @@ TEST(Verificacao, TabelasQueNaoConferemComOCriterio) {
     e.criterio.apostar = 12;
     EXPECT_THROW(verifica(e, {" 11 13"}), std::invalid_argument);
 }
+
+// The subset index and the scan give the same counts and the same closure, with or without completion,
+// threads or the filter.
+TEST(Verificacao, IndiceContaComoAVarredura) {
+    struct Caso {
+        Criterio c;
+        bool completar;
+        bool filtro;
+    };
+    const Caso casos[] = {
+        {{20, 6, 4, 6, "", 1}, false, false},
+        {{18, 8, 5, 7, " 02 00", 1}, false, true}, // fixed numbers, 100 among them
+        {{16, 6, 3, 5, "", 2}, false, false},
+        {{15, 10, 6, 9, " 04", 3}, false, true},
+        {{16, 5, 3, 6, "", 2}, false, false},     // condition above ticket size
+        {{70, 10, 2, 3, " 01", 1}, false, false}, // more than 64 chosen numbers
+        {{25, 6, 0, 3, "", 4}, false, false},     // guarantee 0
+        {{12, 6, 3, 6, " 05 00", 10}, false, false},
+        {{14, 6, 2, 5, " 11", 7}, false, true},
+        {{10, 6, 2, 6, "", 300}, false, false},    // counters wider than a byte
+        {{4, 6, 4, 6, " 01 00", 1}, false, false}, // the draw holds every chosen number
+        {{14, 6, 4, 6, "", 1}, true, false},
+        {{12, 7, 5, 7, " 03 00", 1}, true, true},
+        {{13, 6, 4, 6, "", 2}, true, false},
+        {{12, 5, 4, 7, "", 1}, true, false},
+        {{14, 6, 5, 6, " 05", 5}, true, false},
+        {{12, 6, 3, 4, " 02", 1}, true, false}, // padded completion tickets
+    };
+    SemOnze filtro;
+    for (const auto& [c, completar, comFiltro] : casos) {
+        for (unsigned threads : {1u, 3u}) {
+            SCOPED_TRACE("N=" + std::to_string(c.variaveis) + " fixos '" + c.fixos +
+                         "' P=" + std::to_string(c.premios) + (completar ? " completar" : "") +
+                         (comFiltro ? " filtro" : "") + " threads " + std::to_string(threads));
+            EntradaVerificacao e = entrada(c, completar, threads);
+            if (comFiltro) e.filtro = &filtro;
+            const auto linhas = fechamentoAleatorio(e, 30, 5);
+            e.caminho = CaminhoContagem::varredura;
+            ProgressoVerificacao pv, pi;
+            const auto v = verifica(e, linhas, &pv, 3);
+            e.caminho = CaminhoContagem::indice;
+            const auto i = verifica(e, linhas, &pi, 3);
+            EXPECT_FALSE(v.porIndice);
+            EXPECT_TRUE(i.porIndice);
+            EXPECT_EQ(i.total, v.total);
+            EXPECT_EQ(i.cobertos, v.cobertos);
+            EXPECT_EQ(i.fechamento, v.fechamento);
+            EXPECT_EQ(i.acrescentados, v.acrescentados);
+            EXPECT_EQ(i.descartes, v.descartes);
+            EXPECT_EQ(i.rotulo, v.rotulo);
+            EXPECT_EQ(pi.naoFechados, pv.naoFechados);
+            if (!completar) {
+                EXPECT_EQ(v.cobertos, cobertosForcaBruta(entrada(c), linhas));
+            }
+        }
+    }
+}
+
+// The index is taken when it pays and within its budget, and never where a scan would count differently.
+TEST(Verificacao, EscolhaDoCaminho) {
+    struct Caso {
+        const char* nome;
+        Criterio c;
+        std::size_t linhas;
+        CaminhoContagem caminho;
+        std::size_t orcamento;
+        bool porIndice;
+    };
+    constexpr auto automatico = CaminhoContagem::automatico;
+    const Caso casos[] = {
+        {"many tickets", {20, 6, 4, 6, "", 1}, 200, automatico, kOrcamentoIndice, true},
+        {"fewer tickets than look-ups", {20, 6, 4, 6, "", 1}, 10, automatico, kOrcamentoIndice, false},
+        {"table beyond the budget", {20, 6, 4, 6, "", 1}, 200, automatico, 100, false},
+        {"forced beyond the budget", {20, 6, 4, 6, "", 1}, 200, CaminhoContagem::indice, 100, false},
+        {"forced, not paying", {20, 6, 4, 6, "", 1}, 10, CaminhoContagem::indice, kOrcamentoIndice, true},
+        {"premios beyond a counter",
+         {20, 6, 1, 6, "", 70000},
+         200,
+         CaminhoContagem::indice,
+         kOrcamentoIndice,
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EntradaVerificacao e = entrada(c.c);
+        e.caminho = c.caminho;
+        e.orcamentoIndice = c.orcamento;
+        EXPECT_EQ(verifica(e, fechamentoAleatorio(e, c.linhas, 2)).porIndice, c.porIndice);
+    }
+    // A line that is not a canonical ticket is counted on its text: the scan.
+    EntradaVerificacao e = entrada({20, 6, 4, 6, "", 1});
+    e.caminho = CaminhoContagem::indice;
+    auto linhas = fechamentoAleatorio(e, 200, 2);
+    linhas.push_back(" 13 11 15 17 19 21");
+    EXPECT_FALSE(verifica(e, linhas).porIndice);
+}
+
+// Where a prize leaves 32 bits the scan runs and fails as it always did; where every prize fits, the
+// index counts them as the conversion gives them.
+TEST(Verificacao, ConversaoDe32BitsNoIndice) {
+    EntradaVerificacao e;
+    e.criterio = {41, 40, 20, 40, 0, 1};
+    for (int x = 1; x <= 41; ++x)
+        e.tabelavariaveis.push_back(doisdigitos(x));
+    e.caminho = CaminhoContagem::indice;
+    Mascara grande, pequena;
+    for (int x = 1; x <= 40; ++x)
+        grande.marca(x);
+    for (int x = 1; x <= 21; ++x)
+        pequena.marca(x);
+    EXPECT_THROW(verifica(e, {textoDe(pequena), textoDe(grande)}), ErroArquitetura32);
+    const auto r = verifica(e, {textoDe(grande), textoDe(pequena)});
+    EXPECT_FALSE(r.porIndice);
+    EXPECT_TRUE(r.garantido);
+
+    // C(30, 15) = 155,117,520 prizes for one line fit 32 bits; C(40, 20) does not.
+    EXPECT_TRUE(indiceExato(30, 15, 2));
+    EXPECT_FALSE(indiceExato(30, 15, 70000)); // beyond the counters
+    EXPECT_FALSE(indiceExato(40, 20, 1));
+}

@@ -1,0 +1,165 @@
+#include "indicesubconjuntos.h"
+
+#include "bilhete.h"
+#include "csn.h"
+
+#include <array>
+#include <limits>
+
+namespace kembra {
+
+bool indiceExato(int d, int g, std::int64_t premios) {
+    if (premios < 1 || premios > 0xFFFF || g < 0 || d < 0 || d > 100) return false;
+    for (int e = g + 1; e <= d; ++e) {
+        try {
+            if (static_cast<std::uint64_t>(inteiro32(combinacao(e, g))) != IndiceSubconjuntos::binomial(e, g))
+                return false;
+        } catch (const ErroArquitetura32&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool indicePaga(std::size_t linhas, std::uint64_t sorteios, int d, int g, int marcado) {
+    const auto consultas = static_cast<long double>(IndiceSubconjuntos::binomial(d, g));
+    const auto construcao =
+        static_cast<long double>(linhas) * static_cast<long double>(IndiceSubconjuntos::binomial(marcado, g));
+    const auto n = static_cast<long double>(linhas);
+    return consultas < n && construcao + static_cast<long double>(sorteios) * consultas <
+                                static_cast<long double>(sorteios) * n;
+}
+
+std::uint64_t IndiceSubconjuntos::binomial(int n, int r) {
+    const Natural128 c = binomialExato(n, r);
+    constexpr auto teto = std::numeric_limits<std::uint64_t>::max();
+    return c > teto ? teto : static_cast<std::uint64_t>(c);
+}
+
+std::uint64_t IndiceSubconjuntos::entradas(int universo, int g) {
+    const std::uint64_t c = binomial(universo, g);
+    return c == std::numeric_limits<std::uint64_t>::max() ? 0 : c;
+}
+
+std::size_t IndiceSubconjuntos::bytes(int universo, int g, std::uint32_t teto) {
+    const std::uint64_t n = binomial(universo, g);
+    constexpr std::uint64_t maximo = std::numeric_limits<std::size_t>::max();
+    if (teto <= 1) return static_cast<std::size_t>(n / 8 + 8);
+    const std::uint64_t largura = teto <= 0xFF ? 1 : 2;
+    return n > maximo / largura ? std::numeric_limits<std::size_t>::max()
+                                : static_cast<std::size_t>(n * largura);
+}
+
+IndiceSubconjuntos::IndiceSubconjuntos(int universo, int g, std::uint32_t teto)
+    : u_(universo), g_(g), teto_(teto < 1 ? 1 : teto), entradas_(entradas(universo, g)) {
+    termo_.assign(static_cast<std::size_t>(g),
+                  std::vector<std::uint64_t>(static_cast<std::size_t>(universo)));
+    for (int j = 0; j < g; ++j)
+        for (int x = 0; x < universo; ++x)
+            termo_[static_cast<std::size_t>(j)][static_cast<std::size_t>(x)] =
+                binomial(universo - 1 - x, g - j);
+    if (teto_ == 1)
+        bits_.assign(static_cast<std::size_t>(entradas_ / 64 + 1), 0);
+    else if (teto_ <= 0xFF)
+        bytes_.assign(static_cast<std::size_t>(entradas_), 0);
+    else
+        palavras_.assign(static_cast<std::size_t>(entradas_), 0);
+}
+
+template <class F>
+bool IndiceSubconjuntos::percorre(const int* e, int n, int r, int nivel0, std::uint64_t base, F&& f) const {
+    if (r == 0) return f(base);
+    if (n < r) return false;
+    std::array<int, 101> idx{};
+    std::array<std::uint64_t, 101> acc{};
+    int nivel = 0;
+    acc[0] = base;
+    for (;;) {
+        const auto l = static_cast<std::size_t>(nivel);
+        if (idx[l] > n - r + nivel) {
+            if (nivel == 0) return false;
+            --nivel;
+            ++idx[l - 1];
+            continue;
+        }
+        const std::uint64_t a =
+            acc[l] + termo_[static_cast<std::size_t>(nivel0 + nivel)][static_cast<std::size_t>(e[idx[l]])];
+        if (nivel == r - 1) {
+            if (f(a)) return true;
+            ++idx[l];
+        } else {
+            acc[l + 1] = a;
+            idx[l + 1] = idx[l] + 1;
+            ++nivel;
+        }
+    }
+}
+
+std::uint64_t IndiceSubconjuntos::posicao(const int* elementos) const {
+    std::uint64_t p = 0;
+    for (int j = 0; j < g_; ++j)
+        p += termo_[static_cast<std::size_t>(j)][static_cast<std::size_t>(elementos[j])];
+    return p;
+}
+
+void IndiceSubconjuntos::soma(std::uint64_t p) {
+    if (!bits_.empty()) {
+        bits_[p >> 6] |= std::uint64_t{1} << (p & 63);
+    } else if (!bytes_.empty()) {
+        if (bytes_[p] < teto_) ++bytes_[p];
+    } else if (palavras_[p] < teto_) {
+        ++palavras_[p];
+    }
+}
+
+void IndiceSubconjuntos::acrescenta(const int* elementos, int n) {
+    percorre(elementos, n, g_, 0, 0, [&](std::uint64_t p) {
+        soma(p);
+        return false;
+    });
+}
+
+std::uint64_t IndiceSubconjuntos::conta(const int* elementos, int n, std::uint64_t alvo) const {
+    std::uint64_t s = 0;
+    percorre(elementos, n, g_, 0, 0, [&](std::uint64_t p) {
+        s += le(p);
+        return s >= alvo;
+    });
+    return s;
+}
+
+void IndiceSubconjuntos::Sequencia::prepara(const IndiceSubconjuntos& ind, const int* prefixo, int n,
+                                            std::uint64_t alvo) {
+    prefixo_.assign(prefixo, prefixo + n);
+    parciais_.clear();
+    if (ind.g_ >= 1)
+        ind.percorre(prefixo, n, ind.g_ - 1, 0, 0, [&](std::uint64_t p) {
+            parciais_.push_back(p);
+            return false;
+        });
+    recontaBase(ind, alvo);
+}
+
+void IndiceSubconjuntos::Sequencia::recontaBase(const IndiceSubconjuntos& ind, std::uint64_t alvo) {
+    base_ = ind.conta(prefixo_.data(), static_cast<int>(prefixo_.size()), alvo);
+}
+
+std::uint64_t IndiceSubconjuntos::Sequencia::conta(const IndiceSubconjuntos& ind, int ultimo,
+                                                   std::uint64_t alvo) const {
+    std::uint64_t s = base_;
+    if (s >= alvo || ind.g_ == 0) return s;
+    const std::uint64_t t =
+        ind.termo_[static_cast<std::size_t>(ind.g_ - 1)][static_cast<std::size_t>(ultimo)];
+    if (!ind.bits_.empty()) {
+        for (const std::uint64_t p : parciais_)
+            if ((ind.bits_[(p + t) >> 6] >> ((p + t) & 63)) & 1u) return s + 1;
+        return s;
+    }
+    for (const std::uint64_t p : parciais_) {
+        s += ind.le(p + t);
+        if (s >= alvo) break;
+    }
+    return s;
+}
+
+} // namespace kembra
