@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace kembra {
 
@@ -49,11 +51,86 @@ BuscaAleatoria::BuscaAleatoria(EntradaGeracao entrada, std::vector<std::string> 
         }
     }
     prog_.linhas = textos_.size();
+
+    // Chosen numbers ascending, so that a candidate's numbers give ascending elements.
+    const Mascara escolhidos = [&] {
+        Mascara m = fixos_;
+        for (const auto& v : tabelaMascaras_) m |= v;
+        return m;
+    }();
+    elemento_.fill(-1);
+    int universo = 0;
+    for (int x = 1; x <= 100; ++x)
+        if (escolhidos.tem(x)) elemento_[static_cast<std::size_t>(x)] = universo++;
+    const TCriterio& c = e_.criterio;
+    indicePossivel_ = e_.caminho != CaminhoContagem::varredura && indiceExato(c.condicao, g, c.premios) &&
+                      IndiceSubconjuntos::bytes(universo, g, static_cast<std::uint32_t>(c.premios)) <=
+                          e_.orcamentoIndice;
+    atualizaIndice();
+}
+
+namespace {
+// The index elements of a ticket's chosen numbers, ascending.
+struct Elementos {
+    std::array<int, 100> v{};
+    int n = 0;
+    const int* data() const { return v.data(); }
+    std::size_t size() const { return static_cast<std::size_t>(n); }
+};
+Elementos elementos(const Mascara& m, const std::array<int, 101>& elemento) {
+    Elementos r;
+    for (std::uint64_t lo = m.lo; lo; lo &= lo - 1) {
+        const int el = elemento[static_cast<std::size_t>(std::countr_zero(lo) + 1)];
+        if (el >= 0) r.v[static_cast<std::size_t>(r.n++)] = el;
+    }
+    for (std::uint64_t hi = m.hi; hi; hi &= hi - 1) {
+        const int el = elemento[static_cast<std::size_t>(std::countr_zero(hi) + 65)];
+        if (el >= 0) r.v[static_cast<std::size_t>(r.n++)] = el;
+    }
+    return r;
+}
+} // namespace
+
+void BuscaAleatoria::atualizaIndice() {
+    if (indice_ || !indicePossivel_) return;
+    const TCriterio& c = e_.criterio;
+    // A round tests C(condicao, g) subsets on the index and each new ticket adds C(marcado, g) of them;
+    // the scan compares every line.
+    const auto linhas = static_cast<std::uint64_t>(mascaras_.size());
+    if (e_.caminho == CaminhoContagem::automatico &&
+        (IndiceSubconjuntos::binomial(c.condicao, c.garantia) >= linhas ||
+         IndiceSubconjuntos::binomial(c.marcado, c.garantia) >= linhas))
+        return;
+    int universo = 0;
+    for (int el : elemento_) universo += el >= 0;
+    indice_.emplace(universo, c.garantia, static_cast<std::uint32_t>(c.premios));
+    for (const auto& m : mascaras_) {
+        const auto el = elementos(m, elemento_);
+        indice_->acrescenta(el.data(), static_cast<int>(el.size()));
+    }
+}
+
+void BuscaAleatoria::acrescenta(const Mascara& m, std::string texto) {
+    mascaras_.push_back(m);
+    textos_.push_back(texto);
+    prog_.publica(std::move(texto));
+    prog_.linhas = textos_.size();
+    if (indice_) {
+        const auto el = elementos(m, elemento_);
+        indice_->acrescenta(el.data(), static_cast<int>(el.size()));
+    } else {
+        atualizaIndice();
+    }
 }
 
 bool BuscaAleatoria::cobre(const Mascara& t) const {
     const int g = e_.criterio.garantia;
     const std::int64_t p = e_.criterio.premios;
+    if (indice_) {
+        const auto el = elementos(t, elemento_);
+        return indice_->conta(el.data(), static_cast<int>(el.size()), static_cast<std::uint64_t>(p)) >=
+               static_cast<std::uint64_t>(p);
+    }
     std::int64_t premios = 0;
     for (auto it = mascaras_.rbegin(); it != mascaras_.rend(); ++it) {
         const int e = acertos(*it, t);
@@ -100,10 +177,7 @@ bool BuscaAleatoria::rodada() {
             if (e_.filtro && !e_.filtro->mantem(bilhete)) {
                 ++prog_.descartes;
             } else {
-                mascaras_.push_back(a);
-                textos_.push_back(bilhete);
-                prog_.publica(std::move(bilhete));
-                prog_.linhas = textos_.size();
+                acrescenta(a, std::move(bilhete));
             }
         }
     }
