@@ -3,7 +3,9 @@
 #include "bilhete.h"
 #include "csn.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 namespace kembra {
@@ -59,7 +61,8 @@ IndiceSubconjuntos::IndiceSubconjuntos(int universo, int g, std::uint32_t teto)
             termo_[static_cast<std::size_t>(j)][static_cast<std::size_t>(x)] =
                 binomial(universo - 1 - x, g - j);
     if (teto_ == 1)
-        bits_.assign(static_cast<std::size_t>(entradas_ / 64 + 1), 0);
+        bits_.assign(static_cast<std::size_t>(entradas_ / 64 + 2),
+                     0); // a spare word for reads across the end
     else if (teto_ <= 0xFF)
         bytes_.assign(static_cast<std::size_t>(entradas_), 0);
     else
@@ -129,19 +132,66 @@ std::uint64_t IndiceSubconjuntos::conta(const int* elementos, int n, std::uint64
 }
 
 void IndiceSubconjuntos::Sequencia::prepara(const IndiceSubconjuntos& ind, const int* prefixo, int n,
-                                            std::uint64_t alvo) {
+                                            int desde, std::uint64_t alvo) {
+    const int g = ind.g_;
+    if (n != n_) {
+        n_ = n;
+        desde = 0;
+        niveis_.assign(static_cast<std::size_t>(n) + 1, {});
+        menor_.assign(static_cast<std::size_t>(n) + 1, 0);
+        for (int l = 0; l <= n; ++l) {
+            // Sizes from what can still grow into a (g-1)-subset of the prefix up to g.
+            const int menor = std::max(0, g - 1 - (n - l));
+            const int maior = std::min(l, g);
+            menor_[static_cast<std::size_t>(l)] = menor;
+            niveis_[static_cast<std::size_t>(l)].assign(
+                static_cast<std::size_t>(std::max(0, maior - menor + 1)), {});
+        }
+        if (!niveis_[0].empty()) niveis_[0][0] = {0};
+    }
     prefixo_.assign(prefixo, prefixo + n);
-    parciais_.clear();
-    if (ind.g_ >= 1)
-        ind.percorre(prefixo, n, ind.g_ - 1, 0, 0, [&](std::uint64_t p) {
-            parciais_.push_back(p);
-            return false;
-        });
+    for (int l = std::max(desde, 0); l < n; ++l) {
+        const auto& antes = niveis_[static_cast<std::size_t>(l)];
+        auto& agora = niveis_[static_cast<std::size_t>(l) + 1];
+        const int ma = menor_[static_cast<std::size_t>(l)], mb = menor_[static_cast<std::size_t>(l) + 1];
+        const int x = prefixo[l];
+        for (std::size_t i = 0; i < agora.size(); ++i) {
+            const int tamanho = mb + static_cast<int>(i);
+            auto& lista = agora[i];
+            lista.clear();
+            // Without the new element, then with it as the largest, at position tamanho - 1.
+            const int semIdx = tamanho - ma;
+            if (semIdx >= 0 && static_cast<std::size_t>(semIdx) < antes.size())
+                lista = antes[static_cast<std::size_t>(semIdx)];
+            const int comIdx = tamanho - 1 - ma;
+            if (tamanho >= 1 && comIdx >= 0 && static_cast<std::size_t>(comIdx) < antes.size()) {
+                const std::uint64_t t =
+                    ind.termo_[static_cast<std::size_t>(tamanho - 1)][static_cast<std::size_t>(x)];
+                for (const std::uint64_t p : antes[static_cast<std::size_t>(comIdx)])
+                    lista.push_back(p + t);
+            }
+        }
+    }
     recontaBase(ind, alvo);
 }
 
+const std::vector<std::uint64_t>& IndiceSubconjuntos::Sequencia::parciais() const {
+    static const std::vector<std::uint64_t> nenhum;
+    const auto& ultimo = niveis_[static_cast<std::size_t>(n_)];
+    return ultimo.empty() ? nenhum : ultimo.front();
+}
+
 void IndiceSubconjuntos::Sequencia::recontaBase(const IndiceSubconjuntos& ind, std::uint64_t alvo) {
-    base_ = ind.conta(prefixo_.data(), static_cast<int>(prefixo_.size()), alvo);
+    // The g-subsets of the prefix: the last size kept at the last level, when it reaches g.
+    base_ = 0;
+    const auto& ultimo = niveis_[static_cast<std::size_t>(n_)];
+    if (ultimo.empty() ||
+        menor_[static_cast<std::size_t>(n_)] + static_cast<int>(ultimo.size()) - 1 != ind.g_)
+        return;
+    for (const std::uint64_t p : ultimo.back()) {
+        base_ += ind.le(p);
+        if (base_ >= alvo) return;
+    }
 }
 
 std::uint64_t IndiceSubconjuntos::Sequencia::conta(const IndiceSubconjuntos& ind, int ultimo,
@@ -150,16 +200,46 @@ std::uint64_t IndiceSubconjuntos::Sequencia::conta(const IndiceSubconjuntos& ind
     if (s >= alvo || ind.g_ == 0) return s;
     const std::uint64_t t =
         ind.termo_[static_cast<std::size_t>(ind.g_ - 1)][static_cast<std::size_t>(ultimo)];
-    if (!ind.bits_.empty()) {
-        for (const std::uint64_t p : parciais_)
-            if ((ind.bits_[(p + t) >> 6] >> ((p + t) & 63)) & 1u) return s + 1;
-        return s;
-    }
-    for (const std::uint64_t p : parciais_) {
+    for (const std::uint64_t p : parciais()) {
         s += ind.le(p + t);
         if (s >= alvo) break;
     }
     return s;
+}
+
+std::uint64_t IndiceSubconjuntos::Sequencia::cobertos(const IndiceSubconjuntos& ind, int primeiro,
+                                                      int quantos, std::uint64_t alvo) const {
+    if (quantos <= 0) return 0;
+    if (base_ >= alvo) return static_cast<std::uint64_t>(quantos);
+    if (ind.g_ == 0) return 0;
+    // The last term of a rank is C(U - 1 - x, 1): the draws of a run look up consecutive entries.
+    const auto u = static_cast<std::uint64_t>(ind.u_);
+    const auto& parc = parciais();
+    std::uint64_t r = 0;
+    if (!ind.bits_.empty()) {
+        for (int feito = 0; feito < quantos;) {
+            const int n = std::min(64, quantos - feito);
+            const auto x = static_cast<std::uint64_t>(primeiro + feito);
+            std::uint64_t acc = 0;
+            for (const std::uint64_t p : parc)
+                acc |= ind.palavra(p + u - x - static_cast<std::uint64_t>(n));
+            const std::uint64_t mascara = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+            r += static_cast<std::uint64_t>(std::popcount(acc & mascara));
+            feito += n;
+        }
+        return r;
+    }
+    std::array<std::uint64_t, 100> soma{};
+    const auto q = static_cast<std::size_t>(quantos);
+    std::fill(soma.begin(), soma.begin() + static_cast<std::ptrdiff_t>(q), base_);
+    for (const std::uint64_t p : parc) {
+        const std::uint64_t inicio = p + u - 1 - static_cast<std::uint64_t>(primeiro);
+        for (std::size_t i = 0; i < q; ++i)
+            soma[i] += ind.le(inicio - i);
+    }
+    for (std::size_t i = 0; i < q; ++i)
+        r += soma[i] >= alvo;
+    return r;
 }
 
 } // namespace kembra

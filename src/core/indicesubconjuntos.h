@@ -47,21 +47,31 @@ public:
     // Prizes of a draw with ascending elements, summed until they reach `alvo`.
     std::uint64_t conta(const int* elementos, int n, std::uint64_t alvo) const;
 
-    // Draws that share all their elements but the largest: the part that holds no largest element is
-    // summed once, and each subset with it is one addition to a stored partial rank.
+    // Draws that share all their elements but the largest, taken in lexicographic order: the subsets
+    // without the largest element are summed once, each subset with it is one look-up beside a stored
+    // partial rank, and the partial ranks follow the prefix as it changes.
     class Sequencia {
     public:
-        // `prefixo`: the ascending elements below the largest; stays valid until the next call.
-        void prepara(const IndiceSubconjuntos& ind, const int* prefixo, int n, std::uint64_t alvo);
+        // `prefixo`: the ascending elements below the largest. Elements before `desde` are those of the
+        // previous call (0 when there is none).
+        void prepara(const IndiceSubconjuntos& ind, const int* prefixo, int n, int desde, std::uint64_t alvo);
         // Prizes of the prefix plus `ultimo` (above every prefix element), summed until they reach `alvo`.
         std::uint64_t conta(const IndiceSubconjuntos& ind, int ultimo, std::uint64_t alvo) const;
+        // How many of the draws ending in primeiro, primeiro + 1, ... (`quantos` of them) reach `alvo`.
+        std::uint64_t cobertos(const IndiceSubconjuntos& ind, int primeiro, int quantos,
+                               std::uint64_t alvo) const;
         // After the index changed: sums the part without the largest element again.
         void recontaBase(const IndiceSubconjuntos& ind, std::uint64_t alvo);
 
     private:
+        // Partial ranks of the (g-1)-subsets of the prefix; none when it is shorter.
+        const std::vector<std::uint64_t>& parciais() const;
         std::vector<int> prefixo_;
-        std::vector<std::uint64_t>
-            parciais_; // ranks of the (g-1)-subsets of the prefix, before the last term
+        int n_ = -1;
+        // niveis_[L][s - menor(L)]: partial ranks of the s-subsets of the first L prefix elements, for the
+        // sizes that can still become a (g-1)- or g-subset of the whole prefix.
+        std::vector<std::vector<std::vector<std::uint64_t>>> niveis_;
+        std::vector<int> menor_;
         std::uint64_t base_ = 0;
     };
 
@@ -69,6 +79,12 @@ public:
     int garantia() const { return g_; }
 
 private:
+    // 64 bits of the table from bit p on.
+    std::uint64_t palavra(std::uint64_t p) const {
+        const std::size_t i = p >> 6;
+        const unsigned r = p & 63;
+        return r == 0 ? bits_[i] : (bits_[i] >> r) | (bits_[i + 1] << (64 - r));
+    }
     std::uint32_t le(std::uint64_t p) const {
         if (!bits_.empty()) return static_cast<std::uint32_t>(bits_[p >> 6] >> (p & 63)) & 1u;
         if (!bytes_.empty()) return bytes_[p];

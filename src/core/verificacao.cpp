@@ -267,23 +267,55 @@ public:
         for (std::size_t i = 0; i < k; ++i)
             el[f + i] = static_cast<int>(f) + pos[i] - 1;
         const auto alvo = static_cast<std::uint64_t>(p_);
+        if (d == 0) {
+            const auto vazio = [&] { return indice_->conta(el.data(), 0, alvo) >= alvo; };
+            return sorteios(
+                pos, quantidade, falhou, vazio, [] {}, [](std::size_t) {});
+        }
         IndiceSubconjuntos::Sequencia seq;
-        bool preparada = false;
-        const auto testa = [&] {
-            if (d == 0) return indice_->conta(el.data(), 0, alvo) >= alvo;
-            if (!preparada) seq.prepara(*indice_, el.data(), static_cast<int>(d - 1), alvo);
-            preparada = true;
-            return seq.conta(*indice_, el[d - 1], alvo) >= alvo;
-        };
-        const auto completou = [&] {
-            if (d > 0) seq.recontaBase(*indice_, alvo);
+        const int prefixo = static_cast<int>(d - 1);
+        int desde = 0; // first prefix element changed since the last preparation
+        const auto prepara = [&] {
+            if (desde < prefixo) seq.prepara(*indice_, el.data(), prefixo, desde, alvo);
+            desde = prefixo;
         };
         const auto avancou = [&](std::size_t m) {
             for (std::size_t j = m; j < k; ++j)
                 el[f + j] = static_cast<int>(f) + pos[j] - 1;
-            if (m + 1 < k) preparada = false;
+            desde = std::min(desde, static_cast<int>(f + m));
         };
-        return sorteios(pos, quantidade, falhou, testa, completou, avancou);
+        seq.prepara(*indice_, el.data(), prefixo, 0, alvo);
+        desde = prefixo;
+        if (completar_ || k == 0) {
+            const auto testa = [&] {
+                prepara();
+                return seq.conta(*indice_, el[d - 1], alvo) >= alvo;
+            };
+            const auto completou = [&] { seq.recontaBase(*indice_, alvo); };
+            return sorteios(pos, quantidade, falhou, testa, completou, avancou);
+        }
+
+        // Without completion the index stays as it is: a whole run of the last position at once.
+        const int ultimo = static_cast<int>(f) + n_ - 1;
+        Contagem feito, pendente;
+        for (std::uint64_t resta = quantidade; resta > 0;) {
+            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+            prepara();
+            const int x = el[d - 1];
+            const auto q =
+                static_cast<int>(std::min<std::uint64_t>(resta, static_cast<std::uint64_t>(ultimo - x + 1)));
+            const std::uint64_t cobertos = seq.cobertos(*indice_, x, q, alvo);
+            pendente.total += static_cast<std::uint64_t>(q);
+            pendente.naoFechados += static_cast<std::uint64_t>(q) - cobertos;
+            if (pendente.total >= 4096) publicaContagem(feito, pendente);
+            resta -= static_cast<std::uint64_t>(q);
+            pos[k - 1] += q - 1;
+            const int m = avanca(pos);
+            if (m < 0) break;
+            avancou(static_cast<std::size_t>(m));
+        }
+        publicaContagem(feito, pendente);
+        return feito;
     }
 
     // Runs `quantidade` draws in lexicographic order from the subset `pos`, or until the subsets end.

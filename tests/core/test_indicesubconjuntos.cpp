@@ -53,8 +53,9 @@ TEST(IndiceSubconjuntos, PremiosComoASomaDosBinomiais) {
         int u, g, marcado, sorteio;
         std::uint32_t alvo;
     };
-    const Caso casos[] = {{20, 4, 6, 6, 1},    {20, 3, 6, 6, 7},    {15, 2, 8, 5, 300}, {12, 0, 5, 4, 9},
-                          {25, 14, 15, 15, 1}, {25, 14, 15, 15, 3}, {10, 5, 7, 4, 2}};
+    const Caso casos[] = {{20, 4, 6, 6, 1}, {20, 3, 6, 6, 7},    {15, 2, 8, 5, 300},
+                          {12, 0, 5, 4, 9}, {25, 14, 15, 15, 1}, {25, 14, 15, 15, 3},
+                          {10, 5, 7, 4, 2}, {90, 2, 6, 6, 1},    {90, 2, 6, 6, 4}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.g) + " de " + std::to_string(c.u) + " alvo " + std::to_string(c.alvo));
         IndiceSubconjuntos ind(c.u, c.g, c.alvo);
@@ -69,8 +70,19 @@ TEST(IndiceSubconjuntos, PremiosComoASomaDosBinomiais) {
             bilhetes.push_back(sorteia(c.marcado));
             ind.acrescenta(bilhetes.back().data(), c.marcado);
         }
+        // One sequence kept across the draws, told from where each prefix differs from the last one.
+        IndiceSubconjuntos::Sequencia viva;
+        std::vector<int> anterior;
         for (int i = 0; i < 200; ++i) {
-            const auto d = sorteia(c.sorteio);
+            auto d = sorteia(c.sorteio);
+            if (i % 2 == 1) { // share a leading part with the previous draw, as lexicographic runs do
+                const auto manter = static_cast<std::size_t>(r() % static_cast<unsigned>(c.sorteio));
+                std::set<int> s(anterior.begin(), anterior.begin() + static_cast<std::ptrdiff_t>(manter));
+                const int teto = s.empty() ? -1 : *s.rbegin();
+                for (int x = teto + 1; static_cast<int>(s.size()) < c.sorteio && x < c.u; ++x)
+                    if (r() % 2 == 0 || c.u - x <= c.sorteio - static_cast<int>(s.size())) s.insert(x);
+                d.assign(s.begin(), s.end());
+            }
             std::uint64_t soma = 0;
             for (const auto& b : bilhetes) {
                 int e = 0;
@@ -81,8 +93,22 @@ TEST(IndiceSubconjuntos, PremiosComoASomaDosBinomiais) {
             const std::uint64_t esperado = std::min<std::uint64_t>(soma, c.alvo);
             EXPECT_EQ(std::min<std::uint64_t>(ind.conta(d.data(), c.sorteio, c.alvo), c.alvo), esperado);
             IndiceSubconjuntos::Sequencia seq;
-            seq.prepara(ind, d.data(), c.sorteio - 1, c.alvo);
+            seq.prepara(ind, d.data(), c.sorteio - 1, 0, c.alvo);
             EXPECT_EQ(std::min<std::uint64_t>(seq.conta(ind, d.back(), c.alvo), c.alvo), esperado);
+
+            int desde = 0;
+            while (desde + 1 < c.sorteio && static_cast<std::size_t>(desde) + 1 < anterior.size() &&
+                   anterior[static_cast<std::size_t>(desde)] == d[static_cast<std::size_t>(desde)])
+                ++desde;
+            viva.prepara(ind, d.data(), c.sorteio - 1, i == 0 ? 0 : desde, c.alvo);
+            EXPECT_EQ(std::min<std::uint64_t>(viva.conta(ind, d.back(), c.alvo), c.alvo), esperado);
+            anterior = d;
+
+            // A whole run of the largest element at once.
+            std::uint64_t naSequencia = 0;
+            for (int x = d.back(); x < c.u; ++x)
+                naSequencia += seq.conta(ind, x, c.alvo) >= c.alvo;
+            EXPECT_EQ(seq.cobertos(ind, d.back(), c.u - d.back(), c.alvo), naSequencia);
         }
     }
 }
