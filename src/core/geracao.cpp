@@ -94,12 +94,14 @@ Elementos elementos(const Mascara& m, const std::array<int, 101>& elemento) {
 void BuscaAleatoria::atualizaIndice() {
     if (indice_ || !indicePossivel_) return;
     const TCriterio& c = e_.criterio;
-    // A round tests C(condicao, g) subsets on the index and each new ticket adds C(marcado, g) of them;
-    // the scan compares every line.
-    const auto linhas = static_cast<std::uint64_t>(mascaras_.size());
+    // A round walks C(condicao, g) subsets of g elements on the index and each new ticket adds C(marcado, g)
+    // of them; the scan compares every line once.
+    const auto linhas = static_cast<long double>(mascaras_.size());
+    const auto passos = static_cast<long double>(IndiceSubconjuntos::binomial(c.condicao, c.garantia)) *
+                        std::max(1, c.garantia);
     if (e_.caminho == CaminhoContagem::automatico &&
-        (IndiceSubconjuntos::binomial(c.condicao, c.garantia) >= linhas ||
-         IndiceSubconjuntos::binomial(c.marcado, c.garantia) >= linhas))
+        (passos >= linhas ||
+         static_cast<long double>(IndiceSubconjuntos::binomial(c.marcado, c.garantia)) >= linhas))
         return;
     int universo = 0;
     for (int el : elemento_) universo += el >= 0;

@@ -294,23 +294,24 @@ TEST(Busca, IndiceEVarreduraAchamOsMesmosBilhetes) {
         EXPECT_GT(fechamentos[0].size(), 3u); // the search added tickets
     }
 
-    // Automatic: the scan while the closure is smaller than the 15 look-ups of 4 if 6, the index after.
+    // Automatic: the scan while the closure is smaller than the 15 look-ups of 4 if 6 (60 steps), the index
+    // after.
     EntradaGeracao e = entrada(30, 6, 4, 6);
     std::atomic<bool> parado{false};
     ProgressoGeracao prog;
     AleatorioPadrao rng(4);
     BuscaAleatoria busca(e, {}, rng, parado, prog);
-    while (busca.fechamento().size() < 15) {
+    while (busca.fechamento().size() < 60) {
         EXPECT_FALSE(busca.porIndice());
         busca.rodada();
     }
-    while (busca.fechamento().size() < 16) busca.rodada();
+    while (busca.fechamento().size() < 61) busca.rodada();
     EXPECT_TRUE(busca.porIndice());
 
     // Beyond the budget the index is never built.
     e.orcamentoIndice = 100;
     BuscaAleatoria pequena(e, {}, rng, parado, prog);
     for (int r = 0; r < 2000; ++r) pequena.rodada();
-    EXPECT_GT(pequena.fechamento().size(), 16u);
+    EXPECT_GT(pequena.fechamento().size(), 61u);
     EXPECT_FALSE(pequena.porIndice());
 }
