@@ -596,6 +596,18 @@ TEST(Verificacao, EscolhaDoCaminho) {
         e.orcamentoIndice = c.orcamento;
         EXPECT_EQ(verifica(e, fechamentoAleatorio(e, c.linhas, 2)).porIndice, c.porIndice);
     }
+    // The whole pool of 100 numbers: 7 of them take C(100, 7) bits, 2 GB, beyond the budget; 5 of them fit.
+    // Stopped at once, the run still tells the path it took.
+    for (const auto& [garantia, porIndice] : {std::pair{7, false}, std::pair{5, true}}) {
+        EntradaVerificacao cem = entrada({100, 10, garantia, 8, "", 1});
+        std::atomic<bool> parado{true};
+        ProgressoVerificacao prog;
+        AleatorioPadrao rng(1);
+        const auto r = testagarantia(cem, fechamentoAleatorio(cem, 500, 3), parado, prog, rng);
+        EXPECT_EQ(r.porIndice, porIndice) << garantia;
+        EXPECT_TRUE(r.interrompido);
+    }
+
     // A line that is not a canonical ticket is counted on its text: the scan.
     EntradaVerificacao e = entrada({20, 6, 4, 6, "", 1});
     e.caminho = CaminhoContagem::indice;
