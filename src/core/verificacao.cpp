@@ -389,7 +389,21 @@ private:
             IndiceSubconjuntos::bytes(universo, g_, static_cast<std::uint32_t>(p_)) > e.orcamentoIndice)
             return false;
         if (e.caminho == CaminhoContagem::indice) return true;
-        return indicePaga(linhas_.size(), IndiceSubconjuntos::binomial(n_, k_), d, g_, marcado_);
+        const std::uint64_t sorteios = IndiceSubconjuntos::binomial(n_, k_);
+        std::size_t linhas = linhas_.size();
+        if (completar_) {
+            // Completion grows the closure to at least the draws over the most draws one ticket covers.
+            const int f = static_cast<int>(numerosFixos_.size());
+            const int kv = std::clamp(marcado_ - f, 0, n_);
+            long double cobre = 0;
+            for (int acertos = std::max(0, g_ - f); acertos <= std::min(kv, k_); ++acertos)
+                cobre += static_cast<long double>(IndiceSubconjuntos::binomial(kv, acertos)) *
+                         static_cast<long double>(IndiceSubconjuntos::binomial(n_ - kv, k_ - acertos));
+            if (cobre >= 1)
+                linhas =
+                    std::max(linhas, static_cast<std::size_t>(static_cast<long double>(sorteios) / cobre));
+        }
+        return indicePaga(linhas, sorteios, d, g_, marcado_);
     }
 
     void acrescentaAoIndice(const Mascara& m) {

@@ -608,6 +608,14 @@ TEST(Verificacao, EscolhaDoCaminho) {
         EXPECT_TRUE(r.interrompido);
     }
 
+    // Completion from a single ticket: the closure will need at least 27 tickets of the 15 look-ups.
+    EXPECT_TRUE(verifica(entrada({20, 6, 4, 6, "", 1}, true),
+                         fechamentoAleatorio(entrada({20, 6, 4, 6, "", 1}), 1, 2))
+                    .porIndice);
+    EXPECT_FALSE(
+        verifica(entrada({20, 6, 4, 6, "", 1}), fechamentoAleatorio(entrada({20, 6, 4, 6, "", 1}), 1, 2))
+            .porIndice);
+
     // A line that is not a canonical ticket is counted on its text: the scan.
     EntradaVerificacao e = entrada({20, 6, 4, 6, "", 1});
     e.caminho = CaminhoContagem::indice;
