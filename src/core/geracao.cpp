@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace kembra {
@@ -69,27 +68,6 @@ BuscaAleatoria::BuscaAleatoria(EntradaGeracao entrada, std::vector<std::string> 
     atualizaIndice();
 }
 
-namespace {
-// The index elements of a ticket's chosen numbers, ascending.
-struct Elementos {
-    std::array<int, 100> v{};
-    int n = 0;
-    const int* data() const { return v.data(); }
-    std::size_t size() const { return static_cast<std::size_t>(n); }
-};
-Elementos elementos(const Mascara& m, const std::array<int, 101>& elemento) {
-    Elementos r;
-    for (std::uint64_t lo = m.lo; lo; lo &= lo - 1) {
-        const int el = elemento[static_cast<std::size_t>(std::countr_zero(lo) + 1)];
-        if (el >= 0) r.v[static_cast<std::size_t>(r.n++)] = el;
-    }
-    for (std::uint64_t hi = m.hi; hi; hi &= hi - 1) {
-        const int el = elemento[static_cast<std::size_t>(std::countr_zero(hi) + 65)];
-        if (el >= 0) r.v[static_cast<std::size_t>(r.n++)] = el;
-    }
-    return r;
-}
-} // namespace
 
 void BuscaAleatoria::atualizaIndice() {
     if (indice_ || !indicePossivel_) return;
@@ -107,8 +85,8 @@ void BuscaAleatoria::atualizaIndice() {
     for (int el : elemento_) universo += el >= 0;
     indice_.emplace(universo, c.garantia, static_cast<std::uint32_t>(c.premios));
     for (const auto& m : mascaras_) {
-        const auto el = elementos(m, elemento_);
-        indice_->acrescenta(el.data(), static_cast<int>(el.size()));
+        const auto el = elementosDe(m, elemento_);
+        indice_->acrescenta(el.data(), el.n);
     }
 }
 
@@ -118,8 +96,8 @@ void BuscaAleatoria::acrescenta(const Mascara& m, std::string texto) {
     prog_.publica(std::move(texto));
     prog_.linhas = textos_.size();
     if (indice_) {
-        const auto el = elementos(m, elemento_);
-        indice_->acrescenta(el.data(), static_cast<int>(el.size()));
+        const auto el = elementosDe(m, elemento_);
+        indice_->acrescenta(el.data(), el.n);
     } else {
         atualizaIndice();
     }
@@ -129,8 +107,8 @@ bool BuscaAleatoria::cobre(const Mascara& t) const {
     const int g = e_.criterio.garantia;
     const std::int64_t p = e_.criterio.premios;
     if (indice_) {
-        const auto el = elementos(t, elemento_);
-        return indice_->conta(el.data(), static_cast<int>(el.size()), static_cast<std::uint64_t>(p)) >=
+        const auto el = elementosDe(t, elemento_);
+        return indice_->conta(el.data(), el.n, static_cast<std::uint64_t>(p)) >=
                static_cast<std::uint64_t>(p);
     }
     std::int64_t premios = 0;

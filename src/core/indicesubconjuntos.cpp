@@ -10,6 +10,19 @@
 
 namespace kembra {
 
+Elementos elementosDe(const Mascara& m, const std::array<int, 101>& elemento) {
+    Elementos r;
+    const auto poe = [&](std::uint64_t bits, int primeiro) {
+        for (; bits; bits &= bits - 1) {
+            const int el = elemento[static_cast<std::size_t>(std::countr_zero(bits) + primeiro)];
+            if (el >= 0) r.v[static_cast<std::size_t>(r.n++)] = el;
+        }
+    };
+    poe(m.lo, 1);
+    poe(m.hi, 65);
+    return r;
+}
+
 bool indiceExato(int d, int g, std::int64_t premios) {
     if (premios < 1 || premios > 0xFFFF || g < 0 || d < 0 || d > 100) return false;
     for (int e = g + 1; e <= d; ++e) {

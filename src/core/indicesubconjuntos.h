@@ -3,6 +3,9 @@
 // (ticket, g-subset of the draw held by the ticket): C(|draw|, g) look-ups, whatever the closure size.
 #pragma once
 
+#include "bilhete.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,6 +27,15 @@ bool indiceExato(int d, int g, std::int64_t premios);
 // Whether building the index for `linhas` tickets of `marcado` numbers and looking up C(d, g) subsets per
 // draw costs less than comparing every draw with every ticket.
 bool indicePaga(std::size_t linhas, std::uint64_t sorteios, int d, int g, int marcado);
+
+// The elements of a ticket's numbers, in ascending order of number, through a table from each number to
+// its element (-1: not chosen, left out).
+struct Elementos {
+    std::array<int, 100> v{};
+    int n = 0;
+    const int* data() const { return v.data(); }
+};
+Elementos elementosDe(const Mascara& m, const std::array<int, 101>& elemento);
 
 class IndiceSubconjuntos {
 public:

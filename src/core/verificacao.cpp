@@ -407,12 +407,10 @@ private:
     }
 
     void acrescentaAoIndice(const Mascara& m) {
-        std::vector<int> el;
-        for (int x = 1; x <= 100; ++x)
-            if (m.tem(x) && elem_[static_cast<std::size_t>(x)] >= 0)
-                el.push_back(elem_[static_cast<std::size_t>(x)]);
-        std::sort(el.begin(), el.end());
-        indice_->acrescenta(el.data(), static_cast<int>(el.size()));
+        // Fixed numbers come first among the elements: sorted again.
+        Elementos el = elementosDe(m, elem_);
+        std::sort(el.v.begin(), el.v.begin() + el.n);
+        indice_->acrescenta(el.data(), el.n);
     }
 
     void acrescentaMascara(const std::string& l) {
