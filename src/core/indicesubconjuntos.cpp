@@ -59,7 +59,7 @@ std::uint64_t IndiceSubconjuntos::entradas(int universo, int g) {
 std::size_t IndiceSubconjuntos::bytes(int universo, int g, std::uint32_t teto) {
     const std::uint64_t n = binomial(universo, g);
     constexpr std::uint64_t maximo = std::numeric_limits<std::size_t>::max();
-    if (teto <= 1) return static_cast<std::size_t>(n / 8 + 8);
+    if (teto <= 1) return static_cast<std::size_t>((n / 64 + 2) * 8);
     const std::uint64_t largura = teto <= 0xFF ? 1 : 2;
     return n > maximo / largura ? std::numeric_limits<std::size_t>::max()
                                 : static_cast<std::size_t>(n * largura);
