@@ -181,7 +181,7 @@ int comandoGerar(const std::vector<std::string>& args) {
         BuscaAleatoria busca(e, {}, *rng, parado, prog);
         try {
             if (ateGarantir) {
-                if (const auto v = buscaAteGarantir(busca, e, parado, prog, *rng)) rotuloVerificacao = *v;
+                if (const auto r = buscaAteGarantir(busca, e, parado, prog, *rng)) rotuloVerificacao = *r;
             } else {
                 busca.executa();
             }
