@@ -14,6 +14,7 @@ int comandoFiltrar(const std::vector<std::string>& args);
 int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
+int comandoVolantes(const std::vector<std::string>& args);
 
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);

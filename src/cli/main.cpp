@@ -15,6 +15,7 @@ const char* const kUso =
     "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
     "        [--usar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf] [--saida ARQUIVO.txt]\n"
+    "        [--ate-garantir]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
@@ -33,6 +34,10 @@ const char* const kUso =
     "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
     "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
     "  resultados pacote --jogo CODIGO\n"
+    "  volantes ARQUIVO --jogo CODIGO [--modelo \"Modelo 2018\"] [--modo papel|a6|oficial|a6folha]\n"
+    "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
+    "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
+    "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
         {"resultados", comandoResultados},
+        {"volantes", comandoVolantes},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

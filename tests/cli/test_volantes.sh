@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# kembra-cli volantes: cells without pixels, PDF and PNG files, refusals and argument errors.
+set -u
+CLI="$1"
+falhas=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+
+printf '// KEMBRA MS\n01 02 03 04 05 06\n10 20 30 40 50 60\n07 17 27 37 47 57\n05 11 22 33 44 55 59\n' >"$tmp/mega.txt"
+
+# Cells of the second slip: ticket 4 alone, the quantity of ticket 1, the shares and the Teimosinha.
+"$CLI" volantes "$tmp/mega.txt" --jogo MS --cotas 25 --teimosinha 4 --celulas >"$tmp/o" 2>"$tmp/e" || falha "células: status"
+sed -n '/^volante 2:/,$p' "$tmp/o" >"$tmp/v2"
+[ "$(head -2 "$tmp/v2")" = "$(printf 'volante 2: RelMegaModelo2018\nlegenda: 4')" ] || falha "células: cabeçalho do volante 2"
+[ "$(grep -c '^1 ' "$tmp/v2")" -eq 7 ] || falha "células: painel 1 com 7 números"
+grep -q '^[23] ' "$tmp/v2" && falha "células: painéis 2 e 3 em branco"
+for l in "quantidade 6" "teimosinha 4" "dezena 2" "unidade 5"; do
+  grep -qx "$l" "$tmp/v2" || falha "células: '$l'"
+done
+[ "$(grep -c '^volante ' "$tmp/o")" -eq 2 ] || falha "células: 2 volantes"
+
+# Another model by its button caption; Dia de Sorte months in sequence.
+printf '01 02 03 04 05 06 07\n08 09 10 11 12 13 14\n' >"$tmp/dds.txt"
+"$CLI" volantes "$tmp/dds.txt" --jogo DDS --meses "3 7" --sequencial --celulas >"$tmp/o" 2>/dev/null || falha "meses: status"
+[ "$(grep '^mes-' "$tmp/o" | tr '\n' ' ')" = "mes-1 3 mes-2 7 " ] || falha "meses: $(grep '^mes-' "$tmp/o" | tr '\n' ' ')"
+"$CLI" volantes "$tmp/mega.txt" --jogo MS --modelo "Modelo 2012" --celulas >"$tmp/o" 2>/dev/null
+[ "$(head -1 "$tmp/o")" = "volante 1: RelMegasena" ] || falha "modelo pelo botão"
+
+# PDF with one page per official slip, read back by a PDF reader when there is one.
+"$CLI" volantes "$tmp/mega.txt" --jogo MS --modo oficial --margem-topo 60,5 --margem-esquerda 0 --pdf "$tmp/m.pdf" 2>"$tmp/e" \
+  || falha "pdf: status ($(cat "$tmp/e"))"
+head -c 5 "$tmp/m.pdf" | grep -q '%PDF-' || falha "pdf: cabeçalho"
+grep -q '^2 volantes em 2 páginas\.$' "$tmp/e" || falha "pdf: resumo ($(cat "$tmp/e"))"
+if command -v pdfinfo >/dev/null; then
+  pdfinfo "$tmp/m.pdf" | grep -q '^Pages: *2$' || falha "pdf: 2 páginas"
+  pdfinfo "$tmp/m.pdf" | grep -q '^Title: *MSEN2018$' || falha "pdf: título do trabalho"
+fi
+
+# PNG: one file a page at the asked resolution.
+"$CLI" volantes "$tmp/mega.txt" --jogo MS --png "$tmp/png" --dpi 50 >"$tmp/o" 2>/dev/null || falha "png: status"
+[ "$(wc -l <"$tmp/o")" -eq 1 ] && [ -s "$tmp/png/pagina-001.png" ] || falha "png: arquivo"
+
+# Refusals of the print tab: status 1 and its message.
+printf '01 02 03 04 05\n' >"$tmp/mg5.txt"
+"$CLI" volantes "$tmp/mg5.txt" --jogo MG5 --celulas >/dev/null 2>"$tmp/e" && falha "Minas 5 em papel"
+"$CLI" volantes "$tmp/mg5.txt" --jogo MG5 --modo oficial --celulas >/dev/null 2>&1 || falha "Minas 5 no volante oficial"
+grep -q 'não aceitam impressão em A4' "$tmp/e" || falha "Minas 5: mensagem"
+printf '01 02 03 04 05 06 07 08 09 10\n' >"$tmp/tm.txt"
+"$CLI" volantes "$tmp/tm.txt" --jogo TM --celulas >/dev/null 2>"$tmp/e" && falha "Timemania sem lista online"
+grep -q 'Gerar online' "$tmp/e" || falha "Timemania: mensagem"
+
+# Argument errors: status 2 and a Portuguese message.
+ruins=(
+  "volantes $tmp/mega.txt --celulas"
+  "volantes $tmp/mega.txt --jogo MS"
+  "volantes $tmp/mega.txt --jogo MS --celulas --pdf x.pdf"
+  "volantes $tmp/mega.txt --jogo MS --modelo Inexistente --celulas"
+  "volantes $tmp/mega.txt --jogo MS --modo lateral --celulas"
+  "volantes $tmp/mega.txt --jogo MS --margem-topo abc --celulas"
+  "volantes $tmp/mega.txt --jogo OU --celulas"
+  "volantes $tmp/nao-existe.txt --jogo MS --celulas"
+)
+for r in "${ruins[@]}"; do
+  # shellcheck disable=SC2086
+  "$CLI" $r >/dev/null 2>"$tmp/e"
+  st=$?
+  [ $st -eq 2 ] || falha "'$r': status $st"
+  grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
+done
+
+[ $falhas -eq 0 ] && echo "volantes: tudo certo"
+exit $falhas
