@@ -1,0 +1,539 @@
+#include "conferencia.h"
+
+#include "bilhete.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <thread>
+
+namespace kembra {
+
+namespace {
+
+constexpr int kMaxAcertos = 100;
+constexpr std::size_t kLargura = kMaxAcertos + 1;
+
+// Numbers of a line: 1- or 2-digit groups separated by blanks ("00" is 100); nothing when anything
+// else stands there. Repeats count once.
+std::optional<Mascara> leNumeros(std::string_view texto) {
+    Mascara m;
+    std::size_t p = 0;
+    bool algum = false;
+    while (p < texto.size()) {
+        if (texto[p] == ' ' || texto[p] == '\t' || texto[p] == '\r') {
+            ++p;
+            continue;
+        }
+        std::size_t f = p;
+        while (f < texto.size() && texto[f] >= '0' && texto[f] <= '9')
+            ++f;
+        const std::size_t tam = f - p;
+        if (tam == 0 || tam > 2 ||
+            (f < texto.size() && texto[f] != ' ' && texto[f] != '\t' && texto[f] != '\r'))
+            return std::nullopt;
+        int n = texto[p] - '0';
+        if (tam == 2) n = n * 10 + (texto[p + 1] - '0');
+        if (n == 0) {
+            if (tam == 1) return std::nullopt;
+            n = 100;
+        }
+        m.marca(n);
+        algum = true;
+        p = f;
+    }
+    if (!algum) return std::nullopt;
+    return m;
+}
+
+bool emBranco(std::string_view s) {
+    return apara(s).empty();
+}
+
+bool maisMilionaria(const TModalidade& jogo) {
+    return jogo.codigomodalidade == "MM";
+}
+
+// A results line of +Milionária: numbers in columns 1 to 19, trevos from column 20.
+std::string_view parteDezenas(std::string_view r, bool mm) {
+    return mm ? r.substr(0, std::min<std::size_t>(19, r.size())) : r;
+}
+std::string_view parteTrevos(std::string_view r) {
+    return r.size() > 19 ? r.substr(19) : std::string_view{};
+}
+
+struct Linhas {
+    std::vector<Mascara> mascaras;
+    std::vector<std::size_t> origem; // line index in the input
+    std::vector<Mascara> trevos;     // results of +Milionária only
+    int ignoradas = 0;
+};
+
+Linhas leLinhas(const std::vector<std::string>& linhas, bool resultadosMM) {
+    Linhas l;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const std::string_view s = linhas[i];
+        if (emBranco(s)) continue;
+        auto m = leNumeros(parteDezenas(s, resultadosMM));
+        std::optional<Mascara> t;
+        if (resultadosMM) {
+            t = emBranco(parteTrevos(s)) ? std::optional<Mascara>(Mascara{}) : leNumeros(parteTrevos(s));
+        }
+        if (!m || (resultadosMM && !t)) {
+            ++l.ignoradas;
+            continue;
+        }
+        l.mascaras.push_back(*m);
+        l.origem.push_back(i);
+        if (resultadosMM) l.trevos.push_back(*t);
+    }
+    return l;
+}
+
+// Per-thread tallies: pairs per (ticket size, hits), +Milionária (hits, trevo hits), uncovered results.
+struct Parcial {
+    std::vector<std::int64_t> pares; // [grupo * kLargura + h]
+    std::vector<std::array<std::int64_t, 3>> trevos;
+    std::int64_t conferidos = 0;
+    std::int64_t naoCobertos = 0;
+    std::vector<std::string> detalhe;
+};
+
+} // namespace
+
+Comparacao leComparacao(std::string_view texto) {
+    if (texto == "<") return Comparacao::Menor;
+    if (texto == "<=") return Comparacao::MenorIgual;
+    if (texto == "=") return Comparacao::Igual;
+    if (texto == ">") return Comparacao::Maior;
+    if (texto == "<>") return Comparacao::Diferente;
+    return Comparacao::MaiorIgual;
+}
+
+std::string_view textoComparacao(Comparacao c) {
+    switch (c) {
+    case Comparacao::Menor:
+        return "<";
+    case Comparacao::MenorIgual:
+        return "<=";
+    case Comparacao::Igual:
+        return "=";
+    case Comparacao::Maior:
+        return ">";
+    case Comparacao::Diferente:
+        return "<>";
+    default:
+        return ">=";
+    }
+}
+
+bool atende(Comparacao c, int h, int limiar) {
+    switch (c) {
+    case Comparacao::Menor:
+        return h < limiar;
+    case Comparacao::MenorIgual:
+        return h <= limiar;
+    case Comparacao::Igual:
+        return h == limiar;
+    case Comparacao::MaiorIgual:
+        return h >= limiar;
+    case Comparacao::Maior:
+        return h > limiar;
+    case Comparacao::Diferente:
+        return false; // offered by the field, never listed
+    }
+    return false;
+}
+
+std::string listaacertos(std::string_view bilhete, std::string_view resultado) {
+    const bool bilheteMenor = bilhete.size() <= resultado.size();
+    const std::string_view curto = bilheteMenor ? bilhete : resultado;
+    std::string outro(bilheteMenor ? resultado : bilhete);
+    const std::size_t l = apara(curto).size();
+    std::string saida = " ";
+    bool primeiro = true;
+    for (std::size_t p = 2; p <= l && p + 1 <= curto.size(); p += 3) {
+        const std::string_view grupo = curto.substr(p - 1, 2);
+        const auto pos = outro.find(grupo);
+        if (pos == std::string::npos) continue;
+        if (!primeiro) saida += ' ';
+        saida += grupo;
+        primeiro = false;
+        outro.erase(pos, 2);
+    }
+    return saida;
+}
+
+double calculaconferencia(int S, int h, int k, int i) {
+    const double v = combinacao(h, i) * combinacao(S - h, k - i);
+    try {
+        return static_cast<double>(inteiro32(v));
+    } catch (const ErroArquitetura32&) {
+        return 0;
+    }
+}
+
+std::optional<ExpansaoMultipla> expansaoDe(const TModalidade& jogo) {
+    static const std::map<std::string_view, ExpansaoMultipla> regras = {
+        {"LF", {15, 10}}, {"MS", {6, 3}}, {"DS", {6, 2}}, {"DDS", {7, 3}}, {"QI", {5, 1}},
+    };
+    const auto it = regras.find(jogo.codigomodalidade);
+    if (it == regras.end()) return std::nullopt;
+    return it->second;
+}
+
+namespace {
+// Hit counts of tiers 1 to 7 as the conference values them; -1 is a tier it does not value.
+const std::vector<int>* faixasValoradas(const TModalidade& jogo, bool segundo) {
+    static const std::map<std::string_view, std::vector<int>> faixas = {
+        {"LF", {15, 14, 13, 12, 11}}, {"MS", {6, 5, 4}},     {"QI", {5, 4, 3, 2}},
+        {"TM", {7, 6, 5, 4, 3}},      {"DDS", {7, 6, 5, 4}}, {"LM", {20, 19, 18, 17, 16, 0, 15}},
+    };
+    static const std::vector<int> dsPrimeiro{6, 5, 4, 3};
+    static const std::vector<int> dsSegundo{6, 5, 4};
+    if (jogo.codigomodalidade == "DS") return segundo ? &dsSegundo : &dsPrimeiro;
+    const auto it = faixas.find(jogo.codigomodalidade);
+    return it == faixas.end() ? nullptr : &it->second;
+}
+} // namespace
+
+bool jogoValorado(const TModalidade& jogo) {
+    return faixasValoradas(jogo, false) != nullptr;
+}
+
+std::vector<double> tabelaPremios(const TModalidade& jogo, bool segundoSorteio, const TConcurso& concurso,
+                                  int sorteados) {
+    std::vector<double> premio(static_cast<std::size_t>(std::max(sorteados, 0)) + 1, 0.0);
+    const auto* faixas = faixasValoradas(jogo, segundoSorteio);
+    if (!faixas) return premio;
+    for (std::size_t f = 0; f < faixas->size() && f < kFaixasConcurso; ++f) {
+        const int h = (*faixas)[f];
+        if (h < 0 || h >= static_cast<int>(premio.size())) continue;
+        premio[static_cast<std::size_t>(h)] = leValor(concurso.listaRateioPremio[f].valor).value_or(0.0);
+    }
+    return premio;
+}
+
+std::optional<ResultadoTrevos> leResultadoMaisMilionaria(std::string_view dezenas, std::string_view trevos) {
+    ResultadoTrevos r{" " + normalizaDezenas(dezenas), " " + normalizaDezenas(trevos)};
+    if (numerosDe(r.dezenas) != 6 || numerosDe(r.trevos) != 2) return std::nullopt;
+    return r;
+}
+
+std::string linhaDigitada(const TModalidade& jogo, std::string_view dezenas, std::string_view trevos) {
+    std::string linha = " " + normalizaDezenas(dezenas);
+    if (maisMilionaria(jogo)) linha += " " + std::string(apara(trevos));
+    return linha;
+}
+
+std::vector<std::string> sorteiaResultados(const Sorteio& s, Aleatorio& rng, const std::atomic<bool>* parado,
+                                           std::atomic<int>* feitos) {
+    std::vector<std::string> saida;
+    const int disponiveis = static_cast<int>(s.variaveis.size());
+    int a = s.modo == ModoConferencia::SimularTodos ? s.sorteados : s.aleatorios;
+    // More picks than numbers would never end.
+    a = std::clamp(a, 0, disponiveis);
+    for (int d = 0; d < s.quantidade; ++d) {
+        if (parado && parado->load(std::memory_order_relaxed)) break;
+        std::vector<char> tomada(static_cast<std::size_t>(disponiveis), 0);
+        std::string texto;
+        for (int j = 0; j < a; ++j) {
+            int p;
+            do
+                p = rng.entre(0, disponiveis - 1);
+            while (tomada[static_cast<std::size_t>(p)]);
+            tomada[static_cast<std::size_t>(p)] = 1;
+            texto += " " + s.variaveis[static_cast<std::size_t>(p)];
+        }
+        std::string trevos;
+        if (s.trevos) {
+            const int t1 = rng.entre(1, 6);
+            int t2;
+            do
+                t2 = rng.entre(1, 6);
+            while (t2 == t1);
+            trevos = doisdigitos(t1) + " " + doisdigitos(t2);
+        }
+        const int nf = std::min<int>(s.fixosSorteados, static_cast<int>(s.fixos.size()));
+        for (int j = 0; j < nf; ++j)
+            texto += " " + s.fixos[static_cast<std::size_t>(j)];
+        std::string linha = ordenabilhete(texto);
+        if (s.trevos) linha += " " + trevos;
+        saida.push_back(" " + std::string(apara(linha)));
+        if (feitos) feitos->fetch_add(1, std::memory_order_relaxed);
+    }
+    return saida;
+}
+
+std::string textoReais(double v) {
+    return "R$ " + textoMoeda(v);
+}
+
+Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* parado,
+                          std::atomic<std::int64_t>* feitos) {
+    const TModalidade& jogo = *e.jogo;
+    const bool mm = maisMilionaria(jogo);
+    const Linhas bilhetes = leLinhas(e.fechamento, false);
+    const Linhas resultados = leLinhas(e.resultados, mm);
+    Linhas trevos;
+    if (mm) trevos = leLinhas(e.trevos, false);
+
+    Contagem c;
+    c.bilhetes = static_cast<std::int64_t>(bilhetes.mascaras.size());
+    c.resultados = static_cast<std::int64_t>(resultados.mascaras.size());
+    c.linhasIgnoradas = bilhetes.ignoradas + resultados.ignoradas;
+    c.acertos.assign(static_cast<std::size_t>(std::max(e.sorteados, 0)) + 1, 0);
+    if (mm) c.trevos.assign(c.acertos.size(), {0, 0, 0});
+
+    // Tickets grouped by size so the expansion runs once per (size, hits) at the end.
+    std::vector<int> tamanhos;
+    std::vector<std::uint32_t> base(bilhetes.mascaras.size());
+    std::vector<std::uint64_t> lo(bilhetes.mascaras.size()), hi(bilhetes.mascaras.size());
+    bool usaAlto = false;
+    for (std::size_t t = 0; t < bilhetes.mascaras.size(); ++t) {
+        const int S = bilhetes.mascaras[t].conta();
+        auto it = std::find(tamanhos.begin(), tamanhos.end(), S);
+        if (it == tamanhos.end()) it = tamanhos.insert(tamanhos.end(), S);
+        base[t] = static_cast<std::uint32_t>((it - tamanhos.begin()) * kLargura);
+        lo[t] = bilhetes.mascaras[t].lo;
+        hi[t] = bilhetes.mascaras[t].hi;
+        usaAlto |= hi[t] != 0;
+    }
+    for (const auto& r : resultados.mascaras)
+        usaAlto |= r.hi != 0;
+
+    // Guarantee count per hit count; -1 marks a count beyond 32 bits.
+    std::array<std::int64_t, kLargura> garantia{};
+    for (int h = 0; h <= kMaxAcertos; ++h) {
+        if (h < e.garantia) continue;
+        if (h == e.garantia) {
+            garantia[static_cast<std::size_t>(h)] = 1;
+            continue;
+        }
+        try {
+            garantia[static_cast<std::size_t>(h)] = inteiro32(combinacao(h, e.garantia));
+        } catch (const ErroArquitetura32&) {
+            garantia[static_cast<std::size_t>(h)] = -1;
+        }
+    }
+
+    // Trevo hits of every Memo7 line against each result: the same for every ticket.
+    std::vector<std::array<std::int64_t, 3>> trevosPorResultado;
+    if (mm) {
+        trevosPorResultado.assign(resultados.mascaras.size(), {0, 0, 0});
+        for (std::size_t r = 0; r < resultados.mascaras.size(); ++r)
+            for (const auto& t : trevos.mascaras) {
+                const int th = acertos(t, resultados.trevos[r]);
+                if (th <= 2) ++trevosPorResultado[r][static_cast<std::size_t>(th)];
+            }
+    }
+
+    const std::size_t nr = resultados.mascaras.size();
+    const std::size_t nt = bilhetes.mascaras.size();
+    const int nthreads = std::clamp<int>(e.threads, 1, static_cast<int>(std::max<std::size_t>(nr, 1)));
+    std::vector<Parcial> parciais(static_cast<std::size_t>(nthreads));
+
+    const auto trabalha = [&](int j) {
+        Parcial& p = parciais[static_cast<std::size_t>(j)];
+        p.pares.assign(tamanhos.size() * kLargura, 0);
+        if (mm) p.trevos.assign(kLargura, {0, 0, 0});
+        const std::size_t de = nr * static_cast<std::size_t>(j) / static_cast<std::size_t>(nthreads);
+        const std::size_t ate = nr * static_cast<std::size_t>(j + 1) / static_cast<std::size_t>(nthreads);
+        const bool lento = e.detalhar || mm;
+        std::array<std::int64_t, kLargura> porAcerto{};
+        for (std::size_t r = de; r < ate; ++r) {
+            if (parado && parado->load(std::memory_order_relaxed)) break;
+            const std::uint64_t rlo = resultados.mascaras[r].lo;
+            const std::uint64_t rhi = resultados.mascaras[r].hi;
+            std::int64_t soma = 0;
+            if (!lento) {
+                std::int64_t* pares = p.pares.data();
+                if (usaAlto) {
+                    for (std::size_t t = 0; t < nt; ++t) {
+                        const int h = std::popcount(lo[t] & rlo) + std::popcount(hi[t] & rhi);
+                        ++pares[base[t] + static_cast<unsigned>(h)];
+                        soma += garantia[static_cast<std::size_t>(h)];
+                    }
+                } else {
+                    for (std::size_t t = 0; t < nt; ++t) {
+                        const int h = std::popcount(lo[t] & rlo);
+                        ++pares[base[t] + static_cast<unsigned>(h)];
+                        soma += garantia[static_cast<std::size_t>(h)];
+                    }
+                }
+            } else {
+                porAcerto.fill(0);
+                bool listou = false;
+                const std::string& linha = e.resultados[resultados.origem[r]];
+                const std::string_view dezenas = parteDezenas(linha, mm);
+                for (std::size_t t = 0; t < nt; ++t) {
+                    const int h = std::popcount(lo[t] & rlo) + std::popcount(hi[t] & rhi);
+                    ++p.pares[base[t] + static_cast<unsigned>(h)];
+                    ++porAcerto[static_cast<std::size_t>(h)];
+                    soma += garantia[static_cast<std::size_t>(h)];
+                    if (e.detalhar && atende(e.comparacao, h, e.limiar)) {
+                        const std::string& b = e.fechamento[bilhetes.origem[t]];
+                        p.detalhe.push_back(std::to_string(bilhetes.origem[t] + 1) + "º bilhete -> " + b);
+                        if (h >= 1)
+                            p.detalhe.push_back("Número(s) acertado(s) -> " + listaacertos(b, dezenas));
+                        p.detalhe.push_back(std::to_string(h) + " acerto(s)");
+                        p.detalhe.emplace_back();
+                        listou = true;
+                    }
+                }
+                if (mm)
+                    for (std::size_t h = 0; h < kLargura; ++h)
+                        for (std::size_t th = 0; th < 3; ++th)
+                            p.trevos[h][th] += porAcerto[h] * trevosPorResultado[r][th];
+                if (listou) {
+                    p.detalhe.push_back("--- O(s) bilhete(s) acima foi(foram) conferido(s) no " +
+                                        std::to_string(resultados.origem[r] + 1) + "º resultado: " + linha);
+                    p.detalhe.emplace_back();
+                }
+            }
+            // A negative term is a count beyond 32 bits; it shows up as a negative or shrunk sum only
+            // when such a hit count occurred, which the pair table tells after the run.
+            if (soma < e.premios) ++p.naoCobertos;
+            ++p.conferidos;
+            if (feitos) feitos->fetch_add(1, std::memory_order_relaxed);
+        }
+    };
+
+    if (nthreads == 1) {
+        trabalha(0);
+    } else {
+        std::vector<std::jthread> fios;
+        for (int j = 0; j < nthreads; ++j)
+            fios.emplace_back(trabalha, j);
+    }
+
+    std::vector<std::int64_t> pares(tamanhos.size() * kLargura, 0);
+    for (auto& p : parciais) {
+        for (std::size_t i = 0; i < pares.size(); ++i)
+            pares[i] += p.pares[i];
+        if (mm)
+            for (std::size_t h = 0; h < c.trevos.size(); ++h)
+                for (std::size_t th = 0; th < 3; ++th)
+                    c.trevos[h][th] += p.trevos[h][th];
+        c.conferidos += p.conferidos;
+        c.naoCobertos += p.naoCobertos;
+        for (auto& l : p.detalhe)
+            c.detalhe.push_back(std::move(l));
+    }
+
+    const auto regra = expansaoDe(jogo);
+    const int D = resultados.mascaras.empty() ? 0 : resultados.mascaras.front().conta();
+    std::vector<std::int64_t> total(kLargura, 0);
+    for (std::size_t g = 0; g < tamanhos.size(); ++g) {
+        const int S = tamanhos[g];
+        for (int h = 0; h <= kMaxAcertos; ++h) {
+            const std::int64_t n = pares[g * kLargura + static_cast<std::size_t>(h)];
+            if (n == 0) continue;
+            if (garantia[static_cast<std::size_t>(h)] < 0) throw ErroArquitetura32();
+            if (regra && S > regra->k && h > regra->minimo) {
+                for (int i = D; i > regra->minimo; --i)
+                    total[static_cast<std::size_t>(i)] +=
+                        n * static_cast<std::int64_t>(calculaconferencia(S, h, regra->k, i));
+            } else {
+                total[static_cast<std::size_t>(h)] += n;
+            }
+        }
+    }
+    for (std::size_t h = 0; h < c.acertos.size() && h < total.size(); ++h)
+        c.acertos[h] = total[h];
+    return c;
+}
+
+std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const Contagem& c) {
+    const TModalidade& jogo = *e.jogo;
+    std::vector<std::string> l;
+    const auto num = [](auto v) { return std::to_string(v); };
+    switch (e.modo) {
+    case ModoConferencia::SimularVariaveis:
+        if (e.aleatorios > 0) {
+            l.push_back("Simulado com " + num(e.aleatorios) + " número(s) aleatório(s) entre " +
+                        num(e.apostar - e.fixo) + " número(s) variável(eis) selecionado(s).");
+            l.push_back("Número(s) variável(eis) selecionado(s): " + e.camposVariaveis);
+        }
+        if (e.fixosSorteados > 0) {
+            l.push_back("Esta simulação inclui " + num(e.fixosSorteados) + " número(s) fixo(s).");
+            l.push_back("Número(s) fixo(s) selecionado(s): " + e.camposFixos);
+        }
+        break;
+    case ModoConferencia::SimularTodos:
+        l.push_back("Simulado com " + num(e.sorteados) + " número(s) quaisquer entre " + num(e.universo) +
+                    " número(s) da modalidade lotérica selecionada.");
+        break;
+    case ModoConferencia::Digitado:
+        l.push_back("Conferência com número(s) digitado(s).");
+        break;
+    case ModoConferencia::Carregados:
+        l.push_back("Conferência com o(s) resultado(s) carregado(s).");
+        break;
+    }
+    l.push_back("---");
+    if (c.linhasIgnoradas > 0) l.push_back(num(c.linhasIgnoradas) + " linha(s) ignorada(s)");
+    l.insert(l.end(), c.detalhe.begin(), c.detalhe.end());
+    if (e.detalhar) l.emplace_back();
+    l.push_back("--- Conferência do Fechamento: ");
+
+    const bool mm = maisMilionaria(jogo);
+    const bool valorado = jogoValorado(jogo);
+    double premioTotal = 0;
+    for (int h = 0; h <= e.sorteados && h < static_cast<int>(c.acertos.size()); ++h) {
+        const std::int64_t n = c.acertos[static_cast<std::size_t>(h)];
+        const std::string base = " acerto(s) de " + num(h) + " ponto(s)";
+        if (mm) {
+            for (int t = 0; t < 3; ++t)
+                l.push_back(num(c.trevos[static_cast<std::size_t>(h)][static_cast<std::size_t>(t)]) + base +
+                            " com " + num(t) + " trevo(s)");
+            continue;
+        }
+        const double v =
+            valorado && h < static_cast<int>(e.premio.size()) ? e.premio[static_cast<std::size_t>(h)] : 0;
+        if (v > 0) {
+            l.push_back(num(n) + base + " = " + textoReais(static_cast<double>(n) * v));
+            premioTotal += static_cast<double>(n) * v;
+        } else {
+            l.push_back(num(n) + base);
+        }
+    }
+    if (valorado) {
+        const double custo = e.custoFechamento * static_cast<double>(c.resultados);
+        l.push_back("--- Totais:");
+        l.push_back("Valor do provável prêmio: " + textoReais(premioTotal));
+        l.push_back("Quantidade de bilhetes do fechamento: " + num(c.bilhetes));
+        l.push_back("Quantidade de combinações para conferência: " + num(c.resultados));
+        l.push_back("Total de jogos conferidos: " + num(c.bilhetes * c.resultados));
+        if (custo > 0) {
+            // Compared in cents: the figures are money.
+            const long long totalC = std::llround(premioTotal * 100), custoC = std::llround(custo * 100);
+            l.push_back("---");
+            l.push_back("Custo provável do jogo: " + textoReais(custo));
+            if (totalC > custoC)
+                l.push_back("Lucro provável de: " + textoReais(premioTotal - custo));
+            else if (totalC == custoC)
+                l.push_back("Retorno provável de: " + textoReais(custo));
+            else
+                l.push_back("Prejuizo provável de: " + textoReais(custo - premioTotal));
+        }
+        l.push_back("---");
+        l.push_back("Importante -> Os valores exibidos nesta tela são teóricos.");
+        l.push_back("-> Caso tenha apostado, confira o resultado REAL com a C.E.F.");
+        l.push_back("---");
+    }
+    const std::int64_t cobertos = c.conferidos - c.naoCobertos;
+    if (c.naoCobertos == 0) {
+        l.push_back("Garantia de fechamento em todos da amostragem.");
+    } else if (cobertos == 0) {
+        l.push_back("Amostragem sem garantia.");
+    } else {
+        l.push_back("Garantia de fechamento em " + num(cobertos) + " da amostragem.");
+        l.push_back("Sem garantia em " + num(c.naoCobertos) + " da amostragem.");
+    }
+    return l;
+}
+
+} // namespace kembra

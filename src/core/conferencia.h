@@ -1,0 +1,140 @@
+// Conference of a closure against results (typed, loaded or simulated): hits per hit count with the
+// multiple-ticket expansion, the detail of winning tickets, the prize valued with a contest, the cost and
+// in how many results the guarantee held; the report as the conference memo shows it.
+#pragma once
+
+#include "aleatorio.h"
+#include "catalogo.h"
+#include "concursos.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kembra {
+
+// The four ways of getting the results, in the order of the tab's radio buttons.
+enum class ModoConferencia {
+    SimularVariaveis, // sCheckBox2: draws among the chosen variable and fixed numbers
+    SimularTodos,     // sCheckBox3: draws among all numbers of the game
+    Digitado,         // sCheckBox5: one typed result
+    Carregados,       // sCheckBox4: the results list as it stands
+};
+
+// Detail comparison of sComboBox4; "<>" is accepted but selects no ticket.
+enum class Comparacao { Menor, MenorIgual, Igual, MaiorIgual, Maior, Diferente };
+// The field's text; anything else reads as ">=".
+Comparacao leComparacao(std::string_view texto);
+std::string_view textoComparacao(Comparacao c);
+bool atende(Comparacao c, int acertos, int limiar);
+
+// Groups of the shorter text found in the other, each matched once; begins with a blank.
+std::string listaacertos(std::string_view bilhete, std::string_view resultado);
+
+// k-number subsets of an S-number ticket holding exactly i of its h hits; 0 when the count is no
+// 32-bit integer (a coefficient out of range or an overflow).
+double calculaconferencia(int S, int h, int k, int i);
+
+// How a ticket with more numbers than a simple bet is counted as the simple bets it holds.
+struct ExpansaoMultipla {
+    int k = 0;      // numbers of a simple bet
+    int minimo = 0; // i runs down to minimo + 1; applies when h > minimo
+};
+// Lotofácil, Mega-Sena, Dupla Sena, Dia de Sorte and Quina; empty for the other games.
+std::optional<ExpansaoMultipla> expansaoDe(const TModalidade& jogo);
+
+// Prize per hit count (index = hits, size sorteados + 1) from the tiers of the contest shown; all zero
+// for the games without values. `segundoSorteio` only matters for Dupla Sena.
+std::vector<double> tabelaPremios(const TModalidade& jogo, bool segundoSorteio, const TConcurso& concurso,
+                                  int sorteados);
+// Whether the game's prizes are valued at all.
+bool jogoValorado(const TModalidade& jogo);
+
+// A +Milionária typed result: six numbers and two trevos; the texts after normalisation, or nothing.
+struct ResultadoTrevos {
+    std::string dezenas; // normalised, leading blank
+    std::string trevos;  // normalised, leading blank
+};
+std::optional<ResultadoTrevos> leResultadoMaisMilionaria(std::string_view dezenas, std::string_view trevos);
+
+// The results line of a typed result (Memo2 of the typed mode).
+std::string linhaDigitada(const TModalidade& jogo, std::string_view dezenas, std::string_view trevos);
+
+// The simulated draws of the two simulation modes.
+struct Sorteio {
+    ModoConferencia modo = ModoConferencia::SimularTodos;
+    int quantidade = 1;                 // Edit7
+    int sorteados = 6;                  // sEdit41
+    int aleatorios = 0;                 // Edit13
+    int fixosSorteados = 0;             // Edit89
+    int universo = 60;                  // Edit8
+    std::vector<std::string> variaveis; // tabelavariaveis: the chosen variable numbers, two digits each
+    std::vector<std::string> fixos;     // the fixed-number field, in its order
+    bool trevos = false;                // +Milionária: two trevos 1..6 follow
+};
+// Draws until `quantidade` or until `parado` is set; `feitos` counts them for the progress bar.
+std::vector<std::string> sorteiaResultados(const Sorteio& s, Aleatorio& rng,
+                                           const std::atomic<bool>* parado = nullptr,
+                                           std::atomic<int>* feitos = nullptr);
+
+// What a run reads from the window.
+struct EntradaConferencia {
+    const TModalidade* jogo = nullptr;
+    ModoConferencia modo = ModoConferencia::Carregados;
+    std::vector<std::string> fechamento; // memo1
+    std::vector<std::string> resultados; // Memo2
+    std::vector<std::string> trevos;     // Memo7 (+Milionária)
+    int sorteados = 6;                   // sEdit41
+    int garantia = 4;
+    int premios = 1;
+    bool detalhar = false;
+    Comparacao comparacao = Comparacao::MaiorIgual;
+    int limiar = 0;
+    std::vector<double> premio; // per hit count; empty or all zero: nothing valued
+    double custoFechamento = 0; // calculavalor
+    int threads = 1;
+    // For the header.
+    int aleatorios = 0;     // Edit13
+    int fixosSorteados = 0; // Edit89
+    int apostar = 0;
+    int fixo = 0;
+    int universo = 0;
+    std::string camposVariaveis; // the variable-number field
+    std::string camposFixos;     // the fixed-number field
+};
+
+struct Contagem {
+    std::vector<std::int64_t> acertos;               // per hit count 0..sorteados
+    std::vector<std::array<std::int64_t, 3>> trevos; // +Milionária: per hit count and trevo hits
+    std::int64_t bilhetes = 0;
+    std::int64_t resultados = 0;  // results read
+    std::int64_t conferidos = 0;  // results counted (fewer after "Parar")
+    std::int64_t naoCobertos = 0; // counted results where the guarantee did not hold
+    int linhasIgnoradas = 0;
+    std::vector<std::string> detalhe; // detail lines, in result order
+};
+
+// Thrown when a count leaves the 32-bit range: the run reports the overflow message.
+inline constexpr std::string_view kErroConferencia = "Impossível conferir este fechamento. A arquitetura de "
+                                                     "32 bits não permite ou houve erro no processamento.";
+inline constexpr std::string_view kFechamentoVazio =
+    "Gere ou abra algum fechamento antes para poder conferir/simular.";
+inline constexpr std::string_view kCompleteTrevos =
+    "Complete os 6 números e os 2 trevos para poder conferir.";
+
+// Counting over `threads` threads (results split in blocks); the same counts on any number of threads.
+// Stops between results when `parado` is set; `feitos` counts the results done. Throws ErroArquitetura32.
+Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* parado = nullptr,
+                          std::atomic<std::int64_t>* feitos = nullptr);
+
+// The report lines of Memo3: header, detail, totals and the guarantee over the sample.
+std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const Contagem& c);
+
+// "R$ 1.234,50".
+std::string textoReais(double v);
+
+} // namespace kembra
