@@ -19,4 +19,7 @@ int comandoVolantes(const std::vector<std::string>& args);
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);
 
+// Conference of a closure and number analysis.
+int comandoConferir(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

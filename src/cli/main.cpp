@@ -38,6 +38,10 @@ const char* const kUso =
     "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
     "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
     "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
+    "  conferir ARQ --jogo CODIGO (--resultado \"NN NN ...\" [--trevos \"NN NN\"] | --resultados ARQ\n"
+    "        | --simular N [--todos | --variaveis V --fixos F] [--numeros L] [--numeros-fixos L]\n"
+    "        [--semente S]) [--detalhar \"OP H\"] [--concurso N [--segundo]] [--garantia G --premios P]\n"
+    "        [--lista-trevos ARQ] [--sorteados N] [--universo N] [--threads T]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
         {"limitar", comandoLimitar},
         {"resultados", comandoResultados},
         {"volantes", comandoVolantes},
+        {"conferir", comandoConferir},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

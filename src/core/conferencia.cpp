@@ -228,6 +228,18 @@ std::string linhaDigitada(const TModalidade& jogo, std::string_view dezenas, std
     return linha;
 }
 
+CamposSimulacao saiAleatorios(CamposSimulacao c, int apostar, int fixo) {
+    c.aleatorios = std::max(0, std::min({c.aleatorios, c.sorteados, apostar - fixo}));
+    if (c.sorteados - c.aleatorios < c.fixosSorteados) c.fixosSorteados = c.sorteados - c.aleatorios;
+    return c;
+}
+
+CamposSimulacao saiFixosSorteados(CamposSimulacao c, int fixo) {
+    c.fixosSorteados = std::max(0, std::min(c.fixosSorteados, fixo));
+    if (c.sorteados < c.fixosSorteados + c.aleatorios) c.aleatorios = c.sorteados - c.fixosSorteados;
+    return c;
+}
+
 std::vector<std::string> sorteiaResultados(const Sorteio& s, Aleatorio& rng, const std::atomic<bool>* parado,
                                            std::atomic<int>* feitos) {
     std::vector<std::string> saida;

@@ -64,6 +64,17 @@ std::optional<ResultadoTrevos> leResultadoMaisMilionaria(std::string_view dezena
 // The results line of a typed result (Memo2 of the typed mode).
 std::string linhaDigitada(const TModalidade& jogo, std::string_view dezenas, std::string_view trevos);
 
+// The simulation fields Edit13 (random variable numbers) and Edit89 (fixed numbers drawn) as leaving each
+// of them leaves the pair, against sEdit41 and the criterion.
+struct CamposSimulacao {
+    int sorteados = 6;
+    int aleatorios = 0;
+    int fixosSorteados = 0;
+    friend bool operator==(const CamposSimulacao&, const CamposSimulacao&) = default;
+};
+CamposSimulacao saiAleatorios(CamposSimulacao c, int apostar, int fixo);
+CamposSimulacao saiFixosSorteados(CamposSimulacao c, int fixo);
+
 // The simulated draws of the two simulation modes.
 struct Sorteio {
     ModoConferencia modo = ModoConferencia::SimularTodos;

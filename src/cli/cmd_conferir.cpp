@@ -1,0 +1,201 @@
+// kembra-cli conferir: a closure against a typed result, a results file or simulated draws.
+#include "argumentos.h"
+#include "comandos.h"
+
+#include "core/conferencia.h"
+#include "core/custo.h"
+#include "core/resultados.h"
+#include "core/resultadoscsv.h"
+#include "platform/resultados.h"
+
+#include <QDir>
+
+#include <iostream>
+#include <thread>
+
+namespace kembra::cli {
+
+namespace {
+
+// Lines of a file without its "//" comments (closure headers).
+std::vector<std::string> semComentarios(const std::string& arquivo) {
+    std::vector<std::string> r;
+    for (auto& l : linhasDe(arquivo))
+        if (l.find("//") == std::string::npos) r.push_back(std::move(l));
+    return r;
+}
+
+// A results file, or an operator history export (";"-separated with a "Concurso" header).
+std::vector<std::string> leResultadosDe(const std::string& arquivo, const TModalidade& jogo) {
+    auto linhas = linhasDe(arquivo);
+    for (auto& l : linhas)
+        if (l.rfind("\xEF\xBB\xBF", 0) == 0) l.erase(0, 3);
+    const bool planilha = std::any_of(linhas.begin(), linhas.end(),
+                                      [](const std::string& l) { return l.rfind("Concurso;", 0) == 0; });
+    if (!planilha) return linhas;
+    const std::string_view codigo = codigoconcurso(jogo, false, false);
+    std::vector<std::string> r;
+    try {
+        for (const auto& c : importaHistoricoCsv(linhas, jogo).concursos)
+            r.push_back(" " + linhaResultado(codigo, c));
+    } catch (const ErroImportacao& e) {
+        throw ErroUso{e.what()};
+    }
+    return r;
+}
+
+std::vector<std::string> dezenasDe(const std::string& texto) {
+    std::vector<std::string> r;
+    const std::string t = ordenabilhete(" " + normalizaDezenas(texto));
+    for (std::size_t p = 1; p + 2 <= t.size(); p += 3)
+        r.push_back(t.substr(p, 2));
+    return r;
+}
+
+std::string junta(const std::vector<std::string>& v) {
+    std::string r;
+    for (const auto& s : v)
+        r += (r.empty() ? "" : " ") + s;
+    return r;
+}
+
+} // namespace
+
+int comandoConferir(const std::vector<std::string>& args) {
+    std::vector<std::string> posicionais;
+    const Opcoes op(args,
+                    {"--jogo", "--resultado", "--trevos", "--resultados", "--simular", "--variaveis",
+                     "--fixos", "--semente", "--detalhar", "--concurso", "--garantia", "--premios",
+                     "--threads", "--numeros", "--numeros-fixos", "--lista-trevos", "--sorteados",
+                     "--universo"},
+                    {"--todos", "--segundo"}, &posicionais);
+    if (posicionais.size() != 1) throw ErroUso{"Informe um arquivo de fechamento."};
+    const int fontes = op.tem("--resultado") + op.tem("--resultados") + op.tem("--simular");
+    if (fontes != 1) throw ErroUso{"Use uma entre --resultado, --resultados e --simular."};
+    const TModalidade& jogo = leJogo(op, "");
+    const bool mm = jogo.codigomodalidade == "MM";
+
+    EntradaConferencia e;
+    e.jogo = &jogo;
+    e.fechamento = semComentarios(posicionais[0]);
+    const int padraoSorteados =
+        sorteadosDe(jogo) > 0 ? sorteadosDe(jogo) : (jogo.inicio ? jogo.inicio->condicao : 6);
+    e.sorteados = static_cast<int>(op.inteiro("--sorteados", 1, 99, padraoSorteados));
+    e.universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
+    const int padraoGarantia = jogo.inicio ? jogo.inicio->garantia : e.sorteados;
+    e.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100, padraoGarantia));
+    e.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+    e.threads = static_cast<int>(
+        op.inteiro("--threads", 1, 256, std::max<unsigned>(1, std::thread::hardware_concurrency())));
+    if (op.tem("--lista-trevos")) e.trevos = semComentarios(op.valor("--lista-trevos"));
+    if (op.tem("--detalhar")) {
+        const auto partes = divide(apara(op.valor("--detalhar")), " ");
+        if (partes.size() != 2) throw ErroUso{"--detalhar espera \"OP H\", por exemplo \">= 4\"."};
+        e.detalhar = true;
+        e.comparacao = leComparacao(partes[0]);
+        e.limiar = static_cast<int>(inteiro("--detalhar", std::string(partes[1]), 0, 99));
+    }
+
+    if (op.tem("--resultado")) {
+        e.modo = ModoConferencia::Digitado;
+        const std::string trevos = op.tem("--trevos") ? op.valor("--trevos") : "";
+        if (mm && !leResultadoMaisMilionaria(op.valor("--resultado"), trevos)) {
+            std::cerr << kCompleteTrevos << '\n';
+            return 1;
+        }
+        e.resultados = {linhaDigitada(jogo, op.valor("--resultado"), trevos)};
+    } else if (op.tem("--resultados")) {
+        e.modo = ModoConferencia::Carregados;
+        e.resultados = leResultadosDe(op.valor("--resultados"), jogo);
+    }
+
+    const bool vazio = std::all_of(e.fechamento.begin(), e.fechamento.end(),
+                                   [](const std::string& l) { return apara(l).empty(); });
+    if (vazio) {
+        std::cerr << kFechamentoVazio << '\n';
+        return 1;
+    }
+
+    if (op.tem("--simular")) {
+        // The chosen numbers: --numeros, or every number of the closure.
+        std::vector<std::string> variaveis, fixos;
+        if (op.tem("--numeros")) {
+            variaveis = dezenasDe(op.valor("--numeros"));
+        } else {
+            Mascara todos;
+            for (const auto& l : e.fechamento)
+                todos |= mascaraDe(l);
+            variaveis = dezenasDe(textoDe(todos));
+        }
+        if (op.tem("--numeros-fixos")) fixos = dezenasDe(op.valor("--numeros-fixos"));
+        Sorteio s;
+        s.quantidade = static_cast<int>(op.inteiro("--simular", 1, 99999));
+        s.sorteados = e.sorteados;
+        s.universo = e.universo;
+        s.trevos = mm;
+        if (op.tem("--todos")) {
+            if (op.tem("--variaveis") || op.tem("--fixos"))
+                throw ErroUso{"--todos não usa --variaveis nem --fixos."};
+            s.modo = e.modo = ModoConferencia::SimularTodos;
+            for (int n = 1; n <= e.universo; ++n)
+                s.variaveis.push_back(doisdigitos(n));
+            e.apostar = e.universo;
+        } else {
+            s.modo = e.modo = ModoConferencia::SimularVariaveis;
+            s.variaveis = variaveis;
+            s.fixos = fixos;
+            e.apostar = static_cast<int>(variaveis.size() + fixos.size());
+            e.fixo = static_cast<int>(fixos.size());
+            CamposSimulacao c{e.sorteados, static_cast<int>(op.inteiro("--variaveis", 0, 99, e.sorteados)),
+                              static_cast<int>(op.inteiro("--fixos", 0, 99, 0))};
+            c = saiFixosSorteados(saiAleatorios(c, e.apostar, e.fixo), e.fixo);
+            if (mm) c = {c.sorteados, 6, 0};
+            s.aleatorios = e.aleatorios = c.aleatorios;
+            s.fixosSorteados = e.fixosSorteados = c.fixosSorteados;
+            e.camposVariaveis = junta(variaveis);
+            e.camposFixos = junta(fixos);
+        }
+        std::unique_ptr<Aleatorio> rng;
+        if (op.tem("--semente"))
+            rng = std::make_unique<AleatorioPadrao>(
+                static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
+        else
+            rng = std::make_unique<AleatorioPadrao>();
+        instalaParar();
+        e.resultados = sorteiaResultados(s, *rng, &paradoGlobal());
+    }
+
+    if (op.tem("--concurso")) {
+        const std::string_view codigo = codigoconcurso(jogo, op.tem("--segundo"), false);
+        const QString numero = QString::number(op.inteiro("--concurso", 1, 999999));
+        const ArmazemConcursos armazem(QDir::currentPath());
+        const auto c = codigo.empty() ? std::nullopt : armazem.le(codigo, numero);
+        if (!c) {
+            std::cerr << "Concurso não encontrado: "
+                      << QDir::toNativeSeparators(armazem.caminho(codigo, numero)).toStdString() << '\n';
+            return 1;
+        }
+        e.premio = tabelaPremios(jogo, op.tem("--segundo"), *c, e.sorteados);
+    }
+
+    std::size_t linhas = 0;
+    int marcado = 0;
+    for (const auto& l : e.fechamento) {
+        if (apara(l).empty()) continue;
+        if (linhas++ == 0) marcado = mascaraDe(l).conta();
+    }
+    e.custoFechamento = calculavalor({jogo.nome, linhas, marcado, precoPadrao(jogo.nome), e.trevos.size()});
+
+    instalaParar();
+    try {
+        const Contagem c = contaConferencia(e, &paradoGlobal());
+        for (const auto& l : relatorioConferencia(e, c))
+            std::cout << l << '\n';
+    } catch (const ErroArquitetura32&) {
+        std::cerr << kErroConferencia << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace kembra::cli
