@@ -1,6 +1,7 @@
 // kembra-cli conferir: a closure against a typed result, a results file or simulated draws.
 #include "argumentos.h"
 #include "comandos.h"
+#include "leituraconferencia.h"
 
 #include "core/conferencia.h"
 #include "core/custo.h"
@@ -15,9 +16,6 @@
 
 namespace kembra::cli {
 
-namespace {
-
-// Lines of a file without its "//" comments (closure headers).
 std::vector<std::string> semComentarios(const std::string& arquivo) {
     std::vector<std::string> r;
     for (auto& l : linhasDe(arquivo))
@@ -25,7 +23,6 @@ std::vector<std::string> semComentarios(const std::string& arquivo) {
     return r;
 }
 
-// A results file, or an operator history export (";"-separated with a "Concurso" header).
 std::vector<std::string> leResultadosDe(const std::string& arquivo, const TModalidade& jogo) {
     auto linhas = linhasDe(arquivo);
     for (auto& l : linhas)
@@ -43,6 +40,8 @@ std::vector<std::string> leResultadosDe(const std::string& arquivo, const TModal
     }
     return r;
 }
+
+namespace {
 
 std::vector<std::string> dezenasDe(const std::string& texto) {
     std::vector<std::string> r;

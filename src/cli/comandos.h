@@ -21,5 +21,6 @@ int comandoResultados(const std::vector<std::string>& args);
 
 // Conference of a closure and number analysis.
 int comandoConferir(const std::vector<std::string>& args);
+int comandoAnalisar(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

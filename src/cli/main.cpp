@@ -42,6 +42,8 @@ const char* const kUso =
     "        | --simular N [--todos | --variaveis V --fixos F] [--numeros L] [--numeros-fixos L]\n"
     "        [--semente S]) [--detalhar \"OP H\"] [--concurso N [--segundo]] [--garantia G --premios P]\n"
     "        [--lista-trevos ARQ] [--sorteados N] [--universo N] [--threads T]\n"
+    "  analisar --jogo CODIGO --resultados ARQ (--numeros \"NN NN ...\" | --fechamento ARQ\n"
+    "        [--somente-condicao] [--ordena COLUNA]) [--garantia G --condicao C]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         {"resultados", comandoResultados},
         {"volantes", comandoVolantes},
         {"conferir", comandoConferir},
+        {"analisar", comandoAnalisar},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
