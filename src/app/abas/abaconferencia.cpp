@@ -1,0 +1,478 @@
+#include "abaconferencia.h"
+
+#include "app/dialogos.h"
+#include "app/trabalho.h"
+#include "app/tsynedit.h"
+#include "core/matriz.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kembra {
+
+namespace {
+
+enum Fase { Parada = 0, Sorteando = 1, Conferindo = 2 };
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The numbers of a selector field in the order they stand, two digits each.
+std::vector<std::string> dezenasDoCampo(const QString& campo) {
+    std::vector<std::string> r;
+    for (const QString& g : campo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        r.push_back(doisdigitos(g.toStdString()));
+    return r;
+}
+
+QSpinBox* spin(const char* nome, int minimo, int maximo, int valor) {
+    auto* s = new QSpinBox;
+    s->setObjectName(QLatin1StringView(nome));
+    s->setRange(minimo, maximo);
+    s->setValue(valor);
+    return s;
+}
+
+} // namespace
+
+struct AbaConferencia::Execucao {
+    EntradaConferencia entrada;
+    std::optional<Sorteio> sorteio;
+    std::atomic<std::int64_t> totalResultados{0};
+    std::atomic<bool> parado{false};
+    std::atomic<int> fase{Parada};
+    std::atomic<int> sorteados{0};
+    std::atomic<std::int64_t> conferidos{0};
+    std::vector<std::string> relatorio;
+};
+
+QString textoBilhetesNaTela(int n) {
+    return QString::number(n) + QStringLiteral(" bilhete(s) na tela de fechamento");
+}
+
+AbaConferencia::AbaConferencia(LigacaoConferencia& ligacao, QWidget* parent)
+    : QWidget(parent), ligacao_(ligacao) {
+    setObjectName(QStringLiteral("sTabSheet5"));
+    montaTela();
+    tique_ = new QTimer(this);
+    tique_->setInterval(500);
+    connect(tique_, &QTimer::timeout, this, &AbaConferencia::atualizaProgresso);
+    defineModo(ModoConferencia::SimularTodos);
+}
+
+AbaConferencia::~AbaConferencia() {
+    // A run still going stops; its results have nowhere to go.
+    if (execucao_) execucao_->parado = true;
+}
+
+void AbaConferencia::montaTela() {
+    auto* v = new QVBoxLayout(this);
+
+    auto* modos = new QGroupBox;
+    auto* mv = new QVBoxLayout(modos);
+    auto* grupo = new QButtonGroup(this);
+    const auto radio = [&](QRadioButton*& r, const char* nome, const QString& texto) {
+        r = new QRadioButton(texto);
+        r->setObjectName(QLatin1StringView(nome));
+        grupo->addButton(r);
+        connect(r, &QRadioButton::toggled, this, [this](bool ligado) {
+            if (ligado) aoMudarModo();
+        });
+    };
+    radio(sCheckBox2, "sCheckBox2", QStringLiteral("Simular acerto com"));
+    Edit13 = spin("Edit13", 0, 99, 0);
+    Edit89 = spin("Edit89", 0, 99, 0);
+    connect(Edit13, &QSpinBox::editingFinished, this, &AbaConferencia::Edit13Exit);
+    connect(Edit89, &QSpinBox::editingFinished, this, &AbaConferencia::Edit89Exit);
+    auto* linha2 = new QHBoxLayout;
+    linha2->addWidget(sCheckBox2);
+    linha2->addWidget(Edit13);
+    linha2->addWidget(new QLabel(QStringLiteral("variáveis e")));
+    linha2->addWidget(Edit89);
+    linha2->addWidget(new QLabel(QStringLiteral("fixos")));
+    linha2->addStretch(1);
+    mv->addLayout(linha2);
+    radio(sCheckBox3, "sCheckBox3", QStringLiteral("Simular com todos os números da modalidade"));
+    mv->addWidget(sCheckBox3);
+    radio(sCheckBox5, "sCheckBox5", QStringLiteral("Digitar o resultado"));
+    MaskEdit1 = new QLineEdit;
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    MaskEdit2 = new QLineEdit;
+    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    MaskEdit2->setMaximumWidth(80);
+    rotuloTrevos_ = new QLabel(QStringLiteral("Trevos"));
+    auto* linha5 = new QHBoxLayout;
+    linha5->addWidget(sCheckBox5);
+    linha5->addWidget(MaskEdit1, 1);
+    linha5->addWidget(rotuloTrevos_);
+    linha5->addWidget(MaskEdit2);
+    mv->addLayout(linha5);
+    radio(sCheckBox4, "sCheckBox4", QStringLiteral("Usar resultados carregados"));
+    mv->addWidget(sCheckBox4);
+    v->addWidget(modos);
+
+    auto* campos = new QHBoxLayout;
+    sEdit41 = spin("sEdit41", 1, 99, 6);
+    campos->addWidget(new QLabel(QStringLiteral("Total de números que são sorteados")));
+    campos->addWidget(sEdit41);
+    rotuloSimular_ = new QLabel(QStringLiteral("Simular com"));
+    Edit7 = new QLineEdit(QStringLiteral("1"));
+    Edit7->setObjectName(QStringLiteral("Edit7"));
+    Edit7->setMaximumWidth(80);
+    connect(Edit7, &QLineEdit::textChanged, this, [this](const QString& t) {
+        Q_EMIT criarMatrizVisivel(kembra::criarMatrizVisivel(t.toStdString()));
+    });
+    connect(Edit7, &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const int n = Edit7->text().trimmed().toInt(&ok);
+        Edit7->setText(QString::number(ok ? std::clamp(n, 1, 99999) : 1));
+    });
+    campos->addWidget(rotuloSimular_);
+    campos->addWidget(Edit7);
+    campos->addStretch(1);
+    v->addLayout(campos);
+
+    auto* detalhe = new QHBoxLayout;
+    sCheckBox6 = new QCheckBox(QStringLiteral("Detalhar Conferência"));
+    sCheckBox6->setObjectName(QStringLiteral("sCheckBox6"));
+    rotuloExibir_ = new QLabel(QStringLiteral("Exibir"));
+    sComboBox4 = new QComboBox;
+    sComboBox4->setObjectName(QStringLiteral("sComboBox4"));
+    sComboBox4->setEditable(true);
+    sComboBox4->addItems({QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("="),
+                          QStringLiteral(">="), QStringLiteral(">")});
+    sComboBox4->setCurrentText(QStringLiteral(">="));
+    connect(sComboBox4->lineEdit(), &QLineEdit::editingFinished, this, &AbaConferencia::sComboBox4Exit);
+    Edit88 = spin("Edit88", 0, 99, 0);
+    const auto mostraDetalhe = [this](bool ligado) {
+        rotuloExibir_->setVisible(ligado);
+        sComboBox4->setVisible(ligado);
+        Edit88->setVisible(ligado);
+    };
+    connect(sCheckBox6, &QCheckBox::toggled, this, mostraDetalhe);
+    mostraDetalhe(false);
+    detalhe->addWidget(sCheckBox6);
+    detalhe->addWidget(rotuloExibir_);
+    detalhe->addWidget(sComboBox4);
+    detalhe->addWidget(Edit88);
+    detalhe->addStretch(1);
+    v->addLayout(detalhe);
+
+    auto* botoes = new QHBoxLayout;
+    const auto botao = [&](QPushButton*& b, const char* nome, const QString& texto,
+                           void (AbaConferencia::*acao)()) {
+        b = new QPushButton(texto);
+        b->setObjectName(QLatin1StringView(nome));
+        connect(b, &QPushButton::clicked, this, acao);
+        botoes->addWidget(b);
+    };
+    botao(sButton5, "sButton5", QString(), &AbaConferencia::sButton5Click);
+    botao(botaoParar_, "pararConferencia", QStringLiteral("&Parar"), &AbaConferencia::para);
+    botaoParar_->setEnabled(false);
+    botao(sButton37, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::sButton37Click);
+    sButton37->setToolTip(QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
+    botao(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
+    botoes->addStretch(1);
+    v->addLayout(botoes);
+    progresso_ = new QProgressBar;
+    progresso_->setObjectName(QStringLiteral("progressoConferencia"));
+    progresso_->setRange(0, 1);
+    progresso_->setValue(0);
+    v->addWidget(progresso_);
+
+    v->addWidget(new QLabel(QStringLiteral("Totais de Acertos no Fechamento x Conferência")));
+    Memo3 = new TSynEdit;
+    Memo3->setObjectName(QStringLiteral("Memo3"));
+    Memo3->setReadOnly(true);
+    v->addWidget(Memo3, 1);
+}
+
+ModoConferencia AbaConferencia::modo() const {
+    if (sCheckBox2->isChecked()) return ModoConferencia::SimularVariaveis;
+    if (sCheckBox5->isChecked()) return ModoConferencia::Digitado;
+    if (sCheckBox4->isChecked()) return ModoConferencia::Carregados;
+    return ModoConferencia::SimularTodos;
+}
+
+void AbaConferencia::defineModo(ModoConferencia m) {
+    QRadioButton* r = m == ModoConferencia::SimularVariaveis ? sCheckBox2
+                      : m == ModoConferencia::Digitado       ? sCheckBox5
+                      : m == ModoConferencia::Carregados     ? sCheckBox4
+                                                             : sCheckBox3;
+    if (r->isChecked())
+        aoMudarModo();
+    else
+        r->setChecked(true);
+}
+
+void AbaConferencia::aoMudarModo() {
+    const ModoConferencia m = modo();
+    const bool simula = m == ModoConferencia::SimularVariaveis || m == ModoConferencia::SimularTodos;
+    static const char* const legendas[] = {"&Simular acerto", "&Simular sorteio",
+                                           "Con&ferir resultado digitado", "Con&ferir resultados carregados"};
+    sButton5->setText(QString::fromUtf8(legendas[static_cast<int>(m)]));
+    Edit13->setEnabled(m == ModoConferencia::SimularVariaveis);
+    Edit89->setEnabled(m == ModoConferencia::SimularVariaveis);
+    Edit7->setEnabled(simula);
+    if (m == ModoConferencia::SimularTodos || m == ModoConferencia::Digitado)
+        Edit7->setText(QStringLiteral("1"));
+    rotuloSimular_->setVisible(simula);
+    Edit7->setVisible(simula);
+    const bool digitado = m == ModoConferencia::Digitado;
+    MaskEdit1->setEnabled(digitado);
+    MaskEdit2->setEnabled(digitado);
+    const bool trevos = ligacao_.modalidadeAtual().especial.trevoConferencia;
+    MaskEdit2->setVisible(trevos);
+    rotuloTrevos_->setVisible(trevos);
+    ligacao_.modoMudou();
+}
+
+Simulacao AbaConferencia::simulacao() const {
+    return {sEdit41->value(), Edit13->value(), Edit89->value()};
+}
+
+void AbaConferencia::defineSimulacao(const Simulacao& s) {
+    sEdit41->setValue(s.sEdit41);
+    Edit13->setValue(s.Edit13);
+    Edit89->setValue(s.Edit89);
+}
+
+QStringList AbaConferencia::relatorio() const {
+    return Memo3->linhas();
+}
+
+void AbaConferencia::Edit13Exit() {
+    const TCriterio c = ligacao_.criterio();
+    const auto r = saiAleatorios({sEdit41->value(), Edit13->value(), Edit89->value()}, c.apostar, c.fixo);
+    Edit13->setValue(r.aleatorios);
+    Edit89->setValue(r.fixosSorteados);
+}
+
+void AbaConferencia::Edit89Exit() {
+    const auto r =
+        saiFixosSorteados({sEdit41->value(), Edit13->value(), Edit89->value()}, ligacao_.criterio().fixo);
+    Edit13->setValue(r.aleatorios);
+    Edit89->setValue(r.fixosSorteados);
+}
+
+void AbaConferencia::sComboBox4Exit() {
+    sComboBox4->setCurrentText(qs(textoComparacao(leComparacao(sComboBox4->currentText().toStdString()))));
+}
+
+void AbaConferencia::sButton5Click() {
+    if (rodando_ || ligacao_.ocupado()) return;
+    const TModalidade& jogo = ligacao_.modalidadeAtual();
+    const ModoConferencia m = modo();
+    const bool mm = jogo.codigomodalidade == "MM";
+    if (mm && m == ModoConferencia::Digitado &&
+        !leResultadoMaisMilionaria(MaskEdit1->text().toStdString(), MaskEdit2->text().toStdString())) {
+        dialogos::mensagem(this, qs(kCompleteTrevos));
+        return;
+    }
+    auto ex = std::make_shared<Execucao>();
+    EntradaConferencia& e = ex->entrada;
+    e.fechamento = ligacao_.linhasFechamento();
+    if (std::all_of(e.fechamento.begin(), e.fechamento.end(),
+                    [](const std::string& l) { return apara(l).empty(); })) {
+        dialogos::mensagem(this, qs(kFechamentoVazio));
+        return;
+    }
+    TCriterio c = ligacao_.criterio();
+    if (c.apostar - c.fixo < Edit13->value()) Edit13->setValue(std::max(0, c.apostar - c.fixo));
+    sComboBox4Exit();
+
+    e.jogo = &jogo;
+    e.modo = m;
+    e.trevos = ligacao_.linhasTrevos();
+    e.sorteados = sEdit41->value();
+    e.garantia = c.garantia;
+    e.premios = c.premios;
+    e.detalhar = sCheckBox6->isChecked();
+    e.comparacao = leComparacao(sComboBox4->currentText().toStdString());
+    e.limiar = Edit88->value();
+    e.premio = tabelaPremios(jogo, ligacao_.segundoSorteio(), ligacao_.concursoMostrado(), e.sorteados);
+    e.custoFechamento = ligacao_.custoFechamento();
+    e.threads = std::max(1, QThread::idealThreadCount());
+    e.universo = ligacao_.universo();
+
+    const int quantidade = std::clamp(Edit7->text().trimmed().toInt(), 1, 99999);
+    if (m == ModoConferencia::SimularVariaveis) {
+        // The draws need a selection that matches the criterion.
+        const auto variaveis = dezenasDoCampo(ligacao_.campoVariaveis());
+        const auto fixos = dezenasDoCampo(ligacao_.campoFixos());
+        if (static_cast<int>(variaveis.size() + fixos.size()) != c.apostar ||
+            static_cast<int>(fixos.size()) != c.fixo)
+            ligacao_.sorteiaSelecao();
+        c = ligacao_.criterio();
+        Sorteio s;
+        s.modo = m;
+        s.quantidade = quantidade;
+        s.sorteados = e.sorteados;
+        s.universo = e.universo;
+        s.variaveis = dezenasDoCampo(ligacao_.campoVariaveis());
+        if (static_cast<int>(s.variaveis.size()) > c.apostar - c.fixo)
+            s.variaveis.resize(static_cast<std::size_t>(std::max(0, c.apostar - c.fixo)));
+        s.fixos = dezenasDoCampo(ligacao_.campoFixos());
+        s.aleatorios = mm ? 6 : Edit13->value();
+        s.fixosSorteados = mm ? 0 : Edit89->value();
+        s.trevos = mm;
+        if (mm) {
+            Edit13->setValue(6);
+            Edit89->setValue(0);
+        }
+        e.apostar = c.apostar;
+        e.fixo = c.fixo;
+        e.aleatorios = s.aleatorios;
+        e.fixosSorteados = s.fixosSorteados;
+        e.camposVariaveis = ligacao_.campoVariaveis().toStdString();
+        e.camposFixos = ligacao_.campoFixos().toStdString();
+        ex->sorteio = std::move(s);
+    } else if (m == ModoConferencia::SimularTodos) {
+        // Every number of the game; the selection and the criterion stay as they are.
+        Sorteio s;
+        s.modo = m;
+        s.quantidade = quantidade;
+        s.sorteados = e.sorteados;
+        s.universo = e.universo;
+        for (int n = 1; n <= e.universo; ++n)
+            s.variaveis.push_back(doisdigitos(n));
+        s.trevos = mm;
+        e.apostar = e.universo;
+        ex->sorteio = std::move(s);
+    } else if (m == ModoConferencia::Digitado) {
+        e.resultados = {
+            linhaDigitada(jogo, MaskEdit1->text().toStdString(), MaskEdit2->text().toStdString())};
+    } else {
+        e.resultados = ligacao_.linhasConferencia();
+    }
+
+    execucao_ = ex;
+    rodando_ = true;
+    ex->fase = ex->sorteio ? Sorteando : Conferindo;
+    ex->totalResultados = static_cast<std::int64_t>(e.resultados.size());
+    ligacao_.limpaEstatisticas();
+    ligacao_.defineOcupado(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sButton5, sCheckBox2, sCheckBox3, sCheckBox4, sCheckBox5, sCheckBox6,
+                                         Edit7, Edit13, Edit89, sButton37, sBitBtn19})
+        w->setEnabled(false);
+    botaoParar_->setEnabled(true);
+    Memo3->defineLinhas({});
+    ligacao_.mostraAbaConferencia();
+    atualizaProgresso();
+    tique_->start();
+
+    executaEmSegundoPlano(
+        this,
+        [ex] {
+            if (ex->sorteio) {
+                AleatorioPadrao rng;
+                ex->entrada.resultados = sorteiaResultados(*ex->sorteio, rng, &ex->parado, &ex->sorteados);
+                ex->totalResultados = static_cast<std::int64_t>(ex->entrada.resultados.size());
+                // "Parar" during the draws ends the draws; the ones made are still checked.
+                ex->parado = false;
+                ex->fase = Conferindo;
+            }
+            const Contagem c = contaConferencia(ex->entrada, &ex->parado, &ex->conferidos);
+            ex->relatorio = relatorioConferencia(ex->entrada, c);
+        },
+        [this](std::exception_ptr falha) { termina(falha); });
+}
+
+void AbaConferencia::atualizaProgresso() {
+    const auto ex = execucao_;
+    if (!ex) return;
+    if (ex->fase == Sorteando) {
+        ligacao_.status(QStringLiteral("Sorteando Resultados."));
+        const int total = std::max(1, ex->sorteio->quantidade);
+        progresso_->setRange(0, total);
+        progresso_->setValue(std::min(ex->sorteados.load(), total));
+    } else if (ex->fase == Conferindo) {
+        ligacao_.status(QStringLiteral("Conferindo detalhe."));
+        const auto total = std::max<std::int64_t>(1, ex->totalResultados.load());
+        progresso_->setRange(0, 1000);
+        progresso_->setValue(
+            static_cast<int>(std::min<std::int64_t>(ex->conferidos.load(), total) * 1000 / total));
+    }
+}
+
+void AbaConferencia::termina(std::exception_ptr falha) {
+    tique_->stop();
+    const auto ex = std::move(execucao_);
+    execucao_.reset();
+    const bool ok = !falha;
+    if (falha) {
+        try {
+            std::rethrow_exception(falha);
+        } catch (...) {
+            dialogos::mensagem(this, qs(kErroConferencia));
+        }
+    }
+    if (ok) {
+        QStringList r;
+        for (const auto& l : ex->relatorio)
+            r << QString::fromStdString(l);
+        Memo3->defineLinhas(r);
+        if (ex->entrada.modo != ModoConferencia::Carregados)
+            ligacao_.defineConferencia(ex->entrada.resultados);
+    }
+    progresso_->setRange(0, 1);
+    progresso_->setValue(ok ? 1 : 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{sButton5, sCheckBox2, sCheckBox3, sCheckBox4,
+                                                      sCheckBox5, sCheckBox6, sButton37, sBitBtn19})
+        w->setEnabled(true);
+    botaoParar_->setEnabled(false);
+    rodando_ = false;
+    aoMudarModo();
+    ligacao_.status(QStringLiteral("."));
+    ligacao_.defineOcupado(false);
+    Q_EMIT terminou();
+}
+
+void AbaConferencia::para() {
+    if (execucao_) execucao_->parado = true;
+}
+
+void AbaConferencia::sButton36Click() {
+    if (rodando_ || ligacao_.ocupado()) return;
+    ligacao_.defineConferencia(ligacao_.linhasFechamento());
+    defineModo(ModoConferencia::Carregados);
+    ligacao_.mostraAbaConferencia();
+}
+
+void AbaConferencia::sButton37Click() {
+    if (rodando_ || ligacao_.ocupado()) return;
+    const auto linhas = ligacao_.linhasConferencia();
+    ligacao_.transfereParaFechamento(linhas, textoBilhetesNaTela(static_cast<int>(linhas.size())));
+}
+
+void AbaConferencia::sBitBtn19Click() {
+    if (rodando_ || ligacao_.ocupado()) return;
+    Memo3->defineLinhas({});
+}
+
+void AbaConferencia::confereResultado(const QString& dezenas, const QString& trevos) {
+    if (rodando_ || ligacao_.ocupado()) return;
+    defineModo(ModoConferencia::Digitado);
+    MaskEdit1->setText(dezenas);
+    MaskEdit2->setText(trevos.trimmed());
+    sButton5Click();
+}
+
+} // namespace kembra

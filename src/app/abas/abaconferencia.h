@@ -1,0 +1,145 @@
+// The "Conferência" tab: the closure checked against a typed result, the loaded results or simulated
+// draws, counted on a worker thread; the report in Memo3.
+#pragma once
+
+#include "core/bilhete.h"
+#include "core/catalogo.h"
+#include "core/concursos.h"
+#include "core/conferencia.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+
+namespace kembra {
+
+class TSynEdit;
+
+// What the tab needs from the main window; the main window implements it, tests fake it.
+class LigacaoConferencia {
+public:
+    virtual ~LigacaoConferencia() = default;
+
+    virtual const TModalidade& modalidadeAtual() const = 0;
+    virtual TCriterio criterio() const = 0;
+    virtual int universo() const = 0;                              // Edit8
+    virtual std::vector<std::string> linhasFechamento() const = 0; // memo1
+    virtual std::vector<std::string> linhasTrevos() const = 0;     // Memo7
+    // Memo2 "Combinações para Conferência".
+    virtual std::vector<std::string> linhasConferencia() const = 0;
+    virtual void defineConferencia(const std::vector<std::string>& linhas) = 0;
+    // The contest shown on "Concursos" and its draw choice (Dupla Sena).
+    virtual TConcurso concursoMostrado() const = 0;
+    virtual bool segundoSorteio() const = 0;
+    // The selector's two fields: chosen variable numbers and fixed numbers, as their texts.
+    virtual QString campoVariaveis() const = 0;
+    virtual QString campoFixos() const = 0;
+    // "&Limpar Bilhete" then "&Sortear Bilhete": `apostar` numbers chosen at random.
+    virtual void sorteiaSelecao() = 0;
+    virtual double custoFechamento() = 0; // calculavalor
+    // A long operation runs (parado is false). Marking busy locks the selector tab, the game choices,
+    // "&Gerar", "&Verificar garantia" and the criterion, and enables "&Parar".
+    virtual bool ocupado() const = 0;
+    virtual void defineOcupado(bool ocupado) = 0;
+    virtual void status(const QString& texto) = 0; // sLabel1, text and hint
+    // Label116 "0", the frequency chart and the number list of the statistics.
+    virtual void limpaEstatisticas() = 0;
+    virtual void mostraAbaConferencia() = 0;
+    // sButton37: memo1 := the lines, the "Fechamento" tab shown, its counter label set to `contador`.
+    virtual void transfereParaFechamento(const std::vector<std::string>& linhas, const QString& contador) = 0;
+    // The conference mode changed: the number analysis runs only with the loaded results.
+    virtual void modoMudou() {}
+};
+
+class AbaConferencia : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbaConferencia(LigacaoConferencia& ligacao, QWidget* parent = nullptr);
+    ~AbaConferencia() override;
+
+    ModoConferencia modo() const;
+    void defineModo(ModoConferencia m);
+    // sEdit41, Edit13 and Edit89 as the criterion keeps them in step.
+    Simulacao simulacao() const;
+    void defineSimulacao(const Simulacao& s);
+    bool rodando() const { return rodando_; }
+    QStringList relatorio() const;
+
+    // Handlers, public for the main window and the tests.
+    void sButton5Click();  // run in the chosen mode
+    void sButton36Click(); // "Transferir" of the closure tab: the closure into Memo2
+    void sButton37Click(); // "Transferir": Memo2 into the closure
+    void sBitBtn19Click(); // "Limpar conferência"
+    // "Conferir resultado" of "Concursos": the typed mode with these numbers and trevos, then run.
+    void confereResultado(const QString& dezenas, const QString& trevos);
+    // "&Parar".
+    void para();
+    void Edit13Exit();
+    void Edit89Exit();
+    void sComboBox4Exit();
+
+Q_SIGNALS:
+    // The run ended and the report is in Memo3.
+    void terminou();
+    // Edit7 reads the access code: the "Criar Matriz" button shows.
+    void criarMatrizVisivel(bool visivel);
+
+private:
+    void montaTela();
+    void aoMudarModo();
+    void atualizaProgresso();
+    void termina(std::exception_ptr falha);
+
+    LigacaoConferencia& ligacao_;
+    bool rodando_ = false;
+
+    // What the worker reads and writes, shared with it so a closed page leaves it nothing dangling.
+    struct Execucao;
+    std::shared_ptr<Execucao> execucao_;
+
+    QRadioButton* sCheckBox2 = nullptr;
+    QRadioButton* sCheckBox3 = nullptr;
+    QRadioButton* sCheckBox5 = nullptr;
+    QRadioButton* sCheckBox4 = nullptr;
+    QSpinBox* sEdit41 = nullptr;
+    QSpinBox* Edit13 = nullptr;
+    QSpinBox* Edit89 = nullptr;
+    QLabel* rotuloSimular_ = nullptr;
+    QLineEdit* Edit7 = nullptr;
+    QLineEdit* MaskEdit1 = nullptr;
+    QLineEdit* MaskEdit2 = nullptr;
+    QLabel* rotuloTrevos_ = nullptr;
+    QCheckBox* sCheckBox6 = nullptr;
+    QLabel* rotuloExibir_ = nullptr;
+    QSpinBox* Edit88 = nullptr;
+    QComboBox* sComboBox4 = nullptr;
+    QPushButton* sButton5 = nullptr;
+    QPushButton* sButton37 = nullptr;
+    QPushButton* sBitBtn19 = nullptr;
+    QPushButton* botaoParar_ = nullptr;
+    QProgressBar* progresso_ = nullptr;
+    TSynEdit* Memo3 = nullptr;
+    QTimer* tique_ = nullptr;
+};
+
+// "N bilhete(s) na tela de fechamento".
+QString textoBilhetesNaTela(int n);
+
+} // namespace kembra

@@ -1,0 +1,229 @@
+// The "Conferência" tab on a fake main window: the four modes, the fields and the transfers.
+#include "app/abas/abaconferencia.h"
+#include "app/dialogos.h"
+#include "app/tsynedit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace kembra;
+
+namespace {
+
+class JanelaFalsa : public LigacaoConferencia {
+public:
+    const TModalidade* jogo = porCodigo("MS");
+    TCriterio crit{10, 6, 4, 6, 0, 1};
+    std::vector<std::string> fechamento{" 01 02 03 04 05 06", " 04 05 30 33 41 52"};
+    std::vector<std::string> trevos;
+    std::vector<std::string> conferencia;
+    TConcurso concurso;
+    QString variaveis = QStringLiteral("01 02 03 04 05 06 30 33 41 52");
+    QString fixos;
+    int sorteios = 0;
+    bool ocupadoAgora = false;
+    int vezesOcupado = 0;
+    QStringList estados;
+    std::vector<std::string> transferidas;
+    QString contador;
+    int abaMostrada = 0;
+
+    const TModalidade& modalidadeAtual() const override { return *jogo; }
+    TCriterio criterio() const override { return crit; }
+    int universo() const override { return 60; }
+    std::vector<std::string> linhasFechamento() const override { return fechamento; }
+    std::vector<std::string> linhasTrevos() const override { return trevos; }
+    std::vector<std::string> linhasConferencia() const override { return conferencia; }
+    void defineConferencia(const std::vector<std::string>& l) override { conferencia = l; }
+    TConcurso concursoMostrado() const override { return concurso; }
+    bool segundoSorteio() const override { return false; }
+    QString campoVariaveis() const override { return variaveis; }
+    QString campoFixos() const override { return fixos; }
+    void sorteiaSelecao() override {
+        ++sorteios;
+        variaveis = QStringLiteral("11 12 13 14 15 16 17 18");
+        fixos = QStringLiteral("20 21");
+    }
+    double custoFechamento() override { return 10.0; }
+    bool ocupado() const override { return ocupadoAgora; }
+    void defineOcupado(bool o) override {
+        ocupadoAgora = o;
+        if (o) ++vezesOcupado;
+    }
+    void status(const QString& t) override { estados << t; }
+    void limpaEstatisticas() override {}
+    void mostraAbaConferencia() override { ++abaMostrada; }
+    void transfereParaFechamento(const std::vector<std::string>& l, const QString& c) override {
+        transferidas = l;
+        contador = c;
+    }
+};
+
+template <typename T> T* filho(QWidget& w, const char* nome) {
+    T* c = w.findChild<T*>(QLatin1StringView(nome));
+    if (!c) qFatal("controle ausente: %s", nome);
+    return c;
+}
+
+} // namespace
+
+class TesteAbaConferencia : public QObject {
+    Q_OBJECT
+
+    void roda(AbaConferencia& aba) {
+        filho<QPushButton>(aba, "sButton5")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
+    }
+
+private Q_SLOTS:
+    void init() {
+        dialogos::modoTeste(true);
+        dialogos::limpaMostradas();
+    }
+
+    void modosMudamLegendaECampos() {
+        JanelaFalsa j;
+        AbaConferencia aba(j);
+        auto* botao = filho<QPushButton>(aba, "sButton5");
+        auto* edit7 = filho<QLineEdit>(aba, "Edit7");
+        QCOMPARE(aba.modo(), ModoConferencia::SimularTodos);
+        QCOMPARE(botao->text(), QStringLiteral("&Simular sorteio"));
+        struct Caso {
+            const char* radio;
+            const char* legenda;
+            bool simular;
+        } casos[] = {{"sCheckBox2", "&Simular acerto", true},
+                     {"sCheckBox5", "Con&ferir resultado digitado", false},
+                     {"sCheckBox4", "Con&ferir resultados carregados", false},
+                     {"sCheckBox3", "&Simular sorteio", true}};
+        for (const auto& c : casos) {
+            edit7->setText(QStringLiteral("50"));
+            filho<QRadioButton>(aba, c.radio)->setChecked(true);
+            QCOMPARE(botao->text(), QString::fromUtf8(c.legenda));
+            QCOMPARE(edit7->isVisibleTo(&aba), c.simular);
+        }
+        QCOMPARE(edit7->text(), QStringLiteral("1")); // the full-pool simulation starts from one draw
+        filho<QRadioButton>(aba, "sCheckBox2")->setChecked(true);
+        edit7->setText(QStringLiteral("50"));
+        filho<QRadioButton>(aba, "sCheckBox4")->setChecked(true);
+        QCOMPARE(edit7->text(), QStringLiteral("50"));
+    }
+
+    void digitadoValoradoComOConcurso() {
+        JanelaFalsa j;
+        j.concurso.listaRateioPremio[1].valor = "62315.01";
+        AbaConferencia aba(j);
+        aba.confereResultado(QStringLiteral("04 05 30 33 41 60"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
+        const QStringList r = aba.relatorio();
+        QCOMPARE(r.value(0), QStringLiteral("Conferência com número(s) digitado(s)."));
+        QVERIFY(r.contains(QStringLiteral("1 acerto(s) de 5 ponto(s) = R$ 62.315,01")));
+        QVERIFY(r.contains(QStringLiteral("Lucro provável de: R$ 62.305,01")));
+        QCOMPARE(j.conferencia, std::vector<std::string>{" 04 05 30 33 41 60"});
+        QCOMPARE(j.vezesOcupado, 1);
+        QVERIFY(!j.ocupadoAgora);
+        QCOMPARE(j.estados.last(), QStringLiteral("."));
+    }
+
+    void recusas() {
+        JanelaFalsa j;
+        j.jogo = porCodigo("MM");
+        AbaConferencia aba(j);
+        aba.confereResultado(QStringLiteral("01 02 03 04 05 06"), QStringLiteral("01"));
+        QCOMPARE(dialogos::mostradas(),
+                 QStringList{QStringLiteral("Complete os 6 números e os 2 trevos para poder conferir.")});
+        QCOMPARE(j.vezesOcupado, 0);
+        dialogos::limpaMostradas();
+        j.jogo = porCodigo("MS");
+        j.fechamento = {"", "  "};
+        aba.sButton5Click();
+        QCOMPARE(
+            dialogos::mostradas(),
+            QStringList{QStringLiteral("Gere ou abra algum fechamento antes para poder conferir/simular.")});
+        QCOMPARE(j.vezesOcupado, 0);
+    }
+
+    void simularTodosNaoMexeNaSelecao() {
+        JanelaFalsa j;
+        j.variaveis = QStringLiteral("01 02"); // does not match the criterion: left alone here
+        AbaConferencia aba(j);
+        aba.defineModo(ModoConferencia::SimularTodos);
+        roda(aba);
+        QCOMPARE(j.sorteios, 0);
+        QCOMPARE(j.variaveis, QStringLiteral("01 02"));
+        QCOMPARE(j.crit.apostar, 10);
+        QCOMPARE(j.conferencia.size(), std::size_t{1});
+        QCOMPARE(
+            aba.relatorio().value(0),
+            QStringLiteral(
+                "Simulado com 6 número(s) quaisquer entre 60 número(s) da modalidade lotérica selecionada."));
+    }
+
+    void simularAcertoSorteiaSelecaoQueNaoConfere() {
+        JanelaFalsa j;
+        j.crit = {10, 6, 4, 6, 2, 1};
+        AbaConferencia aba(j);
+        aba.defineModo(ModoConferencia::SimularVariaveis);
+        aba.defineSimulacao({6, 4, 2});
+        filho<QLineEdit>(aba, "Edit7")->setText(QStringLiteral("30"));
+        roda(aba);
+        QCOMPARE(j.sorteios, 1);
+        QCOMPARE(j.conferencia.size(), std::size_t{30});
+        for (const auto& l : j.conferencia) {
+            QVERIFY2(l.find("20") != std::string::npos && l.find("21") != std::string::npos, l.c_str());
+            QCOMPARE(l.size(), std::size_t{18});
+        }
+        const QStringList r = aba.relatorio();
+        QCOMPARE(
+            r.value(0),
+            QStringLiteral(
+                "Simulado com 4 número(s) aleatório(s) entre 8 número(s) variável(eis) selecionado(s)."));
+        QCOMPARE(r.value(2), QStringLiteral("Esta simulação inclui 2 número(s) fixo(s)."));
+        // A selection that matches is used as it is.
+        roda(aba);
+        QCOMPARE(j.sorteios, 1);
+    }
+
+    void camposDaSimulacaoAoSair() {
+        JanelaFalsa j;
+        j.crit = {10, 6, 4, 6, 2, 1};
+        AbaConferencia aba(j);
+        aba.defineSimulacao({6, 9, 2});
+        aba.Edit13Exit();
+        QCOMPARE(aba.simulacao(), (Simulacao{6, 6, 0}));
+        aba.defineSimulacao({6, 5, 3});
+        aba.Edit89Exit();
+        QCOMPARE(aba.simulacao(), (Simulacao{6, 4, 2}));
+        auto* combo = filho<QComboBox>(aba, "sComboBox4");
+        combo->setCurrentText(QStringLiteral("=>"));
+        aba.sComboBox4Exit();
+        QCOMPARE(combo->currentText(), QStringLiteral(">="));
+        combo->setCurrentText(QStringLiteral("<>"));
+        aba.sComboBox4Exit();
+        QCOMPARE(combo->currentText(), QStringLiteral("<>"));
+    }
+
+    void transferenciasELimpeza() {
+        JanelaFalsa j;
+        AbaConferencia aba(j);
+        aba.sButton36Click();
+        QCOMPARE(j.conferencia, j.fechamento);
+        QCOMPARE(aba.modo(), ModoConferencia::Carregados);
+        QCOMPARE(j.abaMostrada, 1);
+        roda(aba);
+        QVERIFY(aba.relatorio().contains(QStringLiteral("Garantia de fechamento em todos da amostragem.")));
+        filho<QPushButton>(aba, "sButton37")->click();
+        QCOMPARE(j.transferidas, j.conferencia);
+        QCOMPARE(j.contador, QStringLiteral("2 bilhete(s) na tela de fechamento"));
+        filho<QPushButton>(aba, "sBitBtn19")->click();
+        QVERIFY(aba.relatorio().isEmpty());
+    }
+};
+
+QTEST_MAIN(TesteAbaConferencia)
+#include "test_abaconferencia.moc"
