@@ -1,5 +1,7 @@
 #include "abaconferencia.h"
 
+#include "app/controles.h"
+#include "app/conversoes.h"
 #include "app/dialogos.h"
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
@@ -29,24 +31,12 @@ namespace {
 
 enum Fase { Parada = 0, Sorteando = 1, Conferindo = 2 };
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The numbers of a selector field in the order they stand, two digits each.
 std::vector<std::string> dezenasDoCampo(const QString& campo) {
     std::vector<std::string> r;
     for (const QString& g : campo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         r.push_back(doisdigitos(g.toStdString()));
     return r;
-}
-
-QSpinBox* spin(const char* nome, int minimo, int maximo, int valor) {
-    auto* s = new QSpinBox;
-    s->setObjectName(QLatin1StringView(nome));
-    s->setRange(minimo, maximo);
-    s->setValue(valor);
-    return s;
 }
 
 } // namespace
@@ -96,8 +86,8 @@ void AbaConferencia::montaTela() {
         });
     };
     radio(sCheckBox2, "sCheckBox2", QStringLiteral("Simular acerto com"));
-    Edit13 = spin("Edit13", 0, 99, 0);
-    Edit89 = spin("Edit89", 0, 99, 0);
+    Edit13 = campo("Edit13", 0, 99, 0);
+    Edit89 = campo("Edit89", 0, 99, 0);
     connect(Edit13, &QSpinBox::editingFinished, this, &AbaConferencia::Edit13Exit);
     connect(Edit89, &QSpinBox::editingFinished, this, &AbaConferencia::Edit89Exit);
     auto* linha2 = new QHBoxLayout;
@@ -128,7 +118,7 @@ void AbaConferencia::montaTela() {
     v->addWidget(modos);
 
     auto* campos = new QHBoxLayout;
-    sEdit41 = spin("sEdit41", 1, 99, 6);
+    sEdit41 = campo("sEdit41", 1, 99, 6);
     campos->addWidget(new QLabel(QStringLiteral("Total de números que são sorteados")));
     campos->addWidget(sEdit41);
     rotuloSimular_ = new QLabel(QStringLiteral("Simular com"));
@@ -159,7 +149,7 @@ void AbaConferencia::montaTela() {
                           QStringLiteral(">="), QStringLiteral(">")});
     sComboBox4->setCurrentText(QStringLiteral(">="));
     connect(sComboBox4->lineEdit(), &QLineEdit::editingFinished, this, &AbaConferencia::sComboBox4Exit);
-    Edit88 = spin("Edit88", 0, 99, 0);
+    Edit88 = campo("Edit88", 0, 99, 0);
     const auto mostraDetalhe = [this](bool ligado) {
         rotuloExibir_->setVisible(ligado);
         sComboBox4->setVisible(ligado);
@@ -175,19 +165,18 @@ void AbaConferencia::montaTela() {
     v->addLayout(detalhe);
 
     auto* botoes = new QHBoxLayout;
-    const auto botao = [&](QPushButton*& b, const char* nome, const QString& texto,
-                           void (AbaConferencia::*acao)()) {
-        b = new QPushButton(texto);
-        b->setObjectName(QLatin1StringView(nome));
+    const auto poe = [&](QPushButton*& b, const char* nome, const QString& texto,
+                         void (AbaConferencia::*acao)()) {
+        b = botao(nome, texto);
         connect(b, &QPushButton::clicked, this, acao);
         botoes->addWidget(b);
     };
-    botao(sButton5, "sButton5", QString(), &AbaConferencia::sButton5Click);
-    botao(botaoParar_, "pararConferencia", QStringLiteral("&Parar"), &AbaConferencia::para);
+    poe(sButton5, "sButton5", QString(), &AbaConferencia::sButton5Click);
+    poe(botaoParar_, "pararConferencia", QStringLiteral("&Parar"), &AbaConferencia::para);
     botaoParar_->setEnabled(false);
-    botao(sButton37, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::sButton37Click);
+    poe(sButton37, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::sButton37Click);
     sButton37->setToolTip(QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
-    botao(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
+    poe(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
     botoes->addStretch(1);
     v->addLayout(botoes);
     progresso_ = new QProgressBar;

@@ -1,0 +1,90 @@
+// The "Análise de Números" tab: how the chosen numbers behaved in the loaded results, and the table
+// window of analyses of the selection or of every closure ticket.
+#pragma once
+
+#include "app/janelas/tformanalise.h"
+#include "core/analise.h"
+#include "core/bilhete.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace kembra {
+
+// What the tab needs from the main window; the main window implements it, tests fake it.
+class LigacaoAnalise {
+public:
+    virtual ~LigacaoAnalise() = default;
+    virtual TCriterio criterio() const = 0;
+    // The conference mode "Usar resultados carregados" is selected.
+    virtual bool usaResultadosCarregados() const = 0;
+    virtual std::vector<std::string> linhasConferencia() const = 0; // Memo2
+    virtual std::vector<std::string> linhasFechamento() const = 0;  // memo1
+    // The selector's two fields: chosen variable numbers and fixed numbers.
+    virtual QString campoVariaveis() const = 0;
+    virtual QString campoFixos() const = 0;
+    // "&Limpar Bilhete", these numbers chosen as variable numbers, both fields and the counter rewritten.
+    virtual void marcaSelecao(const std::vector<std::string>& dezenas) = 0;
+    // A long operation runs; marking busy disables "&Gerar" and enables "&Parar".
+    virtual bool ocupado() const = 0;
+    virtual void defineOcupado(bool ocupado) = 0;
+};
+
+class AbaAnalise : public QWidget, private LigacaoTFormAnalise {
+    Q_OBJECT
+
+public:
+    explicit AbaAnalise(LigacaoAnalise& ligacao, QWidget* parent = nullptr);
+    ~AbaAnalise() override;
+
+    TFormAnalise& janela() { return *janela_; }
+    // The nine field texts in table order.
+    std::array<std::string, 9> campos() const;
+    bool rodando() const { return static_cast<bool>(execucao_); }
+
+    // analisanumeros for the selection: run by the main window when the game, the selection, garantia or
+    // condicao change, after loading results and after marking numbers from the statistics.
+    void analisaSelecao();
+
+    void sButton32Click(); // "&Insere análise"
+    void sButton31Click(); // "Limpa análise"
+    void sButton33Click(); // "Visuali&za análise"
+    void sBitBtn31Click(); // "Analisar números do fechamento"
+    void para();           // "&Parar"
+
+private:
+    void montaTela();
+    void mostraCampos(const std::array<std::string, 9>& c);
+    std::string selecao() const;
+    int apostar() const override;
+    void marcaConjunto(const std::vector<std::string>& dezenas) override;
+
+    struct Execucao;
+    LigacaoAnalise& ligacao_;
+    std::unique_ptr<TFormAnalise> janela_;
+    std::shared_ptr<Execucao> execucao_;
+    std::array<QLineEdit*, 9> campos_{};
+    QPushButton* sButton32 = nullptr;
+    QPushButton* sButton31 = nullptr;
+    QPushButton* sButton33 = nullptr;
+    QPushButton* sBitBtn31 = nullptr;
+    QPushButton* botaoParar_ = nullptr;
+    QCheckBox* sCheckBox13 = nullptr;
+    QLabel* sLabel40 = nullptr;
+    QProgressBar* progresso_ = nullptr;
+    QTimer* tique_ = nullptr;
+};
+
+} // namespace kembra
