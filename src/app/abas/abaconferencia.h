@@ -98,6 +98,8 @@ public:
 Q_SIGNALS:
     // The run ended and the report is in Memo3.
     void terminou();
+    // sEdit41 was left: the criterion is validated again.
+    void sorteadosMudou(int sorteados);
     // Edit7 reads the access code: the "Criar Matriz" button shows.
     void criarMatrizVisivel(bool visivel);
 
