@@ -366,6 +366,7 @@ void AbaConcursos::sBitBtn27Click(bool selecionado) {
         dialogos::mensagem(this, textoDe(kAperteParar));
         return;
     }
+    baixador_.defineBase(ligacao_.baseApi());
     selecionado_ = selecionado;
     pararDownload_ = false;
     erros_.clear();
