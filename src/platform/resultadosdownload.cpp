@@ -128,6 +128,10 @@ bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& 
     }
     // The newest contest first: it tells how far the history goes.
     baixador_.inicia(jogo, std::nullopt, [this](const ResultadoBaixaConcurso& r) {
+        if (parado_) {
+            proximo();
+            return;
+        }
         if (!r.sucesso || r.gravados.empty()) {
             conclui(r.mensagem, false);
             return;
