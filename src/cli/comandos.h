@@ -16,4 +16,7 @@ int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
 int comandoVolantes(const std::vector<std::string>& args);
 
+// Contest store and result histories.
+int comandoResultados(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

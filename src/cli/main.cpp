@@ -32,6 +32,12 @@ const char* const kUso =
     "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
     "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
     "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
+    "  resultados baixar (--jogo CODIGO [--concurso N] | --todos)\n"
+    "  resultados mostrar --jogo CODIGO --concurso N [--segundo]\n"
+    "  resultados historico --jogo CODIGO [--ate N] [--pausa MS] [--tentativas N]\n"
+    "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
+    "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
+    "  resultados pacote --jogo CODIGO\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
         {"volantes", comandoVolantes},
+        {"resultados", comandoResultados},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
