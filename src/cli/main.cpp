@@ -17,6 +17,8 @@ const char* const kUso =
     "        [--usar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf] [--saida ARQUIVO.txt]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
+    "        como \"Aplicar filtro\": \"Não permitir repetições\" compara cada bilhete com os já mantidos\n"
+    "        (e com os de --fechamento); um erro de regra não imprime nenhum bilhete (saída 1)\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
