@@ -14,5 +14,8 @@ int comandoFiltrar(const std::vector<std::string>& args);
 int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
+int comandoCsn(const std::vector<std::string>& args);
+int comandoEqualizar(const std::vector<std::string>& args);
+int comandoPadroes(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

@@ -29,6 +29,12 @@ const char* const kUso =
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"
     "  baixar URL ARQUIVO\n"
+    "  csn --n N --k K (--combinacao \"NN ...\" | --indice S | --aleatorio [--semente S])\n"
+    "        o CSN da combinação, a combinação do CSN, ou um CSN sorteado e sua combinação\n"
+    "  equalizar --numeros \"NN ...\" --por-bilhete K (--repeticoes R | --individuais \"R1 R2 ...\")\n"
+    "        [--semente S]\n"
+    "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
+    "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -36,14 +42,10 @@ const char* const kUso =
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const std::map<std::string, std::function<int(const std::vector<std::string>&)>> comandos = {
-        {"gerar", comandoGerar},
-        {"criterio", comandoCriterio},
-        {"verificar", comandoVerificar},
-        {"matrizes", comandoMatrizes},
-        {"filtrar", comandoFiltrar},
-        {"baixar", comandoBaixar},
-        {"combinar", comandoCombinar},
-        {"limitar", comandoLimitar},
+        {"gerar", comandoGerar},         {"criterio", comandoCriterio}, {"verificar", comandoVerificar},
+        {"matrizes", comandoMatrizes},   {"filtrar", comandoFiltrar},   {"baixar", comandoBaixar},
+        {"combinar", comandoCombinar},   {"limitar", comandoLimitar},   {"csn", comandoCsn},
+        {"equalizar", comandoEqualizar}, {"padroes", comandoPadroes},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
