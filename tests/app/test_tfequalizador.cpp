@@ -58,6 +58,18 @@ std::map<QString, int> usos(TFEqualizador& j) {
     return r;
 }
 
+// The window opened from a main window whose chosen numbers are `numeros`, with n = their count.
+struct Aberta {
+    PrincipalFalsa p;
+    TFEqualizador j{p};
+    Aberta(std::vector<int> numeros, int k, int r) {
+        p.numeros = std::move(numeros);
+        j.preparaAbertura(static_cast<int>(p.numeros.size()), k);
+        j.show();
+        controle<QSpinBox>(j, "sSpinEdit2")->setValue(r);
+    }
+};
+
 } // namespace
 
 class TesteEqualizador : public QObject {
@@ -67,11 +79,8 @@ private Q_SLOTS:
     void initTestCase() { dialogos::modoTeste(true); }
 
     void repeticoesIguais() {
-        PrincipalFalsa p;
-        p.numeros = ate(25);
-        TFEqualizador j(p);
-        j.preparaAbertura(25, 15);
-        j.show();
+        Aberta a(ate(25), 15, 6);
+        auto& j = a.j;
         QVERIFY(gera(j));
         QCOMPARE(controle<QLabel>(j, "sLabel2")->text(), QStringLiteral("10"));
         const auto u = usos(j);
@@ -83,12 +92,8 @@ private Q_SLOTS:
     }
 
     void impossivelRecusadoDeImediato() {
-        PrincipalFalsa p;
-        p.numeros = ate(25);
-        TFEqualizador j(p);
-        j.preparaAbertura(25, 15);
-        j.show();
-        controle<QSpinBox>(j, "sSpinEdit2")->setValue(1);
+        Aberta a(ate(25), 15, 1);
+        auto& j = a.j;
         QVERIFY(gera(j));
         QVERIFY(!j.procurando());
         QCOMPARE(controle<QLabel>(j, "sLabel2")->text(), QStringLiteral("Não existe ou foi cancelado."));
@@ -99,12 +104,8 @@ private Q_SLOTS:
     }
 
     void repeticoesIndividuais() {
-        PrincipalFalsa p;
-        p.numeros = ate(9);
-        TFEqualizador j(p);
-        j.preparaAbertura(9, 5);
-        j.show();
-        controle<QSpinBox>(j, "sSpinEdit2")->setValue(1);
+        Aberta a(ate(9), 5, 1);
+        auto& j = a.j;
         auto* individual = controle<QCheckBox>(j, "sCheckBox1");
         individual->setChecked(true);
         QVERIFY(controle<QSpinBox>(j, "sSpinEditRepeticao9")->isVisibleTo(&j));
@@ -123,13 +124,10 @@ private Q_SLOTS:
     }
 
     void transfereMapeandoParaOsNumerosEscolhidos() {
-        PrincipalFalsa p;
-        p.numeros = {3, 7, 11, 13, 17, 19, 23, 29, 31, 100};
-        TFEqualizador j(p);
-        j.preparaAbertura(10, 5);
-        j.show();
+        Aberta a(std::vector<int>{3, 7, 11, 13, 17, 19, 23, 29, 31, 100}, 5, 1);
+        auto& j = a.j;
+        auto& p = a.p;
         QCOMPARE(controle<QLabel>(j, "sLabelRepeticao1")->text(), QStringLiteral("03"));
-        controle<QSpinBox>(j, "sSpinEdit2")->setValue(1);
         QVERIFY(gera(j));
         QTest::mouseClick(controle<QPushButton>(j, "sButton3"), Qt::LeftButton);
         QCOMPARE(p.transferencias, 1);
