@@ -4,6 +4,7 @@
 #include "core/csn.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
 
@@ -53,9 +54,8 @@ std::vector<Mascara> todos(int n, int k) {
 // every target exactly whenever counting allows; repeated tickets are then removed by switches that keep
 // the usage: A - x + y and C - y + x.
 std::optional<std::vector<Mascara>> procura(int n, int k, const std::vector<int>& alvos, int bilhetes,
-                                            Aleatorio& rng, const std::atomic<bool>& parar) {
-    constexpr int reinicios = 30;
-    constexpr long long trocasPorReinicio = 200000;
+                                            Aleatorio& rng, const std::atomic<bool>& parar, int reinicios,
+                                            long long trocasPorReinicio) {
     for (int r = 0; r < reinicios && !parar; ++r) {
         std::vector<int> resta = alvos;
         std::vector<Mascara> lista;
@@ -113,6 +113,81 @@ std::optional<std::vector<Mascara>> procura(int n, int k, const std::vector<int>
     return std::nullopt;
 }
 
+std::string repeticoes(int a) {
+    return std::to_string(a) + (a == 1 ? " repetição" : " repetições");
+}
+
+enum class Exata { Achou, NaoExiste, Inconclusiva };
+
+// Exact search over the k-subsets of a small pool. The smallest position still short of its target must be
+// covered by subsets starting at it (the smaller ones are complete), taken in increasing order, so each set
+// is visited once.
+Exata exata(int n, int k, const std::vector<int>& alvos, const std::atomic<bool>& parar,
+            std::vector<Mascara>& saida) {
+    const std::vector<Mascara> subconjuntos = todos(n, k);
+    std::vector<std::vector<int>> posicoesDe;
+    std::vector<std::vector<std::size_t>> comecaEm(static_cast<std::size_t>(n + 1));
+    for (std::size_t i = 0; i < subconjuntos.size(); ++i) {
+        posicoesDe.push_back(posicoes(subconjuntos[i], n));
+        comecaEm[static_cast<std::size_t>(posicoesDe.back().front())].push_back(i);
+    }
+    std::vector<int> resta = alvos;
+    std::vector<std::size_t> escolhidos;
+    long long nos = 0;
+    constexpr long long limiteNos = 3000000;
+    bool estourou = false;
+    const std::function<bool(std::size_t)> busca = [&](std::size_t desde) -> bool {
+        if (++nos > limiteNos || ((nos & 4095) == 0 && parar)) {
+            estourou = true;
+            return false;
+        }
+        int p = 1;
+        while (p <= n && resta[static_cast<std::size_t>(p - 1)] == 0)
+            ++p;
+        if (p > n) return true;
+        const auto& candidatos = comecaEm[static_cast<std::size_t>(p)];
+        for (std::size_t c = desde; c < candidatos.size() && !estourou; ++c) {
+            // Not enough subsets left to bring p to its target.
+            if (static_cast<int>(candidatos.size() - c) < resta[static_cast<std::size_t>(p - 1)]) break;
+            const auto& ps = posicoesDe[candidatos[c]];
+            if (std::any_of(ps.begin(), ps.end(),
+                            [&](int q) { return resta[static_cast<std::size_t>(q - 1)] == 0; }))
+                continue;
+            for (int q : ps)
+                --resta[static_cast<std::size_t>(q - 1)];
+            escolhidos.push_back(candidatos[c]);
+            // While p is short, the next subset also starts at p and comes later; once met, a new position
+            // leads.
+            if (busca(resta[static_cast<std::size_t>(p - 1)] > 0 ? c + 1 : 0)) return true;
+            escolhidos.pop_back();
+            for (int q : ps)
+                ++resta[static_cast<std::size_t>(q - 1)];
+        }
+        return false;
+    };
+    if (busca(0)) {
+        saida.clear();
+        for (auto i : escolhidos)
+            saida.push_back(subconjuntos[i]);
+        return Exata::Achou;
+    }
+    return estourou ? Exata::Inconclusiva : Exata::NaoExiste;
+}
+
+// A quick random search; on a small pool the exact search decides; otherwise the long random search.
+std::optional<std::vector<Mascara>> resolve(int n, int k, const std::vector<int>& alvos, int bilhetes,
+                                            Aleatorio& rng, const std::atomic<bool>& parar) {
+    if (bilhetes == 0) return std::vector<Mascara>{};
+    if (auto r = procura(n, k, alvos, bilhetes, rng, parar, 1, 20000)) return r;
+    if (binomialExato(n, k) <= 5000) {
+        std::vector<Mascara> saida;
+        const Exata e = exata(n, k, alvos, parar, saida);
+        if (e == Exata::Achou) return saida;
+        if (e == Exata::NaoExiste) return std::nullopt;
+    }
+    return procura(n, k, alvos, bilhetes, rng, parar, 30, 200000);
+}
+
 } // namespace
 
 std::optional<std::string> recusaEqualizador(int apostar, int marcado, int fixo, int selecionados) {
@@ -136,11 +211,17 @@ std::optional<std::string> impossivelPorContagem(int n, int k, const std::vector
     for (int i = 0; i < n; ++i) {
         const int a = alvos[static_cast<std::size_t>(i)];
         if (static_cast<Natural128>(a) > comCada)
-            return "O " + std::to_string(i + 1) + "º número pede " + std::to_string(a) +
-                   " repetições, mas só existem " + textoNatural(comCada) + " bilhetes distintos com ele.";
+            return "O " + std::to_string(i + 1) + "º número pede " + repeticoes(a) + ", mas só existem " +
+                   textoNatural(comCada) + " bilhetes distintos com ele.";
         if (a > bilhetes)
-            return "O " + std::to_string(i + 1) + "º número pede " + std::to_string(a) +
-                   " repetições em apenas " + std::to_string(bilhetes) + " bilhetes.";
+            return "O " + std::to_string(i + 1) + "º número pede " + repeticoes(a) + " em apenas " +
+                   std::to_string(bilhetes) + " bilhetes.";
+        // Distinct tickets without this number are C(n-1, k) at most; the others must hold it.
+        const Natural128 semEle = binomialExato(n - 1, k);
+        if (static_cast<Natural128>(bilhetes - a) > semEle)
+            return "O " + std::to_string(i + 1) + "º número pede " + repeticoes(a) + ", mas em " +
+                   std::to_string(bilhetes) + " bilhetes distintos ele aparece ao menos " +
+                   textoNatural(static_cast<Natural128>(bilhetes) - semEle) + " vezes.";
     }
     return std::nullopt;
 }
@@ -156,7 +237,7 @@ ResultadoEqualizador equaliza(int n, int k, const std::vector<int>& alvos, Aleat
     const Natural128 total = binomialExato(n, k);
     std::optional<std::vector<Mascara>> lista;
     if (2 * static_cast<Natural128>(bilhetes) <= total) {
-        lista = procura(n, k, alvos, bilhetes, rng, parar);
+        lista = resolve(n, k, alvos, bilhetes, rng, parar);
     } else {
         // More than half of all tickets (a small pool, then): search the tickets left out instead.
         const int comCada = static_cast<int>(binomialExato(n - 1, k - 1));
@@ -164,8 +245,7 @@ ResultadoEqualizador equaliza(int n, int k, const std::vector<int>& alvos, Aleat
         for (std::size_t i = 0; i < alvos.size(); ++i)
             complemento[i] = comCada - alvos[i];
         const int fora = static_cast<int>(total) - bilhetes;
-        auto deixados = fora == 0 ? std::optional<std::vector<Mascara>>(std::vector<Mascara>{})
-                                  : procura(n, k, complemento, fora, rng, parar);
+        const auto deixados = resolve(n, k, complemento, fora, rng, parar);
         if (deixados) {
             std::unordered_map<Mascara, int, HashMascara> sem;
             for (const auto& m : *deixados)
@@ -176,6 +256,15 @@ ResultadoEqualizador equaliza(int n, int k, const std::vector<int>& alvos, Aleat
         }
     }
     if (!lista || parar) return r;
+    // The set is checked before it is offered: distinct tickets of k positions meeting every target.
+    std::unordered_map<Mascara, int, HashMascara> vistos;
+    std::vector<int> uso(alvos.size(), 0);
+    for (const auto& m : *lista) {
+        if (m.conta() != k || ++vistos[m] > 1) return r;
+        for (int p : posicoes(m, n))
+            ++uso[static_cast<std::size_t>(p - 1)];
+    }
+    if (uso != alvos) return r;
     r.encontrado = true;
     for (const auto& m : *lista)
         r.bilhetes.push_back(posicoes(m, n));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bilhete.h"
+
+#include <numeric>
 #include <set>
 
 using namespace kembra;
@@ -81,6 +84,10 @@ TEST(Equalizador, RecusaPorContagemSemProcurar) {
          {11, 3, 3, 3, 3, 7},
          "O 1º número pede 11 repetições, mas só existem 10 bilhetes distintos com ele."},
         {10, 5, {3, 1, 1, 1, 1, 1, 1, 1, 1, 4}, "O 10º número pede 4 repetições em apenas 3 bilhetes."},
+        {6,
+         5,
+         {4, 4, 3, 4, 4, 1},
+         "O 6º número pede 1 repetição, mas em 4 bilhetes distintos ele aparece ao menos 3 vezes."},
     };
     for (const auto& c : casos) {
         std::atomic<bool> parar{false};
@@ -114,4 +121,40 @@ TEST(Equalizador, RecusasDoBotaoPrincipal) {
     EXPECT_EQ(recusaEqualizador(25, 15, 0, 24),
               "Selecione, no Seletor de numeros, os numeros a serem equalizados.");
     EXPECT_FALSE(recusaEqualizador(25, 15, 0, 25).has_value());
+}
+
+TEST(Equalizador, AchaExatamenteQuandoExisteEmPoolsPequenos) {
+    // Every target vector (1 to 3 each) that counting allows, against the degree vectors of every set of
+    // distinct tickets, enumerated by brute force.
+    for (const auto& [n, k] : {std::pair{6, 5}, std::pair{7, 5}, std::pair{7, 6}}) {
+        std::vector<std::vector<int>> todos;
+        std::vector<int> pos(static_cast<std::size_t>(k));
+        std::iota(pos.begin(), pos.end(), 1);
+        do
+            todos.push_back(pos);
+        while (proximaCombinacao(pos, n));
+        std::set<std::vector<int>> existem;
+        for (unsigned long conjunto = 1; conjunto < (1ul << todos.size()); ++conjunto) {
+            std::vector<int> uso(static_cast<std::size_t>(n), 0);
+            for (std::size_t i = 0; i < todos.size(); ++i)
+                if (conjunto >> i & 1)
+                    for (int p : todos[i])
+                        ++uso[static_cast<std::size_t>(p - 1)];
+            existem.insert(uso);
+        }
+        std::vector<int> alvos(static_cast<std::size_t>(n), 1);
+        for (;;) {
+            if (!impossivelPorContagem(n, k, alvos)) {
+                const auto r = roda(n, k, alvos);
+                const std::string nome = std::to_string(n) + "/" + std::to_string(k);
+                EXPECT_EQ(r.encontrado, existem.count(alvos) == 1) << nome;
+                if (r.encontrado) confere(r, n, k, alvos, nome);
+            }
+            std::size_t i = 0;
+            while (i < alvos.size() && alvos[i] == 3)
+                alvos[i++] = 1;
+            if (i == alvos.size()) break;
+            ++alvos[i];
+        }
+    }
 }
