@@ -138,6 +138,33 @@ private Q_SLOTS:
         QCOMPARE(j.result(), int(QDialog::Accepted));
     }
 
+    void botaoDaJanelaPrincipal() {
+        PrincipalFalsa p;
+        TFEqualizador j(p);
+        const struct {
+            int apostar, marcado, fixo, selecionados;
+            const char* mensagem;
+        } recusas[] = {
+            {81, 15, 0, 81, "Funcionalidade nao implementada para essa quantidade de numeros."},
+            {25, 15, 2, 25, "Altere o total de numeros fixos para zero."},
+            {25, 15, 0, 20, "Selecione, no Seletor de numeros, os numeros a serem equalizados."},
+        };
+        for (const auto& r : recusas) {
+            dialogos::limpaMostradas();
+            QVERIFY(!j.abre(r.apostar, r.marcado, r.fixo, r.selecionados, true));
+            QCOMPARE(dialogos::mostradas(), QStringList{QString::fromUtf8(r.mensagem)});
+            QVERIFY(!j.isVisible());
+        }
+        dialogos::limpaMostradas();
+        QVERIFY(!j.abre(12, 6, 0, 12, false)); // an operation runs
+        QVERIFY(!j.isVisible());
+        QVERIFY(j.abre(12, 6, 0, 12, true));
+        QVERIFY(j.isVisible());
+        QCOMPARE(controle<QSpinBox>(j, "sSpinEdit3")->value(), 12);
+        QCOMPARE(controle<QSpinBox>(j, "sSpinEdit1")->value(), 6);
+        QVERIFY(dialogos::mostradas().isEmpty());
+    }
+
     void kNuncaPassaDeN() {
         PrincipalFalsa p;
         TFEqualizador j(p);

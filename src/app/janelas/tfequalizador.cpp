@@ -111,6 +111,17 @@ void TFEqualizador::preparaAbertura(int apostar, int marcado) {
     ajustaK();
 }
 
+bool TFEqualizador::abre(int apostar, int marcado, int fixo, int selecionados, bool parado) {
+    if (const auto recusa = recusaEqualizador(apostar, marcado, fixo, selecionados)) {
+        dialogos::mensagem(parentWidget(), qs(*recusa));
+        return false;
+    }
+    if (!parado) return false;
+    preparaAbertura(apostar, marcado);
+    open();
+    return true;
+}
+
 void TFEqualizador::defineAleatorio(std::unique_ptr<Aleatorio> rng) {
     rng_ = std::move(rng);
 }

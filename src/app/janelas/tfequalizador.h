@@ -44,6 +44,9 @@ public:
 
     // Set by the main window before opening: "Quantidade de números" and "Números por bilhete".
     void preparaAbertura(int apostar, int marcado);
+    // The main window's "Equalizador": its refusals as messages, then the window opened modal with the
+    // criterion's counts while no operation runs. `selecionados` is the selector's count of numbers to cover.
+    bool abre(int apostar, int marcado, int fixo, int selecionados, bool parado);
     void defineAleatorio(std::unique_ptr<Aleatorio> rng);
     bool procurando() const { return procurando_; }
 
