@@ -178,6 +178,22 @@ private Q_SLOTS:
         QCOMPARE(arquivo("LF"), QStringList{QStringLiteral("Facil | 01 25")});
     }
 
+    void arquivoQueNaoPodeSerGravadoNemLido() {
+        cadastra(QStringLiteral("A"), QStringLiteral("01"));
+        p->pasta = pasta.filePath(QStringLiteral("nao-existe"));
+        dialogos::limpaMostradas();
+        clica("botaoSalvarPadroes");
+        QCOMPARE(dialogos::mostradas(),
+                 QStringList{u8("Arquivo não pode ser salvo. Verifique as permissões.")});
+        // A folder where the file should be cannot be read as one.
+        QDir(pasta.path()).mkpath(QStringLiteral("nao-existe/KEMBRA_Padroes_MS.txt"));
+        dialogos::limpaMostradas();
+        clica("botaoAbrirPadroes");
+        QCOMPARE(dialogos::mostradas(), QStringList{u8("Arquivo não pode ser aberto.")});
+        QVERIFY(nomes().isEmpty());
+        QDir(pasta.filePath(QStringLiteral("nao-existe"))).removeRecursively();
+    }
+
     void filtrosDoConcursoSelecionado() {
         clica("botaoFiltrosDoConcurso");
         QCOMPARE(dialogos::mostradas(),
