@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 
 #include <map>
 
@@ -57,6 +58,20 @@ std::map<QString, int> usos(TFEqualizador& j) {
             ++r[n];
     return r;
 }
+
+// Holds the search on its first draw until released, so "Parar" can be pressed while it runs.
+class AleatorioRetido final : public Aleatorio {
+public:
+    explicit AleatorioRetido(std::shared_ptr<std::atomic<bool>> liberado) : liberado_(std::move(liberado)) {}
+    int entre(int lo, int) override {
+        while (!*liberado_)
+            QThread::msleep(1);
+        return lo;
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> liberado_;
+};
 
 // The window opened from a main window whose chosen numbers are `numeros`, with n = their count.
 struct Aberta {
@@ -136,6 +151,26 @@ private Q_SLOTS:
         for (const char* n : {" 03", " 07", " 11", " 31", " 00"})
             QVERIFY(todos.find(n) != std::string::npos);
         QCOMPARE(j.result(), int(QDialog::Accepted));
+    }
+
+    void pararCancelaAProcura() {
+        Aberta a(ate(25), 15, 6);
+        auto liberado = std::make_shared<std::atomic<bool>>(false);
+        a.j.defineAleatorio(std::make_unique<AleatorioRetido>(liberado));
+        QSignalSpy fim(&a.j, &TFEqualizador::procuraConcluida);
+        QTest::mouseClick(controle<QPushButton>(a.j, "sButton1"), Qt::LeftButton);
+        QCOMPARE(controle<QLabel>(a.j, "sLabel2")->text(), QStringLiteral("Procurando..."));
+        QVERIFY(!controle<QPushButton>(a.j, "sButton1")->isEnabled());
+        QVERIFY(!controle<QSpinBox>(a.j, "sSpinEdit2")->isEnabled());
+        QVERIFY(!controle<QPlainTextEdit>(a.j, "sMemo1")->isVisible());
+        QTest::mouseClick(controle<QPushButton>(a.j, "sButton2"), Qt::LeftButton);
+        *liberado = true;
+        QVERIFY(fim.wait(20000));
+        QCOMPARE(controle<QLabel>(a.j, "sLabel2")->text(), QStringLiteral("Não existe ou foi cancelado."));
+        QVERIFY(controle<QPlainTextEdit>(a.j, "sMemo1")->toPlainText().isEmpty());
+        QVERIFY(controle<QPushButton>(a.j, "sButton1")->isEnabled());
+        QVERIFY(!controle<QPushButton>(a.j, "sButton2")->isEnabled());
+        QVERIFY(!controle<QPushButton>(a.j, "sButton3")->isEnabled());
     }
 
     void botaoDaJanelaPrincipal() {
