@@ -36,7 +36,7 @@ int sorteia(const std::vector<int>& v, Aleatorio& rng) {
     return v[static_cast<std::size_t>(rng.entre(0, static_cast<int>(v.size()) - 1))];
 }
 
-// Every k-subset: the only set when each target is C(n-1, k-1).
+// Every k-subset of 1..n, in lexicographic order (small pools only).
 std::vector<Mascara> todos(int n, int k) {
     std::vector<Mascara> r;
     std::vector<int> pos(static_cast<std::size_t>(k));
