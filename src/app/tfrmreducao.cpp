@@ -526,6 +526,11 @@ bool TfrmReducao::validaEntrada(bool exigeXY) {
         sEdit2->setFocus();
         return false;
     }
+    if (!nomeLegivel(ss(sEdit2->text()))) {
+        dialogos::mensagem(this, QString::fromUtf8(msgNomeComSeparador));
+        sEdit2->setFocus();
+        return false;
+    }
     return true;
 }
 
