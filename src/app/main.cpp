@@ -1,33 +1,18 @@
 #include "app/fsobre.h"
 #include "app/tform1.h"
+#include "app/traducoes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
-
-namespace {
-
-// Qt's own dialogs, buttons and context menus in Portuguese.
-void carregaTraducoes(QApplication& app) {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    auto* qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qt);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KEMBRA"));
-    carregaTraducoes(app);
+    kembra::carregaTraducoes(app);
     QCommandLineParser opcoes;
     opcoes.addHelpOption();
     // Saves a picture of the window and ends: lets a headless machine see what users see.
