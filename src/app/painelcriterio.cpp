@@ -2,6 +2,7 @@
 
 #include "app/capacidades.h"
 #include "app/controles.h"
+#include "app/numeros.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -244,7 +245,7 @@ void PainelCriterio::aplicaValidacao(const ResultadoValidacao& r) {
     sLabel80->setText(qs(r.sLabel80));
     sLabel80->setToolTip(qs(r.sLabel80));
     sLabel80->setVisible(!r.sLabel80.empty());
-    sLabel78->setText(qs(r.minimo.sLabel78));
+    sLabel78->setText(comMilhares(qs(r.minimo.sLabel78)));
 }
 
 int PainelCriterio::menorMatriz() const {

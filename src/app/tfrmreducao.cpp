@@ -46,6 +46,8 @@ const char* const msgIncompleto = "O filtro está incompleto para ser cadastrado
 const char* const msgCasa = "Selecione uma casa.";
 const char* const msgPosicao = "Selecione uma posição.";
 const char* const msgNome = "Atribua um nome que identifique o filtro.";
+// " | " separates the name from the code in a .kbf line.
+const char* const msgSeparador = "O nome do filtro não pode conter \" | \". Use outro separador.";
 const char* const msgSemNumero = "Tem que selecionar algum numero antes.";
 const char* const msgNaoSalvo = "Arquivo não pode ser salvo. Verifique as permissões.";
 const char* const msgNaoAberto = "Arquivo não pode ser aberto.";
@@ -536,6 +538,11 @@ bool TfrmReducao::validaEntrada(bool exigeXY) {
     }
     if (sEdit2->text().trimmed().isEmpty()) {
         dialogos::mensagem(this, QString::fromUtf8(msgNome));
+        sEdit2->setFocus();
+        return false;
+    }
+    if (sEdit2->text().contains(QStringLiteral(" | "))) {
+        dialogos::mensagem(this, QString::fromUtf8(msgSeparador));
         sEdit2->setFocus();
         return false;
     }

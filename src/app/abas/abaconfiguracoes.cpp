@@ -4,6 +4,7 @@
 #include "app/dialogos.h"
 #include "app/executor.h"
 #include "app/fsobre.h"
+#include "app/numeros.h"
 #include "app/painelcomandos.h"
 #include "app/tftermo.h"
 #include "app/tsynedit.h"
@@ -190,7 +191,7 @@ QWidget* AbaConfiguracoes::montaGeral() {
 }
 
 void AbaConfiguracoes::aplicaValidacao(const ResultadoValidacao& r) {
-    Edit3->setText(qs(r.Edit3));
+    Edit3->setText(comMilhares(qs(r.Edit3)));
     Edit3->setCursorPosition(0);
 }
 
@@ -241,15 +242,16 @@ void AbaConfiguracoes::atualizaLinkDoSite() {
 
 void AbaConfiguracoes::leConfiguracoes(const Configuracoes& c) {
     Edit4->setText(QDir::toNativeSeparators(c.pastaTrabalho()));
-    // The proxy always starts off.
     sCheckBox17->setChecked(c.salvarMenorMatriz());
     sCheckBox18->setChecked(c.usarMenorMatriz());
     Edit81->setText(c.proxyServidor());
     Edit82->setText(c.proxyPorta());
     Edit44->setText(c.site());
-    sCheckBox20->setChecked(false);
-    sCheckBox19->setChecked(false);
-    aplicaProxy(false);
+    // A user behind a proxy keeps it between runs.
+    const bool proxy = c.texto(Chave::Proxy) == QStringLiteral("s");
+    sCheckBox20->setChecked(proxy);
+    sCheckBox19->setChecked(c.texto(Chave::Proxy_usu) == QStringLiteral("s"));
+    aplicaProxy(proxy);
     atualizaLinkDoSite();
     for (const auto& [jogo, campoPreco] : precos_)
         campoPreco->setValue(c.preco(*jogo));

@@ -6,6 +6,7 @@
 #include "app/dialogos.h"
 #include "app/executor.h"
 #include "app/filtrojanela.h"
+#include "app/numeros.h"
 #include "app/painelcomandos.h"
 #include "app/tsynedit.h"
 #include "core/arquivos.h"
@@ -149,6 +150,41 @@ void AbaFechamento::defineValor(const QString& texto) {
 
 // ---------------------------------------------------------------- closure commands
 
+// The numbers of the closure become variable, except those already fixed; the count of numbers follows.
+void AbaFechamento::marcaNumerosDoFechamento(const Mascara& numeros) {
+    Seletor& s = janela_.seletor();
+    for (int n = 1; n <= s.universo(); ++n)
+        if (numeros.tem(n) && s.estado(n) != Estado::Fixo) s.defineEstado(n, Estado::Variavel);
+    janela_.selecaoAlterada();
+    TCriterio c = janela_.criterio();
+    c.apostar = s.contaVariaveis() + s.contaFixos();
+    janela_.defineCriterio(c);
+}
+
+// Tickets with a number outside the game's pool are left out, and the player is told how many; numbers
+// seen only in them are not marked.
+void AbaFechamento::recusaForaDoUniverso(std::vector<std::string>& bilhetes, Mascara& numeros) {
+    const int universo = janela_.seletor().universo();
+    Mascara alem, fora, dentro;
+    for (int n = universo + 1; n <= 100; ++n)
+        alem.marca(n);
+    std::vector<std::string> mantidos;
+    for (auto& b : bilhetes) {
+        const Mascara m = mascaraDe(b);
+        const bool recusado = acertos(m, alem) > 0;
+        (recusado ? fora : dentro) |= m;
+        if (!recusado) mantidos.push_back(std::move(b));
+    }
+    const auto ignorados = bilhetes.size() - mantidos.size();
+    bilhetes = std::move(mantidos);
+    if (ignorados == 0) return;
+    numeros.lo &= ~(fora.lo & ~dentro.lo);
+    numeros.hi &= ~(fora.hi & ~dentro.hi);
+    dialogos::aviso(this, QStringLiteral("%1 bilhete(s) com números fora do universo de 1 a %2 ignorado(s).")
+                              .arg(contagem(ignorados))
+                              .arg(universo));
+}
+
 void AbaFechamento::sButton15Click() {
     if (janela_.executor().ocupado()) return;
     memo1->setVisible(false);
@@ -270,6 +306,7 @@ void AbaFechamento::sButton14Click() {
     };
     op.fim = [this, leitura, falhas, marcado](std::exception_ptr) {
         operacao_ = Operacao::Nenhuma;
+        recusaForaDoUniverso(leitura->bilhetes, leitura->numeros);
         memo1->acrescenta(paraLista(leitura->bilhetes));
         janela_.trevos().acrescenta(paraLista(leitura->trevos));
         descartesfiltro_ = leitura->descartes;
@@ -277,11 +314,7 @@ void AbaFechamento::sButton14Click() {
             janela_.limpaSelecao();
             dialogos::erro(this, QString::fromUtf8(kErroAbertura));
         } else {
-            janela_.seletor().marcaVariaveis(textoDe(leitura->numeros), false);
-            janela_.selecaoAlterada();
-            TCriterio c = janela_.criterio();
-            c.apostar = janela_.seletor().contaVariaveis();
-            janela_.defineCriterio(c);
+            marcaNumerosDoFechamento(leitura->numeros);
             janela_.defineStatus(QStringLiteral("Arquivo aberto."));
         }
         janela_.defineRotulo2(qs(textoLeitura(static_cast<std::size_t>(memo1->contaLinhas()), marcado,

@@ -77,6 +77,8 @@ private:
     bool selecaoConfere() const;
     CabecalhoFechamento cabecalhoFechamento() const;
     void encerraSemOperacao();
+    void marcaNumerosDoFechamento(const struct Mascara& numeros);
+    void recusaForaDoUniverso(std::vector<std::string>& bilhetes, struct Mascara& numeros);
 
     Operacao operacao_ = Operacao::Nenhuma;
     std::unique_ptr<ProgressoGeracao> progresso_;

@@ -286,8 +286,24 @@ void AbaFechamento::sButton1Click() {
         encerraSemOperacao();
         return;
     }
+    if (!selecaoConfere()) {
+        // A selection the closure may have been built on is replaced only when the player agrees.
+        const Seletor& s = janela_.seletor();
+        if (s.contaVariaveis() + s.contaFixos() > 0 &&
+            !dialogos::confirma(
+                this, QStringLiteral("Os números selecionados (%1 a cercar e %2 fixos) não conferem "
+                                     "com o critério (%3 a cercar e %4 fixos). Sortear uma nova "
+                                     "seleção e verificar o fechamento com ela?")
+                          .arg(s.contaVariaveis())
+                          .arg(s.contaFixos())
+                          .arg(c.apostar - c.fixo)
+                          .arg(c.fixo))) {
+            encerraSemOperacao();
+            return;
+        }
+        janela_.sorteiaSelecao();
+    }
     janela_.mostraFechamento();
-    if (!selecaoConfere()) janela_.sorteiaSelecao();
 
     EntradaVerificacao e;
     e.criterio = janela_.criterio();
@@ -429,18 +445,17 @@ void AbaFechamento::Memo1Exit() {
     };
     op.fim = [this, resultado, marcado](std::exception_ptr) {
         operacao_ = Operacao::Nenhuma;
+        recusaForaDoUniverso(resultado->bilhetes, resultado->numeros);
         memo1->acrescenta(paraLista(resultado->bilhetes));
         descartesfiltro_ = resultado->descartes;
-        janela_.seletor().marcaVariaveis(textoDe(resultado->numeros), false);
-        janela_.selecaoAlterada();
-        TCriterio c = janela_.criterio();
-        c.apostar = janela_.seletor().contaVariaveis();
-        janela_.defineCriterio(c);
+        marcaNumerosDoFechamento(resultado->numeros);
         janela_.defineRotulo2(qs(textoCorrecao(static_cast<std::size_t>(memo1->contaLinhas()), marcado)));
         janela_.defineStatus(QStringLiteral("Correção concluída."));
         sCheckBox28->setChecked(false);
     };
     executor.inicia(std::move(op));
+    // The click that took the focus away runs once the correction is done, as the player meant it.
+    executor.aguarda();
 }
 
 // ---------------------------------------------------------------- the filter editor's generator

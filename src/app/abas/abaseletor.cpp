@@ -2,6 +2,7 @@
 
 #include "app/capacidades.h"
 #include "app/controles.h"
+#include "app/dialogos.h"
 #include "app/executor.h"
 #include "app/tsynedit.h"
 #include "core/validacao.h"
@@ -345,10 +346,35 @@ void AbaSeletor::sSpeedButton1Click(int numero) {
     atualizaSeletor();
 }
 
+namespace {
+// The typed numbers within 1..universo ("00" is 100); the others go to `fora`.
+QString dentroDoUniverso(const QString& texto, int universo, QStringList& fora) {
+    QStringList dentro;
+    for (const QString& grupo : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        int n = grupo.toInt(&ok);
+        if (ok && n == 0 && grupo.size() == 2) n = 100;
+        if (ok && (n < 1 || n > universo))
+            fora << grupo;
+        else
+            dentro << grupo;
+    }
+    return dentro.join(QLatin1Char(' '));
+}
+} // namespace
+
 void AbaSeletor::edit9Exit() {
     if (ocupado()) return;
-    janela_.seletor().aplicaCampos(edit9->text().toStdString(), edit11->text().toStdString());
+    QStringList fora;
+    const int universo = janela_.seletor().universo();
+    const QString variaveis = dentroDoUniverso(edit9->text(), universo, fora);
+    const QString fixos = dentroDoUniverso(edit11->text(), universo, fora);
+    janela_.seletor().aplicaCampos(variaveis.toStdString(), fixos.toStdString());
     atualizaSeletor();
+    if (!fora.isEmpty())
+        dialogos::aviso(this, QStringLiteral("Números fora do universo de 1 a %1 não foram marcados: %2.")
+                                  .arg(universo)
+                                  .arg(fora.join(QLatin1Char(' '))));
 }
 
 void AbaSeletor::sButton7Click() {
