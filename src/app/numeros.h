@@ -18,9 +18,10 @@ template <std::integral T> QString contagem(T n) {
 }
 
 // Every whole number of four or more digits in a message gets its thousands dots; decimals after a comma,
-// dates and numbers already grouped stay as they are.
+// dates, numbers already grouped and digits inside names (files, folders) stay as they are.
 inline QString comMilhares(const QString& texto) {
-    static const QRegularExpression numero(QStringLiteral("(?<![\\d,./])\\d{4,}(?![\\d/])"));
+    static const QRegularExpression numero(
+        QStringLiteral("(?<![\\w,./\\\\:-])\\d{4,}(?![\\w/\\\\:-]|\\.\\d)"));
     QString r;
     qsizetype ultimo = 0;
     for (auto it = numero.globalMatch(texto); it.hasNext();) {

@@ -271,7 +271,7 @@ void TForm1::mostraFechamento() {
     sPageControl1->setCurrentWidget(abaFechamento_);
 }
 void TForm1::defineStatus(const QString& texto) {
-    comandos_->defineStatus(texto);
+    comandos_->defineStatus(comMilhares(texto));
 }
 void TForm1::defineRotulo2(const QString& texto) {
     abaFechamento_->defineRotulo2(comMilhares(texto));

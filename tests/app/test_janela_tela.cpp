@@ -172,9 +172,24 @@ private Q_SLOTS:
         QVERIFY(j->mostraPorLegenda(QStringLiteral("Não existe")) == nullptr);
     }
 
+    void contagensComMilhares_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("contagens") << QStringLiteral("15650661 combinações, 210. Sendo 1000 em 999")
+                                   << QStringLiteral("15.650.661 combinações, 210. Sendo 1.000 em 999");
+        QTest::newRow("decimais") << QStringLiteral("100,000000% e 1234,5")
+                                  << QStringLiteral("100,000000% e 1.234,5");
+        QTest::newRow("datas e nomes") << QStringLiteral("13/12/2026 em C:\\dados\\2026\\Matriz_12345.txt")
+                                       << QStringLiteral("13/12/2026 em C:\\dados\\2026\\Matriz_12345.txt");
+        QTest::newRow("já agrupado") << QStringLiteral("1.234.567") << QStringLiteral("1.234.567");
+    }
     void contagensComMilhares() {
-        j->defineRotulo2(QStringLiteral("15650661 combinações, 100,000000% e 0,5 em 13/12/2026"));
-        QCOMPARE(texto("Label2"), QStringLiteral("15.650.661 combinações, 100,000000% e 0,5 em 13/12/2026"));
+        QFETCH(QString, texto);
+        QFETCH(QString, mostrado);
+        j->defineRotulo2(texto);
+        QCOMPARE(this->texto("Label2"), mostrado);
+        j->defineStatus(texto);
+        QCOMPARE(this->texto("sLabel1"), mostrado);
     }
 
     void traducaoDoQt() {
