@@ -143,7 +143,7 @@ QWidget* PainelCriterio::montaEscolhaJogos() {
         linhas[i]->setSpacing(2);
         sPageControl2->addTab(abas[i], legendas[i]);
     }
-    const QSize tamanho(76, 40);
+    const QSize tamanho(88, 40);
     const QString estilo =
         QStringLiteral("QToolButton{border:2px solid transparent;border-radius:6px;}"
                        "QToolButton:checked{border:2px solid #f2a900;background:#fff4d0;}");
