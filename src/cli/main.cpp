@@ -18,6 +18,8 @@ const char* const kUso =
     "        [--ate-garantir]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
+    "        como \"Aplicar filtro\": \"Não permitir repetições\" compara cada bilhete com os já mantidos\n"
+    "        (e com os de --fechamento); um erro de regra não imprime nenhum bilhete (saída 1)\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
@@ -28,16 +30,22 @@ const char* const kUso =
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"
     "  baixar URL ARQUIVO\n"
+    "  volantes ARQUIVO --jogo CODIGO [--modelo \"Modelo 2018\"] [--modo papel|a6|oficial|a6folha]\n"
+    "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
+    "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
+    "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
     "  resultados baixar (--jogo CODIGO [--concurso N] | --todos)\n"
     "  resultados mostrar --jogo CODIGO --concurso N [--segundo]\n"
     "  resultados historico --jogo CODIGO [--ate N] [--pausa MS] [--tentativas N]\n"
     "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
     "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
     "  resultados pacote --jogo CODIGO\n"
-    "  volantes ARQUIVO --jogo CODIGO [--modelo \"Modelo 2018\"] [--modo papel|a6|oficial|a6folha]\n"
-    "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
-    "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
-    "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
+    "  csn --n N --k K (--combinacao \"NN ...\" | --indice S | --aleatorio [--semente S])\n"
+    "        o CSN da combinação, a combinação do CSN, ou um CSN sorteado e sua combinação\n"
+    "  equalizar --numeros \"NN ...\" --por-bilhete K (--repeticoes R | --individuais \"R1 R2 ...\")\n"
+    "        [--semente S]\n"
+    "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
+    "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
     "  conferir ARQ --jogo CODIGO (--resultado \"NN NN ...\" [--trevos \"NN NN\"] | --resultados ARQ\n"
     "        | --simular N [--todos | --variaveis V --fixos F] [--numeros L] [--numeros-fixos L]\n"
     "        [--semente S]) [--detalhar \"OP H\"] [--concurso N [--segundo]] [--garantia G --premios P]\n"
@@ -59,8 +67,11 @@ int main(int argc, char** argv) {
         {"baixar", comandoBaixar},
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
-        {"resultados", comandoResultados},
         {"volantes", comandoVolantes},
+        {"resultados", comandoResultados},
+        {"csn", comandoCsn},
+        {"equalizar", comandoEqualizar},
+        {"padroes", comandoPadroes},
         {"conferir", comandoConferir},
         {"analisar", comandoAnalisar},
     };

@@ -318,7 +318,9 @@ std::optional<TConcurso> concursoDosCampos(std::string_view codigo, const Campos
     c.listaDezenas = campos.dezenas;
     for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
         c.listaRateioPremio[i].ganhadores = campos.faixas[i].ganhadores;
-        c.listaRateioPremio[i].valor = valorParaArquivo(campos.faixas[i].valor);
+        // Thousands dots typed by the user ("1.234,56") would not read back as the same number.
+        const auto v = leValor(campos.faixas[i].valor);
+        c.listaRateioPremio[i].valor = valorParaArquivo(v ? textoValor(*v) : campos.faixas[i].valor);
     }
     return c;
 }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <set>
+
 namespace kembra {
 
 namespace {
@@ -126,6 +128,10 @@ bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& 
     }
     // The newest contest first: it tells how far the history goes.
     baixador_.inicia(jogo, std::nullopt, [this](const ResultadoBaixaConcurso& r) {
+        if (parado_) {
+            proximo();
+            return;
+        }
         if (!r.sucesso || r.gravados.empty()) {
             conclui(r.mensagem, false);
             return;
@@ -138,13 +144,20 @@ bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& 
 }
 
 void TAtualizaHistorico::listaFaltantes(int ate) {
+    // A stored contest without numbers (damaged, typed half-way) is asked again.
     const ArmazemConcursos armazem(baixador_.pastaTrabalho());
-    for (int n = 1; n <= ate; ++n) {
-        const QString numero = QString::number(n);
-        const bool falta = !armazem.existe(api_->codigo, numero) ||
-                           (!api_->codigoSegundo.empty() && !armazem.existe(api_->codigoSegundo, numero));
-        if (falta) faltam_.push_back(n);
-    }
+    const auto completos = [&armazem](std::string_view codigo) {
+        std::set<int> r;
+        if (codigo.empty()) return r;
+        for (const auto& [n, c] : armazem.todos(codigo))
+            if (!linhaResultado(codigo, c).empty()) r.insert(n);
+        return r;
+    };
+    const std::set<int> primeiro = completos(api_->codigo);
+    const std::set<int> segundo = completos(api_->codigoSegundo);
+    for (int n = 1; n <= ate; ++n)
+        if (!primeiro.contains(n) || (!api_->codigoSegundo.empty() && !segundo.contains(n)))
+            faltam_.push_back(n);
     resultado_.faltavam = static_cast<int>(faltam_.size());
 }
 

@@ -37,6 +37,8 @@ public:
 
     TgfglLiteWeightDownLoader& downloader() { return downloader_; }
     const QString& pastaTrabalho() const { return pasta_; }
+    // The settings may point the API elsewhere between commands.
+    void defineBase(const QString& base) { base_ = base; }
 
     // The newest contest (concurso empty, "Baixar o último": the "_Ultimo.txt" files are rewritten) or the
     // one asked for ("Baixar o selecionado": they are never touched). Only the answer of this transfer is
@@ -125,6 +127,7 @@ public:
 
     TBaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent = nullptr);
     TgfglLiteWeightDownLoader& downloader() { return downloader_; }
+    void defineBase(const QString& base) { base_ = base; }
     bool inicia(const TModalidade& jogo, int semcache, Conclusao conclusao);
     ResultadoPacote baixaAguardando(const TModalidade& jogo, int semcache);
     void cancela() { downloader_.cancela(); }

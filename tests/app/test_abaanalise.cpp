@@ -2,6 +2,7 @@
 #include "app/abas/abaanalise.h"
 #include "app/dialogos.h"
 #include "app/janelas/tformanalise.h"
+#include "ligacaojanela_falsa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,9 @@ namespace {
 
 class JanelaFalsa : public LigacaoAnalise {
 public:
-    TCriterio crit{6, 6, 4, 6, 0, 1};
+    teste::JanelaBase base;
+    TCriterio& crit = base.crit;
+    JanelaFalsa() { crit = {6, 6, 4, 6, 0, 1}; }
     bool carregados = true;
     std::vector<std::string> conferencia;
     std::vector<std::string> fechamento;
@@ -26,7 +29,6 @@ public:
     std::vector<std::string> marcadas;
     bool ocupadoAgora = false;
 
-    TCriterio criterio() const override { return crit; }
     bool usaResultadosCarregados() const override { return carregados; }
     std::vector<std::string> linhasConferencia() const override { return conferencia; }
     std::vector<std::string> linhasFechamento() const override { return fechamento; }
@@ -78,7 +80,7 @@ private Q_SLOTS:
     void analisaASelecao() {
         JanelaFalsa j;
         j.conferencia = resultados();
-        AbaAnalise aba(j);
+        AbaAnalise aba(j.base, j);
         aba.analisaSelecao();
         const std::array<std::string, 9> esperado{"3", "3", "3", "15,00", "8", "9", "2", "0", "3"};
         QCOMPARE(aba.campos(), esperado);
@@ -93,7 +95,7 @@ private Q_SLOTS:
     void insereLimpaEOrdena() {
         JanelaFalsa j;
         j.conferencia = resultados();
-        AbaAnalise aba(j);
+        AbaAnalise aba(j.base, j);
         auto& janela = aba.janela();
         auto* rotulo = filho<QLabel>(aba, "sLabel40");
         aba.analisaSelecao();
@@ -124,7 +126,7 @@ private Q_SLOTS:
     void analisaOFechamento() {
         JanelaFalsa j;
         j.conferencia = resultados();
-        AbaAnalise aba(j);
+        AbaAnalise aba(j.base, j);
         aba.sBitBtn31Click();
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Gere alguma combinação antes.")});
         j.fechamento = {" 01 02 03 04 05 06", " 40 41 42 43 44 45", " 11 12 13 14 15 16"};
@@ -147,7 +149,7 @@ private Q_SLOTS:
         JanelaFalsa j;
         j.conferencia = resultados();
         j.variaveis = QStringLiteral("11 12 13 14 15 16");
-        AbaAnalise aba(j);
+        AbaAnalise aba(j.base, j);
         auto& janela = aba.janela();
         auto* rotulo = filho<QLabel>(janela, "sLabel1");
         janela.sButton3Click();

@@ -2,6 +2,8 @@
 #include "app/abas/abaconferencia.h"
 #include "app/dialogos.h"
 #include "app/tsynedit.h"
+#include "core/validacao.h"
+#include "ligacaojanela_falsa.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,13 +14,15 @@
 #include <QTest>
 
 using namespace kembra;
+using kembra::teste::JanelaBase;
 
 namespace {
 
 class JanelaFalsa : public LigacaoConferencia {
 public:
-    const TModalidade* jogo = porCodigo("MS");
-    TCriterio crit{10, 6, 4, 6, 0, 1};
+    JanelaBase base;
+    const TModalidade*& jogo = base.jogo;
+    TCriterio& crit = base.crit;
     std::vector<std::string> fechamento{" 01 02 03 04 05 06", " 04 05 30 33 41 52"};
     std::vector<std::string> trevos;
     std::vector<std::string> conferencia;
@@ -33,8 +37,6 @@ public:
     QString contador;
     int abaMostrada = 0;
 
-    const TModalidade& modalidadeAtual() const override { return *jogo; }
-    TCriterio criterio() const override { return crit; }
     int universo() const override { return 60; }
     std::vector<std::string> linhasFechamento() const override { return fechamento; }
     std::vector<std::string> linhasTrevos() const override { return trevos; }
@@ -49,7 +51,6 @@ public:
         variaveis = QStringLiteral("11 12 13 14 15 16 17 18");
         fixos = QStringLiteral("20 21");
     }
-    double custoFechamento() override { return 10.0; }
     bool ocupado() const override { return ocupadoAgora; }
     void defineOcupado(bool o) override {
         ocupadoAgora = o;
@@ -88,7 +89,8 @@ private Q_SLOTS:
 
     void modosMudamLegendaECampos() {
         JanelaFalsa j;
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         auto* botao = filho<QPushButton>(aba, "sButton5");
         auto* edit7 = filho<QLineEdit>(aba, "Edit7");
         QCOMPARE(aba.modo(), ModoConferencia::SimularTodos);
@@ -117,7 +119,8 @@ private Q_SLOTS:
     void digitadoValoradoComOConcurso() {
         JanelaFalsa j;
         j.concurso.listaRateioPremio[1].valor = "62315.01";
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         aba.confereResultado(QStringLiteral("04 05 30 33 41 60"), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
         const QStringList r = aba.relatorio();
@@ -133,7 +136,8 @@ private Q_SLOTS:
     void recusas() {
         JanelaFalsa j;
         j.jogo = porCodigo("MM");
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         aba.confereResultado(QStringLiteral("01 02 03 04 05 06"), QStringLiteral("01"));
         QCOMPARE(dialogos::mostradas(),
                  QStringList{QStringLiteral("Complete os 6 números e os 2 trevos para poder conferir.")});
@@ -151,7 +155,8 @@ private Q_SLOTS:
     void simularTodosNaoMexeNaSelecao() {
         JanelaFalsa j;
         j.variaveis = QStringLiteral("01 02"); // does not match the criterion: left alone here
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         aba.defineModo(ModoConferencia::SimularTodos);
         roda(aba);
         QCOMPARE(j.sorteios, 0);
@@ -167,7 +172,8 @@ private Q_SLOTS:
     void simularAcertoSorteiaSelecaoQueNaoConfere() {
         JanelaFalsa j;
         j.crit = {10, 6, 4, 6, 2, 1};
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         aba.defineModo(ModoConferencia::SimularVariaveis);
         aba.defineSimulacao({6, 4, 2});
         filho<QLineEdit>(aba, "Edit7")->setText(QStringLiteral("30"));
@@ -192,7 +198,8 @@ private Q_SLOTS:
     void camposDaSimulacaoAoSair() {
         JanelaFalsa j;
         j.crit = {10, 6, 4, 6, 2, 1};
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         aba.defineSimulacao({6, 9, 2});
         aba.Edit13Exit();
         QCOMPARE(aba.simulacao(), (Simulacao{6, 6, 0}));
@@ -210,7 +217,8 @@ private Q_SLOTS:
 
     void transferenciasELimpeza() {
         JanelaFalsa j;
-        AbaConferencia aba(j);
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
         aba.sButton36Click();
         QCOMPARE(j.conferencia, j.fechamento);
         QCOMPARE(aba.modo(), ModoConferencia::Carregados);

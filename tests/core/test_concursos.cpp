@@ -104,12 +104,15 @@ TEST(Concursos, SalvarDosCampos) {
     campos.extra = " NOVEMBRO ";
     campos.dezenas = "01 02 03 04 05 06 07";
     campos.faixas[0] = {"3", "1234,56"};
+    campos.faixas[1] = {"40", "1.234,5"};
     const auto dds = concursoDosCampos("DDS", campos);
     ASSERT_TRUE(dds);
     EXPECT_EQ(dds->numero, "1114");
     EXPECT_EQ(dds->dataApuracao, "01/02/2025");
     EXPECT_EQ(dds->nomeTimeCoracaoMesSorte, "NOVEMBRO");
     EXPECT_EQ(dds->listaRateioPremio[0].valor, "1234.56");
+    EXPECT_EQ(dds->listaRateioPremio[1].valor, "1234.5");
+    EXPECT_EQ(exibeConcurso(jogo("DDS"), "DDS", *dds).faixas[1].valor, "1234,5");
     // Other games (+Milionária included) keep line 3 empty.
     EXPECT_EQ(concursoDosCampos("MM", campos)->nomeTimeCoracaoMesSorte, "");
     for (const char* ruim : {"", "31/02/2025", "12/13/2025", "1/1/25", "aa/bb/cccc"}) {

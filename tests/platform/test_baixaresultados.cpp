@@ -316,6 +316,7 @@ private Q_SLOTS:
         digitado.dataApuracao = "18/03/1996";
         digitado.listaDezenas = "09 37 39 41 43 49";
         QVERIFY(armazem.grava("MS", digitado));
+        grava(concursos(QStringLiteral("MS_4.txt")), "4\r\n"); // damaged: asked again
 
         TAtualizaHistorico h(pasta(), servidor_.base());
         QList<int> pedidos;
@@ -328,7 +329,7 @@ private Q_SLOTS:
         op.esperaMs = 1;
         const ResultadoHistorico r = h.executaAguardando(jogo("MS"), op);
         QVERIFY2(r.sucesso, qPrintable(r.mensagem));
-        QCOMPARE(r.faltavam, 3); // 1, 3 and 4; 2 was typed, 5 came first
+        QCOMPARE(r.faltavam, 3); // 1, 3 and the damaged 4; 2 was typed, 5 came first
         QCOMPARE(r.baixados, 4);
         QCOMPARE(r.linhas, 5);
         QCOMPARE(pedidos, (QList<int>{1, 3, 3, 3, 4}));

@@ -34,9 +34,9 @@ struct AbaAnalise::Execucao {
     std::atomic<int> feitos{0};
 };
 
-AbaAnalise::AbaAnalise(LigacaoAnalise& ligacao, QWidget* parent)
-    : QWidget(parent), ligacao_(ligacao),
-      janela_(std::make_unique<TFormAnalise>(static_cast<LigacaoTFormAnalise&>(*this))) {
+AbaAnalise::AbaAnalise(LigacaoJanela& janela, LigacaoAnalise& ligacao, QWidget* parent)
+    : Aba(janela, parent), ligacao_(ligacao),
+      formAnalise_(std::make_unique<TFormAnalise>(static_cast<LigacaoTFormAnalise&>(*this))) {
     setObjectName(QStringLiteral("sTabSheetAnalise"));
     montaTela();
     tique_ = new QTimer(this);
@@ -115,7 +115,7 @@ std::string AbaAnalise::selecao() const {
 }
 
 void AbaAnalise::analisaSelecao() {
-    const TCriterio c = ligacao_.criterio();
+    const TCriterio c = janela_.criterio();
     const auto a = analisanumeros(selecao(), ligacao_.linhasConferencia(),
                                   {c.garantia, c.condicao, ligacao_.usaResultadosCarregados(), true});
     mostraCampos(camposAnalise(a, campos_[3]->text().toStdString()));
@@ -125,19 +125,19 @@ void AbaAnalise::sButton32Click() {
     // The selection as its fields read: variable numbers, a blank, fixed numbers.
     const std::string v = ligacao_.campoVariaveis().trimmed().toStdString();
     const std::string f = ligacao_.campoFixos().trimmed().toStdString();
-    if (!janela_->insere(v + " " + f, campos())) return;
-    sLabel40->setText(qs(kAnaliseInserida) + QString::number(janela_->tabela().total()));
+    if (!formAnalise_->insere(v + " " + f, campos())) return;
+    sLabel40->setText(qs(kAnaliseInserida) + QString::number(formAnalise_->tabela().total()));
 }
 
 void AbaAnalise::sButton31Click() {
-    janela_->limpa();
+    formAnalise_->limpa();
     sLabel40->setText(qs(kTabelaLimpa));
 }
 
 void AbaAnalise::sButton33Click() {
-    janela_->show();
-    janela_->raise();
-    janela_->activateWindow();
+    formAnalise_->show();
+    formAnalise_->raise();
+    formAnalise_->activateWindow();
 }
 
 void AbaAnalise::sBitBtn31Click() {
@@ -151,7 +151,7 @@ void AbaAnalise::sBitBtn31Click() {
         dialogos::mensagem(this, QStringLiteral("Aperte PARAR antes."));
         return;
     }
-    const TCriterio c = ligacao_.criterio();
+    const TCriterio c = janela_.criterio();
     ex->resultados = ligacao_.linhasConferencia();
     ex->parametros = {c.garantia, c.condicao, ligacao_.usaResultadosCarregados(), false};
     ex->somenteCondicao = sCheckBox13->isChecked();
@@ -173,7 +173,7 @@ void AbaAnalise::sBitBtn31Click() {
             tique_->stop();
             const auto ex = std::move(execucao_);
             execucao_.reset();
-            janela_->defineTabela(std::move(ex->tabela));
+            formAnalise_->defineTabela(std::move(ex->tabela));
             progresso_->setValue(ex->feitos.load());
             sLabel40->setText(qs(kAnalisesInseridas) + QString::number(ex->preenchidas));
             sBitBtn31->setEnabled(true);
@@ -187,7 +187,7 @@ void AbaAnalise::para() {
 }
 
 int AbaAnalise::apostar() const {
-    return ligacao_.criterio().apostar;
+    return janela_.criterio().apostar;
 }
 
 void AbaAnalise::marcaConjunto(const std::vector<std::string>& dezenas) {

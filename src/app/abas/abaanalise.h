@@ -2,6 +2,7 @@
 // window of analyses of the selection or of every closure ticket.
 #pragma once
 
+#include "app/abas/aba.h"
 #include "app/janelas/tformanalise.h"
 #include "core/analise.h"
 #include "core/bilhete.h"
@@ -23,11 +24,11 @@ class QTimer;
 
 namespace kembra {
 
-// What the tab needs from the main window; the main window implements it, tests fake it.
+// What the tab needs from the main window beyond LigacaoJanela (criterion); the main window implements
+// it, tests fake it.
 class LigacaoAnalise {
 public:
     virtual ~LigacaoAnalise() = default;
-    virtual TCriterio criterio() const = 0;
     // The conference mode "Usar resultados carregados" is selected.
     virtual bool usaResultadosCarregados() const = 0;
     virtual std::vector<std::string> linhasConferencia() const = 0; // Memo2
@@ -42,14 +43,14 @@ public:
     virtual void defineOcupado(bool ocupado) = 0;
 };
 
-class AbaAnalise : public QWidget, private LigacaoTFormAnalise {
+class AbaAnalise : public Aba, private LigacaoTFormAnalise {
     Q_OBJECT
 
 public:
-    explicit AbaAnalise(LigacaoAnalise& ligacao, QWidget* parent = nullptr);
+    AbaAnalise(LigacaoJanela& janela, LigacaoAnalise& ligacao, QWidget* parent = nullptr);
     ~AbaAnalise() override;
 
-    TFormAnalise& janela() { return *janela_; }
+    TFormAnalise& janela() { return *formAnalise_; }
     // The nine field texts in table order.
     std::array<std::string, 9> campos() const;
     bool rodando() const { return static_cast<bool>(execucao_); }
@@ -73,7 +74,7 @@ private:
 
     struct Execucao;
     LigacaoAnalise& ligacao_;
-    std::unique_ptr<TFormAnalise> janela_;
+    std::unique_ptr<TFormAnalise> formAnalise_;
     std::shared_ptr<Execucao> execucao_;
     std::array<QLineEdit*, 9> campos_{};
     QPushButton* sButton32 = nullptr;

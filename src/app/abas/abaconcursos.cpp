@@ -312,7 +312,7 @@ void AbaConcursos::sBitBtn25Click() {
 void AbaConcursos::sBitBtn23Click() {
     const std::string cod = codigo();
     CamposConcurso campos;
-    campos.numero = sSpinEdit4->text().toStdString();
+    campos.numero = std::to_string(sSpinEdit4->value());
     campos.data = sDateEdit1->text().toStdString();
     campos.extra = FotoEscudo->text().toStdString();
     campos.dezenas = sMaskEdit1->text().toStdString();
@@ -366,6 +366,7 @@ void AbaConcursos::sBitBtn27Click(bool selecionado) {
         dialogos::mensagem(this, textoDe(kAperteParar));
         return;
     }
+    baixador_.defineBase(ligacao_.baseApi());
     selecionado_ = selecionado;
     pararDownload_ = false;
     erros_.clear();

@@ -6,6 +6,7 @@
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
 #include "core/matriz.h"
+#include "core/validacao.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,8 +57,7 @@ QString textoBilhetesNaTela(int n) {
     return QString::number(n) + QStringLiteral(" bilhete(s) na tela de fechamento");
 }
 
-AbaConferencia::AbaConferencia(LigacaoConferencia& ligacao, QWidget* parent)
-    : QWidget(parent), ligacao_(ligacao) {
+AbaConferencia::AbaConferencia(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
     setObjectName(QStringLiteral("sTabSheet5"));
     montaTela();
     tique_ = new QTimer(this);
@@ -126,9 +126,7 @@ void AbaConferencia::montaTela() {
     Edit7 = new QLineEdit(QStringLiteral("1"));
     Edit7->setObjectName(QStringLiteral("Edit7"));
     Edit7->setMaximumWidth(80);
-    connect(Edit7, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Q_EMIT criarMatrizVisivel(kembra::criarMatrizVisivel(t.toStdString()));
-    });
+    connect(Edit7, &QLineEdit::textChanged, this, &AbaConferencia::quantidadeAlterada);
     connect(Edit7, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
         const int n = Edit7->text().trimmed().toInt(&ok);
@@ -165,7 +163,10 @@ void AbaConferencia::montaTela() {
     detalhe->addStretch(1);
     v->addLayout(detalhe);
 
-    auto* botoes = new QHBoxLayout;
+    botoes_ = new QWidget;
+    botoes_->setVisible(false);
+    auto* botoes = new QHBoxLayout(botoes_);
+    botoes->setContentsMargins(0, 0, 0, 0);
     const auto poe = [&](QPushButton*& b, const char* nome, const QString& texto,
                          void (AbaConferencia::*acao)()) {
         b = botao(nome, texto);
@@ -179,7 +180,7 @@ void AbaConferencia::montaTela() {
     sButton37->setToolTip(QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
     poe(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
     botoes->addStretch(1);
-    v->addLayout(botoes);
+    v->addWidget(botoes_);
     progresso_ = new QProgressBar;
     progresso_->setObjectName(QStringLiteral("progressoConferencia"));
     progresso_->setRange(0, 1);
@@ -191,6 +192,25 @@ void AbaConferencia::montaTela() {
     Memo3->setObjectName(QStringLiteral("Memo3"));
     Memo3->setReadOnly(true);
     v->addWidget(Memo3, 1);
+}
+
+void AbaConferencia::defineLigacao(LigacaoConferencia& ligacao) {
+    ligacao_ = &ligacao;
+    botoes_->setVisible(true);
+    aoMudarModo();
+}
+
+void AbaConferencia::aplicaValidacao(const ResultadoValidacao& r) {
+    defineSimulacao(r.simulacao);
+    MaskEdit1->setInputMask(qs(mascaraQt(r.gruposMaskEdit1)));
+}
+
+void AbaConferencia::habilitaSorteados(bool habilitado) {
+    sEdit41->setEnabled(habilitado);
+}
+
+void AbaConferencia::limpaResultado() {
+    MaskEdit1->clear();
 }
 
 ModoConferencia AbaConferencia::modo() const {
@@ -227,10 +247,10 @@ void AbaConferencia::aoMudarModo() {
     const bool digitado = m == ModoConferencia::Digitado;
     MaskEdit1->setEnabled(digitado);
     MaskEdit2->setEnabled(digitado);
-    const bool trevos = ligacao_.modalidadeAtual().especial.trevoConferencia;
+    const bool trevos = janela_.modalidade().especial.trevoConferencia;
     MaskEdit2->setVisible(trevos);
     rotuloTrevos_->setVisible(trevos);
-    ligacao_.modoMudou();
+    if (ligacao_) ligacao_->modoMudou();
 }
 
 Simulacao AbaConferencia::simulacao() const {
@@ -248,7 +268,7 @@ QStringList AbaConferencia::relatorio() const {
 }
 
 void AbaConferencia::Edit13Exit() {
-    const TCriterio c = ligacao_.criterio();
+    const TCriterio c = janela_.criterio();
     const auto r = saiAleatorios({sEdit41->value(), Edit13->value(), Edit89->value()}, c.apostar, c.fixo);
     Edit13->setValue(r.aleatorios);
     Edit89->setValue(r.fixosSorteados);
@@ -256,7 +276,7 @@ void AbaConferencia::Edit13Exit() {
 
 void AbaConferencia::Edit89Exit() {
     const auto r =
-        saiFixosSorteados({sEdit41->value(), Edit13->value(), Edit89->value()}, ligacao_.criterio().fixo);
+        saiFixosSorteados({sEdit41->value(), Edit13->value(), Edit89->value()}, janela_.criterio().fixo);
     Edit13->setValue(r.aleatorios);
     Edit89->setValue(r.fixosSorteados);
 }
@@ -266,8 +286,8 @@ void AbaConferencia::sComboBox4Exit() {
 }
 
 void AbaConferencia::sButton5Click() {
-    if (rodando_ || ligacao_.ocupado()) return;
-    const TModalidade& jogo = ligacao_.modalidadeAtual();
+    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    const TModalidade& jogo = janela_.modalidade();
     const ModoConferencia m = modo();
     const bool mm = jogo.codigomodalidade == "MM";
     if (mm && m == ModoConferencia::Digitado &&
@@ -277,48 +297,48 @@ void AbaConferencia::sButton5Click() {
     }
     auto ex = std::make_shared<Execucao>();
     EntradaConferencia& e = ex->entrada;
-    e.fechamento = ligacao_.linhasFechamento();
+    e.fechamento = ligacao_->linhasFechamento();
     if (std::all_of(e.fechamento.begin(), e.fechamento.end(),
                     [](const std::string& l) { return apara(l).empty(); })) {
         dialogos::mensagem(this, qs(kFechamentoVazio));
         return;
     }
-    TCriterio c = ligacao_.criterio();
+    TCriterio c = janela_.criterio();
     if (c.apostar - c.fixo < Edit13->value()) Edit13->setValue(std::max(0, c.apostar - c.fixo));
     sComboBox4Exit();
 
     e.jogo = &jogo;
     e.modo = m;
-    e.trevos = ligacao_.linhasTrevos();
+    e.trevos = ligacao_->linhasTrevos();
     e.sorteados = sEdit41->value();
     e.garantia = c.garantia;
     e.premios = c.premios;
     e.detalhar = sCheckBox6->isChecked();
     e.comparacao = leComparacao(sComboBox4->currentText().toStdString());
     e.limiar = Edit88->value();
-    e.premio = tabelaPremios(jogo, ligacao_.segundoSorteio(), ligacao_.concursoMostrado(), e.sorteados);
-    e.custoFechamento = ligacao_.custoFechamento();
+    e.premio = tabelaPremios(jogo, ligacao_->segundoSorteio(), ligacao_->concursoMostrado(), e.sorteados);
+    e.custoFechamento = janela_.calculavalor();
     e.threads = std::max(1, QThread::idealThreadCount());
-    e.universo = ligacao_.universo();
+    e.universo = ligacao_->universo();
 
     const int quantidade = std::clamp(Edit7->text().trimmed().toInt(), 1, 99999);
     if (m == ModoConferencia::SimularVariaveis) {
         // The draws need a selection that matches the criterion.
-        const auto variaveis = dezenasDoCampo(ligacao_.campoVariaveis());
-        const auto fixos = dezenasDoCampo(ligacao_.campoFixos());
+        const auto variaveis = dezenasDoCampo(ligacao_->campoVariaveis());
+        const auto fixos = dezenasDoCampo(ligacao_->campoFixos());
         if (static_cast<int>(variaveis.size() + fixos.size()) != c.apostar ||
             static_cast<int>(fixos.size()) != c.fixo)
-            ligacao_.sorteiaSelecao();
-        c = ligacao_.criterio();
+            ligacao_->sorteiaSelecao();
+        c = janela_.criterio();
         Sorteio s;
         s.modo = m;
         s.quantidade = quantidade;
         s.sorteados = e.sorteados;
         s.universo = e.universo;
-        s.variaveis = dezenasDoCampo(ligacao_.campoVariaveis());
+        s.variaveis = dezenasDoCampo(ligacao_->campoVariaveis());
         if (static_cast<int>(s.variaveis.size()) > c.apostar - c.fixo)
             s.variaveis.resize(static_cast<std::size_t>(std::max(0, c.apostar - c.fixo)));
-        s.fixos = dezenasDoCampo(ligacao_.campoFixos());
+        s.fixos = dezenasDoCampo(ligacao_->campoFixos());
         s.aleatorios = mm ? 6 : Edit13->value();
         s.fixosSorteados = mm ? 0 : Edit89->value();
         s.trevos = mm;
@@ -330,8 +350,8 @@ void AbaConferencia::sButton5Click() {
         e.fixo = c.fixo;
         e.aleatorios = s.aleatorios;
         e.fixosSorteados = s.fixosSorteados;
-        e.camposVariaveis = ligacao_.campoVariaveis().toStdString();
-        e.camposFixos = ligacao_.campoFixos().toStdString();
+        e.camposVariaveis = ligacao_->campoVariaveis().toStdString();
+        e.camposFixos = ligacao_->campoFixos().toStdString();
         ex->sorteio = std::move(s);
     } else if (m == ModoConferencia::SimularTodos) {
         // Every number of the game; the selection and the criterion stay as they are.
@@ -349,22 +369,22 @@ void AbaConferencia::sButton5Click() {
         e.resultados = {
             linhaDigitada(jogo, MaskEdit1->text().toStdString(), MaskEdit2->text().toStdString())};
     } else {
-        e.resultados = ligacao_.linhasConferencia();
+        e.resultados = ligacao_->linhasConferencia();
     }
 
     execucao_ = ex;
     rodando_ = true;
     ex->fase = ex->sorteio ? Sorteando : Conferindo;
     ex->totalResultados = static_cast<std::int64_t>(e.resultados.size());
-    ligacao_.limpaEstatisticas();
-    ligacao_.defineOcupado(true);
+    ligacao_->limpaEstatisticas();
+    ligacao_->defineOcupado(true);
     for (QWidget* w :
          std::initializer_list<QWidget*>{sButton5, sCheckBox2, sCheckBox3, sCheckBox4, sCheckBox5, sCheckBox6,
                                          Edit7, Edit13, Edit89, sButton37, sBitBtn19})
         w->setEnabled(false);
     botaoParar_->setEnabled(true);
     Memo3->defineLinhas({});
-    ligacao_.mostraAbaConferencia();
+    ligacao_->mostraAbaConferencia();
     atualizaProgresso();
     tique_->start();
 
@@ -389,12 +409,12 @@ void AbaConferencia::atualizaProgresso() {
     const auto ex = execucao_;
     if (!ex) return;
     if (ex->fase == Sorteando) {
-        ligacao_.status(QStringLiteral("Sorteando Resultados."));
+        ligacao_->status(QStringLiteral("Sorteando Resultados."));
         const int total = std::max(1, ex->sorteio->quantidade);
         progresso_->setRange(0, total);
         progresso_->setValue(std::min(ex->sorteados.load(), total));
     } else if (ex->fase == Conferindo) {
-        ligacao_.status(QStringLiteral("Conferindo detalhe."));
+        ligacao_->status(QStringLiteral("Conferindo detalhe."));
         const auto total = std::max<std::int64_t>(1, ex->totalResultados.load());
         progresso_->setRange(0, 1000);
         progresso_->setValue(
@@ -420,7 +440,7 @@ void AbaConferencia::termina(std::exception_ptr falha) {
             r << QString::fromStdString(l);
         Memo3->defineLinhas(r);
         if (ex->entrada.modo != ModoConferencia::Carregados)
-            ligacao_.defineConferencia(ex->entrada.resultados);
+            ligacao_->defineConferencia(ex->entrada.resultados);
     }
     progresso_->setRange(0, 1);
     progresso_->setValue(ok ? 1 : 0);
@@ -430,8 +450,8 @@ void AbaConferencia::termina(std::exception_ptr falha) {
     botaoParar_->setEnabled(false);
     rodando_ = false;
     aoMudarModo();
-    ligacao_.status(QStringLiteral("."));
-    ligacao_.defineOcupado(false);
+    ligacao_->status(QStringLiteral("."));
+    ligacao_->defineOcupado(false);
     Q_EMIT terminou();
 }
 
@@ -440,25 +460,25 @@ void AbaConferencia::para() {
 }
 
 void AbaConferencia::sButton36Click() {
-    if (rodando_ || ligacao_.ocupado()) return;
-    ligacao_.defineConferencia(ligacao_.linhasFechamento());
+    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    ligacao_->defineConferencia(ligacao_->linhasFechamento());
     defineModo(ModoConferencia::Carregados);
-    ligacao_.mostraAbaConferencia();
+    ligacao_->mostraAbaConferencia();
 }
 
 void AbaConferencia::sButton37Click() {
-    if (rodando_ || ligacao_.ocupado()) return;
-    const auto linhas = ligacao_.linhasConferencia();
-    ligacao_.transfereParaFechamento(linhas, textoBilhetesNaTela(static_cast<int>(linhas.size())));
+    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    const auto linhas = ligacao_->linhasConferencia();
+    ligacao_->transfereParaFechamento(linhas, textoBilhetesNaTela(static_cast<int>(linhas.size())));
 }
 
 void AbaConferencia::sBitBtn19Click() {
-    if (rodando_ || ligacao_.ocupado()) return;
+    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
     Memo3->defineLinhas({});
 }
 
 void AbaConferencia::confereResultado(const QString& dezenas, const QString& trevos) {
-    if (rodando_ || ligacao_.ocupado()) return;
+    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
     defineModo(ModoConferencia::Digitado);
     MaskEdit1->setText(dezenas);
     MaskEdit2->setText(trevos.trimmed());

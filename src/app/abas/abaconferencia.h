@@ -2,6 +2,7 @@
 // draws, counted on a worker thread; the report in Memo3.
 #pragma once
 
+#include "app/abas/aba.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/concursos.h"
@@ -31,13 +32,12 @@ namespace kembra {
 
 class TSynEdit;
 
-// What the tab needs from the main window; the main window implements it, tests fake it.
+// What the tab needs from the main window beyond LigacaoJanela (game, criterion, cost); the main window
+// implements it, tests fake it.
 class LigacaoConferencia {
 public:
     virtual ~LigacaoConferencia() = default;
 
-    virtual const TModalidade& modalidadeAtual() const = 0;
-    virtual TCriterio criterio() const = 0;
     virtual int universo() const = 0;                              // Edit8
     virtual std::vector<std::string> linhasFechamento() const = 0; // memo1
     virtual std::vector<std::string> linhasTrevos() const = 0;     // Memo7
@@ -52,7 +52,6 @@ public:
     virtual QString campoFixos() const = 0;
     // "&Limpar Bilhete" then "&Sortear Bilhete": `apostar` numbers chosen at random.
     virtual void sorteiaSelecao() = 0;
-    virtual double custoFechamento() = 0; // calculavalor
     // A long operation runs (parado is false). Marking busy locks the selector tab, the game choices,
     // "&Gerar", "&Verificar garantia" and the criterion, and enables "&Parar".
     virtual bool ocupado() const = 0;
@@ -67,12 +66,19 @@ public:
     virtual void modoMudou() {}
 };
 
-class AbaConferencia : public QWidget {
+class AbaConferencia : public Aba {
     Q_OBJECT
 
 public:
-    explicit AbaConferencia(LigacaoConferencia& ligacao, QWidget* parent = nullptr);
+    explicit AbaConferencia(LigacaoJanela& janela, QWidget* parent = nullptr);
     ~AbaConferencia() override;
+
+    // What the run needs beyond the window's shared state; until it is given, the run, transfer and
+    // clear buttons stay hidden.
+    void defineLigacao(LigacaoConferencia& ligacao);
+    void aplicaValidacao(const ResultadoValidacao& r) override;
+    void habilitaSorteados(bool habilitado);
+    void limpaResultado();
 
     ModoConferencia modo() const;
     void defineModo(ModoConferencia m);
@@ -100,8 +106,8 @@ Q_SIGNALS:
     void terminou();
     // sEdit41 was left: the criterion is validated again.
     void sorteadosMudou(int sorteados);
-    // Edit7 reads the access code: the "Criar Matriz" button shows.
-    void criarMatrizVisivel(bool visivel);
+    // "Quantidade de simulações" changed (it also unlocks "Criar Matriz").
+    void quantidadeAlterada(const QString& texto);
 
 private:
     void montaTela();
@@ -109,7 +115,7 @@ private:
     void atualizaProgresso();
     void termina(std::exception_ptr falha);
 
-    LigacaoConferencia& ligacao_;
+    LigacaoConferencia* ligacao_ = nullptr;
     bool rodando_ = false;
 
     // What the worker reads and writes, shared with it so a closed page leaves it nothing dangling.
@@ -132,6 +138,7 @@ private:
     QLabel* rotuloExibir_ = nullptr;
     QSpinBox* Edit88 = nullptr;
     QComboBox* sComboBox4 = nullptr;
+    QWidget* botoes_ = nullptr;
     QPushButton* sButton5 = nullptr;
     QPushButton* sButton37 = nullptr;
     QPushButton* sBitBtn19 = nullptr;

@@ -202,6 +202,7 @@ void AbaResultados::sButton26Click() {
         dialogos::mensagem(this, qs(kAperteParar));
         return;
     }
+    pacotes_.defineBase(ligacao_.baseSite());
     erros_.clear();
     fila_.clear();
     if (baixarTodas())
@@ -270,6 +271,7 @@ void AbaResultados::atualizaHistorico() {
         ligacao_.status(qs(kSemResultadosModalidade));
         return;
     }
+    historico_.baixador().defineBase(ligacao_.baseApi());
     ligacao_.defineOcupado(true);
     botaoHistorico_->setEnabled(false);
     botaoParar_->setEnabled(true);

@@ -1,0 +1,55 @@
+// The window's shared state for page tests: the game and the criterion; what a page under test does
+// not reach throws.
+#pragma once
+
+#include "app/abas/ligacaojanela.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+namespace kembra::teste {
+
+class JanelaBase : public LigacaoJanela {
+public:
+    const TModalidade* jogo = porCodigo("MS");
+    TCriterio crit{10, 6, 4, 6, 0, 1};
+
+    const TModalidade& modalidade() const override { return *jogo; }
+    void selecionaModalidade(const TModalidade& j) override { jogo = &j; }
+    TCriterio criterio() const override { return crit; }
+    void defineCriterio(const TCriterio& c) override { crit = c; }
+    void testecampos() override {}
+    Simulacao simulacao() const override { return {}; }
+    void defineSimulacao(const Simulacao&) override {}
+    int menorMatriz() const override { return 0; }
+    void defineMenorMatriz(int) override {}
+    Seletor& seletor() override { throw std::logic_error("seletor"); }
+    void selecaoAlterada() override {}
+    void sorteiaSelecao() override {}
+    void limpaSelecao() override {}
+    TSynEdit& fechamento() override { throw std::logic_error("fechamento"); }
+    TSynEdit& trevos() override { throw std::logic_error("trevos"); }
+    void naoVerificado() override {}
+    void registraVerificado() override {}
+    void mostraFechamento() override {}
+    double calculavalor() override { return 10.0; }
+    void defineStatus(const QString&) override {}
+    void defineRotulo2(const QString&) override {}
+    Executor& executor() override { throw std::logic_error("executor"); }
+    std::vector<QWidget*> controlesDeOperacao() override { return {}; }
+    Aleatorio& aleatorio() override { throw std::logic_error("aleatorio"); }
+    FiltroJanela& filtro() override { throw std::logic_error("filtro"); }
+    PainelComandos& comandos() override { throw std::logic_error("comandos"); }
+    Configuracoes& configuracoes() override { throw std::logic_error("configuracoes"); }
+    OpcoesJanela opcoes() const override { return {}; }
+    void desligaNaoLimpar() override {}
+    void ligaUsarMenor() override {}
+    QString pastaMatrizes() const override { return {}; }
+    void definePastaMatrizes(const QString&) override {}
+    void listaMatrizes() override {}
+    void gravaMatrizDoFechamento() override {}
+};
+
+} // namespace kembra::teste
