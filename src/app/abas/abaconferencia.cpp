@@ -107,6 +107,8 @@ void AbaConferencia::montaTela() {
     MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
     MaskEdit2->setMaximumWidth(80);
     rotuloTrevos_ = new QLabel(QStringLiteral("Trevos"));
+    rotuloTrevos_->setVisible(false);
+    MaskEdit2->setVisible(false);
     auto* linha5 = new QHBoxLayout;
     linha5->addWidget(sCheckBox5);
     linha5->addWidget(MaskEdit1, 1);
@@ -205,6 +207,11 @@ void AbaConferencia::aplicaValidacao(const ResultadoValidacao& r) {
     MaskEdit1->setInputMask(qs(mascaraQt(r.gruposMaskEdit1)));
 }
 
+void AbaConferencia::modalidadeSelecionada(const TModalidade& jogo) {
+    MaskEdit2->setVisible(jogo.especial.trevoConferencia);
+    rotuloTrevos_->setVisible(jogo.especial.trevoConferencia);
+}
+
 void AbaConferencia::habilitaSorteados(bool habilitado) {
     sEdit41->setEnabled(habilitado);
 }
@@ -247,9 +254,6 @@ void AbaConferencia::aoMudarModo() {
     const bool digitado = m == ModoConferencia::Digitado;
     MaskEdit1->setEnabled(digitado);
     MaskEdit2->setEnabled(digitado);
-    const bool trevos = janela_.modalidade().especial.trevoConferencia;
-    MaskEdit2->setVisible(trevos);
-    rotuloTrevos_->setVisible(trevos);
     if (ligacao_) ligacao_->modoMudou();
 }
 

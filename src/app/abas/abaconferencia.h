@@ -77,6 +77,7 @@ public:
     // clear buttons stay hidden.
     void defineLigacao(LigacaoConferencia& ligacao);
     void aplicaValidacao(const ResultadoValidacao& r) override;
+    void modalidadeSelecionada(const TModalidade& jogo) override;
     void habilitaSorteados(bool habilitado);
     void limpaResultado();
 
