@@ -3,8 +3,12 @@
 #pragma once
 
 #include "app/abas/ligacaojanela.h"
+#include "app/executor.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <atomic>
 
 #include <stdexcept>
 #include <vector>
@@ -15,6 +19,9 @@ class JanelaBase : public LigacaoJanela {
 public:
     const TModalidade* jogo = porCodigo("MS");
     TCriterio crit{10, 6, 4, 6, 0, 1};
+    std::atomic<bool> parado{true};
+    Executor exec{parado};
+    QStringList estados;
 
     const TModalidade& modalidade() const override { return *jogo; }
     void selecionaModalidade(const TModalidade& j) override { jogo = &j; }
@@ -35,9 +42,9 @@ public:
     void registraVerificado() override {}
     void mostraFechamento() override {}
     double calculavalor() override { return 10.0; }
-    void defineStatus(const QString&) override {}
+    void defineStatus(const QString& t) override { estados << t; }
     void defineRotulo2(const QString&) override {}
-    Executor& executor() override { throw std::logic_error("executor"); }
+    Executor& executor() override { return exec; }
     std::vector<QWidget*> controlesDeOperacao() override { return {}; }
     Aleatorio& aleatorio() override { throw std::logic_error("aleatorio"); }
     FiltroJanela& filtro() override { throw std::logic_error("filtro"); }

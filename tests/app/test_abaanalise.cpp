@@ -27,7 +27,6 @@ public:
     QString variaveis = QStringLiteral("01 02 03 04 05 06");
     QString fixos;
     std::vector<std::string> marcadas;
-    bool ocupadoAgora = false;
 
     bool usaResultadosCarregados() const override { return carregados; }
     std::vector<std::string> linhasConferencia() const override { return conferencia; }
@@ -42,8 +41,6 @@ public:
         variaveis = t;
         fixos.clear();
     }
-    bool ocupado() const override { return ocupadoAgora; }
-    void defineOcupado(bool o) override { ocupadoAgora = o; }
 };
 
 // 20 results; 10, 11 and 12 hold 01..06; 11..16 stand in the last ten.
@@ -130,10 +127,10 @@ private Q_SLOTS:
         aba.sBitBtn31Click();
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Gere alguma combinação antes.")});
         j.fechamento = {" 01 02 03 04 05 06", " 40 41 42 43 44 45", " 11 12 13 14 15 16"};
-        j.ocupadoAgora = true;
+        j.base.exec.iniciaExterna({});
         aba.sBitBtn31Click();
         QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Aperte PARAR antes."));
-        j.ocupadoAgora = false;
+        j.base.exec.terminaExterna();
         filho<QCheckBox>(aba, "sCheckBox13")->setChecked(true);
         aba.sBitBtn31Click();
         QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
@@ -142,7 +139,7 @@ private Q_SLOTS:
         const auto& linhas = aba.janela().tabela().linhas();
         QCOMPARE(linhas[1][1], std::string(" 01 02 03 04 05 06"));
         QCOMPARE(linhas[2][1], std::string(" 11 12 13 14 15 16"));
-        QVERIFY(!j.ocupadoAgora);
+        QVERIFY(!j.base.exec.ocupado());
     }
 
     void marcaUmaLinha() {

@@ -30,9 +30,6 @@ public:
     QString variaveis = QStringLiteral("01 02 03 04 05 06 30 33 41 52");
     QString fixos;
     int sorteios = 0;
-    bool ocupadoAgora = false;
-    int vezesOcupado = 0;
-    QStringList estados;
     std::vector<std::string> transferidas;
     QString contador;
     int abaMostrada = 0;
@@ -51,12 +48,6 @@ public:
         variaveis = QStringLiteral("11 12 13 14 15 16 17 18");
         fixos = QStringLiteral("20 21");
     }
-    bool ocupado() const override { return ocupadoAgora; }
-    void defineOcupado(bool o) override {
-        ocupadoAgora = o;
-        if (o) ++vezesOcupado;
-    }
-    void status(const QString& t) override { estados << t; }
     void limpaEstatisticas() override {}
     void mostraAbaConferencia() override { ++abaMostrada; }
     void transfereParaFechamento(const std::vector<std::string>& l, const QString& c) override {
@@ -128,9 +119,8 @@ private Q_SLOTS:
         QVERIFY(r.contains(QStringLiteral("1 acerto(s) de 5 ponto(s) = R$ 62.315,01")));
         QVERIFY(r.contains(QStringLiteral("Lucro provável de: R$ 62.305,01")));
         QCOMPARE(j.conferencia, std::vector<std::string>{" 04 05 30 33 41 60"});
-        QCOMPARE(j.vezesOcupado, 1);
-        QVERIFY(!j.ocupadoAgora);
-        QCOMPARE(j.estados.last(), QStringLiteral("."));
+        QVERIFY(!j.base.exec.ocupado());
+        QCOMPARE(j.base.estados.last(), QStringLiteral("."));
     }
 
     void recusas() {
@@ -141,7 +131,7 @@ private Q_SLOTS:
         aba.confereResultado(QStringLiteral("01 02 03 04 05 06"), QStringLiteral("01"));
         QCOMPARE(dialogos::mostradas(),
                  QStringList{QStringLiteral("Complete os 6 números e os 2 trevos para poder conferir.")});
-        QCOMPARE(j.vezesOcupado, 0);
+        QVERIFY(!aba.rodando());
         dialogos::limpaMostradas();
         j.jogo = porCodigo("MS");
         j.fechamento = {"", "  "};
@@ -149,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(
             dialogos::mostradas(),
             QStringList{QStringLiteral("Gere ou abra algum fechamento antes para poder conferir/simular.")});
-        QCOMPARE(j.vezesOcupado, 0);
+        QVERIFY(!aba.rodando());
     }
 
     void simularTodosNaoMexeNaSelecao() {
@@ -167,6 +157,21 @@ private Q_SLOTS:
             aba.relatorio().value(0),
             QStringLiteral(
                 "Simulado com 6 número(s) quaisquer entre 60 número(s) da modalidade lotérica selecionada."));
+    }
+
+    void pararEncerraOsSorteios() {
+        JanelaFalsa j;
+        AbaConferencia aba(j.base);
+        aba.defineLigacao(j);
+        aba.defineModo(ModoConferencia::SimularTodos);
+        filho<QLineEdit>(aba, "Edit7")->setText(QStringLiteral("99999"));
+        filho<QPushButton>(aba, "sButton5")->click();
+        QVERIFY(j.base.exec.ocupado());
+        aba.para();
+        QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
+        QVERIFY(j.conferencia.size() < 99999u);
+        QVERIFY(aba.relatorio().contains(QStringLiteral("--- Conferência do Fechamento: ")));
+        QVERIFY(!j.base.exec.ocupado());
     }
 
     void simularAcertoSorteiaSelecaoQueNaoConfere() {

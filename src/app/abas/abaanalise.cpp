@@ -2,7 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
-#include "app/trabalho.h"
+#include "app/executor.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -30,7 +30,6 @@ struct AbaAnalise::Execucao {
     bool somenteCondicao = false;
     TabelaAnalise tabela;
     int preenchidas = 0;
-    std::atomic<bool> parado{false};
     std::atomic<int> feitos{0};
 };
 
@@ -39,16 +38,9 @@ AbaAnalise::AbaAnalise(LigacaoJanela& janela, LigacaoAnalise& ligacao, QWidget* 
       formAnalise_(std::make_unique<TFormAnalise>(static_cast<LigacaoTFormAnalise&>(*this))) {
     setObjectName(QStringLiteral("sTabSheetAnalise"));
     montaTela();
-    tique_ = new QTimer(this);
-    tique_->setInterval(500);
-    connect(tique_, &QTimer::timeout, this, [this] {
-        if (execucao_) progresso_->setValue(execucao_->feitos.load());
-    });
 }
 
-AbaAnalise::~AbaAnalise() {
-    if (execucao_) execucao_->parado = true;
-}
+AbaAnalise::~AbaAnalise() = default;
 
 void AbaAnalise::montaTela() {
     auto* v = new QVBoxLayout(this);
@@ -77,20 +69,11 @@ void AbaAnalise::montaTela() {
     sBitBtn31 = botao("sBitBtn31", QStringLiteral("Analisar números do fechamento"));
     connect(sBitBtn31, &QPushButton::clicked, this, &AbaAnalise::sBitBtn31Click);
     fe->addWidget(sBitBtn31);
-    botaoParar_ = botao("pararAnalise", QStringLiteral("&Parar"));
-    botaoParar_->setEnabled(false);
-    connect(botaoParar_, &QPushButton::clicked, this, &AbaAnalise::para);
-    fe->addWidget(botaoParar_);
     sCheckBox13 =
         caixa("sCheckBox13", QStringLiteral("Incluir somente os que atenderem a condição para acerto"));
     fe->addWidget(sCheckBox13);
     fe->addStretch(1);
     v->addLayout(fe);
-    progresso_ = new QProgressBar;
-    progresso_->setObjectName(QStringLiteral("progressoAnalise"));
-    progresso_->setRange(0, 1);
-    progresso_->setValue(0);
-    v->addWidget(progresso_);
     sLabel40 = rotulo("sLabel40", QStringLiteral("."));
     v->addWidget(sLabel40);
     v->addStretch(1);
@@ -147,7 +130,8 @@ void AbaAnalise::sBitBtn31Click() {
         dialogos::mensagem(this, QStringLiteral("Gere alguma combinação antes."));
         return;
     }
-    if (execucao_ || ligacao_.ocupado()) {
+    Executor& executor = janela_.executor();
+    if (execucao_ || executor.ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte PARAR antes."));
         return;
     }
@@ -157,33 +141,27 @@ void AbaAnalise::sBitBtn31Click() {
     ex->somenteCondicao = sCheckBox13->isChecked();
     execucao_ = ex;
     sButton31Click();
-    progresso_->setRange(0, static_cast<int>(ex->fechamento.size()));
-    progresso_->setValue(0);
-    sBitBtn31->setEnabled(false);
-    botaoParar_->setEnabled(true);
-    ligacao_.defineOcupado(true);
-    tique_->start();
-    executaEmSegundoPlano(
-        this,
-        [ex] {
-            ex->preenchidas = analisaFechamento(ex->tabela, ex->fechamento, ex->resultados, ex->parametros,
-                                                ex->somenteCondicao, &ex->parado, &ex->feitos);
-        },
-        [this](std::exception_ptr) {
-            tique_->stop();
-            const auto ex = std::move(execucao_);
-            execucao_.reset();
-            formAnalise_->defineTabela(std::move(ex->tabela));
-            progresso_->setValue(ex->feitos.load());
-            sLabel40->setText(qs(kAnalisesInseridas) + QString::number(ex->preenchidas));
-            sBitBtn31->setEnabled(true);
-            botaoParar_->setEnabled(false);
-            ligacao_.defineOcupado(false);
-        });
+    Executor::Operacao op;
+    op.travar = janela_.controlesDeOperacao();
+    op.travar.push_back(sBitBtn31);
+    op.tarefa = [ex, &parado = executor.parado()] {
+        ex->preenchidas = analisaFechamento(ex->tabela, ex->fechamento, ex->resultados, ex->parametros,
+                                            ex->somenteCondicao, &parado, &ex->feitos);
+    };
+    op.tique = [ex] {
+        return Avanco{static_cast<double>(ex->feitos.load()), static_cast<double>(ex->fechamento.size())};
+    };
+    op.fim = [this](std::exception_ptr) {
+        const auto ex = std::move(execucao_);
+        execucao_.reset();
+        formAnalise_->defineTabela(std::move(ex->tabela));
+        sLabel40->setText(qs(kAnalisesInseridas) + QString::number(ex->preenchidas));
+    };
+    if (!executor.inicia(std::move(op))) execucao_.reset();
 }
 
 void AbaAnalise::para() {
-    if (execucao_) execucao_->parado = true;
+    janela_.executor().para();
 }
 
 int AbaAnalise::apostar() const {

@@ -38,9 +38,6 @@ public:
     virtual QString campoFixos() const = 0;
     // "&Limpar Bilhete", these numbers chosen as variable numbers, both fields and the counter rewritten.
     virtual void marcaSelecao(const std::vector<std::string>& dezenas) = 0;
-    // A long operation runs; marking busy disables "&Gerar" and enables "&Parar".
-    virtual bool ocupado() const = 0;
-    virtual void defineOcupado(bool ocupado) = 0;
 };
 
 class AbaAnalise : public Aba, private LigacaoTFormAnalise {
@@ -63,7 +60,7 @@ public:
     void sButton31Click(); // "Limpa análise"
     void sButton33Click(); // "Visuali&za análise"
     void sBitBtn31Click(); // "Analisar números do fechamento"
-    void para();           // "&Parar"
+    void para();           // "&Parar" of the runner
 
 private:
     void montaTela();
@@ -81,11 +78,8 @@ private:
     QPushButton* sButton31 = nullptr;
     QPushButton* sButton33 = nullptr;
     QPushButton* sBitBtn31 = nullptr;
-    QPushButton* botaoParar_ = nullptr;
     QCheckBox* sCheckBox13 = nullptr;
     QLabel* sLabel40 = nullptr;
-    QProgressBar* progresso_ = nullptr;
-    QTimer* tique_ = nullptr;
 };
 
 } // namespace kembra

@@ -3,6 +3,7 @@
 #include "app/controles.h"
 #include "app/conversoes.h"
 #include "app/dialogos.h"
+#include "app/executor.h"
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
 #include "core/matriz.h"
@@ -46,7 +47,6 @@ struct AbaConferencia::Execucao {
     EntradaConferencia entrada;
     std::optional<Sorteio> sorteio;
     std::atomic<std::int64_t> totalResultados{0};
-    std::atomic<bool> parado{false};
     std::atomic<int> fase{Parada};
     std::atomic<int> sorteados{0};
     std::atomic<std::int64_t> conferidos{0};
@@ -60,16 +60,10 @@ QString textoBilhetesNaTela(int n) {
 AbaConferencia::AbaConferencia(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
     setObjectName(QStringLiteral("sTabSheet5"));
     montaTela();
-    tique_ = new QTimer(this);
-    tique_->setInterval(500);
-    connect(tique_, &QTimer::timeout, this, &AbaConferencia::atualizaProgresso);
     defineModo(ModoConferencia::SimularTodos);
 }
 
-AbaConferencia::~AbaConferencia() {
-    // A run still going stops; its results have nowhere to go.
-    if (execucao_) execucao_->parado = true;
-}
+AbaConferencia::~AbaConferencia() = default;
 
 void AbaConferencia::montaTela() {
     auto* v = new QVBoxLayout(this);
@@ -176,18 +170,11 @@ void AbaConferencia::montaTela() {
         botoes->addWidget(b);
     };
     poe(sButton5, "sButton5", QString(), &AbaConferencia::sButton5Click);
-    poe(botaoParar_, "pararConferencia", QStringLiteral("&Parar"), &AbaConferencia::para);
-    botaoParar_->setEnabled(false);
     poe(sButton37, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::sButton37Click);
     sButton37->setToolTip(QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
     poe(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
     botoes->addStretch(1);
     v->addWidget(botoes_);
-    progresso_ = new QProgressBar;
-    progresso_->setObjectName(QStringLiteral("progressoConferencia"));
-    progresso_->setRange(0, 1);
-    progresso_->setValue(0);
-    v->addWidget(progresso_);
 
     v->addWidget(new QLabel(QStringLiteral("Totais de Acertos no Fechamento x Conferência")));
     Memo3 = new TSynEdit;
@@ -290,7 +277,7 @@ void AbaConferencia::sComboBox4Exit() {
 }
 
 void AbaConferencia::sButton5Click() {
-    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     const TModalidade& jogo = janela_.modalidade();
     const ModoConferencia m = modo();
     const bool mm = jogo.codigomodalidade == "MM";
@@ -381,108 +368,88 @@ void AbaConferencia::sButton5Click() {
     ex->fase = ex->sorteio ? Sorteando : Conferindo;
     ex->totalResultados = static_cast<std::int64_t>(e.resultados.size());
     ligacao_->limpaEstatisticas();
-    ligacao_->defineOcupado(true);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{sButton5, sCheckBox2, sCheckBox3, sCheckBox4, sCheckBox5, sCheckBox6,
-                                         Edit7, Edit13, Edit89, sButton37, sBitBtn19})
-        w->setEnabled(false);
-    botaoParar_->setEnabled(true);
     Memo3->defineLinhas({});
     ligacao_->mostraAbaConferencia();
-    atualizaProgresso();
-    tique_->start();
 
-    executaEmSegundoPlano(
-        this,
-        [ex] {
-            if (ex->sorteio) {
-                AleatorioPadrao rng;
-                ex->entrada.resultados = sorteiaResultados(*ex->sorteio, rng, &ex->parado, &ex->sorteados);
-                ex->totalResultados = static_cast<std::int64_t>(ex->entrada.resultados.size());
-                // "Parar" during the draws ends the draws; the ones made are still checked.
-                ex->parado = false;
-                ex->fase = Conferindo;
-            }
-            const Contagem c = contaConferencia(ex->entrada, &ex->parado, &ex->conferidos);
-            ex->relatorio = relatorioConferencia(ex->entrada, c);
-        },
-        [this](std::exception_ptr falha) { termina(falha); });
+    Executor& executor = janela_.executor();
+    Executor::Operacao op;
+    op.travar = janela_.controlesDeOperacao();
+    for (QWidget* w :
+         {static_cast<QWidget*>(sButton5), static_cast<QWidget*>(sCheckBox2),
+          static_cast<QWidget*>(sCheckBox3), static_cast<QWidget*>(sCheckBox4),
+          static_cast<QWidget*>(sCheckBox5), static_cast<QWidget*>(sCheckBox6), static_cast<QWidget*>(Edit7),
+          static_cast<QWidget*>(Edit13), static_cast<QWidget*>(Edit89), static_cast<QWidget*>(sButton37),
+          static_cast<QWidget*>(sBitBtn19)})
+        op.travar.push_back(w);
+    op.ocultar = {Memo3};
+    op.tarefa = [ex, &parado = executor.parado()] {
+        if (ex->sorteio) {
+            AleatorioPadrao rng;
+            ex->entrada.resultados = sorteiaResultados(*ex->sorteio, rng, &parado, &ex->sorteados);
+            ex->totalResultados = static_cast<std::int64_t>(ex->entrada.resultados.size());
+            // "Parar" during the draws ends the draws; the ones made are still checked.
+            parado = false;
+            ex->fase = Conferindo;
+        }
+        const Contagem c = contaConferencia(ex->entrada, &parado, &ex->conferidos);
+        ex->relatorio = relatorioConferencia(ex->entrada, c);
+    };
+    op.tique = [this, ex] { return avanco(*ex); };
+    op.fim = [this](std::exception_ptr falha) { termina(falha); };
+    if (!executor.inicia(std::move(op))) {
+        execucao_.reset();
+        rodando_ = false;
+    }
 }
 
-void AbaConferencia::atualizaProgresso() {
-    const auto ex = execucao_;
-    if (!ex) return;
-    if (ex->fase == Sorteando) {
-        ligacao_->status(QStringLiteral("Sorteando Resultados."));
-        const int total = std::max(1, ex->sorteio->quantidade);
-        progresso_->setRange(0, total);
-        progresso_->setValue(std::min(ex->sorteados.load(), total));
-    } else if (ex->fase == Conferindo) {
-        ligacao_->status(QStringLiteral("Conferindo detalhe."));
-        const auto total = std::max<std::int64_t>(1, ex->totalResultados.load());
-        progresso_->setRange(0, 1000);
-        progresso_->setValue(
-            static_cast<int>(std::min<std::int64_t>(ex->conferidos.load(), total) * 1000 / total));
+Avanco AbaConferencia::avanco(const Execucao& ex) {
+    if (ex.fase == Sorteando) {
+        janela_.defineStatus(QStringLiteral("Sorteando Resultados."));
+        return {static_cast<double>(ex.sorteados.load()), static_cast<double>(ex.sorteio->quantidade)};
     }
+    janela_.defineStatus(QStringLiteral("Conferindo detalhe."));
+    return {static_cast<double>(ex.conferidos.load()), static_cast<double>(ex.totalResultados.load())};
 }
 
 void AbaConferencia::termina(std::exception_ptr falha) {
-    tique_->stop();
     const auto ex = std::move(execucao_);
     execucao_.reset();
-    const bool ok = !falha;
     if (falha) {
-        try {
-            std::rethrow_exception(falha);
-        } catch (...) {
-            dialogos::mensagem(this, qs(kErroConferencia));
-        }
-    }
-    if (ok) {
-        QStringList r;
-        for (const auto& l : ex->relatorio)
-            r << QString::fromStdString(l);
-        Memo3->defineLinhas(r);
+        dialogos::mensagem(this, qs(kErroConferencia));
+    } else {
+        Memo3->defineLinhas(paraLista(ex->relatorio));
         if (ex->entrada.modo != ModoConferencia::Carregados)
             ligacao_->defineConferencia(ex->entrada.resultados);
     }
-    progresso_->setRange(0, 1);
-    progresso_->setValue(ok ? 1 : 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{sButton5, sCheckBox2, sCheckBox3, sCheckBox4,
-                                                      sCheckBox5, sCheckBox6, sButton37, sBitBtn19})
-        w->setEnabled(true);
-    botaoParar_->setEnabled(false);
     rodando_ = false;
-    aoMudarModo();
-    ligacao_->status(QStringLiteral("."));
-    ligacao_->defineOcupado(false);
+    janela_.defineStatus(QStringLiteral("."));
     Q_EMIT terminou();
 }
 
 void AbaConferencia::para() {
-    if (execucao_) execucao_->parado = true;
+    janela_.executor().para();
 }
 
 void AbaConferencia::sButton36Click() {
-    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     ligacao_->defineConferencia(ligacao_->linhasFechamento());
     defineModo(ModoConferencia::Carregados);
     ligacao_->mostraAbaConferencia();
 }
 
 void AbaConferencia::sButton37Click() {
-    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     const auto linhas = ligacao_->linhasConferencia();
     ligacao_->transfereParaFechamento(linhas, textoBilhetesNaTela(static_cast<int>(linhas.size())));
 }
 
 void AbaConferencia::sBitBtn19Click() {
-    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     Memo3->defineLinhas({});
 }
 
 void AbaConferencia::confereResultado(const QString& dezenas, const QString& trevos) {
-    if (!ligacao_ || rodando_ || ligacao_->ocupado()) return;
+    if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     defineModo(ModoConferencia::Digitado);
     MaskEdit1->setText(dezenas);
     MaskEdit2->setText(trevos.trimmed());

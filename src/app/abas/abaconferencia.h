@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/abas/aba.h"
+#include "app/executor.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/concursos.h"
@@ -52,11 +53,6 @@ public:
     virtual QString campoFixos() const = 0;
     // "&Limpar Bilhete" then "&Sortear Bilhete": `apostar` numbers chosen at random.
     virtual void sorteiaSelecao() = 0;
-    // A long operation runs (parado is false). Marking busy locks the selector tab, the game choices,
-    // "&Gerar", "&Verificar garantia" and the criterion, and enables "&Parar".
-    virtual bool ocupado() const = 0;
-    virtual void defineOcupado(bool ocupado) = 0;
-    virtual void status(const QString& texto) = 0; // sLabel1, text and hint
     // Label116 "0", the frequency chart and the number list of the statistics.
     virtual void limpaEstatisticas() = 0;
     virtual void mostraAbaConferencia() = 0;
@@ -96,7 +92,7 @@ public:
     void sBitBtn19Click(); // "Limpar conferência"
     // "Conferir resultado" of "Concursos": the typed mode with these numbers and trevos, then run.
     void confereResultado(const QString& dezenas, const QString& trevos);
-    // "&Parar".
+    // "&Parar" of the runner.
     void para();
     void Edit13Exit();
     void Edit89Exit();
@@ -113,14 +109,14 @@ Q_SIGNALS:
 private:
     void montaTela();
     void aoMudarModo();
-    void atualizaProgresso();
+    struct Execucao;
+    Avanco avanco(const Execucao& ex);
     void termina(std::exception_ptr falha);
 
     LigacaoConferencia* ligacao_ = nullptr;
     bool rodando_ = false;
 
     // What the worker reads and writes, shared with it so a closed page leaves it nothing dangling.
-    struct Execucao;
     std::shared_ptr<Execucao> execucao_;
 
     QRadioButton* sCheckBox2 = nullptr;
@@ -143,10 +139,7 @@ private:
     QPushButton* sButton5 = nullptr;
     QPushButton* sButton37 = nullptr;
     QPushButton* sBitBtn19 = nullptr;
-    QPushButton* botaoParar_ = nullptr;
-    QProgressBar* progresso_ = nullptr;
     TSynEdit* Memo3 = nullptr;
-    QTimer* tique_ = nullptr;
 };
 
 // "N bilhete(s) na tela de fechamento".
