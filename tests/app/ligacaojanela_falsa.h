@@ -4,6 +4,8 @@
 
 #include "app/abas/ligacaojanela.h"
 #include "app/executor.h"
+#include "app/tsynedit.h"
+#include "core/seletor.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,11 @@ public:
     std::atomic<bool> parado{true};
     Executor exec{parado};
     QStringList estados;
+    Seletor sel{60};
+    TSynEdit memo1;
+    TSynEdit memo7;
+    QString rotulo2;
+    int fechamentoMostrado = 0;
 
     const TModalidade& modalidade() const override { return *jogo; }
     void selecionaModalidade(const TModalidade& j) override { jogo = &j; }
@@ -32,18 +39,18 @@ public:
     void defineSimulacao(const Simulacao&) override {}
     int menorMatriz() const override { return 0; }
     void defineMenorMatriz(int) override {}
-    Seletor& seletor() override { throw std::logic_error("seletor"); }
+    Seletor& seletor() override { return sel; }
     void selecaoAlterada() override {}
     void sorteiaSelecao() override {}
     void limpaSelecao() override {}
-    TSynEdit& fechamento() override { throw std::logic_error("fechamento"); }
-    TSynEdit& trevos() override { throw std::logic_error("trevos"); }
+    TSynEdit& fechamento() override { return memo1; }
+    TSynEdit& trevos() override { return memo7; }
     void naoVerificado() override {}
     void registraVerificado() override {}
-    void mostraFechamento() override {}
+    void mostraFechamento() override { ++fechamentoMostrado; }
     double calculavalor() override { return 10.0; }
     void defineStatus(const QString& t) override { estados << t; }
-    void defineRotulo2(const QString&) override {}
+    void defineRotulo2(const QString& t) override { rotulo2 = t; }
     Executor& executor() override { return exec; }
     std::vector<QWidget*> controlesDeOperacao() override { return {}; }
     Aleatorio& aleatorio() override { throw std::logic_error("aleatorio"); }

@@ -20,27 +20,17 @@ class JanelaFalsa : public LigacaoAnalise {
 public:
     teste::JanelaBase base;
     TCriterio& crit = base.crit;
-    JanelaFalsa() { crit = {6, 6, 4, 6, 0, 1}; }
     bool carregados = true;
     std::vector<std::string> conferencia;
-    std::vector<std::string> fechamento;
-    QString variaveis = QStringLiteral("01 02 03 04 05 06");
-    QString fixos;
-    std::vector<std::string> marcadas;
+
+    JanelaFalsa() {
+        crit = {6, 6, 4, 6, 0, 1};
+        base.sel.aplicaCampos("01 02 03 04 05 06", "");
+    }
+    void selecao(std::string_view v) { base.sel.aplicaCampos(v, ""); }
 
     bool usaResultadosCarregados() const override { return carregados; }
     std::vector<std::string> linhasConferencia() const override { return conferencia; }
-    std::vector<std::string> linhasFechamento() const override { return fechamento; }
-    QString campoVariaveis() const override { return variaveis; }
-    QString campoFixos() const override { return fixos; }
-    void marcaSelecao(const std::vector<std::string>& d) override {
-        marcadas = d;
-        QString t;
-        for (const auto& n : d)
-            t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(n);
-        variaveis = t;
-        fixos.clear();
-    }
 };
 
 // 20 results; 10, 11 and 12 hold 01..06; 11..16 stand in the last ten.
@@ -98,11 +88,11 @@ private Q_SLOTS:
         aba.analisaSelecao();
         aba.sButton32Click();
         QCOMPARE(rotulo->text(), QStringLiteral("Análise inserida na tabela. Total de análises : 1"));
-        j.variaveis = QStringLiteral("11 12 13 14 15 16");
+        j.selecao("11 12 13 14 15 16");
         aba.analisaSelecao();
         aba.sButton32Click();
         QCOMPARE(rotulo->text(), QStringLiteral("Análise inserida na tabela. Total de análises : 2"));
-        j.variaveis.clear();
+        j.selecao("");
         aba.sButton32Click();
         QCOMPARE(janela.tabela().total(), 2);
         auto* grade = filho<QTableWidget>(janela, "StringGrid1");
@@ -126,7 +116,8 @@ private Q_SLOTS:
         AbaAnalise aba(j.base, j);
         aba.sBitBtn31Click();
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Gere alguma combinação antes.")});
-        j.fechamento = {" 01 02 03 04 05 06", " 40 41 42 43 44 45", " 11 12 13 14 15 16"};
+        j.base.memo1.defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 40 41 42 43 44 45"),
+                                   QStringLiteral(" 11 12 13 14 15 16")});
         j.base.exec.iniciaExterna({});
         aba.sBitBtn31Click();
         QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Aperte PARAR antes."));
@@ -145,7 +136,7 @@ private Q_SLOTS:
     void marcaUmaLinha() {
         JanelaFalsa j;
         j.conferencia = resultados();
-        j.variaveis = QStringLiteral("11 12 13 14 15 16");
+        j.selecao("11 12 13 14 15 16");
         AbaAnalise aba(j.base, j);
         auto& janela = aba.janela();
         auto* rotulo = filho<QLabel>(janela, "sLabel1");
@@ -153,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(rotulo->text(), QStringLiteral("Não há o que ser marcado"));
         aba.analisaSelecao();
         aba.sButton32Click();
-        j.variaveis = QStringLiteral("01 02 03 04 05 06 07");
+        j.selecao("01 02 03 04 05 06 07");
         aba.sButton32Click();
         auto* grade = filho<QTableWidget>(janela, "StringGrid1");
         grade->setCurrentCell(2, 1);
@@ -163,7 +154,7 @@ private Q_SLOTS:
         grade->setCurrentCell(1, 1);
         janela.sButton3Click();
         QCOMPARE(rotulo->text(), QStringLiteral("."));
-        QCOMPARE(j.marcadas, (std::vector<std::string>{"11", "12", "13", "14", "15", "16"}));
+        QCOMPARE(j.base.sel.campoVariaveis(), std::string("11 12 13 14 15 16"));
         QCOMPARE(texto(aba, "sEdit2"), QStringLiteral("7")); // the new selection analysed
     }
 };

@@ -1,5 +1,6 @@
 // The "Conferência" tab on a fake main window: the four modes, the fields and the transfers.
 #include "app/abas/abaconferencia.h"
+#include "app/conversoes.h"
 #include "app/dialogos.h"
 #include "app/tsynedit.h"
 #include "core/validacao.h"
@@ -18,42 +19,38 @@ using kembra::teste::JanelaBase;
 
 namespace {
 
+// "&Sortear Bilhete" picks a known selection.
+class JanelaConferencia : public JanelaBase {
+public:
+    int sorteios = 0;
+    void sorteiaSelecao() override {
+        ++sorteios;
+        sel.aplicaCampos("11 12 13 14 15 16 17 18", "20 21");
+    }
+};
+
 class JanelaFalsa : public LigacaoConferencia {
 public:
-    JanelaBase base;
+    JanelaConferencia base;
     const TModalidade*& jogo = base.jogo;
     TCriterio& crit = base.crit;
-    std::vector<std::string> fechamento{" 01 02 03 04 05 06", " 04 05 30 33 41 52"};
-    std::vector<std::string> trevos;
     std::vector<std::string> conferencia;
     TConcurso concurso;
-    QString variaveis = QStringLiteral("01 02 03 04 05 06 30 33 41 52");
-    QString fixos;
-    int sorteios = 0;
-    std::vector<std::string> transferidas;
-    QString contador;
     int abaMostrada = 0;
 
-    int universo() const override { return 60; }
-    std::vector<std::string> linhasFechamento() const override { return fechamento; }
-    std::vector<std::string> linhasTrevos() const override { return trevos; }
+    JanelaFalsa() {
+        defineFechamento({" 01 02 03 04 05 06", " 04 05 30 33 41 52"});
+        base.sel.aplicaCampos("01 02 03 04 05 06 30 33 41 52", "");
+    }
+    void defineFechamento(const std::vector<std::string>& f) { base.memo1.defineLinhas(paraLista(f)); }
+    std::vector<std::string> fechamento() const { return deLista(base.memo1.linhas()); }
+
     std::vector<std::string> linhasConferencia() const override { return conferencia; }
     void defineConferencia(const std::vector<std::string>& l) override { conferencia = l; }
     TConcurso concursoMostrado() const override { return concurso; }
     bool segundoSorteio() const override { return false; }
-    QString campoVariaveis() const override { return variaveis; }
-    QString campoFixos() const override { return fixos; }
-    void sorteiaSelecao() override {
-        ++sorteios;
-        variaveis = QStringLiteral("11 12 13 14 15 16 17 18");
-        fixos = QStringLiteral("20 21");
-    }
     void limpaEstatisticas() override {}
     void mostraAbaConferencia() override { ++abaMostrada; }
-    void transfereParaFechamento(const std::vector<std::string>& l, const QString& c) override {
-        transferidas = l;
-        contador = c;
-    }
 };
 
 template <typename T> T* filho(QWidget& w, const char* nome) {
@@ -134,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(!aba.rodando());
         dialogos::limpaMostradas();
         j.jogo = porCodigo("MS");
-        j.fechamento = {"", "  "};
+        j.defineFechamento({"", "  "});
         aba.sButton5Click();
         QCOMPARE(
             dialogos::mostradas(),
@@ -144,13 +141,13 @@ private Q_SLOTS:
 
     void simularTodosNaoMexeNaSelecao() {
         JanelaFalsa j;
-        j.variaveis = QStringLiteral("01 02"); // does not match the criterion: left alone here
+        j.base.sel.aplicaCampos("01 02", ""); // does not match the criterion: left alone here
         AbaConferencia aba(j.base);
         aba.defineLigacao(j);
         aba.defineModo(ModoConferencia::SimularTodos);
         roda(aba);
-        QCOMPARE(j.sorteios, 0);
-        QCOMPARE(j.variaveis, QStringLiteral("01 02"));
+        QCOMPARE(j.base.sorteios, 0);
+        QCOMPARE(j.base.sel.campoVariaveis(), std::string("01 02"));
         QCOMPARE(j.crit.apostar, 10);
         QCOMPARE(j.conferencia.size(), std::size_t{1});
         QCOMPARE(
@@ -183,7 +180,7 @@ private Q_SLOTS:
         aba.defineSimulacao({6, 4, 2});
         filho<QLineEdit>(aba, "Edit7")->setText(QStringLiteral("30"));
         roda(aba);
-        QCOMPARE(j.sorteios, 1);
+        QCOMPARE(j.base.sorteios, 1);
         QCOMPARE(j.conferencia.size(), std::size_t{30});
         for (const auto& l : j.conferencia) {
             QVERIFY2(l.find("20") != std::string::npos && l.find("21") != std::string::npos, l.c_str());
@@ -197,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(r.value(2), QStringLiteral("Esta simulação inclui 2 número(s) fixo(s)."));
         // A selection that matches is used as it is.
         roda(aba);
-        QCOMPARE(j.sorteios, 1);
+        QCOMPARE(j.base.sorteios, 1);
     }
 
     void camposDaSimulacaoAoSair() {
@@ -225,14 +222,15 @@ private Q_SLOTS:
         AbaConferencia aba(j.base);
         aba.defineLigacao(j);
         aba.sButton36Click();
-        QCOMPARE(j.conferencia, j.fechamento);
+        QCOMPARE(j.conferencia, j.fechamento());
         QCOMPARE(aba.modo(), ModoConferencia::Carregados);
         QCOMPARE(j.abaMostrada, 1);
         roda(aba);
         QVERIFY(aba.relatorio().contains(QStringLiteral("Garantia de fechamento em todos da amostragem.")));
         filho<QPushButton>(aba, "sButton37")->click();
-        QCOMPARE(j.transferidas, j.conferencia);
-        QCOMPARE(j.contador, QStringLiteral("2 bilhete(s) na tela de fechamento"));
+        QCOMPARE(j.fechamento(), j.conferencia);
+        QCOMPARE(j.base.rotulo2, QStringLiteral("2 bilhete(s) na tela de fechamento"));
+        QCOMPARE(j.base.fechamentoMostrado, 1);
         filho<QPushButton>(aba, "sBitBtn19")->click();
         QVERIFY(aba.relatorio().isEmpty());
     }

@@ -1,8 +1,10 @@
 #include "abaanalise.h"
 
 #include "app/controles.h"
+#include "app/conversoes.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
+#include "app/tsynedit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -92,8 +94,8 @@ void AbaAnalise::mostraCampos(const std::array<std::string, 9>& c) {
 }
 
 std::string AbaAnalise::selecao() const {
-    const std::string v = ligacao_.campoVariaveis().trimmed().toStdString();
-    const std::string f = ligacao_.campoFixos().trimmed().toStdString();
+    const std::string v = std::string(apara(janela_.seletor().campoVariaveis()));
+    const std::string f = std::string(apara(janela_.seletor().campoFixos()));
     return std::string(apara(v + " " + f));
 }
 
@@ -106,8 +108,8 @@ void AbaAnalise::analisaSelecao() {
 
 void AbaAnalise::sButton32Click() {
     // The selection as its fields read: variable numbers, a blank, fixed numbers.
-    const std::string v = ligacao_.campoVariaveis().trimmed().toStdString();
-    const std::string f = ligacao_.campoFixos().trimmed().toStdString();
+    const std::string v = std::string(apara(janela_.seletor().campoVariaveis()));
+    const std::string f = std::string(apara(janela_.seletor().campoFixos()));
     if (!formAnalise_->insere(v + " " + f, campos())) return;
     sLabel40->setText(qs(kAnaliseInserida) + QString::number(formAnalise_->tabela().total()));
 }
@@ -125,7 +127,7 @@ void AbaAnalise::sButton33Click() {
 
 void AbaAnalise::sBitBtn31Click() {
     auto ex = std::make_shared<Execucao>();
-    ex->fechamento = ligacao_.linhasFechamento();
+    ex->fechamento = deLista(janela_.fechamento().linhas());
     if (ex->fechamento.empty()) {
         dialogos::mensagem(this, QStringLiteral("Gere alguma combinação antes."));
         return;
@@ -169,7 +171,12 @@ int AbaAnalise::apostar() const {
 }
 
 void AbaAnalise::marcaConjunto(const std::vector<std::string>& dezenas) {
-    ligacao_.marcaSelecao(dezenas);
+    janela_.limpaSelecao();
+    std::string bilhete;
+    for (const auto& d : dezenas)
+        bilhete += " " + d;
+    janela_.seletor().marcaVariaveis(bilhete, true);
+    janela_.selecaoAlterada();
     analisaSelecao();
 }
 

@@ -24,20 +24,14 @@ class QTimer;
 
 namespace kembra {
 
-// What the tab needs from the main window beyond LigacaoJanela (criterion); the main window implements
-// it, tests fake it.
+// What the tab needs from the main window beyond LigacaoJanela (criterion, selector, closure, runner); the
+// main window implements it, tests fake it.
 class LigacaoAnalise {
 public:
     virtual ~LigacaoAnalise() = default;
     // The conference mode "Usar resultados carregados" is selected.
     virtual bool usaResultadosCarregados() const = 0;
     virtual std::vector<std::string> linhasConferencia() const = 0; // Memo2
-    virtual std::vector<std::string> linhasFechamento() const = 0;  // memo1
-    // The selector's two fields: chosen variable numbers and fixed numbers.
-    virtual QString campoVariaveis() const = 0;
-    virtual QString campoFixos() const = 0;
-    // "&Limpar Bilhete", these numbers chosen as variable numbers, both fields and the counter rewritten.
-    virtual void marcaSelecao(const std::vector<std::string>& dezenas) = 0;
 };
 
 class AbaAnalise : public Aba, private LigacaoTFormAnalise {

@@ -288,7 +288,7 @@ void AbaConferencia::sButton5Click() {
     }
     auto ex = std::make_shared<Execucao>();
     EntradaConferencia& e = ex->entrada;
-    e.fechamento = ligacao_->linhasFechamento();
+    e.fechamento = deLista(janela_.fechamento().linhas());
     if (std::all_of(e.fechamento.begin(), e.fechamento.end(),
                     [](const std::string& l) { return apara(l).empty(); })) {
         dialogos::mensagem(this, qs(kFechamentoVazio));
@@ -300,7 +300,7 @@ void AbaConferencia::sButton5Click() {
 
     e.jogo = &jogo;
     e.modo = m;
-    e.trevos = ligacao_->linhasTrevos();
+    e.trevos = deLista(janela_.trevos().linhas());
     e.sorteados = sEdit41->value();
     e.garantia = c.garantia;
     e.premios = c.premios;
@@ -310,26 +310,28 @@ void AbaConferencia::sButton5Click() {
     e.premio = tabelaPremios(jogo, ligacao_->segundoSorteio(), ligacao_->concursoMostrado(), e.sorteados);
     e.custoFechamento = janela_.calculavalor();
     e.threads = std::max(1, QThread::idealThreadCount());
-    e.universo = ligacao_->universo();
+    e.universo = janela_.seletor().universo();
 
     const int quantidade = std::clamp(Edit7->text().trimmed().toInt(), 1, 99999);
     if (m == ModoConferencia::SimularVariaveis) {
         // The draws need a selection that matches the criterion.
-        const auto variaveis = dezenasDoCampo(ligacao_->campoVariaveis());
-        const auto fixos = dezenasDoCampo(ligacao_->campoFixos());
+        const auto variaveis = dezenasDoCampo(qs(janela_.seletor().campoVariaveis()));
+        const auto fixos = dezenasDoCampo(qs(janela_.seletor().campoFixos()));
         if (static_cast<int>(variaveis.size() + fixos.size()) != c.apostar ||
-            static_cast<int>(fixos.size()) != c.fixo)
-            ligacao_->sorteiaSelecao();
+            static_cast<int>(fixos.size()) != c.fixo) {
+            janela_.limpaSelecao();
+            janela_.sorteiaSelecao();
+        }
         c = janela_.criterio();
         Sorteio s;
         s.modo = m;
         s.quantidade = quantidade;
         s.sorteados = e.sorteados;
         s.universo = e.universo;
-        s.variaveis = dezenasDoCampo(ligacao_->campoVariaveis());
+        s.variaveis = dezenasDoCampo(qs(janela_.seletor().campoVariaveis()));
         if (static_cast<int>(s.variaveis.size()) > c.apostar - c.fixo)
             s.variaveis.resize(static_cast<std::size_t>(std::max(0, c.apostar - c.fixo)));
-        s.fixos = dezenasDoCampo(ligacao_->campoFixos());
+        s.fixos = dezenasDoCampo(qs(janela_.seletor().campoFixos()));
         s.aleatorios = mm ? 6 : Edit13->value();
         s.fixosSorteados = mm ? 0 : Edit89->value();
         s.trevos = mm;
@@ -341,8 +343,8 @@ void AbaConferencia::sButton5Click() {
         e.fixo = c.fixo;
         e.aleatorios = s.aleatorios;
         e.fixosSorteados = s.fixosSorteados;
-        e.camposVariaveis = ligacao_->campoVariaveis().toStdString();
-        e.camposFixos = ligacao_->campoFixos().toStdString();
+        e.camposVariaveis = qs(janela_.seletor().campoVariaveis()).toStdString();
+        e.camposFixos = qs(janela_.seletor().campoFixos()).toStdString();
         ex->sorteio = std::move(s);
     } else if (m == ModoConferencia::SimularTodos) {
         // Every number of the game; the selection and the criterion stay as they are.
@@ -432,7 +434,7 @@ void AbaConferencia::para() {
 
 void AbaConferencia::sButton36Click() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
-    ligacao_->defineConferencia(ligacao_->linhasFechamento());
+    ligacao_->defineConferencia(deLista(janela_.fechamento().linhas()));
     defineModo(ModoConferencia::Carregados);
     ligacao_->mostraAbaConferencia();
 }
@@ -440,7 +442,10 @@ void AbaConferencia::sButton36Click() {
 void AbaConferencia::sButton37Click() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     const auto linhas = ligacao_->linhasConferencia();
-    ligacao_->transfereParaFechamento(linhas, textoBilhetesNaTela(static_cast<int>(linhas.size())));
+    janela_.fechamento().defineLinhas(paraLista(linhas));
+    janela_.naoVerificado();
+    janela_.mostraFechamento();
+    janela_.defineRotulo2(textoBilhetesNaTela(static_cast<int>(linhas.size())));
 }
 
 void AbaConferencia::sBitBtn19Click() {

@@ -33,31 +33,21 @@ namespace kembra {
 
 class TSynEdit;
 
-// What the tab needs from the main window beyond LigacaoJanela (game, criterion, cost); the main window
-// implements it, tests fake it.
+// What the tab needs from the main window beyond LigacaoJanela (game, criterion, selector, closure, trevos,
+// cost, runner); the main window implements it, tests fake it.
 class LigacaoConferencia {
 public:
     virtual ~LigacaoConferencia() = default;
 
-    virtual int universo() const = 0;                              // Edit8
-    virtual std::vector<std::string> linhasFechamento() const = 0; // memo1
-    virtual std::vector<std::string> linhasTrevos() const = 0;     // Memo7
     // Memo2 "Combinações para Conferência".
     virtual std::vector<std::string> linhasConferencia() const = 0;
     virtual void defineConferencia(const std::vector<std::string>& linhas) = 0;
     // The contest shown on "Concursos" and its draw choice (Dupla Sena).
     virtual TConcurso concursoMostrado() const = 0;
     virtual bool segundoSorteio() const = 0;
-    // The selector's two fields: chosen variable numbers and fixed numbers, as their texts.
-    virtual QString campoVariaveis() const = 0;
-    virtual QString campoFixos() const = 0;
-    // "&Limpar Bilhete" then "&Sortear Bilhete": `apostar` numbers chosen at random.
-    virtual void sorteiaSelecao() = 0;
     // Label116 "0", the frequency chart and the number list of the statistics.
     virtual void limpaEstatisticas() = 0;
     virtual void mostraAbaConferencia() = 0;
-    // sButton37: memo1 := the lines, the "Fechamento" tab shown, its counter label set to `contador`.
-    virtual void transfereParaFechamento(const std::vector<std::string>& linhas, const QString& contador) = 0;
     // The conference mode changed: the number analysis runs only with the loaded results.
     virtual void modoMudou() {}
 };
