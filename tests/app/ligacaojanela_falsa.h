@@ -29,12 +29,13 @@ public:
     TSynEdit memo7;
     QString rotulo2;
     int fechamentoMostrado = 0;
+    int validacoes = 0;
 
     const TModalidade& modalidade() const override { return *jogo; }
     void selecionaModalidade(const TModalidade& j) override { jogo = &j; }
     TCriterio criterio() const override { return crit; }
     void defineCriterio(const TCriterio& c) override { crit = c; }
-    void testecampos() override {}
+    void testecampos() override { ++validacoes; }
     Simulacao simulacao() const override { return {}; }
     void defineSimulacao(const Simulacao&) override {}
     int menorMatriz() const override { return 0; }

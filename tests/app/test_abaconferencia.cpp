@@ -208,6 +208,8 @@ private Q_SLOTS:
         aba.defineSimulacao({6, 5, 3});
         aba.Edit89Exit();
         QCOMPARE(aba.simulacao(), (Simulacao{6, 4, 2}));
+        Q_EMIT filho<QSpinBox>(aba, "sEdit41")->editingFinished();
+        QCOMPARE(j.base.validacoes, 1);
         auto* combo = filho<QComboBox>(aba, "sComboBox4");
         combo->setCurrentText(QStringLiteral("=>"));
         aba.sComboBox4Exit();

@@ -116,7 +116,8 @@ void AbaConferencia::montaTela() {
     auto* campos = new QHBoxLayout;
     sEdit41 = campo("sEdit41", 1, 99, 6);
     campos->addWidget(new QLabel(QStringLiteral("Total de números que são sorteados")));
-    connect(sEdit41, &QSpinBox::editingFinished, this, [this] { Q_EMIT sorteadosMudou(sEdit41->value()); });
+    // Leaving sEdit41 validates the criterion again.
+    connect(sEdit41, &QSpinBox::editingFinished, this, [this] { janela_.testecampos(); });
     campos->addWidget(sEdit41);
     rotuloSimular_ = new QLabel(QStringLiteral("Simular com"));
     Edit7 = new QLineEdit(QStringLiteral("1"));

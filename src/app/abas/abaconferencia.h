@@ -91,8 +91,6 @@ public:
 Q_SIGNALS:
     // The run ended and the report is in Memo3.
     void terminou();
-    // sEdit41 was left: the criterion is validated again.
-    void sorteadosMudou(int sorteados);
     // "Quantidade de simulações" changed (it also unlocks "Criar Matriz").
     void quantidadeAlterada(const QString& texto);
 
