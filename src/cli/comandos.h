@@ -15,4 +15,7 @@ int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
 
+// Loteca, Lotogol and Super Sete.
+int comandoLoteca(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

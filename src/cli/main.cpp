@@ -27,6 +27,10 @@ const char* const kUso =
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"
     "  baixar URL ARQUIVO\n"
+    "  loteca gerar --selecao \"X00 XX0 XXX ...\" [--duplos D] [--triplos T] --garantia G\n"
+    "        [--filtro F.loteca] [--semente S]\n"
+    "  loteca conferir ARQUIVO --resultado \"X00 0X0 ...\"\n"
+    "  loteca filtrar ARQUIVO --filtro F.loteca\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
         {"baixar", comandoBaixar},
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
+        {"loteca", comandoLoteca},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

@@ -1,0 +1,91 @@
+#include "argumentos.h"
+#include "comandos.h"
+#include "laterais.h"
+
+#include "core/loteca.h"
+
+#include <iostream>
+
+namespace kembra::cli {
+
+namespace {
+
+Mascara selecaoLoteca(const std::string& texto) {
+    const auto m = leBilheteLoteca(texto);
+    if (!m) throw ErroUso{"Seleção inválida: informe os 14 jogos como \"X00 XX0 XXX …\"."};
+    if (recontaseletor(*m).marcados != kJogosLoteca) throw ErroUso{"Marque 14 jogos."};
+    return *m;
+}
+
+std::vector<Mascara> fechamentoLoteca(const std::string& arquivo) {
+    return leFechamentoLateralDe(arquivo, kLarguraLoteca, leBilheteLoteca, mensagemFormatoLoteca());
+}
+
+int gerar(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--selecao", "--duplos", "--triplos", "--garantia", "--filtro", "--semente"});
+    op.exige({"--selecao", "--garantia"});
+    const Mascara marcas = selecaoLoteca(op.valor("--selecao"));
+    const int duplos = static_cast<int>(op.inteiro("--duplos", 0, 9, 1));
+    const int triplos = static_cast<int>(op.inteiro("--triplos", 0, 6, 0));
+    const int garantia = static_cast<int>(op.inteiro("--garantia", 1, kJogosLoteca));
+    const auto ajustado = ajustaDuplos(duplos, triplos);
+    if (ajustado.duplos != duplos || ajustado.triplos != triplos)
+        throw ErroUso{"Com " + std::to_string(duplos) + " duplo(s) o bilhete aceita " +
+                      std::to_string(ajustado.duplos) + " duplo(s) e até " + std::to_string(maximoTriplos(duplos)) +
+                      " triplo(s)."};
+    if (const auto falta = faltaParaLoteca(marcas, duplos, triplos); !falta.empty()) {
+        std::cerr << falta << '\n';
+        return 1;
+    }
+    const FiltroLateral filtro = op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoLoteca)
+                                                    : FiltroLateral{};
+    AleatorioPadrao rng = op.tem("--semente")
+                              ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
+                              : AleatorioPadrao();
+    instalaParar();
+    std::vector<Mascara> bilhetes;
+    geraLoteca(marcas, duplos, triplos, garantia, &filtro, rng, bilhetes, paradoGlobal());
+    std::vector<std::string> linhas;
+    for (const auto& b : bilhetes) linhas.push_back(textoBilheteLoteca(b));
+    imprimeLinhas(linhas);
+    if (paradoGlobal()) {
+        std::cerr << "Geração interrompida.\n";
+        return 1;
+    }
+    return 0;
+}
+
+int conferir(const std::vector<std::string>& args) {
+    std::vector<std::string> arquivos;
+    const Opcoes op(args, {"--resultado"}, {}, &arquivos);
+    op.exige({"--resultado"});
+    if (arquivos.size() != 1) throw ErroUso{"Informe o arquivo do fechamento."};
+    const auto lido = leResultadoLoteca(op.valor("--resultado"));
+    if (!lido.resultado) throw ErroUso{lido.erro};
+    const auto bilhetes = fechamentoLoteca(arquivos[0]);
+    imprimeLinhas(conferenciaLoteca(bilhetes, textoBilheteLoteca(*lido.resultado), *lido.resultado, false));
+    return 0;
+}
+
+int filtrar(const std::vector<std::string>& args) {
+    std::vector<std::string> arquivos;
+    const Opcoes op(args, {"--filtro"}, {}, &arquivos);
+    op.exige({"--filtro"});
+    if (arquivos.size() != 1) throw ErroUso{"Informe o arquivo do fechamento."};
+    return filtraLateral(fechamentoLoteca(arquivos[0]), leFiltroLateralDe(op.valor("--filtro"), padraoLoteca),
+                         textoBilheteLoteca);
+}
+
+} // namespace
+
+// Loteca closures: gerar, conferir and filtrar.
+int comandoLoteca(const std::vector<std::string>& args) {
+    if (args.empty()) throw ErroUso{"Informe gerar, conferir ou filtrar."};
+    const std::vector<std::string> resto(args.begin() + 1, args.end());
+    if (args[0] == "gerar") return gerar(resto);
+    if (args[0] == "conferir") return conferir(resto);
+    if (args[0] == "filtrar") return filtrar(resto);
+    throw ErroUso{"Subcomando desconhecido: \"" + args[0] + "\"."};
+}
+
+} // namespace kembra::cli
