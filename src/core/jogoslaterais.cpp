@@ -135,7 +135,10 @@ std::vector<ItemLateral> leArquivoFiltroLateral(const std::vector<std::string>& 
 }
 
 std::string nomeArquivoFiltroLateral(std::string nome, std::string_view extensao) {
-    std::transform(nome.begin(), nome.end(), nome.begin(),
+    // Only the file's own name: the folders above it are as they are.
+    const auto barra = nome.find_last_of("/\\");
+    const auto inicio = barra == std::string::npos ? nome.begin() : nome.begin() + static_cast<std::ptrdiff_t>(barra + 1);
+    std::transform(inicio, nome.end(), inicio,
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (nome.find(extensao) == std::string::npos) nome += extensao;
     return nome;

@@ -94,7 +94,7 @@ struct ItemLateral {
 std::vector<std::string> linhasArquivoFiltroLateral(const std::vector<ItemLateral>& itens);
 // Every line holding " | ": the name before its first occurrence, the entry after it (both trimmed); unchecked.
 std::vector<ItemLateral> leArquivoFiltroLateral(const std::vector<std::string>& linhas);
-// The chosen file name in small letters, with the extension (".loteca") appended when it is not in it.
+// The chosen file's name (not its folders) in small letters, with the extension (".loteca") appended when it is not in it.
 std::string nomeArquivoFiltroLateral(std::string nome, std::string_view extensao);
 
 // The checked entries compiled: coincidences of a ticket with an entry are popcount(ticket & pattern).

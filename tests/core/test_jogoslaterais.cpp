@@ -98,6 +98,7 @@ TEST(JogosLaterais, ArquivoDeFiltros) {
 
     EXPECT_EQ(nomeArquivoFiltroLateral("/tmp/Meus.TXT", ".loteca"), "/tmp/meus.txt.loteca");
     EXPECT_EQ(nomeArquivoFiltroLateral("/tmp/a.LOTECA", ".loteca"), "/tmp/a.loteca");
+    EXPECT_EQ(nomeArquivoFiltroLateral("/Minha Pasta/Filtro", ".loteca"), "/Minha Pasta/filtro.loteca");
 }
 
 TEST(JogosLaterais, NomesDeEscudoFicamNaPasta) {
