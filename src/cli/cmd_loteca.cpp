@@ -17,8 +17,9 @@ Mascara selecaoLoteca(const std::string& texto) {
     return *m;
 }
 
-std::vector<Mascara> fechamentoLoteca(const std::string& arquivo) {
-    return leFechamentoLateralDe(arquivo, kLarguraLoteca, leBilheteLoteca, mensagemFormatoLoteca());
+const JogoCli& loteca() {
+    static const JogoCli j{kLarguraLoteca, leBilheteLoteca, padraoLoteca, textoBilheteLoteca, mensagemFormatoLoteca()};
+    return j;
 }
 
 int gerar(const std::vector<std::string>& args) {
@@ -45,47 +46,27 @@ int gerar(const std::vector<std::string>& args) {
     instalaParar();
     std::vector<Mascara> bilhetes;
     geraLoteca(marcas, duplos, triplos, garantia, &filtro, rng, bilhetes, paradoGlobal());
-    std::vector<std::string> linhas;
-    for (const auto& b : bilhetes) linhas.push_back(textoBilheteLoteca(b));
-    imprimeLinhas(linhas);
-    if (paradoGlobal()) {
-        std::cerr << "Geração interrompida.\n";
-        return 1;
-    }
-    return 0;
+    return imprimeGerados(bilhetes, textoBilheteLoteca);
 }
 
 int conferir(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
     const Opcoes op(args, {"--resultado"}, {}, &arquivos);
     op.exige({"--resultado"});
-    if (arquivos.size() != 1) throw ErroUso{"Informe o arquivo do fechamento."};
     const auto lido = leResultadoLoteca(op.valor("--resultado"));
     if (!lido.resultado) throw ErroUso{lido.erro};
-    const auto bilhetes = fechamentoLoteca(arquivos[0]);
+    const auto bilhetes = fechamentoDoArquivo(arquivos, loteca());
     imprimeLinhas(conferenciaLoteca(bilhetes, textoBilheteLoteca(*lido.resultado), *lido.resultado, false));
     return 0;
-}
-
-int filtrar(const std::vector<std::string>& args) {
-    std::vector<std::string> arquivos;
-    const Opcoes op(args, {"--filtro"}, {}, &arquivos);
-    op.exige({"--filtro"});
-    if (arquivos.size() != 1) throw ErroUso{"Informe o arquivo do fechamento."};
-    return filtraLateral(fechamentoLoteca(arquivos[0]), leFiltroLateralDe(op.valor("--filtro"), padraoLoteca),
-                         textoBilheteLoteca);
 }
 
 } // namespace
 
 // Loteca closures: gerar, conferir and filtrar.
 int comandoLoteca(const std::vector<std::string>& args) {
-    if (args.empty()) throw ErroUso{"Informe gerar, conferir ou filtrar."};
-    const std::vector<std::string> resto(args.begin() + 1, args.end());
-    if (args[0] == "gerar") return gerar(resto);
-    if (args[0] == "conferir") return conferir(resto);
-    if (args[0] == "filtrar") return filtrar(resto);
-    throw ErroUso{"Subcomando desconhecido: \"" + args[0] + "\"."};
+    return despacha(args, {{"gerar", gerar},
+                           {"conferir", conferir},
+                           {"filtrar", [](const auto& a) { return subcomandoFiltrar(a, loteca()); }}});
 }
 
 } // namespace kembra::cli

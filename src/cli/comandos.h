@@ -17,5 +17,7 @@ int comandoLimitar(const std::vector<std::string>& args);
 
 // Loteca, Lotogol and Super Sete.
 int comandoLoteca(const std::vector<std::string>& args);
+int comandoLotogol(const std::vector<std::string>& args);
+int comandoSuperSete(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

@@ -233,6 +233,21 @@ std::vector<std::string> linhasContagemLateral(const std::vector<std::size_t>& c
     return l;
 }
 
+std::vector<std::string> conferenciaLateral(const std::vector<Mascara>& bilhetes,
+                                            const std::function<std::string(const Mascara&)>& texto,
+                                            std::string_view resultado, const Mascara& mascaraResultado,
+                                            bool simulado, bool detalhar, int maximo) {
+    std::vector<std::string> l{simulado ? "Resultado Simulado:" : "Conferência:", std::string(resultado), ""};
+    if (detalhar)
+        for (const auto& b : bilhetes)
+            if (const int n = acertos(b, mascaraResultado); n > 0)
+                l.push_back(texto(b) + " = " + std::to_string(n) + " acerto(s)");
+    l.emplace_back();
+    const auto contagem = linhasContagemLateral(contaAcertosLateral(bilhetes, mascaraResultado, maximo), "");
+    l.insert(l.end(), contagem.begin(), contagem.end());
+    return l;
+}
+
 std::vector<int> sorteiaResultado(const SelecaoLateral& s, Aleatorio& rng) {
     std::vector<int> r;
     r.reserve(s.size());

@@ -133,6 +133,13 @@ std::vector<std::size_t> contaAcertosLateral(const std::vector<Mascara>& bilhete
 // "0 acerto.: n", "1 acerto.: n", "2 acertos: n", … each + `sufixo`.
 std::vector<std::string> linhasContagemLateral(const std::vector<std::size_t>& contagem, std::string_view sufixo);
 
+// The report of Lotogol and Super Sete: title, result, a blank line, with `detalhar` each ticket with a hit
+// ("ticket = n acerto(s)"), a blank line and the counts 0 … maximo.
+std::vector<std::string> conferenciaLateral(const std::vector<Mascara>& bilhetes,
+                                            const std::function<std::string(const Mascara&)>& texto,
+                                            std::string_view resultado, const Mascara& mascaraResultado,
+                                            bool simulado, bool detalhar, int maximo);
+
 // A random ticked value per position.
 std::vector<int> sorteiaResultado(const SelecaoLateral& s, Aleatorio& rng);
 
