@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +54,39 @@ inline void digita(QObject& janela, const char* nome, const QString& texto) {
     c->setText(texto);
     Q_EMIT c->editingFinished();
 }
+
+// Lines of a text pane.
+inline QStringList linhasDoPainel(QObject& janela, const char* nome) {
+    const QString t = controle<QPlainTextEdit>(janela, nome)->toPlainText();
+    return t.isEmpty() ? QStringList{} : t.split(QLatin1Char('\n'));
+}
+
+// Presses the generate button and waits for the end of the generation; false when none started or it timed out.
+inline bool geraEEspera(JanelaLateral& j, const char* botao) {
+    QSignalSpy fim(&j, &JanelaLateral::geracaoTerminada);
+    QTest::mouseClick(controle<QPushButton>(j, botao), Qt::LeftButton);
+    return j.gerando() ? fim.wait(20000) : false;
+}
+
+// A window of its own per case, in a temporary work folder, messages recorded and random draws seeded.
+template <typename J> class BaseLateral : public QObject {
+protected:
+    PrincipalFalsa p;
+    QTemporaryDir pasta;
+    QPointer<J> j;
+
+    void abre(std::uint64_t semente) {
+        dialogos::modoTeste(true);
+        dialogos::limpaMostradas();
+        p.pasta = pasta.path();
+        p.base = QStringLiteral("http://127.0.0.1:1");
+        j = new J(p);
+        j->defineAleatorio(std::make_unique<AleatorioPadrao>(semente));
+    }
+    void fecha() { delete j.data(); }
+    template <typename T> T* c(const char* nome) { return controle<T>(*j, nome); }
+    QStringList memo(const char* nome) { return linhasDoPainel(*j, nome); }
+};
 
 inline QByteArray dadosTeste(const char* nome) {
     QFile f(QStringLiteral(KEMBRA_TEST_DATA "/") + QLatin1StringView(nome));

@@ -24,20 +24,11 @@ const QString kDoze = QStringLiteral("X00 0X0 00X X00 0X0 00X X00 0X0 00X X00 0X
 
 } // namespace
 
-class TesteLoteca : public QObject {
+class TesteLoteca : public BaseLateral<TFormLoteca> {
     Q_OBJECT
 
 private:
-    PrincipalFalsa p;
-    QTemporaryDir pasta;
-    QPointer<TFormLoteca> j;
-
-    template <typename T> T* c(const char* nome) { return controle<T>(*j, nome); }
     QString rotulo(const char* nome) { return c<QLabel>(nome)->text(); }
-    QStringList memo(const char* nome) {
-        const QString t = c<QPlainTextEdit>(nome)->toPlainText();
-        return t.isEmpty() ? QStringList{} : t.split(QLatin1Char('\n'));
-    }
     // Marks the selector as a ticket text reads.
     void marca(const QString& selecao) {
         const auto m = leBilheteLoteca(selecao.toStdString());
@@ -47,23 +38,12 @@ private:
             if (b->isChecked() != m->tem(n)) QTest::mouseClick(b, Qt::LeftButton);
         }
     }
-    bool geraEEspera() {
-        QSignalSpy fim(j.data(), &JanelaLateral::geracaoTerminada);
-        QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
-        return j->gerando() ? fim.wait(20000) : false;
-    }
+    bool geraEEspera() { return teste::geraEEspera(*j, "sButton2"); }
     void grava(const QString& nome, const QStringList& linhas) { QVERIFY(gravaArquivoTexto(pasta.filePath(nome), linhas)); }
 
 private Q_SLOTS:
-    void init() {
-        dialogos::modoTeste(true);
-        dialogos::limpaMostradas();
-        p.pasta = pasta.path();
-        p.base = QStringLiteral("http://127.0.0.1:1");
-        j = new TFormLoteca(p);
-        j->defineAleatorio(std::make_unique<AleatorioPadrao>(3));
-    }
-    void cleanup() { delete j.data(); }
+    void init() { abre(3); }
+    void cleanup() { fecha(); }
 
     void seletorConta() {
         QCOMPARE(rotulo("Label45"), QStringLiteral("Marque 14 jogos."));

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -194,7 +195,7 @@ void JanelaLateral::criaComuns() {
     tique_->setInterval(500);
     connect(tique_, &QTimer::timeout, this, [this] {
         if (!estado_ || !gerando_) return;
-        label1_->setText(QString::number(estado_->progresso.bilhetes.load()));
+        mostraProgresso(estado_->progresso.resultados.load(), estado_->progresso.bilhetes.load());
         barra_->setValue(static_cast<int>(std::min<std::uint64_t>(estado_->progresso.resultados.load(),
                                                                   static_cast<std::uint64_t>(barra_->maximum()))));
     });
@@ -246,12 +247,41 @@ void JanelaLateral::defineLinhas(const QStringList& linhas) {
     fechamentoMudou();
 }
 
+void JanelaLateral::mostraProgresso(std::uint64_t, std::size_t bilhetes) {
+    label1_->setText(QString::number(bilhetes));
+}
+
+void JanelaLateral::mostraRelatorio(const std::vector<std::string>& linhas) {
+    memo2_->setPlainText(paraQt(linhas).join(QLatin1Char('\n')));
+}
+
 void JanelaLateral::parar() {
     if (estado_) estado_->parado = true;
 }
 
-void JanelaLateral::iniciaGeracao(TarefaGeracao tarefa, std::uint64_t resultados, bool manterFechamento) {
+Mascara JanelaLateral::marcasDosBotoes() const {
+    Mascara m;
+    for (std::size_t i = 0; i < marcadores_.size(); ++i)
+        if (marcadores_[i]->isChecked()) m.marca(static_cast<int>(i) + 1);
+    return m;
+}
+
+void JanelaLateral::defineMarcasDosBotoes(const Mascara& m) {
+    for (std::size_t i = 0; i < marcadores_.size(); ++i) {
+        const QSignalBlocker b(marcadores_[i]);
+        marcadores_[i]->setChecked(m.tem(static_cast<int>(i) + 1));
+    }
+    seletorMudou();
+}
+
+void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, bool filtrar, bool manterFechamento) {
     if (gerando_) return;
+    std::optional<FiltroLateral> filtro;
+    if (filtrar && !(filtro = filtroAtivo())) return;
+    auto tarefa = [gerador = std::move(gerador), filtro = std::move(filtro), rng = rng_](
+                      std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
+        gerador(filtro ? &*filtro : nullptr, *rng, b, parar, p);
+    };
     auto estado = std::make_shared<Estado>();
     if (manterFechamento) estado->bilhetes = bilhetes();
     estado_ = estado;
@@ -270,6 +300,7 @@ void JanelaLateral::terminaGeracao(std::exception_ptr falha) {
     tique_->stop();
     gerando_ = false;
     defineBilhetes(estado_->bilhetes);
+    mostraProgresso(estado_->progresso.resultados.load(), estado_->bilhetes.size());
     barra_->setValue(barra_->maximum());
     estado_->parado = true;
     botaoParar_->setEnabled(false);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class QButtonGroup;
+class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -111,10 +111,23 @@ protected:
     virtual void habilitaEdicao(bool sim) = 0;
     // The closure changed (counts shown beside it).
     virtual void fechamentoMudou() {}
+    // Counters while generating and at the end: by default the tickets in Label1.
+    virtual void mostraProgresso(std::uint64_t resultados, std::size_t bilhetes);
+    // A report into Memo2.
+    void mostraRelatorio(const std::vector<std::string>& linhas);
 
-    // Generation on the worker thread: `tarefa` adds tickets to the list it gets (the kept tickets first).
-    using TarefaGeracao = std::function<void(std::vector<Mascara>&, const std::atomic<bool>&, ProgressoLateral&)>;
-    void iniciaGeracao(TarefaGeracao tarefa, std::uint64_t resultados, bool manterFechamento);
+    // Generation on the worker thread: `gerador` adds tickets to the list it gets (the kept tickets first),
+    // with the checked filters when `filtrar` (nothing starts when one of them is unreadable).
+    using Gerador = std::function<void(const FiltroLateral*, Aleatorio&, std::vector<Mascara>&,
+                                       const std::atomic<bool>&, ProgressoLateral&)>;
+    void iniciaGeracao(Gerador gerador, std::uint64_t resultados, bool filtrar, bool manterFechamento);
+
+    // Selectors made of check buttons: button i is bit i + 1 of the marks.
+    Mascara marcasDosBotoes() const;
+    void defineMarcasDosBotoes(const Mascara& m);
+    // A selector button changed or the marks were replaced.
+    virtual void seletorMudou() {}
+    std::vector<QAbstractButton*> marcadores_;
     // The compiled filter of the checked entries; shows a message and returns nullopt when one is unreadable.
     std::optional<FiltroLateral> filtroAtivo();
 

@@ -103,6 +103,7 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
             const int n = 3 * j + c;
             botoes_[n] = botaoMarca(QStringLiteral("sSpeedButton%1").arg(n + 1), colunaTexto(c), QStringLiteral("#3c8d3c"));
             connect(botoes_[n], &QToolButton::toggled, this, [this] { recontaseletor(); });
+            marcadores_.push_back(botoes_[n]);
             gj->addWidget(botoes_[n], linha, 3 + c);
         }
         gj->addWidget(escudos_[2 * j + 1], linha, 6);
@@ -284,21 +285,6 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     recontaseletor();
 }
 
-Mascara TFormLoteca::marcas() const {
-    Mascara m;
-    for (int n = 0; n < 42; ++n)
-        if (botoes_[n]->isChecked()) m.marca(n + 1);
-    return m;
-}
-
-void TFormLoteca::defineMarcas(const Mascara& m) {
-    for (int n = 0; n < 42; ++n) {
-        const QSignalBlocker b(botoes_[n]);
-        botoes_[n]->setChecked(m.tem(n + 1));
-    }
-    recontaseletor();
-}
-
 void TFormLoteca::marcaSeletorCom(const Mascara& bilhete) {
     Mascara m = marcas();
     m |= bilhete;
@@ -356,14 +342,10 @@ void TFormLoteca::gera() {
         dialogos::aviso(this, QString::fromStdString(falta));
         return;
     }
-    std::optional<FiltroLateral> filtro;
-    if (ativarFiltro_->isChecked() && !(filtro = filtroAtivo())) return;
-    auto rng = rng_;
     iniciaGeracao(
-        [=](std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
-            geraLoteca(m, duplos, triplos, garantia, filtro ? &*filtro : nullptr, *rng, b, parar, &p);
-        },
-        contagem.combinacoes, naoLimpar_->isChecked());
+        [=](const FiltroLateral* f, Aleatorio& rng, std::vector<Mascara>& b, const std::atomic<bool>& parar,
+            ProgressoLateral& p) { geraLoteca(m, duplos, triplos, garantia, f, rng, b, parar, &p); },
+        contagem.combinacoes, ativarFiltro_->isChecked(), naoLimpar_->isChecked());
 }
 
 void TFormLoteca::sorteiaBilhete() {
@@ -408,9 +390,7 @@ void TFormLoteca::confere() {
         r = *lido.resultado;
         textoR = texto(resultado_->text());
     }
-    QStringList l;
-    for (const auto& s : conferenciaLoteca(bilhetes(), textoR, r, simulado)) l << QString::fromStdString(s);
-    memo2_->setPlainText(l.join(QLatin1Char('\n')));
+    mostraRelatorio(conferenciaLoteca(bilhetes(), textoR, r, simulado));
 }
 
 // Contest results.

@@ -23,8 +23,8 @@ class TFormLoteca : public JanelaLateral {
 public:
     explicit TFormLoteca(LigacaoLateral& principal, QWidget* parent = nullptr);
 
-    Mascara marcas() const;
-    void defineMarcas(const Mascara& m);
+    Mascara marcas() const { return marcasDosBotoes(); }
+    void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }
 
     void gera();                 // "Gerar Fechamento"
     void sorteiaBilhete();       // "Sortear Bilhete"
@@ -51,6 +51,7 @@ protected:
     void marcaSeletorCom(const Mascara& bilhete) override;
     void habilitaEdicao(bool sim) override;
     void showEvent(QShowEvent* e) override;
+    void seletorMudou() override { recontaseletor(); }
 
 private:
     QString caminhoResultado(int concurso) const;

@@ -1,0 +1,290 @@
+#include "supersetejanela.h"
+
+#include "app/controles.h"
+#include "app/dialogos.h"
+#include "platform/apilaterais.h"
+#include "platform/downloader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kembra {
+
+TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
+    : JanelaLateral(principal,
+                    {QStringLiteral("KEMBRA - Fechamento para a Super Sete"), int(kLarguraSuperSete),
+                     kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3", "sLabel5",
+                     "sLabel7", "sLabel8", true, true, true},
+                    parent) {
+    setObjectName(QStringLiteral("TFormSuperSete"));
+    criaComuns();
+
+    // Selector: seven columns of ten digits.
+    seletor_ = new QWidget;
+    auto* colunas = new QHBoxLayout(seletor_);
+    for (int c = 0; c < kColunasSuperSete; ++c) {
+        auto* painel = new QGroupBox(QStringLiteral("0%1").arg(c + 1));
+        auto* v = new QVBoxLayout(painel);
+        for (int d = 0; d < 10; ++d) {
+            const int k = c * 10 + d;
+            caixas_[k] = caixa(qPrintable(QStringLiteral("Digito%1").arg(k + 1)), QString::number(d));
+            connect(caixas_[k], &QCheckBox::toggled, this, [this] { atualizaSeletor(); });
+            marcadores_.push_back(caixas_[k]);
+            v->addWidget(caixas_[k]);
+        }
+        colunas->addWidget(painel);
+    }
+    caixasMarcadas_ = campoTexto("MaskEdit2");
+    caixasMarcadas_->setReadOnly(true);
+    auto* marcados = new QGridLayout;
+    for (int c = 0; c < kColunasSuperSete; ++c) {
+        contagens_[c] = rotulo(qPrintable(QStringLiteral("LabelColuna%1").arg(c + 1)), QStringLiteral("0"));
+        marcados->addWidget(new QLabel(QStringLiteral("Marcados na coluna %1:").arg(c + 1)), c / 4, 2 * (c % 4));
+        marcados->addWidget(contagens_[c], c / 4, 2 * (c % 4) + 1);
+    }
+
+    garantia_ = campoInteiro("Edit11", 3, [](int g) { return std::clamp(g, 1, kColunasSuperSete); });
+    numeros_ = campo("sSpinEdit2", 7, 7, 7);
+    condicao_ = campo("sSpinEdit3", 7, 7, 7);
+    naoLimpar_ = caixa("sCheckBox51", QStringLiteral("Não limpar fechamento."));
+    ativarFiltro_ = caixa("sCheckBox53", QStringLiteral("Ativar filtro"));
+    auto* parametros = new QGridLayout;
+    parametros->addWidget(new QLabel(QStringLiteral("Garantia pretendida >=")), 0, 0);
+    parametros->addWidget(garantia_, 0, 1);
+    parametros->addWidget(new QLabel(QStringLiteral("Números por bilhete")), 1, 0);
+    parametros->addWidget(numeros_, 1, 1);
+    parametros->addWidget(new QLabel(QStringLiteral("Condição para acerto")), 2, 0);
+    parametros->addWidget(condicao_, 2, 1);
+    parametros->addWidget(naoLimpar_, 0, 2);
+    parametros->addWidget(ativarFiltro_, 1, 2);
+
+    // Slip options: they only matter to printing, which is not available yet.
+    impressao_ = new QWidget;
+    auto* fi = new QGridLayout(impressao_);
+    auto* teimosinha = new QComboBox;
+    teimosinha->setObjectName(QStringLiteral("sComboBox1"));
+    teimosinha->addItems({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("9"),
+                          QStringLiteral("12")});
+    auto* bolao = caixa("sCheckBox75", QStringLiteral("Usar Bolão?"));
+    connect(bolao, &QCheckBox::toggled, teimosinha, [teimosinha](bool sim) {
+        if (sim) teimosinha->setCurrentIndex(0);
+        teimosinha->setEnabled(!sim);
+    });
+    fi->addWidget(new QLabel(QStringLiteral("Teimosinha")), 0, 0);
+    fi->addWidget(teimosinha, 0, 1);
+    fi->addWidget(bolao, 0, 2);
+    fi->addWidget(new QLabel(QStringLiteral("Quantidade de cotas")), 1, 0);
+    fi->addWidget(campo("sSpinEdit1", 2, 100, 2), 1, 1);
+    fi->addWidget(new QLabel(QStringLiteral("Identificação a ser impressa nos bilhetes")), 2, 0);
+    fi->addWidget(campoTexto("Edit12"), 2, 1, 1, 2);
+    impressao_->hide();
+
+    auto* gerar = botao("sButton1", QStringLiteral("Gerar"));
+    botaoParar_->setObjectName(QStringLiteral("sButton2"));
+    auto* sortear = botao("sButton3", QStringLiteral("Sortear/Completar"));
+    auto* limpar = botao("sButton4", QStringLiteral("Limpar"));
+    auto* abrir = botao("sButton5", QStringLiteral("Abrir Fechamento"));
+    auto* salvar = botao("sButton6", QStringLiteral("Salvar Fechamento"));
+    auto* conferir = botao("sButton7", QStringLiteral("Simular acerto / Conferir"));
+    auto* imprimir = botao("sButton8", QStringLiteral("Imprimir"));
+    imprimir->hide();
+    auto* online = botao("sButton9", QStringLiteral("Converter para o TRAMELIX"));
+    connect(gerar, &QPushButton::clicked, this, &TFormSuperSete::gera);
+    connect(sortear, &QPushButton::clicked, this, &TFormSuperSete::sorteiaCompleta);
+    connect(limpar, &QPushButton::clicked, this, &TFormSuperSete::limpa);
+    connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
+    connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
+    connect(conferir, &QPushButton::clicked, this, &TFormSuperSete::confere);
+    connect(online, &QPushButton::clicked, this, &TFormSuperSete::converteOnline);
+    botoesEdicao_ = new QWidget;
+    auto* bg = new QGridLayout(botoesEdicao_);
+    bg->setContentsMargins(0, 0, 0, 0);
+    bg->addWidget(gerar, 0, 0);
+    bg->addWidget(sortear, 0, 1);
+    bg->addWidget(limpar, 0, 2);
+    bg->addWidget(abrir, 1, 0);
+    bg->addWidget(salvar, 1, 1);
+    bg->addWidget(imprimir, 1, 2);
+
+    usarResultado_ = caixa("sCheckBox52", QStringLiteral("Usar resultado abaixo"));
+    detalhar_ = caixa("sCheckBoxDetalhar", QStringLiteral("Detalhar acertos"));
+    resultado_ = campoTexto("MaskEdit1");
+    resultado_->setEnabled(false);
+    connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
+    auto* baixar = botao("BaixarResultado", QStringLiteral("Baixar último resultado"));
+    connect(baixar, &QPushButton::clicked, this, &TFormSuperSete::baixaResultado);
+    label24_ = rotulo("Label24", QStringLiteral("0"));
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(seletor_);
+    esquerda->addWidget(caixasMarcadas_);
+    esquerda->addLayout(marcados);
+    esquerda->addLayout(parametros);
+    esquerda->addWidget(impressao_);
+    esquerda->addWidget(botoesEdicao_);
+    auto* linhaParar = new QHBoxLayout;
+    linhaParar->addWidget(botaoParar_);
+    linhaParar->addWidget(barra_, 1);
+    esquerda->addLayout(linhaParar);
+    auto* totais = new QHBoxLayout;
+    totais->addWidget(new QLabel(QStringLiteral("Total combinações:")));
+    totais->addWidget(label1_);
+    totais->addWidget(new QLabel(QStringLiteral("Total de bilhetes:")));
+    totais->addWidget(label24_);
+    totais->addStretch();
+    esquerda->addLayout(totais);
+    esquerda->addStretch();
+
+    auto* fechamento = new QWidget;
+    auto* vf = new QVBoxLayout(fechamento);
+    vf->addWidget(memo1_, 2);
+    auto* conf = new QHBoxLayout;
+    conf->addWidget(usarResultado_);
+    conf->addWidget(resultado_);
+    conf->addWidget(baixar);
+    vf->addLayout(conf);
+    auto* conf2 = new QHBoxLayout;
+    conf2->addWidget(conferir);
+    conf2->addWidget(detalhar_);
+    conf2->addWidget(online);
+    conf2->addStretch();
+    vf->addLayout(conf2);
+    vf->addWidget(memo2_, 1);
+
+    auto* abas = new QTabWidget;
+    abas->setObjectName(QStringLiteral("sPageControl1"));
+    abas->addTab(fechamento, QStringLiteral("Fechamento"));
+    abas->addTab(painelFiltro_, QStringLiteral("Editor de Filtros"));
+    auto* raiz = new QHBoxLayout(this);
+    raiz->addLayout(esquerda);
+    raiz->addWidget(abas, 1);
+    resize(1250, 700);
+
+    atualizaSeletor();
+}
+
+void TFormSuperSete::atualizaSeletor() {
+    const Mascara m = marcas();
+    caixasMarcadas_->setText(QString::fromStdString(textoCaixas(m)));
+    for (int c = 0; c < kColunasSuperSete; ++c)
+        contagens_[c]->setText(QString::number(valoresNaPosicao(kRegrasSuperSete, m, c).size()));
+    numeros_->setMaximum(maximoNumerosSuperSete(m));
+}
+
+void TFormSuperSete::marcaSeletorCom(const Mascara& bilhete) {
+    Mascara m = marcas();
+    for (int c = 0; c < kColunasSuperSete; ++c) {
+        const auto v = valoresNaPosicao(kRegrasSuperSete, bilhete, c);
+        if (!v.empty()) m.marca(kRegrasSuperSete.bit(c, v.front()));
+    }
+    defineMarcas(m);
+}
+
+void TFormSuperSete::mostraPadrao(const std::string& padrao) {
+    if (const auto m = padraoSuperSete(padrao)) defineMarcas(*m);
+}
+
+QString TFormSuperSete::nomePadraoFechamento() const {
+    return QString::fromStdString(nomePadraoSuperSete(valorDe(garantia_), condicao_->value()));
+}
+
+void TFormSuperSete::habilitaEdicao(bool sim) {
+    seletor_->setEnabled(sim);
+    botoesEdicao_->setEnabled(sim);
+    for (QWidget* w : std::initializer_list<QWidget*>{garantia_, numeros_, condicao_, naoLimpar_, ativarFiltro_})
+        w->setEnabled(sim);
+    memo1_->setReadOnly(!sim);
+    painelFiltro_->setEnabled(sim);
+}
+
+void TFormSuperSete::fechamentoMudou() {
+    label24_->setText(label1_->text());
+}
+
+void TFormSuperSete::mostraProgresso(std::uint64_t resultados, std::size_t bilhetes) {
+    label1_->setText(QString::number(resultados));
+    label24_->setText(QString::number(bilhetes));
+}
+
+void TFormSuperSete::gera() {
+    if (gerando()) return;
+    sorteiaCompleta();
+    const Mascara m = marcas();
+    const int numeros = numeros_->value(), garantia = valorDe(garantia_);
+    if (const auto falta = faltaParaSuperSete(m, numeros); !falta.empty()) {
+        dialogos::aviso(this, QString::fromStdString(falta));
+        return;
+    }
+    iniciaGeracao(
+        [=](const FiltroLateral* f, Aleatorio& rng, std::vector<Mascara>& b, const std::atomic<bool>& parar,
+            ProgressoLateral& p) { geraSuperSete(m, numeros, garantia, f, rng, b, parar, &p); },
+        totalResultados(selecaoDe(kRegrasSuperSete, m)), ativarFiltro_->isChecked(), naoLimpar_->isChecked());
+}
+
+void TFormSuperSete::sorteiaCompleta() {
+    defineMarcas(completaSuperSete(marcas(), *rng_));
+}
+
+void TFormSuperSete::limpa() {
+    defineMarcas({});
+    barra_->setValue(0);
+}
+
+void TFormSuperSete::confere() {
+    const bool simulado = !usarResultado_->isChecked();
+    std::optional<Mascara> r;
+    std::string texto;
+    if (simulado) {
+        const auto s = selecaoDe(kRegrasSuperSete, marcas());
+        if (totalResultados(s) == 0) {
+            dialogos::mensagem(this, QStringLiteral("Marque ao menos um dígito em cada coluna para simular o resultado."));
+            return;
+        }
+        texto = textoResultadoSuperSete(sorteiaResultado(s, *rng_));
+    } else {
+        texto = resultado_->text().trimmed().toStdString();
+    }
+    r = leResultadoSuperSete(texto);
+    if (!r) {
+        dialogos::mensagem(this, QStringLiteral("Resultado inválido. Informe os sete números sorteados, um por coluna, "
+                                                "como 3 5 1 5 2 7 4."));
+        return;
+    }
+    mostraRelatorio(conferenciaLateral(bilhetes(), textoBilheteSuperSete, texto, *r, simulado,
+                                       detalhar_->isChecked(), kColunasSuperSete));
+}
+
+void TFormSuperSete::converteOnline() {
+    std::vector<std::string> l;
+    for (const auto& b : bilhetes()) l.push_back(numeracaoOnline(b));
+    mostraRelatorio(l);
+}
+
+void TFormSuperSete::baixaResultado() {
+    const QString arquivo = QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Concursos/supersete.json"));
+    baixaEmSequencia({{url(Origem::ApiOperador, caminhoApiSuperSete()), arquivo}}, [this, arquivo](std::vector<bool> ok) {
+        QFile f(arquivo);
+        const auto r = ok.front() && f.open(QIODevice::ReadOnly) ? resultadoSuperSeteDaApi(f.readAll()) : std::nullopt;
+        if (!r) {
+            dialogos::informacao(this, kMensagemErroDownload);
+            return;
+        }
+        resultado_->setText(QString::fromStdString(textoResultadoSuperSete(r->digitos)));
+        usarResultado_->setChecked(true);
+    });
+}
+
+} // namespace kembra
