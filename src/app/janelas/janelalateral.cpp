@@ -6,6 +6,8 @@
 #include "platform/downloader.h"
 #include "platform/texto.h"
 
+#include <QCheckBox>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +94,10 @@ void JanelaLateral::criaComuns() {
     barra_->setRange(0, 1);
     barra_->setValue(0);
     label1_ = rotulo("Label1", QStringLiteral("0"));
+    if (config_.placar) {
+        label24_ = rotulo("Label24", QStringLiteral("0"));
+        detalhar_ = caixa("sCheckBoxDetalhar", QStringLiteral("Detalhar acertos"));
+    }
 
     nomes_ = new QListWidget;
     nomes_->setObjectName(QStringLiteral("sCheckListBox2"));
@@ -99,6 +105,7 @@ void JanelaLateral::criaComuns() {
     entradas_->setObjectName(QStringLiteral("sCheckListBox1"));
     entradas_->hide();
     connect(nomes_, &QListWidget::currentRowChanged, this, [this] { selecionaFiltro(); });
+    connect(nomes_, &QListWidget::itemClicked, this, [this] { selecionaFiltro(); });
     connect(nomes_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const int i = nomes_->row(item);
         if (i < 0 || i >= static_cast<int>(itens_.size())) return;
@@ -244,11 +251,24 @@ void JanelaLateral::defineBilhetes(const std::vector<Mascara>& b) {
 void JanelaLateral::defineLinhas(const QStringList& linhas) {
     memo1_->setPlainText(linhas.join(QLatin1Char('\n')));
     label1_->setText(QString::number(linhas.size()));
+    if (label24_) label24_->setText(QString::number(linhas.size()));
     fechamentoMudou();
 }
 
-void JanelaLateral::mostraProgresso(std::uint64_t, std::size_t bilhetes) {
-    label1_->setText(QString::number(bilhetes));
+void JanelaLateral::mostraProgresso(std::uint64_t resultados, std::size_t bilhetes) {
+    label1_->setText(QString::number(config_.placar ? resultados : bilhetes));
+    if (label24_) label24_->setText(QString::number(bilhetes));
+}
+
+void JanelaLateral::confereCom(const std::string& resultado, const std::optional<Mascara>& mascara, bool simulado,
+                               int maximo, const QString& mensagemInvalido) {
+    if (!mascara) {
+        dialogos::mensagem(this, mensagemInvalido);
+        return;
+    }
+    mostraRelatorio(conferenciaLateral(
+        bilhetes(), [this](const Mascara& m) { return textoBilhete(m); }, resultado, *mascara, simulado,
+        detalhar_ && detalhar_->isChecked(), maximo));
 }
 
 void JanelaLateral::mostraRelatorio(const std::vector<std::string>& linhas) {

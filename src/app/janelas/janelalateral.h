@@ -90,6 +90,7 @@ protected:
         bool agrupamento = false;         // the "Agrupamento" mode
         bool mover = false;               // "Move para cima" / "Move para baixo"
         bool nomeMaiusculo = false;       // the filter name turns to capitals on leaving
+        bool placar = false;              // Label1 counts outcomes and Label24 tickets; "Detalhar acertos"
     };
     JanelaLateral(LigacaoLateral& principal, Config config, QWidget* parent);
     // Builds the shared controls; called by the game's constructor before it lays them out.
@@ -115,6 +116,10 @@ protected:
     virtual void mostraProgresso(std::uint64_t resultados, std::size_t bilhetes);
     // A report into Memo2.
     void mostraRelatorio(const std::vector<std::string>& linhas);
+    // The conference report of the closure against a result (with "Detalhar acertos"); a message when the
+    // typed result is unreadable.
+    void confereCom(const std::string& resultado, const std::optional<Mascara>& mascara, bool simulado, int maximo,
+                    const QString& mensagemInvalido);
 
     // Generation on the worker thread: `gerador` adds tickets to the list it gets (the kept tickets first),
     // with the checked filters when `filtrar` (nothing starts when one of them is unreadable).
@@ -161,6 +166,8 @@ protected:
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* barra_ = nullptr;
     QLabel* label1_ = nullptr;
+    QLabel* label24_ = nullptr;     // with `placar`
+    QCheckBox* detalhar_ = nullptr; // with `placar`
     QListWidget* nomes_ = nullptr;    // sCheckListBox2
     QListWidget* entradas_ = nullptr; // sCheckListBox1, hidden
     QLineEdit* nomeFiltro_ = nullptr; // sEdit1

@@ -27,7 +27,7 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     : JanelaLateral(principal,
                     {QStringLiteral("KEMBRA - Fechamento para a Super Sete"), int(kLarguraSuperSete),
                      kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3", "sLabel5",
-                     "sLabel7", "sLabel8", true, true, true},
+                     "sLabel7", "sLabel8", true, true, true, true},
                     parent) {
     setObjectName(QStringLiteral("TFormSuperSete"));
     criaComuns();
@@ -120,13 +120,11 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     bg->addWidget(imprimir, 1, 2);
 
     usarResultado_ = caixa("sCheckBox52", QStringLiteral("Usar resultado abaixo"));
-    detalhar_ = caixa("sCheckBoxDetalhar", QStringLiteral("Detalhar acertos"));
     resultado_ = campoTexto("MaskEdit1");
     resultado_->setEnabled(false);
     connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
     auto* baixar = botao("BaixarResultado", QStringLiteral("Baixar último resultado"));
     connect(baixar, &QPushButton::clicked, this, &TFormSuperSete::baixaResultado);
-    label24_ = rotulo("Label24", QStringLiteral("0"));
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(seletor_);
@@ -210,15 +208,6 @@ void TFormSuperSete::habilitaEdicao(bool sim) {
     painelFiltro_->setEnabled(sim);
 }
 
-void TFormSuperSete::fechamentoMudou() {
-    label24_->setText(label1_->text());
-}
-
-void TFormSuperSete::mostraProgresso(std::uint64_t resultados, std::size_t bilhetes) {
-    label1_->setText(QString::number(resultados));
-    label24_->setText(QString::number(bilhetes));
-}
-
 void TFormSuperSete::gera() {
     if (gerando()) return;
     sorteiaCompleta();
@@ -245,7 +234,6 @@ void TFormSuperSete::limpa() {
 
 void TFormSuperSete::confere() {
     const bool simulado = !usarResultado_->isChecked();
-    std::optional<Mascara> r;
     std::string texto;
     if (simulado) {
         const auto s = selecaoDe(kRegrasSuperSete, marcas());
@@ -257,14 +245,8 @@ void TFormSuperSete::confere() {
     } else {
         texto = resultado_->text().trimmed().toStdString();
     }
-    r = leResultadoSuperSete(texto);
-    if (!r) {
-        dialogos::mensagem(this, QStringLiteral("Resultado inválido. Informe os sete números sorteados, um por coluna, "
-                                                "como 3 5 1 5 2 7 4."));
-        return;
-    }
-    mostraRelatorio(conferenciaLateral(bilhetes(), textoBilheteSuperSete, texto, *r, simulado,
-                                       detalhar_->isChecked(), kColunasSuperSete));
+    confereCom(texto, leResultadoSuperSete(texto), simulado, kColunasSuperSete,
+               QStringLiteral("Resultado inválido. Informe os sete números sorteados, um por coluna, como 3 5 1 5 2 7 4."));
 }
 
 void TFormSuperSete::converteOnline() {

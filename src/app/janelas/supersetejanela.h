@@ -45,8 +45,6 @@ protected:
     void limpaSeletor() override { defineMarcas({}); }
     void marcaSeletorCom(const Mascara& bilhete) override;
     void habilitaEdicao(bool sim) override;
-    void fechamentoMudou() override;
-    void mostraProgresso(std::uint64_t resultados, std::size_t bilhetes) override;
     void seletorMudou() override { atualizaSeletor(); }
 
 private:
@@ -59,9 +57,7 @@ private:
     QCheckBox* naoLimpar_ = nullptr;
     QCheckBox* ativarFiltro_ = nullptr;
     QCheckBox* usarResultado_ = nullptr;
-    QCheckBox* detalhar_ = nullptr;
     QLineEdit* resultado_ = nullptr; // MaskEdit1
-    QLabel* label24_ = nullptr;
     QWidget* seletor_ = nullptr;
     QWidget* botoesEdicao_ = nullptr;
     QWidget* impressao_ = nullptr; // slip options, shown with printing
