@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QGridLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -569,6 +571,107 @@ void JanelaLateral::closeEvent(QCloseEvent* e) {
         return;
     }
     QWidget::closeEvent(e);
+}
+
+JanelaPlacar::JanelaPlacar(LigacaoLateral& principal, Config config, const Textos& textos, QWidget* parent)
+    : JanelaLateral(principal, std::move(config), parent) {
+    criaComuns();
+    garantia_ = campoInteiro("Edit11", textos.garantiaPadrao,
+                             [maximo = textos.garantiaMaxima](int g) { return std::clamp(g, 1, maximo); });
+    naoLimpar_ = caixa("sCheckBox51", QStringLiteral("Não limpar fechamento."));
+    ativarFiltro_ = caixa("sCheckBox53", QStringLiteral("Ativar filtro"));
+    usarResultado_ = caixa("sCheckBox52", textos.usarResultado);
+    resultado_ = campoTexto("MaskEdit1");
+    resultado_->setEnabled(false);
+    resultado_->setFont(memo1_->font());
+    connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
+
+    auto* gerar = botao("sButton1", QStringLiteral("Gerar"));
+    botaoParar_->setObjectName(QStringLiteral("sButton2"));
+    auto* sortear = botao("sButton3", QStringLiteral("Sortear/Completar"));
+    auto* limpar = botao("sButton4", QStringLiteral("Limpar"));
+    auto* abrir = botao("sButton5", QStringLiteral("Abrir Fechamento"));
+    auto* salvar = botao("sButton6", QStringLiteral("Salvar Fechamento"));
+    conferir_ = botao("sButton7", textos.conferir);
+    // Printing on the slip arrives with the slip engine; until then the button stays out of sight.
+    auto* imprimir = botao("sButton8", textos.imprimir);
+    imprimir->hide();
+    connect(gerar, &QPushButton::clicked, this, [this] { gera(); });
+    connect(sortear, &QPushButton::clicked, this, [this] { sorteiaCompleta(); });
+    connect(limpar, &QPushButton::clicked, this, &JanelaPlacar::limpa);
+    connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
+    connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
+    connect(conferir_, &QPushButton::clicked, this, [this] { confere(); });
+    botoesEdicao_ = new QWidget;
+    auto* bg = new QGridLayout(botoesEdicao_);
+    bg->setContentsMargins(0, 0, 0, 0);
+    bg->addWidget(gerar, 0, 0);
+    bg->addWidget(sortear, 0, 1);
+    bg->addWidget(limpar, 0, 2);
+    bg->addWidget(abrir, 1, 0);
+    bg->addWidget(salvar, 1, 1);
+    bg->addWidget(imprimir, 1, 2);
+}
+
+void JanelaPlacar::limpa() {
+    defineMarcasDosBotoes({});
+    barra_->setValue(0);
+}
+
+void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao,
+                         const QList<QWidget*>& resultado, const QList<QWidget*>& conferencia, QWidget* abaFiltro) {
+    seletor_ = seletor;
+    parametros->addWidget(naoLimpar_, 0, 2);
+    parametros->addWidget(ativarFiltro_, 1, 2);
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(seletor);
+    esquerda->addLayout(parametros);
+    esquerda->addWidget(impressao);
+    esquerda->addWidget(botoesEdicao_);
+    auto* linhaParar = new QHBoxLayout;
+    linhaParar->addWidget(botaoParar_);
+    linhaParar->addWidget(barra_, 1);
+    esquerda->addLayout(linhaParar);
+    auto* totais = new QHBoxLayout;
+    totais->addWidget(new QLabel(QStringLiteral("Total combinações:")));
+    totais->addWidget(label1_);
+    totais->addWidget(new QLabel(QStringLiteral("Total de bilhetes:")));
+    totais->addWidget(label24_);
+    totais->addStretch();
+    esquerda->addLayout(totais);
+    esquerda->addStretch();
+
+    auto* fechamento = new QWidget;
+    auto* vf = new QVBoxLayout(fechamento);
+    vf->addWidget(memo1_, 2);
+    auto* linhaResultado = new QHBoxLayout;
+    linhaResultado->addWidget(usarResultado_);
+    linhaResultado->addWidget(resultado_);
+    for (auto* w : resultado) linhaResultado->addWidget(w);
+    vf->addLayout(linhaResultado);
+    auto* linhaConferir = new QHBoxLayout;
+    linhaConferir->addWidget(conferir_);
+    linhaConferir->addWidget(detalhar_);
+    for (auto* w : conferencia) linhaConferir->addWidget(w);
+    linhaConferir->addStretch();
+    vf->addLayout(linhaConferir);
+    vf->addWidget(memo2_, 1);
+
+    auto* abas = new QTabWidget;
+    abas->setObjectName(QStringLiteral("sPageControl1"));
+    abas->addTab(fechamento, QStringLiteral("Fechamento"));
+    abas->addTab(abaFiltro, QStringLiteral("Editor de Filtros"));
+    auto* raiz = new QHBoxLayout(this);
+    raiz->addLayout(esquerda);
+    raiz->addWidget(abas, 1);
+}
+
+void JanelaPlacar::habilitaEdicao(bool sim) {
+    QList<QWidget*> campos{seletor_, botoesEdicao_, garantia_, naoLimpar_, ativarFiltro_, painelFiltro_};
+    campos += camposDeGeracao();
+    for (auto* w : campos) w->setEnabled(sim);
+    memo1_->setVisible(sim);
+    memo1_->setReadOnly(!sim);
 }
 
 } // namespace kembra

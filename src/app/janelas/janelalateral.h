@@ -19,6 +19,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -197,6 +198,47 @@ private:
     std::shared_ptr<Estado> estado_;
     QTimer* tique_ = nullptr;
     std::vector<ItemLateral> itens_;
+};
+
+// The frame of the Super Sete and Lotogol windows: a selector of check boxes on the left with the guarantee,
+// the closure buttons, "Parar" and the totals; the closure pane with the conference on the right, beside the
+// filter editor tab.
+class JanelaPlacar : public JanelaLateral {
+    Q_OBJECT
+
+public:
+    virtual void gera() = 0;              // "Gerar"
+    virtual void sorteiaCompleta() = 0;   // "Sortear/Completar"
+    virtual void confere() = 0;           // "Simular / Conferir"
+    void limpa();                         // "Limpar"
+
+protected:
+    struct Textos {
+        QString usarResultado;
+        QString conferir;
+        QString imprimir;
+        int garantiaPadrao;
+        int garantiaMaxima;
+    };
+    JanelaPlacar(LigacaoLateral& principal, Config config, const Textos& textos, QWidget* parent);
+    // Lays the window out: `seletor` and `parametros` go to the left column (the shared fields are added to
+    // `parametros` at row 0 and 1), `conferencia` beside "Simular / Conferir", `resultado` after MaskEdit1.
+    void monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao, const QList<QWidget*>& resultado,
+               const QList<QWidget*>& conferencia, QWidget* abaFiltro);
+    // Besides the shared controls, what generation disables.
+    void habilitaEdicao(bool sim) override;
+    virtual QList<QWidget*> camposDeGeracao() const { return {}; }
+
+    QLineEdit* garantia_ = nullptr;  // Edit11
+    QCheckBox* naoLimpar_ = nullptr; // sCheckBox51
+    QCheckBox* ativarFiltro_ = nullptr; // sCheckBox53
+    QCheckBox* usarResultado_ = nullptr; // sCheckBox52
+    QLineEdit* resultado_ = nullptr; // MaskEdit1
+
+private:
+    QWidget* seletor_ = nullptr;
+    QWidget* botoesEdicao_ = nullptr;
+    QPushButton* conferir_ = nullptr;
 };
 
 } // namespace kembra

@@ -25,17 +25,19 @@ const QString kResultadoVazio = QStringLiteral(" x   x   x   x   x ");
 } // namespace
 
 TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
-    : JanelaLateral(principal,
-                    {QStringLiteral("KEMBRA - Fechamento para a LOTOGOL"), int(kLarguraLotogol), kExtensaoLotogol,
-                     QStringLiteral("Filtro Lotogol (*.lotogol)"), kJogosLotogol, "sLabel3", "sLabel5", "sLabel7",
-                     "sLabel8", false, false, false, true},
-                    parent) {
+    : JanelaPlacar(principal,
+                   {QStringLiteral("KEMBRA - Fechamento para a LOTOGOL"), int(kLarguraLotogol), kExtensaoLotogol,
+                    QStringLiteral("Filtro Lotogol (*.lotogol)"), kJogosLotogol, "sLabel3", "sLabel5", "sLabel7",
+                    "sLabel8", false, false, false, true},
+                   {QStringLiteral("Usar resultado abaixo para conferir"), QStringLiteral("Simular / Conferir"),
+                    QStringLiteral("Imprimir Fechamento"), 3, kJogosLotogol},
+                   parent) {
     setObjectName(QStringLiteral("TFormGOL"));
-    criaComuns();
 
     // Selector: per match, a row of score classes for each team.
-    seletor_ = new QWidget;
-    auto* jogos = new QVBoxLayout(seletor_);
+    auto* seletor = new QWidget;
+    auto* jogos = new QVBoxLayout(seletor);
+    jogos->setContentsMargins(0, 0, 0, 0);
     for (int j = 0; j < kJogosLotogol; ++j) {
         auto* painel = new QGroupBox(QStringLiteral("0%1").arg(j + 1));
         auto* g = new QGridLayout(painel);
@@ -60,18 +62,14 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
         contagem->addWidget(new QLabel(QString::fromUtf8(kTextosContagem[i])), i / 3, 2 * (i % 3));
         contagem->addWidget(contagens_[i], i / 3, 2 * (i % 3) + 1);
     }
+    jogos->addLayout(contagem);
 
-    garantia_ = campoInteiro("Edit11", 3, ajustaGarantiaLotogol);
     condicao_ = campoInteiro("Edit1", 5, [](int c) { return c; });
-    naoLimpar_ = caixa("sCheckBox51", QStringLiteral("Não limpar fechamento."));
-    ativarFiltro_ = caixa("sCheckBox53", QStringLiteral("Ativar filtro"));
     auto* parametros = new QGridLayout;
     parametros->addWidget(new QLabel(QStringLiteral("Garantia >=")), 0, 0);
     parametros->addWidget(garantia_, 0, 1);
     parametros->addWidget(new QLabel(QStringLiteral("Condição")), 1, 0);
     parametros->addWidget(condicao_, 1, 1);
-    parametros->addWidget(naoLimpar_, 0, 2);
-    parametros->addWidget(ativarFiltro_, 1, 2);
 
     // Slip options: they only matter to printing, which is not available yet.
     auto* impressao = new QWidget;
@@ -89,70 +87,7 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     fi->addWidget(campoTexto("Edit12"), 1, 1);
     impressao->hide();
 
-    auto* gerar = botao("sButton1", QStringLiteral("Gerar"));
-    botaoParar_->setObjectName(QStringLiteral("sButton2"));
-    auto* sortear = botao("sButton3", QStringLiteral("Sortear/Completar"));
-    auto* limpar = botao("sButton4", QStringLiteral("Limpar"));
-    auto* abrir = botao("sButton5", QStringLiteral("Abrir Fechamento"));
-    auto* salvar = botao("sButton6", QStringLiteral("Salvar Fechamento"));
-    auto* conferir = botao("sButton7", QStringLiteral("Simular / Conferir"));
-    auto* imprimir = botao("sButton8", QStringLiteral("Imprimir Fechamento"));
-    imprimir->hide();
-    connect(gerar, &QPushButton::clicked, this, &TFormGOL::gera);
-    connect(sortear, &QPushButton::clicked, this, &TFormGOL::sorteiaCompleta);
-    connect(limpar, &QPushButton::clicked, this, [this] { defineMarcas({}); });
-    connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
-    connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
-    connect(conferir, &QPushButton::clicked, this, &TFormGOL::confere);
-    botoesEdicao_ = new QWidget;
-    auto* bg = new QGridLayout(botoesEdicao_);
-    bg->setContentsMargins(0, 0, 0, 0);
-    bg->addWidget(gerar, 0, 0);
-    bg->addWidget(sortear, 0, 1);
-    bg->addWidget(limpar, 0, 2);
-    bg->addWidget(abrir, 1, 0);
-    bg->addWidget(salvar, 1, 1);
-    bg->addWidget(imprimir, 1, 2);
-
-    usarResultado_ = caixa("sCheckBox52", QStringLiteral("Usar resultado abaixo para conferir"));
-    resultado_ = campoTexto("MaskEdit1");
     resultado_->setText(kResultadoVazio);
-    resultado_->setEnabled(false);
-    resultado_->setFont(memo1_->font());
-    connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
-
-    auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(seletor_);
-    esquerda->addLayout(contagem);
-    esquerda->addLayout(parametros);
-    esquerda->addWidget(impressao);
-    esquerda->addWidget(botoesEdicao_);
-    auto* linhaParar = new QHBoxLayout;
-    linhaParar->addWidget(botaoParar_);
-    linhaParar->addWidget(barra_, 1);
-    esquerda->addLayout(linhaParar);
-    auto* totais = new QHBoxLayout;
-    totais->addWidget(new QLabel(QStringLiteral("Total combinações:")));
-    totais->addWidget(label1_);
-    totais->addWidget(new QLabel(QStringLiteral("Total de bilhetes:")));
-    totais->addWidget(label24_);
-    totais->addStretch();
-    esquerda->addLayout(totais);
-    esquerda->addStretch();
-
-    auto* fechamento = new QWidget;
-    auto* vf = new QVBoxLayout(fechamento);
-    vf->addWidget(memo1_, 2);
-    auto* conf = new QHBoxLayout;
-    conf->addWidget(usarResultado_);
-    conf->addWidget(resultado_);
-    vf->addLayout(conf);
-    auto* conf2 = new QHBoxLayout;
-    conf2->addWidget(conferir);
-    conf2->addWidget(detalhar_);
-    conf2->addStretch();
-    vf->addLayout(conf2);
-    vf->addWidget(memo2_, 1);
 
     // Filter editor: the score pattern typed above the shared list.
     padrao_ = campoTexto("MaskEdit2");
@@ -168,13 +103,7 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     ve->addLayout(linhaPadrao);
     ve->addWidget(painelFiltro_, 1);
 
-    auto* abas = new QTabWidget;
-    abas->setObjectName(QStringLiteral("sPageControl1"));
-    abas->addTab(fechamento, QStringLiteral("Fechamento"));
-    abas->addTab(editor, QStringLiteral("Editor de Filtros"));
-    auto* raiz = new QHBoxLayout(this);
-    raiz->addLayout(esquerda);
-    raiz->addWidget(abas, 1);
+    monta(seletor, parametros, impressao, {}, {}, editor);
     resize(1150, 700);
 
     seletorMudou();
@@ -203,12 +132,8 @@ void TFormGOL::mostraPadrao(const std::string& padrao) {
     padrao_->setText(QString::fromStdString(padrao));
 }
 
-void TFormGOL::habilitaEdicao(bool sim) {
-    for (QWidget* w : std::initializer_list<QWidget*>{seletor_, botoesEdicao_, garantia_, condicao_, naoLimpar_,
-                                                       ativarFiltro_, painelFiltro_})
-        w->setEnabled(sim);
-    memo1_->setVisible(sim);
-    memo1_->setReadOnly(!sim);
+QList<QWidget*> TFormGOL::camposDeGeracao() const {
+    return {condicao_};
 }
 
 void TFormGOL::sorteiaCompleta() {

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace kembra {
 
-class TFormGOL : public JanelaLateral {
+class TFormGOL : public JanelaPlacar {
     Q_OBJECT
 
 public:
@@ -22,9 +22,9 @@ public:
     Mascara marcas() const { return marcasDosBotoes(); }
     void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }
 
-    void gera();            // "Gerar"
-    void sorteiaCompleta(); // "Sortear/Completar"
-    void confere();         // "Simular / Conferir"
+    void gera() override;
+    void sorteiaCompleta() override;
+    void confere() override;
 
 protected:
     std::optional<Mascara> leBilhete(std::string_view l) const override { return leBilheteLotogol(l); }
@@ -36,20 +36,13 @@ protected:
     void mostraPadrao(const std::string& padrao) override;
     void limpaSeletor() override { defineMarcas({}); }
     void marcaSeletorCom(const Mascara& bilhete) override;
-    void habilitaEdicao(bool sim) override;
+    QList<QWidget*> camposDeGeracao() const override;
     void seletorMudou() override;
 
 private:
     std::array<QLabel*, 5> contagens_{};
-    QLineEdit* garantia_ = nullptr; // Edit11
     QLineEdit* condicao_ = nullptr; // Edit1
     QLineEdit* padrao_ = nullptr;   // MaskEdit2
-    QLineEdit* resultado_ = nullptr; // MaskEdit1
-    QCheckBox* naoLimpar_ = nullptr;
-    QCheckBox* ativarFiltro_ = nullptr;
-    QCheckBox* usarResultado_ = nullptr;
-    QWidget* seletor_ = nullptr;
-    QWidget* botoesEdicao_ = nullptr;
 };
 
 } // namespace kembra

@@ -24,17 +24,21 @@
 namespace kembra {
 
 TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
-    : JanelaLateral(principal,
-                    {QStringLiteral("KEMBRA - Fechamento para a Super Sete"), int(kLarguraSuperSete),
-                     kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3", "sLabel5",
-                     "sLabel7", "sLabel8", true, true, true, true},
-                    parent) {
+    : JanelaPlacar(principal,
+                   {QStringLiteral("KEMBRA - Fechamento para a Super Sete"), int(kLarguraSuperSete),
+                    kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3", "sLabel5",
+                    "sLabel7", "sLabel8", true, true, true, true},
+                   {QStringLiteral("Usar resultado abaixo"), QStringLiteral("Simular acerto / Conferir"),
+                    QStringLiteral("Imprimir"), 3, kColunasSuperSete},
+                   parent) {
     setObjectName(QStringLiteral("TFormSuperSete"));
-    criaComuns();
 
     // Selector: seven columns of ten digits.
-    seletor_ = new QWidget;
-    auto* colunas = new QHBoxLayout(seletor_);
+    auto* seletor = new QWidget;
+    auto* v0 = new QVBoxLayout(seletor);
+    v0->setContentsMargins(0, 0, 0, 0);
+    auto* colunas = new QHBoxLayout;
+    v0->addLayout(colunas);
     for (int c = 0; c < kColunasSuperSete; ++c) {
         auto* painel = new QGroupBox(QStringLiteral("0%1").arg(c + 1));
         auto* v = new QVBoxLayout(painel);
@@ -55,12 +59,11 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
         marcados->addWidget(new QLabel(QStringLiteral("Marcados na coluna %1:").arg(c + 1)), c / 4, 2 * (c % 4));
         marcados->addWidget(contagens_[c], c / 4, 2 * (c % 4) + 1);
     }
+    v0->addWidget(caixasMarcadas_);
+    v0->addLayout(marcados);
 
-    garantia_ = campoInteiro("Edit11", 3, [](int g) { return std::clamp(g, 1, kColunasSuperSete); });
     numeros_ = campo("sSpinEdit2", 7, 7, 7);
     condicao_ = campo("sSpinEdit3", 7, 7, 7);
-    naoLimpar_ = caixa("sCheckBox51", QStringLiteral("Não limpar fechamento."));
-    ativarFiltro_ = caixa("sCheckBox53", QStringLiteral("Ativar filtro"));
     auto* parametros = new QGridLayout;
     parametros->addWidget(new QLabel(QStringLiteral("Garantia pretendida >=")), 0, 0);
     parametros->addWidget(garantia_, 0, 1);
@@ -68,12 +71,10 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     parametros->addWidget(numeros_, 1, 1);
     parametros->addWidget(new QLabel(QStringLiteral("Condição para acerto")), 2, 0);
     parametros->addWidget(condicao_, 2, 1);
-    parametros->addWidget(naoLimpar_, 0, 2);
-    parametros->addWidget(ativarFiltro_, 1, 2);
 
     // Slip options: they only matter to printing, which is not available yet.
-    impressao_ = new QWidget;
-    auto* fi = new QGridLayout(impressao_);
+    auto* impressao = new QWidget;
+    auto* fi = new QGridLayout(impressao);
     auto* teimosinha = new QComboBox;
     teimosinha->setObjectName(QStringLiteral("sComboBox1"));
     teimosinha->addItems({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("9"),
@@ -90,85 +91,13 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     fi->addWidget(campo("sSpinEdit1", 2, 100, 2), 1, 1);
     fi->addWidget(new QLabel(QStringLiteral("Identificação a ser impressa nos bilhetes")), 2, 0);
     fi->addWidget(campoTexto("Edit12"), 2, 1, 1, 2);
-    impressao_->hide();
+    impressao->hide();
 
-    auto* gerar = botao("sButton1", QStringLiteral("Gerar"));
-    botaoParar_->setObjectName(QStringLiteral("sButton2"));
-    auto* sortear = botao("sButton3", QStringLiteral("Sortear/Completar"));
-    auto* limpar = botao("sButton4", QStringLiteral("Limpar"));
-    auto* abrir = botao("sButton5", QStringLiteral("Abrir Fechamento"));
-    auto* salvar = botao("sButton6", QStringLiteral("Salvar Fechamento"));
-    auto* conferir = botao("sButton7", QStringLiteral("Simular acerto / Conferir"));
-    auto* imprimir = botao("sButton8", QStringLiteral("Imprimir"));
-    imprimir->hide();
     auto* online = botao("sButton9", QStringLiteral("Converter para o TRAMELIX"));
-    connect(gerar, &QPushButton::clicked, this, &TFormSuperSete::gera);
-    connect(sortear, &QPushButton::clicked, this, &TFormSuperSete::sorteiaCompleta);
-    connect(limpar, &QPushButton::clicked, this, &TFormSuperSete::limpa);
-    connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
-    connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
-    connect(conferir, &QPushButton::clicked, this, &TFormSuperSete::confere);
     connect(online, &QPushButton::clicked, this, &TFormSuperSete::converteOnline);
-    botoesEdicao_ = new QWidget;
-    auto* bg = new QGridLayout(botoesEdicao_);
-    bg->setContentsMargins(0, 0, 0, 0);
-    bg->addWidget(gerar, 0, 0);
-    bg->addWidget(sortear, 0, 1);
-    bg->addWidget(limpar, 0, 2);
-    bg->addWidget(abrir, 1, 0);
-    bg->addWidget(salvar, 1, 1);
-    bg->addWidget(imprimir, 1, 2);
-
-    usarResultado_ = caixa("sCheckBox52", QStringLiteral("Usar resultado abaixo"));
-    resultado_ = campoTexto("MaskEdit1");
-    resultado_->setEnabled(false);
-    connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
     auto* baixar = botao("BaixarResultado", QStringLiteral("Baixar último resultado"));
     connect(baixar, &QPushButton::clicked, this, &TFormSuperSete::baixaResultado);
-
-    auto* esquerda = new QVBoxLayout;
-    esquerda->addWidget(seletor_);
-    esquerda->addWidget(caixasMarcadas_);
-    esquerda->addLayout(marcados);
-    esquerda->addLayout(parametros);
-    esquerda->addWidget(impressao_);
-    esquerda->addWidget(botoesEdicao_);
-    auto* linhaParar = new QHBoxLayout;
-    linhaParar->addWidget(botaoParar_);
-    linhaParar->addWidget(barra_, 1);
-    esquerda->addLayout(linhaParar);
-    auto* totais = new QHBoxLayout;
-    totais->addWidget(new QLabel(QStringLiteral("Total combinações:")));
-    totais->addWidget(label1_);
-    totais->addWidget(new QLabel(QStringLiteral("Total de bilhetes:")));
-    totais->addWidget(label24_);
-    totais->addStretch();
-    esquerda->addLayout(totais);
-    esquerda->addStretch();
-
-    auto* fechamento = new QWidget;
-    auto* vf = new QVBoxLayout(fechamento);
-    vf->addWidget(memo1_, 2);
-    auto* conf = new QHBoxLayout;
-    conf->addWidget(usarResultado_);
-    conf->addWidget(resultado_);
-    conf->addWidget(baixar);
-    vf->addLayout(conf);
-    auto* conf2 = new QHBoxLayout;
-    conf2->addWidget(conferir);
-    conf2->addWidget(detalhar_);
-    conf2->addWidget(online);
-    conf2->addStretch();
-    vf->addLayout(conf2);
-    vf->addWidget(memo2_, 1);
-
-    auto* abas = new QTabWidget;
-    abas->setObjectName(QStringLiteral("sPageControl1"));
-    abas->addTab(fechamento, QStringLiteral("Fechamento"));
-    abas->addTab(painelFiltro_, QStringLiteral("Editor de Filtros"));
-    auto* raiz = new QHBoxLayout(this);
-    raiz->addLayout(esquerda);
-    raiz->addWidget(abas, 1);
+    monta(seletor, parametros, impressao, {baixar}, {online}, painelFiltro_);
     resize(1250, 700);
 
     atualizaSeletor();
@@ -199,13 +128,8 @@ QString TFormSuperSete::nomePadraoFechamento() const {
     return QString::fromStdString(nomePadraoSuperSete(valorDe(garantia_), condicao_->value()));
 }
 
-void TFormSuperSete::habilitaEdicao(bool sim) {
-    seletor_->setEnabled(sim);
-    botoesEdicao_->setEnabled(sim);
-    for (QWidget* w : std::initializer_list<QWidget*>{garantia_, numeros_, condicao_, naoLimpar_, ativarFiltro_})
-        w->setEnabled(sim);
-    memo1_->setReadOnly(!sim);
-    painelFiltro_->setEnabled(sim);
+QList<QWidget*> TFormSuperSete::camposDeGeracao() const {
+    return {numeros_, condicao_};
 }
 
 void TFormSuperSete::gera() {
@@ -225,11 +149,6 @@ void TFormSuperSete::gera() {
 
 void TFormSuperSete::sorteiaCompleta() {
     defineMarcas(completaSuperSete(marcas(), *rng_));
-}
-
-void TFormSuperSete::limpa() {
-    defineMarcas({});
-    barra_->setValue(0);
 }
 
 void TFormSuperSete::confere() {

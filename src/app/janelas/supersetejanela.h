@@ -17,7 +17,7 @@ class QSpinBox;
 
 namespace kembra {
 
-class TFormSuperSete : public JanelaLateral {
+class TFormSuperSete : public JanelaPlacar {
     Q_OBJECT
 
 public:
@@ -26,10 +26,9 @@ public:
     Mascara marcas() const { return marcasDosBotoes(); }
     void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }
 
-    void gera();             // "Gerar"
-    void sorteiaCompleta();  // "Sortear/Completar"
-    void limpa();            // "Limpar"
-    void confere();          // "Simular acerto / Conferir"
+    void gera() override;
+    void sorteiaCompleta() override;
+    void confere() override;
     void converteOnline();   // "Converter para o TRAMELIX"
     void baixaResultado();   // "Baixar último resultado"
     void atualizaSeletor();  // a digit box changed
@@ -44,23 +43,15 @@ protected:
     void mostraPadrao(const std::string& padrao) override;
     void limpaSeletor() override { defineMarcas({}); }
     void marcaSeletorCom(const Mascara& bilhete) override;
-    void habilitaEdicao(bool sim) override;
+    QList<QWidget*> camposDeGeracao() const override;
     void seletorMudou() override { atualizaSeletor(); }
 
 private:
     std::array<QCheckBox*, 70> caixas_{};
     std::array<QLabel*, 7> contagens_{};
     QLineEdit* caixasMarcadas_ = nullptr; // MaskEdit2
-    QLineEdit* garantia_ = nullptr;       // Edit11
     QSpinBox* numeros_ = nullptr;         // sSpinEdit2
     QSpinBox* condicao_ = nullptr;        // sSpinEdit3
-    QCheckBox* naoLimpar_ = nullptr;
-    QCheckBox* ativarFiltro_ = nullptr;
-    QCheckBox* usarResultado_ = nullptr;
-    QLineEdit* resultado_ = nullptr; // MaskEdit1
-    QWidget* seletor_ = nullptr;
-    QWidget* botoesEdicao_ = nullptr;
-    QWidget* impressao_ = nullptr; // slip options, shown with printing
 };
 
 } // namespace kembra
