@@ -18,7 +18,8 @@ Mascara selecaoLoteca(const std::string& texto) {
 }
 
 const JogoCli& loteca() {
-    static const JogoCli j{kLarguraLoteca, leBilheteLoteca, padraoLoteca, textoBilheteLoteca, mensagemFormatoLoteca()};
+    static const JogoCli j{kLarguraLoteca, leBilheteLoteca, padraoLoteca, textoBilheteLoteca,
+                           mensagemFormatoLoteca()};
     return j;
 }
 
@@ -32,17 +33,18 @@ int gerar(const std::vector<std::string>& args) {
     const auto ajustado = ajustaDuplos(duplos, triplos);
     if (ajustado.duplos != duplos || ajustado.triplos != triplos)
         throw ErroUso{"Com " + std::to_string(duplos) + " duplo(s) o bilhete aceita " +
-                      std::to_string(ajustado.duplos) + " duplo(s) e até " + std::to_string(maximoTriplos(duplos)) +
-                      " triplo(s)."};
+                      std::to_string(ajustado.duplos) + " duplo(s) e até " +
+                      std::to_string(maximoTriplos(duplos)) + " triplo(s)."};
     if (const auto falta = faltaParaLoteca(marcas, duplos, triplos); !falta.empty()) {
         std::cerr << falta << '\n';
         return 1;
     }
-    const FiltroLateral filtro = op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoLoteca)
-                                                    : FiltroLateral{};
-    AleatorioPadrao rng = op.tem("--semente")
-                              ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
-                              : AleatorioPadrao();
+    const FiltroLateral filtro =
+        op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoLoteca) : FiltroLateral{};
+    AleatorioPadrao rng =
+        op.tem("--semente")
+            ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
+            : AleatorioPadrao();
     instalaParar();
     std::vector<Mascara> bilhetes;
     geraLoteca(marcas, duplos, triplos, garantia, &filtro, rng, bilhetes, paradoGlobal());

@@ -33,8 +33,8 @@ int conferir(const std::vector<std::string>& args) {
     op.exige({"--resultado"});
     const auto r = leResultadoLotogol(op.valor("--resultado"));
     if (!r) throw ErroUso{"Resultado inválido: informe os cinco placares, como \"1x0 2x2 0x+ 3x1 +x0\"."};
-    return confereLateral(fechamentoDoArquivo(arquivos, lotogol()), textoBilheteLotogol, op.valor("--resultado"), *r,
-                          op.tem("--detalhar"), kJogosLotogol);
+    return confereLateral(fechamentoDoArquivo(arquivos, lotogol()), textoBilheteLotogol,
+                          op.valor("--resultado"), *r, op.tem("--detalhar"), kJogosLotogol);
 }
 
 } // namespace

@@ -32,9 +32,10 @@ int gerar(const std::vector<std::string>& args) {
     }
     const FiltroLateral filtro =
         op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoSuperSete) : FiltroLateral{};
-    AleatorioPadrao rng = op.tem("--semente")
-                              ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
-                              : AleatorioPadrao();
+    AleatorioPadrao rng =
+        op.tem("--semente")
+            ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
+            : AleatorioPadrao();
     instalaParar();
     std::vector<Mascara> bilhetes;
     geraSuperSete(marcas, numeros, garantia, &filtro, rng, bilhetes, paradoGlobal());
@@ -47,15 +48,16 @@ int conferir(const std::vector<std::string>& args) {
     op.exige({"--resultado"});
     const auto r = leResultadoSuperSete(op.valor("--resultado"));
     if (!r) throw ErroUso{"Resultado inválido: informe os sete números, como \"3 5 1 5 2 7 4\"."};
-    return confereLateral(fechamentoDoArquivo(arquivos, superSete()), textoBilheteSuperSete, op.valor("--resultado"), *r,
-                          op.tem("--detalhar"), kColunasSuperSete);
+    return confereLateral(fechamentoDoArquivo(arquivos, superSete()), textoBilheteSuperSete,
+                          op.valor("--resultado"), *r, op.tem("--detalhar"), kColunasSuperSete);
 }
 
 int online(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
     const Opcoes op(args, {}, {}, &arquivos);
     std::vector<std::string> linhas;
-    for (const auto& b : fechamentoDoArquivo(arquivos, superSete())) linhas.push_back(numeracaoOnline(b));
+    for (const auto& b : fechamentoDoArquivo(arquivos, superSete()))
+        linhas.push_back(numeracaoOnline(b));
     imprimeLinhas(linhas);
     return 0;
 }

@@ -9,10 +9,12 @@ namespace kembra::cli {
 FiltroLateral leFiltroLateralDe(const std::string& arquivo, const LeitorMascara& padrao) {
     auto itens = leArquivoFiltroLateral(linhasDe(arquivo));
     if (itens.empty()) throw ErroUso{"O arquivo \"" + arquivo + "\" não tem filtros."};
-    for (auto& i : itens) i.marcado = true;
+    for (auto& i : itens)
+        i.marcado = true;
     std::vector<std::string> invalidos;
     FiltroLateral f = compilaFiltroLateral(itens, padrao, &invalidos);
-    if (!invalidos.empty()) throw ErroUso{"Filtro inválido em \"" + arquivo + "\": " + invalidos.front() + "."};
+    if (!invalidos.empty())
+        throw ErroUso{"Filtro inválido em \"" + arquivo + "\": " + invalidos.front() + "."};
     return f;
 }
 
@@ -34,11 +36,13 @@ Mascara selecaoPorGrupos(const std::string& texto, const RegrasLaterais& regras,
     int p = 0;
     for (const auto g : divide(apara(texto), " ")) {
         if (g.empty()) continue;
-        if (p >= regras.posicoes) throw ErroUso{"Seleção com mais de " + std::to_string(regras.posicoes) + " grupos."};
+        if (p >= regras.posicoes)
+            throw ErroUso{"Seleção com mais de " + std::to_string(regras.posicoes) + " grupos."};
         for (char c : g) {
             const int v = valor(c);
             if (v < 0 || v >= regras.valores)
-                throw ErroUso{"Seleção inválida: \"" + std::string(g) + "\" no grupo " + std::to_string(p + 1) + "."};
+                throw ErroUso{"Seleção inválida: \"" + std::string(g) + "\" no grupo " +
+                              std::to_string(p + 1) + "."};
             m.marca(regras.bit(p, v));
         }
         ++p;
@@ -48,16 +52,19 @@ Mascara selecaoPorGrupos(const std::string& texto, const RegrasLaterais& regras,
     return m;
 }
 
-int confereLateral(const std::vector<Mascara>& bilhetes, const std::function<std::string(const Mascara&)>& texto,
-                   const std::string& resultado, const Mascara& mascaraResultado, bool detalhar, int maximo) {
+int confereLateral(const std::vector<Mascara>& bilhetes,
+                   const std::function<std::string(const Mascara&)>& texto, const std::string& resultado,
+                   const Mascara& mascaraResultado, bool detalhar, int maximo) {
     imprimeLinhas(conferenciaLateral(bilhetes, texto, resultado, mascaraResultado, false, detalhar, maximo));
     return 0;
 }
 
-int imprimeGerados(const std::vector<Mascara>& bilhetes, const std::function<std::string(const Mascara&)>& texto) {
+int imprimeGerados(const std::vector<Mascara>& bilhetes,
+                   const std::function<std::string(const Mascara&)>& texto) {
     std::vector<std::string> linhas;
     linhas.reserve(bilhetes.size());
-    for (const auto& b : bilhetes) linhas.push_back(texto(b));
+    for (const auto& b : bilhetes)
+        linhas.push_back(texto(b));
     imprimeLinhas(linhas);
     if (!paradoGlobal()) return 0;
     std::cerr << "Geração interrompida.\n";
@@ -73,22 +80,25 @@ int subcomandoFiltrar(const std::vector<std::string>& args, const JogoCli& jogo)
     std::vector<std::string> arquivos;
     const Opcoes op(args, {"--filtro"}, {}, &arquivos);
     op.exige({"--filtro"});
-    return filtraLateral(fechamentoDoArquivo(arquivos, jogo), leFiltroLateralDe(op.valor("--filtro"), jogo.padrao),
-                         jogo.texto);
+    return filtraLateral(fechamentoDoArquivo(arquivos, jogo),
+                         leFiltroLateralDe(op.valor("--filtro"), jogo.padrao), jogo.texto);
 }
 
 int despacha(const std::vector<std::string>& args, const Subcomandos& subcomandos) {
     std::string nomes;
-    for (const auto& [nome, _] : subcomandos) nomes += (nomes.empty() ? "" : ", ") + nome;
+    for (const auto& [nome, _] : subcomandos)
+        nomes += (nomes.empty() ? "" : ", ") + nome;
     if (args.empty()) throw ErroUso{"Informe o subcomando: " + nomes + "."};
     const auto it = subcomandos.find(args[0]);
-    if (it == subcomandos.end()) throw ErroUso{"Subcomando desconhecido: \"" + args[0] + "\" (use " + nomes + ")."};
+    if (it == subcomandos.end())
+        throw ErroUso{"Subcomando desconhecido: \"" + args[0] + "\" (use " + nomes + ")."};
     return it->second({args.begin() + 1, args.end()});
 }
 
 void imprimeLinhas(const std::vector<std::string>& linhas) {
     std::string saida;
-    for (const auto& l : linhas) saida += l + '\n';
+    for (const auto& l : linhas)
+        saida += l + '\n';
     std::fwrite(saida.data(), 1, saida.size(), stdout);
     std::fflush(stdout);
 }

@@ -23,10 +23,12 @@ std::vector<Mascara> leFechamentoLateralDe(const std::string& arquivo, std::size
 // position has a group of known characters.
 Mascara selecaoPorGrupos(const std::string& texto, const RegrasLaterais& regras, int (*valor)(char));
 // The conference report of a closure file (Lotogol, Super Sete).
-int confereLateral(const std::vector<Mascara>& bilhetes, const std::function<std::string(const Mascara&)>& texto,
-                   const std::string& resultado, const Mascara& mascaraResultado, bool detalhar, int maximo);
+int confereLateral(const std::vector<Mascara>& bilhetes,
+                   const std::function<std::string(const Mascara&)>& texto, const std::string& resultado,
+                   const Mascara& mascaraResultado, bool detalhar, int maximo);
 // The generation's tickets on standard output; 1 when Ctrl+C stopped it.
-int imprimeGerados(const std::vector<Mascara>& bilhetes, const std::function<std::string(const Mascara&)>& texto);
+int imprimeGerados(const std::vector<Mascara>& bilhetes,
+                   const std::function<std::string(const Mascara&)>& texto);
 // How a game's closure files and filters read.
 struct JogoCli {
     std::size_t largura;

@@ -8,14 +8,16 @@ namespace kembra {
 
 SelecaoLateral selecaoDe(const RegrasLaterais& r, const Mascara& marcas) {
     SelecaoLateral s(static_cast<std::size_t>(r.posicoes));
-    for (int p = 0; p < r.posicoes; ++p) s[static_cast<std::size_t>(p)] = valoresNaPosicao(r, marcas, p);
+    for (int p = 0; p < r.posicoes; ++p)
+        s[static_cast<std::size_t>(p)] = valoresNaPosicao(r, marcas, p);
     return s;
 }
 
 Mascara mascaraDaSelecao(const RegrasLaterais& r, const SelecaoLateral& s) {
     Mascara m;
     for (std::size_t p = 0; p < s.size(); ++p)
-        for (int v : s[p]) m.marca(r.bit(static_cast<int>(p), v));
+        for (int v : s[p])
+            m.marca(r.bit(static_cast<int>(p), v));
     return m;
 }
 
@@ -28,7 +30,8 @@ std::vector<int> valoresNaPosicao(const RegrasLaterais& r, const Mascara& m, int
 
 std::uint64_t totalResultados(const SelecaoLateral& s) {
     std::uint64_t t = s.empty() ? 0 : 1;
-    for (const auto& p : s) t *= p.size();
+    for (const auto& p : s)
+        t *= p.size();
     return t;
 }
 
@@ -38,13 +41,15 @@ Odometro::Odometro(const SelecaoLateral& s) : selecao_(s), indice_(s.size(), 0) 
 
 std::vector<int> Odometro::valores() const {
     std::vector<int> v(indice_.size());
-    for (std::size_t p = 0; p < indice_.size(); ++p) v[p] = selecao_[p][indice_[p]];
+    for (std::size_t p = 0; p < indice_.size(); ++p)
+        v[p] = selecao_[p][indice_[p]];
     return v;
 }
 
 Mascara Odometro::mascara(const RegrasLaterais& r) const {
     Mascara m;
-    for (std::size_t p = 0; p < indice_.size(); ++p) m.marca(r.bit(static_cast<int>(p), selecao_[p][indice_[p]]));
+    for (std::size_t p = 0; p < indice_.size(); ++p)
+        m.marca(r.bit(static_cast<int>(p), selecao_[p][indice_[p]]));
     return m;
 }
 
@@ -70,7 +75,8 @@ void geraLateral(const GeracaoLateral& g, std::vector<Mascara>& bilhetes, const 
                                   [&](const Mascara& e) { return acertos(o, e) >= g.garantia; });
         if (!coberto) {
             const Mascara c = g.candidato ? g.candidato(o) : o;
-            const bool repetido = !g.completo && std::find(bilhetes.begin(), bilhetes.end(), c) != bilhetes.end();
+            const bool repetido =
+                !g.completo && std::find(bilhetes.begin(), bilhetes.end(), c) != bilhetes.end();
             if (!repetido && (!g.aceita || g.aceita(c))) bilhetes.push_back(c);
         }
         if (progresso) {
@@ -119,7 +125,8 @@ std::optional<EntradaLateral> leEntradaLateral(std::string_view texto) {
 std::vector<std::string> linhasArquivoFiltroLateral(const std::vector<ItemLateral>& itens) {
     std::vector<std::string> l;
     l.reserve(itens.size());
-    for (const auto& i : itens) l.push_back(i.nome + " | " + i.texto);
+    for (const auto& i : itens)
+        l.push_back(i.nome + " | " + i.texto);
     return l;
 }
 
@@ -137,7 +144,8 @@ std::vector<ItemLateral> leArquivoFiltroLateral(const std::vector<std::string>& 
 std::string nomeArquivoFiltroLateral(std::string nome, std::string_view extensao) {
     // Only the file's own name: the folders above it are as they are.
     const auto barra = nome.find_last_of("/\\");
-    const auto inicio = barra == std::string::npos ? nome.begin() : nome.begin() + static_cast<std::ptrdiff_t>(barra + 1);
+    const auto inicio =
+        barra == std::string::npos ? nome.begin() : nome.begin() + static_cast<std::ptrdiff_t>(barra + 1);
     std::transform(inicio, nome.end(), inicio,
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (nome.find(extensao) == std::string::npos) nome += extensao;
@@ -159,8 +167,10 @@ bool FiltroLateral::aceita(const Mascara& bilhete) const {
         const int g = acertos(bilhete, r.padrao);
         const bool dentro = g >= r.minimo && g <= r.maximo;
         if (r.modo == ModoLateral::Manter) {
-            if (emGrupo) gConta += dentro ? 1 : 0;
-            else if (!dentro) return false;
+            if (emGrupo)
+                gConta += dentro ? 1 : 0;
+            else if (!dentro)
+                return false;
         } else if (!emGrupo && dentro) {
             return false;
         }
@@ -176,7 +186,8 @@ FiltroLateral compilaFiltroLateral(const std::vector<ItemLateral>& itens,
         if (!i.marcado) continue;
         const auto e = leEntradaLateral(i.texto);
         std::optional<Mascara> m;
-        if (e) m = e->modo == ModoLateral::Agrupamento ? std::optional<Mascara>(Mascara{}) : padrao(e->padrao);
+        if (e)
+            m = e->modo == ModoLateral::Agrupamento ? std::optional<Mascara>(Mascara{}) : padrao(e->padrao);
         if (!m) {
             if (invalidos) invalidos->push_back(i.nome);
             continue;
@@ -187,7 +198,7 @@ FiltroLateral compilaFiltroLateral(const std::vector<ItemLateral>& itens,
 }
 
 std::optional<std::vector<std::string>> leFechamentoLateral(const std::vector<std::string>& linhas,
-                                                           std::size_t comprimento) {
+                                                            std::size_t comprimento) {
     std::vector<std::string> r;
     for (const auto& l : linhas) {
         const auto t = apara(l);
@@ -200,11 +211,13 @@ std::optional<std::vector<std::string>> leFechamentoLateral(const std::vector<st
 
 std::string mensagemFormatoLateral(std::size_t largura, const std::vector<std::string>& exemplos,
                                    std::string_view detalhe) {
-    std::string m = "Arquivo no formato inválido. O arquivo tem que estar no formato que o KEMBRA possa entender, "
-                    "neste caso tem que ter " +
-                    std::to_string(largura) + " colunas em cada linha" + std::string(detalhe) +
-                    ". \n\nExemplo de um arquivo do KEMBRA:";
-    for (const auto& e : exemplos) m += "\n" + e;
+    std::string m =
+        "Arquivo no formato inválido. O arquivo tem que estar no formato que o KEMBRA possa entender, "
+        "neste caso tem que ter " +
+        std::to_string(largura) + " colunas em cada linha" + std::string(detalhe) +
+        ". \n\nExemplo de um arquivo do KEMBRA:";
+    for (const auto& e : exemplos)
+        m += "\n" + e;
     return m;
 }
 
@@ -221,11 +234,13 @@ std::vector<std::string> linhasFechamentoLateral(const std::vector<std::string>&
 std::vector<std::size_t> contaAcertosLateral(const std::vector<Mascara>& bilhetes, const Mascara& resultado,
                                              int maximo) {
     std::vector<std::size_t> c(static_cast<std::size_t>(maximo) + 1, 0);
-    for (const auto& b : bilhetes) ++c[static_cast<std::size_t>(std::min(acertos(b, resultado), maximo))];
+    for (const auto& b : bilhetes)
+        ++c[static_cast<std::size_t>(std::min(acertos(b, resultado), maximo))];
     return c;
 }
 
-std::vector<std::string> linhasContagemLateral(const std::vector<std::size_t>& contagem, std::string_view sufixo) {
+std::vector<std::string> linhasContagemLateral(const std::vector<std::size_t>& contagem,
+                                               std::string_view sufixo) {
     std::vector<std::string> l;
     for (std::size_t i = 0; i < contagem.size(); ++i)
         l.push_back(std::to_string(i) + (i < 2 ? " acerto.: " : " acertos: ") + std::to_string(contagem[i]) +
@@ -251,14 +266,15 @@ std::vector<std::string> conferenciaLateral(const std::vector<Mascara>& bilhetes
 std::vector<int> sorteiaResultado(const SelecaoLateral& s, Aleatorio& rng) {
     std::vector<int> r;
     r.reserve(s.size());
-    for (const auto& p : s) r.push_back(p.empty() ? -1 : p[static_cast<std::size_t>(rng.entre(0, int(p.size()) - 1))]);
+    for (const auto& p : s)
+        r.push_back(p.empty() ? -1 : p[static_cast<std::size_t>(rng.entre(0, int(p.size()) - 1))]);
     return r;
 }
 
 std::string removeacentos(std::string_view texto) {
     static constexpr std::string_view kCom[] = {"à", "â", "ê", "ô", "û", "ã", "õ", "á", "é", "í",
-                                                 "ó", "ú", "ç", "ü", "À", "Â", "Ê", "Ô", "Û", "Ã",
-                                                 "Õ", "Á", "É", "Í", "Ó", "Ú", "Ç", "Ü"};
+                                                "ó", "ú", "ç", "ü", "À", "Â", "Ê", "Ô", "Û", "Ã",
+                                                "Õ", "Á", "É", "Í", "Ó", "Ú", "Ç", "Ü"};
     static constexpr std::string_view kSem = "aaeouaoaeioucuAAEOUAOAEIOUCU";
     std::string r;
     r.reserve(texto.size());
@@ -288,7 +304,8 @@ std::string nomeArquivoEscudo(std::string_view clube) {
     // No "..", and no leading dot that would make a hidden or relative name.
     for (auto p = r.find(".."); p != std::string::npos; p = r.find(".."))
         r.erase(p, 1);
-    while (!r.empty() && r.front() == '.') r.erase(0, 1);
+    while (!r.empty() && r.front() == '.')
+        r.erase(0, 1);
     return r;
 }
 

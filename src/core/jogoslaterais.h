@@ -68,7 +68,7 @@ struct GeracaoLateral {
     int garantia = 0;
     bool completo = false;
     std::function<Mascara(const Mascara& resultado)> candidato; // empty: the outcome itself
-    std::function<bool(const Mascara& bilhete)> aceita;          // empty: every ticket
+    std::function<bool(const Mascara& bilhete)> aceita;         // empty: every ticket
 };
 void geraLateral(const GeracaoLateral& g, std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar,
                  ProgressoLateral* progresso = nullptr);
@@ -92,9 +92,11 @@ struct ItemLateral {
 };
 // The lines of a filter list file: name + " | " + entry text.
 std::vector<std::string> linhasArquivoFiltroLateral(const std::vector<ItemLateral>& itens);
-// Every line holding " | ": the name before its first occurrence, the entry after it (both trimmed); unchecked.
+// Every line holding " | ": the name before its first occurrence, the entry after it (both trimmed);
+// unchecked.
 std::vector<ItemLateral> leArquivoFiltroLateral(const std::vector<std::string>& linhas);
-// The chosen file's name (not its folders) in small letters, with the extension (".loteca") appended when it is not in it.
+// The chosen file's name (not its folders) in small letters, with the extension (".loteca") appended when it
+// is not in it.
 std::string nomeArquivoFiltroLateral(std::string nome, std::string_view extensao);
 
 // The checked entries compiled: coincidences of a ticket with an entry are popcount(ticket & pattern).
@@ -120,7 +122,7 @@ FiltroLateral compilaFiltroLateral(const std::vector<ItemLateral>& itens,
 
 // Closure files: every non-blank line, trimmed, must be `comprimento` characters long; nullopt otherwise.
 std::optional<std::vector<std::string>> leFechamentoLateral(const std::vector<std::string>& linhas,
-                                                           std::size_t comprimento);
+                                                            std::size_t comprimento);
 // "Arquivo no formato inválido. …" naming the width and showing example lines.
 std::string mensagemFormatoLateral(std::size_t largura, const std::vector<std::string>& exemplos,
                                    std::string_view detalhe = {});
@@ -131,7 +133,8 @@ std::vector<std::string> linhasFechamentoLateral(const std::vector<std::string>&
 std::vector<std::size_t> contaAcertosLateral(const std::vector<Mascara>& bilhetes, const Mascara& resultado,
                                              int maximo);
 // "0 acerto.: n", "1 acerto.: n", "2 acertos: n", … each + `sufixo`.
-std::vector<std::string> linhasContagemLateral(const std::vector<std::size_t>& contagem, std::string_view sufixo);
+std::vector<std::string> linhasContagemLateral(const std::vector<std::size_t>& contagem,
+                                               std::string_view sufixo);
 
 // The report of Lotogol and Super Sete: title, result, a blank line, with `detalhar` each ticket with a hit
 // ("ticket = n acerto(s)"), a blank line and the counts 0 … maximo.

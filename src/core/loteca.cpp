@@ -92,8 +92,10 @@ ContagemLoteca recontaseletor(const Mascara& marcas) {
     }
     if (c.marcados == kJogosLoteca) {
         c.combinacoes = 1;
-        for (int i = 0; i < c.duplos; ++i) c.combinacoes *= 2;
-        for (int i = 0; i < c.triplos; ++i) c.combinacoes *= 3;
+        for (int i = 0; i < c.duplos; ++i)
+            c.combinacoes *= 2;
+        for (int i = 0; i < c.triplos; ++i)
+            c.combinacoes *= 3;
     }
     return c;
 }
@@ -131,20 +133,22 @@ std::string faltaParaLoteca(const Mascara& marcas, int duplos, int triplos) {
     // A double goes on a match with two marked columns or on a triple-marked match left simple.
     const int livres = c.duplos + c.triplos - triplos;
     if (livres < duplos)
-        return "Impossível gerar: o fechamento pede " + std::to_string(duplos) + " duplo(s) por bilhete, mas só " +
-               std::to_string(livres) + " jogo(s) têm duas ou mais colunas marcadas" +
-               (triplos > 0 ? " além dos triplos." : ".");
+        return "Impossível gerar: o fechamento pede " + std::to_string(duplos) +
+               " duplo(s) por bilhete, mas só " + std::to_string(livres) +
+               " jogo(s) têm duas ou mais colunas marcadas" + (triplos > 0 ? " além dos triplos." : ".");
     return {};
 }
 
-Mascara candidatoLoteca(const Mascara& resultado, const Mascara& marcas, int duplos, int triplos, Aleatorio& rng) {
+Mascara candidatoLoteca(const Mascara& resultado, const Mascara& marcas, int duplos, int triplos,
+                        Aleatorio& rng) {
     Mascara c = resultado;
     std::array<int, kJogosLoteca> tipo{}; // marks placed per match: 1, 2 or 3
     tipo.fill(1);
     for (int t = 0; t < triplos;) {
         const int j = rng.entre(0, kJogosLoteca - 1);
         if (tipo[static_cast<std::size_t>(j)] == 1 && colunasMarcadas(marcas, j) == 3) {
-            for (int col = 0; col < 3; ++col) c.marca(kRegrasLoteca.bit(j, col));
+            for (int col = 0; col < 3; ++col)
+                c.marca(kRegrasLoteca.bit(j, col));
             tipo[static_cast<std::size_t>(j)] = 3;
             ++t;
         }
@@ -197,10 +201,10 @@ ResultadoConferencia leResultadoLoteca(std::string_view t) {
 }
 
 std::vector<std::string> conferenciaLoteca(const std::vector<Mascara>& bilhetes, std::string_view resultado,
-                                          const Mascara& mascaraResultado, bool simulado) {
+                                           const Mascara& mascaraResultado, bool simulado) {
     std::vector<std::string> l{simulado ? "Resultado Simulado:" : "Conferência:", std::string(resultado), ""};
-    const auto linhas = linhasContagemLateral(contaAcertosLateral(bilhetes, mascaraResultado, kJogosLoteca),
-                                              " bilhete(s)");
+    const auto linhas =
+        linhasContagemLateral(contaAcertosLateral(bilhetes, mascaraResultado, kJogosLoteca), " bilhete(s)");
     l.insert(l.end(), linhas.begin(), linhas.end());
     return l;
 }
@@ -239,14 +243,16 @@ ResultadoLoteca leArquivoResultadoLoteca(const std::vector<std::string>& linhas)
 }
 
 std::string mensagemFormatoLoteca() {
-    return mensagemFormatoLateral(kLarguraLoteca, {"0X0 00X 00X 0X0 X00 0X0 00X 00X 00X X0X X00 X00 X00 00X",
-                                                   "XXX 00X 00X 0X0 X00 XX0 00X 00X 00X XXX X00 X00 X00 00X"});
+    return mensagemFormatoLateral(kLarguraLoteca,
+                                  {"0X0 00X 00X 0X0 X00 0X0 00X 00X 00X X0X X00 X00 X00 00X",
+                                   "XXX 00X 00X 0X0 X00 XX0 00X 00X 00X XXX X00 X00 X00 00X"});
 }
 
 std::string nomePadraoLoteca(int duplos, int triplos, int garantia, int condicao, const ContagemLoteca& c) {
     return "Kembra_LOTECA_" + std::to_string(duplos) + "Dup_" + std::to_string(triplos) + "Tri_" +
-           std::to_string(garantia) + "Gar_Se" + std::to_string(condicao) + "_sendo_" + std::to_string(c.simples) +
-           "Sim_" + std::to_string(c.duplos) + "Dup_" + std::to_string(c.triplos) + "Tri.txt";
+           std::to_string(garantia) + "Gar_Se" + std::to_string(condicao) + "_sendo_" +
+           std::to_string(c.simples) + "Sim_" + std::to_string(c.duplos) + "Dup_" +
+           std::to_string(c.triplos) + "Tri.txt";
 }
 
 } // namespace kembra

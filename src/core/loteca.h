@@ -48,7 +48,8 @@ std::string faltaParaLoteca(const Mascara& marcas, int duplos, int triplos);
 
 // The ticket of an outcome: its simple cells, then triples and doubles placed at random where the
 // selection allows them. The selection must be able to hold them (faltaParaLoteca empty).
-Mascara candidatoLoteca(const Mascara& resultado, const Mascara& marcas, int duplos, int triplos, Aleatorio& rng);
+Mascara candidatoLoteca(const Mascara& resultado, const Mascara& marcas, int duplos, int triplos,
+                        Aleatorio& rng);
 
 // Generation over the selection; refuses (std::invalid_argument with the message) what faltaParaLoteca names.
 void geraLoteca(const Mascara& marcas, int duplos, int triplos, int garantia, const FiltroLateral* filtro,
@@ -67,7 +68,7 @@ struct ResultadoConferencia {
 ResultadoConferencia leResultadoLoteca(std::string_view texto);
 // The conference report as the window shows it.
 std::vector<std::string> conferenciaLoteca(const std::vector<Mascara>& bilhetes, std::string_view resultado,
-                                          const Mascara& mascaraResultado, bool simulado);
+                                           const Mascara& mascaraResultado, bool simulado);
 
 // "\Loteca\Resultado_N.txt": contest, date, estimate, then 14 lines "X00|first team|second team|".
 struct ResultadoLoteca {

@@ -44,8 +44,10 @@ std::string textoBilheteLotogol(const Mascara& m) {
     for (int j = 0; j < kJogosLotogol; ++j) {
         const auto v = valoresNaPosicao(kRegrasLotogol, m, j);
         if (j > 0) t += ' ';
-        if (v.empty()) t += "-x-";
-        else t += std::string{caractereGol(v.front() / 5), 'x', caractereGol(v.front() % 5)};
+        if (v.empty())
+            t += "-x-";
+        else
+            t += std::string{caractereGol(v.front() / 5), 'x', caractereGol(v.front() % 5)};
     }
     return t;
 }
@@ -74,7 +76,8 @@ SelecaoLateral selecaoLotogol(const Mascara& marcas) {
     SelecaoLateral s(kJogosLotogol);
     for (std::size_t j = 0; j < kJogosLotogol; ++j)
         for (int a : times[2 * j])
-            for (int b : times[2 * j + 1]) s[j].push_back(a * 5 + b);
+            for (int b : times[2 * j + 1])
+                s[j].push_back(a * 5 + b);
     return s;
 }
 
@@ -89,8 +92,9 @@ int ajustaGarantiaLotogol(int garantia) {
     return std::clamp(garantia, 1, kJogosLotogol);
 }
 
-void geraLotogol(const Mascara& marcas, int garantia, const FiltroLateral* filtro, std::vector<Mascara>& bilhetes,
-                 const std::atomic<bool>& parar, ProgressoLateral* progresso) {
+void geraLotogol(const Mascara& marcas, int garantia, const FiltroLateral* filtro,
+                 std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar,
+                 ProgressoLateral* progresso) {
     GeracaoLateral g;
     g.regras = kRegrasLotogol;
     g.selecao = selecaoLotogol(marcas);

@@ -36,8 +36,9 @@ Mascara completaLotogol(const Mascara& marcas, Aleatorio& rng);
 int ajustaGarantiaLotogol(int garantia);
 
 // Complete mode when the guarantee is 5 and nothing is kept.
-void geraLotogol(const Mascara& marcas, int garantia, const FiltroLateral* filtro, std::vector<Mascara>& bilhetes,
-                 const std::atomic<bool>& parar, ProgressoLateral* progresso = nullptr);
+void geraLotogol(const Mascara& marcas, int garantia, const FiltroLateral* filtro,
+                 std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar,
+                 ProgressoLateral* progresso = nullptr);
 
 // A filter pattern: five groups, a group that is not a score ("-x-") matching nothing.
 std::optional<Mascara> padraoLotogol(std::string_view texto);

@@ -37,7 +37,8 @@ std::string textoBilheteSuperSete(const Mascara& m) {
     std::string t;
     for (int c = 0; c < kColunasSuperSete; ++c) {
         std::string celula;
-        for (int d : valoresNaPosicao(kRegrasSuperSete, m, c)) celula += static_cast<char>('0' + d);
+        for (int d : valoresNaPosicao(kRegrasSuperSete, m, c))
+            celula += static_cast<char>('0' + d);
         celula.resize(3, 'x');
         t += (c > 0 ? " " : "") + celula;
     }
@@ -55,7 +56,8 @@ std::optional<Mascara> padraoSuperSete(std::string_view texto) {
     Mascara m;
     for (const auto parte : divide(apara(texto), " ")) {
         if (parte.empty()) continue;
-        if (parte.size() > 2 || parte.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        if (parte.size() > 2 || parte.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
         const int k = std::stoi(std::string(parte));
         if (k < 1 || k > 70) return std::nullopt;
         m.marca(k);
@@ -105,9 +107,11 @@ Mascara completaSuperSete(const Mascara& marcas, Aleatorio& rng) {
     return m;
 }
 
-void geraSuperSete(const Mascara& marcas, int numeros, int garantia, const FiltroLateral* filtro, Aleatorio& rng,
-                   std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar, ProgressoLateral* progresso) {
-    if (const auto falta = faltaParaSuperSete(marcas, numeros); !falta.empty()) throw std::invalid_argument(falta);
+void geraSuperSete(const Mascara& marcas, int numeros, int garantia, const FiltroLateral* filtro,
+                   Aleatorio& rng, std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar,
+                   ProgressoLateral* progresso) {
+    if (const auto falta = faltaParaSuperSete(marcas, numeros); !falta.empty())
+        throw std::invalid_argument(falta);
     GeracaoLateral g;
     g.regras = kRegrasSuperSete;
     g.selecao = selecaoDe(kRegrasSuperSete, marcas);
@@ -133,7 +137,8 @@ std::optional<Mascara> leResultadoSuperSete(std::string_view texto) {
 
 std::string textoResultadoSuperSete(const std::vector<int>& digitos) {
     std::string t;
-    for (int d : digitos) t += (t.empty() ? "" : " ") + std::to_string(d);
+    for (int d : digitos)
+        t += (t.empty() ? "" : " ") + std::to_string(d);
     return t;
 }
 
@@ -148,7 +153,8 @@ std::string numeracaoOnline(const Mascara& bilhete) {
 }
 
 std::string mensagemFormatoSuperSete() {
-    return mensagemFormatoLateral(kLarguraSuperSete, {"5xx 07x 1xx 3xx 29x 9xx 4xx", "5xx 0xx 1xx 3xx 2xx 9xx 4xx"},
+    return mensagemFormatoLateral(kLarguraSuperSete,
+                                  {"5xx 07x 1xx 3xx 29x 9xx 4xx", "5xx 0xx 1xx 3xx 2xx 9xx 4xx"},
                                   " (sete casas de três caracteres separadas por um espaço)");
 }
 

@@ -36,15 +36,16 @@ Mascara completaSuperSete(const Mascara& marcas, Aleatorio& rng);
 
 // Generation; complete mode when the guarantee is 7, the tickets have 7 numbers and nothing is kept.
 // Refuses (std::invalid_argument with the message) what faltaParaSuperSete names.
-void geraSuperSete(const Mascara& marcas, int numeros, int garantia, const FiltroLateral* filtro, Aleatorio& rng,
-                   std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar,
+void geraSuperSete(const Mascara& marcas, int numeros, int garantia, const FiltroLateral* filtro,
+                   Aleatorio& rng, std::vector<Mascara>& bilhetes, const std::atomic<bool>& parar,
                    ProgressoLateral* progresso = nullptr);
 
 // A result "3 5 1 5 2 7 4": seven digits (blanks between them optional).
 std::optional<Mascara> leResultadoSuperSete(std::string_view texto);
 std::string textoResultadoSuperSete(const std::vector<int>& digitos);
 
-// The operator's online numbering: 7·d + c for every digit d of column c, first digits, then second, then third.
+// The operator's online numbering: 7·d + c for every digit d of column c, first digits, then second, then
+// third.
 std::string numeracaoOnline(const Mascara& bilhete);
 
 std::string mensagemFormatoSuperSete();

@@ -54,9 +54,11 @@ std::optional<ResultadoLoteca> resultadoLotecaDaApi(const QByteArray& json, QStr
     r.concurso = numero;
     r.data = o->value(QStringLiteral("dataApuracao")).toString().trimmed().toStdString();
     std::vector<QJsonObject> ordem;
-    for (const auto& j : jogos) ordem.push_back(j.toObject());
+    for (const auto& j : jogos)
+        ordem.push_back(j.toObject());
     std::stable_sort(ordem.begin(), ordem.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a.value(QStringLiteral("nuSequencial")).toInt() < b.value(QStringLiteral("nuSequencial")).toInt();
+        return a.value(QStringLiteral("nuSequencial")).toInt() <
+               b.value(QStringLiteral("nuSequencial")).toInt();
     });
     for (std::size_t i = 0; i < ordem.size(); ++i) {
         const auto& j = ordem[i];

@@ -12,12 +12,14 @@
 
 namespace kembra {
 
-// "/portaldeloterias/api/loteca/" alone (newest contest) or followed by the contest number; likewise supersete.
+// "/portaldeloterias/api/loteca/" alone (newest contest) or followed by the contest number; likewise
+// supersete.
 std::string caminhoApiLoteca(std::optional<int> concurso = {});
 std::string caminhoApiSuperSete(std::optional<int> concurso = {});
 
 // `listaResultadoEquipeEsportiva` by `nuSequencial`: both teams (accents removed) and the result column from
-// the goals (none while a match has no goals). Nullopt with the reason when the answer is not a Loteca result.
+// the goals (none while a match has no goals). Nullopt with the reason when the answer is not a Loteca
+// result.
 std::optional<ResultadoLoteca> resultadoLotecaDaApi(const QByteArray& json, QString* erro = nullptr);
 
 struct ResultadoSuperSete {

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,8 +37,10 @@ protected:
         const QByteArray a = alvo(cabecalho);
         pedidos << a;
         const auto it = respostas.find(a);
-        if (it == respostas.end()) envia(s, "404 Not Found", "nada");
-        else envia(s, "200 OK", it->second);
+        if (it == respostas.end())
+            envia(s, "404 Not Found", "nada");
+        else
+            envia(s, "200 OK", it->second);
     }
 };
 
@@ -61,7 +63,8 @@ inline QStringList linhasDoPainel(QObject& janela, const char* nome) {
     return t.isEmpty() ? QStringList{} : t.split(QLatin1Char('\n'));
 }
 
-// Presses the generate button and waits for the end of the generation; false when none started or it timed out.
+// Presses the generate button and waits for the end of the generation; false when none started or it timed
+// out.
 inline bool geraEEspera(JanelaLateral& j, const char* botao) {
     QSignalSpy fim(&j, &JanelaLateral::geracaoTerminada);
     QTest::mouseClick(controle<QPushButton>(j, botao), Qt::LeftButton);

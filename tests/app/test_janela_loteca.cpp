@@ -39,7 +39,9 @@ private:
         }
     }
     bool geraEEspera() { return teste::geraEEspera(*j, "sButton2"); }
-    void grava(const QString& nome, const QStringList& linhas) { QVERIFY(gravaArquivoTexto(pasta.filePath(nome), linhas)); }
+    void grava(const QString& nome, const QStringList& linhas) {
+        QVERIFY(gravaArquivoTexto(pasta.filePath(nome), linhas));
+    }
 
 private Q_SLOTS:
     void init() { abre(3); }
@@ -145,7 +147,8 @@ private Q_SLOTS:
 
     void salvarSemFechamento() {
         QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
-        QVERIFY(algumaMensagemCom(QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo.")));
+        QVERIFY(algumaMensagemCom(
+            QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo.")));
     }
 
     void editorDeFiltros() {
@@ -201,7 +204,8 @@ private Q_SLOTS:
     }
 
     void conferencia() {
-        c<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("XX0 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00"));
+        c<QPlainTextEdit>("Memo1")->setPlainText(
+            QStringLiteral("XX0 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00"));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QVERIFY(algumaMensagemCom(QStringLiteral("Falta marcar os 14 jogos.")));
         marca(QStringLiteral("X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 0X0"));
@@ -222,7 +226,8 @@ private Q_SLOTS:
         dialogos::limpaMostradas();
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QVERIFY(algumaMensagemCom(QStringLiteral("mais de um \"X\" no jogo 1")));
-        c<QLineEdit>("MaskEdit1")->setText(QStringLiteral("0X0 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00"));
+        c<QLineEdit>("MaskEdit1")
+            ->setText(QStringLiteral("0X0 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00"));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         m = memo("Memo2");
         QCOMPARE(m.value(0), QStringLiteral("Conferência:"));
@@ -278,7 +283,8 @@ private Q_SLOTS:
         c<QSpinBox>("sSpinEdit1")->setValue(1210);
         QSignalSpy fim(j.data(), &JanelaLateral::downloadsTerminados);
         QTest::mouseClick(c<QPushButton>("Baixar"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pasta.filePath(QStringLiteral("Escudos/TURQUIA.png"))), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pasta.filePath(QStringLiteral("Escudos/TURQUIA.png"))),
+                                 20000);
         QTRY_VERIFY_WITH_TIMEOUT(s.pedidos.contains("/Escudos/FINLANDIA.png"), 20000);
         QVERIFY(s.pedidos.contains("/Loteca/Resultado_1210.txt"));
         QVERIFY(s.pedidos.contains("/Escudos/IRLANDA_DO_NORTE.png"));
@@ -294,16 +300,19 @@ private Q_SLOTS:
     void nomesBaixadosNaoSaemDaPastaDeEscudos() {
         ServidorLateral s;
         QStringList linhas{QStringLiteral("7"), QString(), QString()};
-        for (int i = 0; i < 14; ++i) linhas << QStringLiteral("X00|../../fora|..\\..\\x|");
+        for (int i = 0; i < 14; ++i)
+            linhas << QStringLiteral("X00|../../fora|..\\..\\x|");
         QByteArray corpo;
-        for (const auto& l : linhas) corpo += l.toUtf8() + "\r\n";
+        for (const auto& l : linhas)
+            corpo += l.toUtf8() + "\r\n";
         s.respostas["/Loteca/Resultado_7.txt"] = corpo;
         s.respostas["/Escudos/fora.png"] = "png";
         p.base = s.base();
         c<QSpinBox>("sSpinEdit1")->setValue(7);
         QTest::mouseClick(c<QPushButton>("Baixar"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(s.pedidos.contains("/Escudos/x.png"), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pasta.filePath(QStringLiteral("Escudos/fora.png"))), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pasta.filePath(QStringLiteral("Escudos/fora.png"))),
+                                 20000);
         QVERIFY(!QFileInfo::exists(pasta.filePath(QStringLiteral("../fora.png"))));
         QCOMPARE(QDir(pasta.path()).entryList({QStringLiteral("*.png")}, QDir::Files), QStringList{});
     }

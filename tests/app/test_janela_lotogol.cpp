@@ -23,7 +23,9 @@ private:
         const QStringList g = grupos.split(QLatin1Char(' '));
         for (int t = 0; t < g.size(); ++t)
             for (QChar v : g[t])
-                c<QCheckBox>(qPrintable(QStringLiteral("Placar%1").arg(t * 5 + classeGol(char(v.unicode())) + 1)))->click();
+                c<QCheckBox>(
+                    qPrintable(QStringLiteral("Placar%1").arg(t * 5 + classeGol(char(v.unicode())) + 1)))
+                    ->click();
     }
 
 private Q_SLOTS:
@@ -63,7 +65,8 @@ private Q_SLOTS:
         c<QScrollBar>("sScrollBar1")->setValue(1);
         digita(*j, "sEdit1", QStringLiteral("terceiro"));
         QTest::mouseClick(c<QPushButton>("sBitBtn1"), Qt::LeftButton);
-        QCOMPARE(c<QListWidget>("sCheckListBox1")->item(0)->text(), QStringLiteral("-x- -x- 1x1 -x- -x- | 01 | 1 | 1 | "));
+        QCOMPARE(c<QListWidget>("sCheckListBox1")->item(0)->text(),
+                 QStringLiteral("-x- -x- 1x1 -x- -x- | 01 | 1 | 1 | "));
         QTest::mouseClick(c<QPushButton>("sBitBtn7"), Qt::LeftButton);
         c<QCheckBox>("sCheckBox53")->setChecked(true);
         digita(*j, "Edit11", QStringLiteral("5"));
@@ -80,13 +83,15 @@ private Q_SLOTS:
         // Selecting the name loads the pattern.
         c<QLineEdit>("MaskEdit2")->clear();
         auto* nomes = c<QListWidget>("sCheckListBox2");
-        QTest::mouseClick(nomes->viewport(), Qt::LeftButton, {}, nomes->visualItemRect(nomes->item(0)).center());
+        QTest::mouseClick(nomes->viewport(), Qt::LeftButton, {},
+                          nomes->visualItemRect(nomes->item(0)).center());
         QCOMPARE(c<QLineEdit>("MaskEdit2")->text(), QStringLiteral("-x- -x- 1x1 -x- -x-"));
     }
 
     void conferenciaEArquivos() {
-        QVERIFY(gravaArquivoTexto(pasta.filePath(QStringLiteral("gol.txt")),
-                                  {QStringLiteral("1x0 2x2 0x+ 3x1 +x0"), QStringLiteral("1x0 0x0 0x0 0x0 0x0")}));
+        QVERIFY(gravaArquivoTexto(
+            pasta.filePath(QStringLiteral("gol.txt")),
+            {QStringLiteral("1x0 2x2 0x+ 3x1 +x0"), QStringLiteral("1x0 0x0 0x0 0x0 0x0")}));
         dialogos::proximoArquivo(pasta.filePath(QStringLiteral("gol.txt")));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QCOMPARE(memo("Memo1").size(), 2);
@@ -102,18 +107,21 @@ private Q_SLOTS:
         c<QLineEdit>("MaskEdit1")->setText(QStringLiteral("1x0 2x2 0x+ 3x1 +x1"));
         c<QCheckBox>("sCheckBoxDetalhar")->setChecked(true);
         QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
-        QCOMPARE(memo("Memo2"), (QStringList{QStringLiteral("Conferência:"), QStringLiteral("1x0 2x2 0x+ 3x1 +x1"), QString(),
-                                             QStringLiteral("1x0 2x2 0x+ 3x1 +x0 = 4 acerto(s)"),
-                                             QStringLiteral("1x0 0x0 0x0 0x0 0x0 = 1 acerto(s)"), QString(),
-                                             QStringLiteral("0 acerto.: 0"), QStringLiteral("1 acerto.: 1"),
-                                             QStringLiteral("2 acertos: 0"), QStringLiteral("3 acertos: 0"),
-                                             QStringLiteral("4 acertos: 1"), QStringLiteral("5 acertos: 0")}));
+        QCOMPARE(memo("Memo2"),
+                 (QStringList{QStringLiteral("Conferência:"), QStringLiteral("1x0 2x2 0x+ 3x1 +x1"),
+                              QString(), QStringLiteral("1x0 2x2 0x+ 3x1 +x0 = 4 acerto(s)"),
+                              QStringLiteral("1x0 0x0 0x0 0x0 0x0 = 1 acerto(s)"), QString(),
+                              QStringLiteral("0 acerto.: 0"), QStringLiteral("1 acerto.: 1"),
+                              QStringLiteral("2 acertos: 0"), QStringLiteral("3 acertos: 0"),
+                              QStringLiteral("4 acertos: 1"), QStringLiteral("5 acertos: 0")}));
 
-        QVERIFY(gravaArquivoTexto(pasta.filePath(QStringLiteral("ruim.txt")), {QStringLiteral("1x0 2x2 0x+ 3x1")}));
+        QVERIFY(gravaArquivoTexto(pasta.filePath(QStringLiteral("ruim.txt")),
+                                  {QStringLiteral("1x0 2x2 0x+ 3x1")}));
         dialogos::proximoArquivo(pasta.filePath(QStringLiteral("ruim.txt")));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QVERIFY(memo("Memo1").isEmpty());
-        QVERIFY(algumaMensagemCom(QStringLiteral("19 colunas em cada linha. \n\nExemplo de um arquivo do KEMBRA:\n+x+ 1x0 +x2 0x0 3x2")));
+        QVERIFY(algumaMensagemCom(QStringLiteral(
+            "19 colunas em cada linha. \n\nExemplo de um arquivo do KEMBRA:\n+x+ 1x0 +x2 0x0 3x2")));
         QCOMPARE(c<QLabel>("LabelDuplos")->text(), QStringLiteral("0"));
         QVERIFY(c<QPushButton>("sButton8")->isHidden());
     }

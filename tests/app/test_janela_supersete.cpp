@@ -24,7 +24,9 @@ private:
         QTest::mouseClick(c<QPushButton>("sButton4"), Qt::LeftButton);
         const QStringList g = grupos.split(QLatin1Char(' '));
         for (int col = 0; col < g.size(); ++col)
-            for (QChar d : g[col]) c<QCheckBox>(qPrintable(QStringLiteral("Digito%1").arg(col * 10 + d.digitValue() + 1)))->click();
+            for (QChar d : g[col])
+                c<QCheckBox>(qPrintable(QStringLiteral("Digito%1").arg(col * 10 + d.digitValue() + 1)))
+                    ->click();
     }
     bool geraEEspera() { return teste::geraEEspera(*j, "sButton1"); }
 
@@ -59,7 +61,8 @@ private Q_SLOTS:
         c<QSpinBox>("sSpinEdit2")->setValue(9);
         digita(*j, "Edit11", QStringLiteral("5"));
         QVERIFY(geraEEspera());
-        for (const auto& l : memo("Memo1")) QCOMPARE(l.count(QLatin1Char('x')), 21 - 9);
+        for (const auto& l : memo("Memo1"))
+            QCOMPARE(l.count(QLatin1Char('x')), 21 - 9);
         c<QCheckBox>("Digito1")->click(); // column 1: digits 0, 5, 7
         QCOMPARE(c<QSpinBox>("sSpinEdit2")->maximum(), 9);
         marca(QStringLiteral("5 0 1 3 2 9 4"));
@@ -71,14 +74,16 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);
         QCOMPARE(c<QLabel>("LabelColuna1")->text(), QStringLiteral("2"));
         for (int col = 2; col <= 7; ++col)
-            QCOMPARE(c<QLabel>(qPrintable(QStringLiteral("LabelColuna%1").arg(col)))->text(), QStringLiteral("1"));
+            QCOMPARE(c<QLabel>(qPrintable(QStringLiteral("LabelColuna%1").arg(col)))->text(),
+                     QStringLiteral("1"));
     }
 
     void grupoUmDeDuasEntradas() {
         c<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("5xx 0xx 1xx 3xx 2xx 9xx 4xx\n"
-                                                               "6xx 1xx 1xx 3xx 2xx 9xx 4xx\n"
-                                                               "5xx 1xx 1xx 3xx 2xx 9xx 4xx"));
-        const auto cadastra = [&](const char* nome, const char* modo, const QString& grupos, int minimo, int maximo) {
+                                                                "6xx 1xx 1xx 3xx 2xx 9xx 4xx\n"
+                                                                "5xx 1xx 1xx 3xx 2xx 9xx 4xx"));
+        const auto cadastra = [&](const char* nome, const char* modo, const QString& grupos, int minimo,
+                                  int maximo) {
             marca(grupos);
             c<QRadioButton>(modo)->setChecked(true);
             c<QScrollBar>("sScrollBar2")->setValue(maximo);
@@ -109,7 +114,8 @@ private Q_SLOTS:
     }
 
     void conferenciaEOnline() {
-        c<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("5xx 07x 1xx 3xx 29x 9xx 4xx\n3xx 5xx 1xx 5xx 2xx 7xx 4xx"));
+        c<QPlainTextEdit>("Memo1")->setPlainText(
+            QStringLiteral("5xx 07x 1xx 3xx 29x 9xx 4xx\n3xx 5xx 1xx 5xx 2xx 7xx 4xx"));
         QTest::mouseClick(c<QPushButton>("sButton9"), Qt::LeftButton);
         QCOMPARE(memo("Memo2").value(0), QStringLiteral("36 2 10 25 19 69 35 51 68"));
         c<QCheckBox>("sCheckBox52")->setChecked(true);
@@ -138,16 +144,19 @@ private Q_SLOTS:
     }
 
     void arquivoInvalido() {
-        QVERIFY(gravaArquivoTexto(pasta.filePath(QStringLiteral("ss.txt")),
-                                  {QStringLiteral("5xx 07x 1xx 3xx 29x 9xx 4xx"), QStringLiteral("5xx 07x")}));
+        QVERIFY(
+            gravaArquivoTexto(pasta.filePath(QStringLiteral("ss.txt")),
+                              {QStringLiteral("5xx 07x 1xx 3xx 29x 9xx 4xx"), QStringLiteral("5xx 07x")}));
         dialogos::proximoArquivo(pasta.filePath(QStringLiteral("ss.txt")));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QVERIFY(memo("Memo1").isEmpty());
         QVERIFY(algumaMensagemCom(QStringLiteral("27 colunas")));
-        QVERIFY(gravaArquivoTexto(pasta.filePath(QStringLiteral("ss.txt")), {QStringLiteral("5xx 07x 1xx 3xx 29x 9xx 4xx")}));
+        QVERIFY(gravaArquivoTexto(pasta.filePath(QStringLiteral("ss.txt")),
+                                  {QStringLiteral("5xx 07x 1xx 3xx 29x 9xx 4xx")}));
         dialogos::proximoArquivo(pasta.filePath(QStringLiteral("ss.txt")));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
-        QCOMPARE(c<QLineEdit>("MaskEdit2")->text(), QStringLiteral("06 11 22 34 43 60 65")); // first digit of each cell
+        QCOMPARE(c<QLineEdit>("MaskEdit2")->text(),
+                 QStringLiteral("06 11 22 34 43 60 65")); // first digit of each cell
         QVERIFY(c<QPushButton>("sButton8")->isHidden());
     }
 };

@@ -15,7 +15,8 @@ TEST(JogosLaterais, OdometroComAUltimaPosicaoMaisRapida) {
     EXPECT_EQ(totalResultados(s), 4u);
     Odometro od(s);
     std::vector<std::vector<int>> vistos;
-    do vistos.push_back(od.valores());
+    do
+        vistos.push_back(od.valores());
     while (od.avanca());
     EXPECT_THAT(vistos, ElementsAre(ElementsAre(1, 0, 0), ElementsAre(1, 0, 2), ElementsAre(3, 0, 0),
                                     ElementsAre(3, 0, 2)));
@@ -43,7 +44,8 @@ TEST(JogosLaterais, GeracaoParaQuandoPedido) {
 TEST(JogosLaterais, GrupoAceitaQuemSatisfazONumeroPedidoDeEntradas) {
     const auto m = [](std::initializer_list<int> bits) {
         Mascara r;
-        for (int b : bits) r.marca(b);
+        for (int b : bits)
+            r.marca(b);
         return r;
     };
     const auto padrao = [&](std::string_view t) -> std::optional<Mascara> {
@@ -106,12 +108,17 @@ TEST(JogosLaterais, NomesDeEscudoFicamNaPasta) {
         const char* clube;
         const char* arquivo;
     } casos[] = {
-        {"SAO PAULO", "SAO_PAULO"},   {" IRLANDA DO NORTE ", "IRLANDA_DO_NORTE"},
-        {"../../etc/passwd", "etcpasswd"}, {"..\\..\\win", "win"},
-        {"C:\\x", "Cx"},              {"...", ""},
-        {"A..B", "A.B"},              {"ATLETICO-MG", "ATLETICO-MG"},
+        {"SAO PAULO", "SAO_PAULO"},
+        {" IRLANDA DO NORTE ", "IRLANDA_DO_NORTE"},
+        {"../../etc/passwd", "etcpasswd"},
+        {"..\\..\\win", "win"},
+        {"C:\\x", "Cx"},
+        {"...", ""},
+        {"A..B", "A.B"},
+        {"ATLETICO-MG", "ATLETICO-MG"},
     };
-    for (const auto& c : casos) EXPECT_EQ(nomeArquivoEscudo(c.clube), c.arquivo) << c.clube;
+    for (const auto& c : casos)
+        EXPECT_EQ(nomeArquivoEscudo(c.clube), c.arquivo) << c.clube;
     EXPECT_EQ(removeacentos("GRÊMIO São Paulo ÇÃ"), "GREMIO Sao Paulo CA");
 }
 

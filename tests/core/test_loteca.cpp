@@ -51,15 +51,16 @@ TEST(Loteca, LimitesDeDuplosETriplos) {
         bool saindoDeDuplos;
         int duplos, triplos, esperaDuplos, esperaTriplos;
     } casos[] = {
-        {true, 6, 4, 6, 2},   // leaving Duplos lowers the triples
-        {true, 0, 0, 1, 0},   // no triples: at least one double
-        {true, -1, 2, 0, 2},  // with triples: no fewer than none
-        {true, 12, 0, 9, 0},  {true, 9, 1, 9, 0},  {true, 7, 5, 7, 1},
-        {false, 9, 3, 5, 3},  // leaving Triplos lowers the doubles
-        {false, 4, 8, 0, 6},  {false, 3, -2, 3, 0}, {false, 9, 1, 8, 1},
+        {true, 6, 4, 6, 2},  // leaving Duplos lowers the triples
+        {true, 0, 0, 1, 0},  // no triples: at least one double
+        {true, -1, 2, 0, 2}, // with triples: no fewer than none
+        {true, 12, 0, 9, 0}, {true, 9, 1, 9, 0},   {true, 7, 5, 7, 1},
+        {false, 9, 3, 5, 3}, // leaving Triplos lowers the doubles
+        {false, 4, 8, 0, 6}, {false, 3, -2, 3, 0}, {false, 9, 1, 8, 1},
     };
     for (const auto& c : casos) {
-        const auto r = c.saindoDeDuplos ? ajustaDuplos(c.duplos, c.triplos) : ajustaTriplos(c.duplos, c.triplos);
+        const auto r =
+            c.saindoDeDuplos ? ajustaDuplos(c.duplos, c.triplos) : ajustaTriplos(c.duplos, c.triplos);
         EXPECT_EQ(r.duplos, c.esperaDuplos) << c.duplos << "/" << c.triplos;
         EXPECT_EQ(r.triplos, c.esperaTriplos) << c.duplos << "/" << c.triplos;
     }
@@ -128,7 +129,8 @@ TEST(Loteca, FechamentoCumpreAGarantia) {
 TEST(Loteca, FiltroManterEEliminar) {
     const std::string padrao = "X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 ";
     const auto filtro = [&](ModoLateral modo, int minimo, int maximo) {
-        return compilaFiltroLateral({{"f", textoEntradaLateral({padrao, modo, minimo, maximo}), true}}, padraoLoteca);
+        return compilaFiltroLateral({{"f", textoEntradaLateral({padrao, modo, minimo, maximo}), true}},
+                                    padraoLoteca);
     };
     const Mascara dois = sel("XX0 X0X 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0");
     const Mascara tres = sel("XX0 X0X XXX 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0 0X0");
@@ -139,8 +141,8 @@ TEST(Loteca, FiltroManterEEliminar) {
     EXPECT_TRUE(eliminar.aceita(dois));
     EXPECT_FALSE(eliminar.aceita(tres));
     // Unchecked entries do nothing.
-    EXPECT_TRUE(compilaFiltroLateral({{"f", textoEntradaLateral({padrao, ModoLateral::Manter, 3, 14}), false}},
-                                     padraoLoteca)
+    EXPECT_TRUE(compilaFiltroLateral(
+                    {{"f", textoEntradaLateral({padrao, ModoLateral::Manter, 3, 14}), false}}, padraoLoteca)
                     .aceita(dois));
 }
 
@@ -176,13 +178,19 @@ TEST(Loteca, ArquivoDeFechamentoComLinhaCurtaEInvalido) {
     const std::string b = "XXX 00X 00X 0X0 X00 XX0 00X 00X 00X XXX X00 X00 X00 00X";
     EXPECT_EQ(leFechamentoLateral({a, b, b.substr(0, 54)}, kLarguraLoteca), std::nullopt);
     EXPECT_THAT(leFechamentoLateral({" " + a + " ", b, ""}, kLarguraLoteca).value(), ElementsAre(a, b));
-    EXPECT_THAT(mensagemFormatoLoteca(), HasSubstr("55 colunas em cada linha. \n\nExemplo de um arquivo do KEMBRA:\n" + a));
+    EXPECT_THAT(mensagemFormatoLoteca(),
+                HasSubstr("55 colunas em cada linha. \n\nExemplo de um arquivo do KEMBRA:\n" + a));
 }
 
 TEST(Loteca, ArquivoDeResultadoComTimes) {
     const std::vector<std::string> linhas = {
-        "1210", "08/09/2025", "400000",
-        "00X|TURQUIA|ESPANHA|", "0XX|AMÉRICA|SÃO PAULO|", "X0X|GRÊMIO|BAHIA|", "X00|A|B|",
+        "1210",
+        "08/09/2025",
+        "400000",
+        "00X|TURQUIA|ESPANHA|",
+        "0XX|AMÉRICA|SÃO PAULO|",
+        "X0X|GRÊMIO|BAHIA|",
+        "X00|A|B|",
     };
     const auto r = leArquivoResultadoLoteca(linhas);
     EXPECT_EQ(r.concurso, 1210);

@@ -13,7 +13,8 @@ Mascara marcas(const std::string& grupos) {
     Mascara m;
     int t = 0;
     for (const auto g : divide(grupos, " ")) {
-        for (char c : g) m.marca(kSeletorLotogol.bit(t, classeGol(c)));
+        for (char c : g)
+            m.marca(kSeletorLotogol.bit(t, classeGol(c)));
         ++t;
     }
     return m;
@@ -24,7 +25,8 @@ std::vector<std::string> gera(const Mascara& m, int garantia, const FiltroLatera
     std::vector<Mascara> b;
     geraLotogol(m, garantia, f, b, parar);
     std::vector<std::string> t;
-    for (const auto& x : b) t.push_back(textoBilheteLotogol(x));
+    for (const auto& x : b)
+        t.push_back(textoBilheteLotogol(x));
     return t;
 }
 
@@ -44,7 +46,8 @@ TEST(Lotogol, UmValorPorPosicaoGarantiaCinco) {
 TEST(Lotogol, SegundoResultadoCoberto) {
     EXPECT_THAT(gera(marcas("01 0 2 2 0 + 3 1 + 0"), 4), ElementsAre("0x0 2x2 0x+ 3x1 +x0"));
     // Complete mode: every outcome.
-    EXPECT_THAT(gera(marcas("01 0 2 2 0 + 3 1 + 0"), 5), ElementsAre("0x0 2x2 0x+ 3x1 +x0", "1x0 2x2 0x+ 3x1 +x0"));
+    EXPECT_THAT(gera(marcas("01 0 2 2 0 + 3 1 + 0"), 5),
+                ElementsAre("0x0 2x2 0x+ 3x1 +x0", "1x0 2x2 0x+ 3x1 +x0"));
 }
 
 TEST(Lotogol, ContagemDoSeletor) {
@@ -55,8 +58,8 @@ TEST(Lotogol, ContagemDoSeletor) {
 TEST(Lotogol, FiltroComSoOTerceiroJogo) {
     const std::string padrao = normalizaPadraoLotogol("    x   1x1  x      ");
     EXPECT_EQ(padrao, "-x- -x- 1x1 -x- -x-");
-    const auto f = compilaFiltroLateral({{"f", textoEntradaLateral({padrao, ModoLateral::Manter, 1, 1}), true}},
-                                        padraoLotogol);
+    const auto f = compilaFiltroLateral(
+        {{"f", textoEntradaLateral({padrao, ModoLateral::Manter, 1, 1}), true}}, padraoLotogol);
     const auto t = gera(marcas("0 1 2 3 12 12 + 0 1 1"), 5, &f);
     EXPECT_THAT(t, ElementsAre("0x1 2x3 1x1 +x0 1x1"));
     EXPECT_EQ(gera(marcas("0 1 2 3 12 12 + 0 1 1"), 5).size(), 4u);
@@ -65,7 +68,8 @@ TEST(Lotogol, FiltroComSoOTerceiroJogo) {
 }
 
 TEST(Lotogol, Conferencia) {
-    const std::vector<Mascara> b = {*leBilheteLotogol("1x0 2x2 0x+ 3x1 +x0"), *leBilheteLotogol("1x0 0x0 0x0 0x0 0x0")};
+    const std::vector<Mascara> b = {*leBilheteLotogol("1x0 2x2 0x+ 3x1 +x0"),
+                                    *leBilheteLotogol("1x0 0x0 0x0 0x0 0x0")};
     const auto r = leResultadoLotogol("1x0 2x2 0x+ 3x1 +x1");
     ASSERT_TRUE(r.has_value());
     const auto l = conferenciaLateral(b, textoBilheteLotogol, "1x0 2x2 0x+ 3x1 +x1", *r, false, false, 5);

@@ -13,7 +13,8 @@ Mascara marcas(const std::string& grupos) {
     Mascara m;
     int c = 0;
     for (const auto g : divide(grupos, " ")) {
-        for (char d : g) m.marca(kRegrasSuperSete.bit(c, d - '0'));
+        for (char d : g)
+            m.marca(kRegrasSuperSete.bit(c, d - '0'));
         ++c;
     }
     return m;
@@ -25,7 +26,8 @@ std::vector<std::string> gera(const Mascara& m, int numeros, int garantia, std::
     std::vector<Mascara> b;
     geraSuperSete(m, numeros, garantia, nullptr, rng, b, parar);
     std::vector<std::string> t;
-    for (const auto& x : b) t.push_back(textoBilheteSuperSete(x));
+    for (const auto& x : b)
+        t.push_back(textoBilheteSuperSete(x));
     return t;
 }
 
@@ -35,7 +37,8 @@ TEST(SuperSete, TextoDoBilhete) {
     EXPECT_EQ(textoBilheteSuperSete(*m), "5xx 07x 1xx 3xx 29x 9xx 4xx");
     EXPECT_EQ(textoCaixas(*m), "06 11 18 22 34 43 50 60 65");
     EXPECT_EQ(padraoSuperSete(textoCaixas(*m)), m);
-    for (const char* ruim : {"5xx 07x 1xx 3xx 29x 9xx", "5xx 07x 1xx 3xx 29x 9xx xxx", "5xx 07x 1xx 3xx 29x 9xx 4y"})
+    for (const char* ruim :
+         {"5xx 07x 1xx 3xx 29x 9xx", "5xx 07x 1xx 3xx 29x 9xx xxx", "5xx 07x 1xx 3xx 29x 9xx 4y"})
         EXPECT_FALSE(leBilheteSuperSete(ruim).has_value()) << ruim;
     EXPECT_FALSE(padraoSuperSete("01 71").has_value());
 }
@@ -54,11 +57,16 @@ TEST(SuperSete, NumerosPorBilheteAcimaDeSete) {
         const char* selecao;
         int maximo;
     } casos[] = {
-        {"5 0 1 3 2 9 4", 7},           {"57 01 1 3 2 9 4", 9},  {"57 01 12 34 23 90 45", 14},
-        {"579 012 123 345 234 901 456", 21}, {"579 012 123 345 234 901 4", 13}, {"57 01 1 3 2 9 ", 7},
+        {"5 0 1 3 2 9 4", 7},
+        {"57 01 1 3 2 9 4", 9},
+        {"57 01 12 34 23 90 45", 14},
+        {"579 012 123 345 234 901 456", 21},
+        {"579 012 123 345 234 901 4", 13},
+        {"57 01 1 3 2 9 ", 7},
         {"579 0123 1 3 2 9 4", 9},
     };
-    for (const auto& c : casos) EXPECT_EQ(maximoNumerosSuperSete(marcas(c.selecao)), c.maximo) << c.selecao;
+    for (const auto& c : casos)
+        EXPECT_EQ(maximoNumerosSuperSete(marcas(c.selecao)), c.maximo) << c.selecao;
 }
 
 TEST(SuperSete, ExpansaoImpossivelERecusada) {
@@ -90,7 +98,8 @@ TEST(SuperSete, ExpansaoCumpreAGarantia) {
         Odometro od(s);
         do {
             const Mascara o = od.mascara(kRegrasSuperSete);
-            EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](const Mascara& x) { return acertos(o, x) >= 6; }));
+            EXPECT_TRUE(
+                std::any_of(b.begin(), b.end(), [&](const Mascara& x) { return acertos(o, x) >= 6; }));
         } while (od.avanca());
     }
 }
@@ -108,7 +117,8 @@ TEST(SuperSete, ConferenciaDetalhada) {
     ASSERT_TRUE(r.has_value());
     EXPECT_FALSE(leResultadoSuperSete("3 5 1 5 2 7").has_value());
     const auto l = conferenciaLateral(b, textoBilheteSuperSete, "3 5 1 5 2 7 4", *r, false, true, 7);
-    EXPECT_THAT(l, ::testing::ElementsAre("Conferência:", "3 5 1 5 2 7 4", "", "3xx 5xx 1xx 5xx 2xx 7xx 4xx = 7 acerto(s)",
+    EXPECT_THAT(l, ::testing::ElementsAre("Conferência:", "3 5 1 5 2 7 4", "",
+                                          "3xx 5xx 1xx 5xx 2xx 7xx 4xx = 7 acerto(s)",
                                           "34x 0xx 0xx 0xx 0xx 0xx 0xx = 1 acerto(s)", "", "0 acerto.: 1",
                                           "1 acerto.: 1", "2 acertos: 0", "3 acertos: 0", "4 acertos: 0",
                                           "5 acertos: 0", "6 acertos: 0", "7 acertos: 1"));

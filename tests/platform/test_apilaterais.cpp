@@ -21,9 +21,9 @@ TEST(ApiLaterais, RespostaDaLotecaViraArquivoDeResultado) {
     ASSERT_EQ(l.size(), 17u);
     EXPECT_EQ(l[0], "1210");
     EXPECT_EQ(l[1], "08/09/2025");
-    EXPECT_EQ(l[3], "00X|TURQUIA|ESPANHA|");     // 0 x 6
-    EXPECT_EQ(l[5], "X00|BAHIA|CONFIANCA|");     // 5 x 0
-    EXPECT_EQ(l[10], "0X0|AMERICA|OPERARIO|");   // 1 x 1
+    EXPECT_EQ(l[3], "00X|TURQUIA|ESPANHA|");   // 0 x 6
+    EXPECT_EQ(l[5], "X00|BAHIA|CONFIANCA|");   // 5 x 0
+    EXPECT_EQ(l[10], "0X0|AMERICA|OPERARIO|"); // 1 x 1
     EXPECT_EQ(l[13], "X00|ALEMANHA|IRLANDA DO NORTE|");
     EXPECT_EQ(l[16], "X00|POLONIA|FINLANDIA|");
     // Read back as the window reads a stored result.
@@ -37,7 +37,8 @@ TEST(ApiLaterais, RespostasQueNaoServemSaoRecusadas) {
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_FALSE(resultadoLotecaDaApi("<html>", &erro).has_value());
     EXPECT_FALSE(resultadoSuperSeteDaApi(dados("loteca_1210.json"), &erro).has_value());
-    EXPECT_FALSE(resultadoSuperSeteDaApi(R"({"numero":1,"listaDezenas":["1","2","3","4","5","6","x"]})").has_value());
+    EXPECT_FALSE(
+        resultadoSuperSeteDaApi(R"({"numero":1,"listaDezenas":["1","2","3","4","5","6","x"]})").has_value());
 }
 
 TEST(ApiLaterais, SuperSeteEmOrdemDeColuna) {

@@ -8,13 +8,14 @@
 
 #include <QCheckBox>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QGridLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,14 +41,16 @@ namespace {
 QStringList paraQt(const std::vector<std::string>& v) {
     QStringList l;
     l.reserve(static_cast<qsizetype>(v.size()));
-    for (const auto& s : v) l << QString::fromStdString(s);
+    for (const auto& s : v)
+        l << QString::fromStdString(s);
     return l;
 }
 
 std::vector<std::string> deQt(const QStringList& l) {
     std::vector<std::string> v;
     v.reserve(static_cast<std::size_t>(l.size()));
-    for (const auto& s : l) v.push_back(s.toStdString());
+    for (const auto& s : l)
+        v.push_back(s.toStdString());
     return v;
 }
 
@@ -205,22 +207,23 @@ void JanelaLateral::criaComuns() {
     connect(tique_, &QTimer::timeout, this, [this] {
         if (!estado_ || !gerando_) return;
         mostraProgresso(estado_->progresso.resultados.load(), estado_->progresso.bilhetes.load());
-        barra_->setValue(static_cast<int>(std::min<std::uint64_t>(estado_->progresso.resultados.load(),
-                                                                  static_cast<std::uint64_t>(barra_->maximum()))));
+        barra_->setValue(static_cast<int>(std::min<std::uint64_t>(
+            estado_->progresso.resultados.load(), static_cast<std::uint64_t>(barra_->maximum()))));
     });
 }
 
 QLineEdit* JanelaLateral::campoInteiro(const char* nome, int valor, std::function<int(int)> ajusta,
-                                      std::function<void()> depois) {
+                                       std::function<void()> depois) {
     auto* c = campoTexto(nome);
     c->setMaximumWidth(60);
     defineValor(c, valor);
-    connect(c, &QLineEdit::editingFinished, this, [c, ajusta = std::move(ajusta), depois = std::move(depois)] {
-        bool ok = false;
-        const int v = c->text().trimmed().toInt(&ok);
-        defineValor(c, ajusta(ok ? v : valorDe(c)));
-        if (depois) depois();
-    });
+    connect(c, &QLineEdit::editingFinished, this,
+            [c, ajusta = std::move(ajusta), depois = std::move(depois)] {
+                bool ok = false;
+                const int v = c->text().trimmed().toInt(&ok);
+                defineValor(c, ajusta(ok ? v : valorDe(c)));
+                if (depois) depois();
+            });
     return c;
 }
 
@@ -246,7 +249,8 @@ std::vector<Mascara> JanelaLateral::bilhetes() const {
 void JanelaLateral::defineBilhetes(const std::vector<Mascara>& b) {
     QStringList l;
     l.reserve(static_cast<qsizetype>(b.size()));
-    for (const auto& m : b) l << QString::fromStdString(textoBilhete(m));
+    for (const auto& m : b)
+        l << QString::fromStdString(textoBilhete(m));
     defineLinhas(l);
 }
 
@@ -262,8 +266,8 @@ void JanelaLateral::mostraProgresso(std::uint64_t resultados, std::size_t bilhet
     if (label24_) label24_->setText(QString::number(bilhetes));
 }
 
-void JanelaLateral::confereCom(const std::string& resultado, const std::optional<Mascara>& mascara, bool simulado,
-                               int maximo, const QString& mensagemInvalido) {
+void JanelaLateral::confereCom(const std::string& resultado, const std::optional<Mascara>& mascara,
+                               bool simulado, int maximo, const QString& mensagemInvalido) {
     if (!mascara) {
         dialogos::mensagem(this, mensagemInvalido);
         return;
@@ -296,12 +300,13 @@ void JanelaLateral::defineMarcasDosBotoes(const Mascara& m) {
     seletorMudou();
 }
 
-void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, bool filtrar, bool manterFechamento) {
+void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, bool filtrar,
+                                  bool manterFechamento) {
     if (gerando_) return;
     std::optional<FiltroLateral> filtro;
     if (filtrar && !(filtro = filtroAtivo())) return;
-    auto tarefa = [gerador = std::move(gerador), filtro = std::move(filtro), rng = rng_](
-                      std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
+    auto tarefa = [gerador = std::move(gerador), filtro = std::move(filtro),
+                   rng = rng_](std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
         gerador(filtro ? &*filtro : nullptr, *rng, b, parar, p);
     };
     auto estado = std::make_shared<Estado>();
@@ -314,7 +319,8 @@ void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, boo
     barra_->setValue(0);
     tique_->start();
     executaEmSegundoPlano(
-        this, [estado, tarefa = std::move(tarefa)] { tarefa(estado->bilhetes, estado->parado, estado->progresso); },
+        this,
+        [estado, tarefa = std::move(tarefa)] { tarefa(estado->bilhetes, estado->parado, estado->progresso); },
         [this](std::exception_ptr falha) { terminaGeracao(falha); });
 }
 
@@ -356,13 +362,15 @@ void JanelaLateral::salvaFechamento() {
     }
     const auto linhas = linhasFechamentoLateral(deQt(memo1_->toPlainText().split(QLatin1Char('\n'))));
     if (linhas.empty()) {
-        dialogos::mensagem(this, QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo. "
-                                                "Tente gerar o fechamento antes."));
+        dialogos::mensagem(this,
+                           QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo. "
+                                          "Tente gerar o fechamento antes."));
         return;
     }
-    const QString nome = dialogos::salvaArquivo(this, QStringLiteral("Salvar Fechamento"),
-                                                QDir(principal_.pastaTrabalho()).filePath(nomePadraoFechamento()),
-                                                QStringLiteral("Arquivo texto (*.txt);;Todos os arquivos (*)"));
+    const QString nome =
+        dialogos::salvaArquivo(this, QStringLiteral("Salvar Fechamento"),
+                               QDir(principal_.pastaTrabalho()).filePath(nomePadraoFechamento()),
+                               QStringLiteral("Arquivo texto (*.txt);;Todos os arquivos (*)"));
     if (nome.isEmpty()) return;
     if (gravaArquivoTexto(nome, paraQt(linhas)))
         dialogos::mensagem(this, QStringLiteral("Arquivo %1 gerado com sucesso.").arg(nome));
@@ -370,7 +378,8 @@ void JanelaLateral::salvaFechamento() {
         dialogos::erro(this, QStringLiteral("Erro ao gerar o arquivo %1.").arg(nome));
 }
 
-std::optional<std::vector<std::string>> JanelaLateral::escolheELe(const QString& titulo, const QString& filtro) {
+std::optional<std::vector<std::string>> JanelaLateral::escolheELe(const QString& titulo,
+                                                                  const QString& filtro) {
     const QString nome = dialogos::abreArquivo(this, titulo, filtro);
     if (nome.isEmpty()) return std::nullopt;
     QStringList linhas;
@@ -405,7 +414,8 @@ void JanelaLateral::abreFechamento() {
         dialogos::mensagem(this, QString::fromStdString(mensagemFormato()));
         return;
     }
-    for (const auto& m : marcas) marcaSeletorCom(m);
+    for (const auto& m : marcas)
+        marcaSeletorCom(m);
     defineLinhas(paraQt(*lidas));
 }
 
@@ -436,7 +446,7 @@ void JanelaLateral::selecionaFiltro() {
     const auto e = leEntradaLateral(item.texto);
     if (!e) return;
     nomeFiltro_->setText(QString::fromStdString(item.nome));
-    (e->modo == ModoLateral::Eliminar ? eliminar_
+    (e->modo == ModoLateral::Eliminar                  ? eliminar_
      : e->modo == ModoLateral::Agrupamento && agrupar_ ? agrupar_
                                                        : manter_)
         ->setChecked(true);
@@ -488,7 +498,8 @@ void JanelaLateral::apagaFiltro() {
 }
 
 void JanelaLateral::marcaFiltros(bool marcar) {
-    for (auto& i : itens_) i.marcado = marcar;
+    for (auto& i : itens_)
+        i.marcado = marcar;
     atualizaListas();
 }
 
@@ -537,7 +548,8 @@ QString JanelaLateral::url(Origem origem, const std::string& caminho) const {
     return QString::fromStdString(juntaUrl(principal_.enderecoBase(origem).toStdString(), caminho));
 }
 
-void JanelaLateral::baixaEmSequencia(std::vector<Download> lista, std::function<void(std::vector<bool>)> fim) {
+void JanelaLateral::baixaEmSequencia(std::vector<Download> lista,
+                                     std::function<void(std::vector<bool>)> fim) {
     auto l = std::make_shared<std::vector<Download>>(std::move(lista));
     proximoDownload(l, 0, std::make_shared<std::vector<bool>>(), std::move(fim));
 }
@@ -619,7 +631,8 @@ void JanelaPlacar::limpa() {
 }
 
 void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao,
-                         const QList<QWidget*>& resultado, const QList<QWidget*>& conferencia, QWidget* abaFiltro) {
+                         const QList<QWidget*>& resultado, const QList<QWidget*>& conferencia,
+                         QWidget* abaFiltro) {
     seletor_ = seletor;
     parametros->addWidget(naoLimpar_, 0, 2);
     parametros->addWidget(ativarFiltro_, 1, 2);
@@ -647,12 +660,14 @@ void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* imp
     auto* linhaResultado = new QHBoxLayout;
     linhaResultado->addWidget(usarResultado_);
     linhaResultado->addWidget(resultado_);
-    for (auto* w : resultado) linhaResultado->addWidget(w);
+    for (auto* w : resultado)
+        linhaResultado->addWidget(w);
     vf->addLayout(linhaResultado);
     auto* linhaConferir = new QHBoxLayout;
     linhaConferir->addWidget(conferir_);
     linhaConferir->addWidget(detalhar_);
-    for (auto* w : conferencia) linhaConferir->addWidget(w);
+    for (auto* w : conferencia)
+        linhaConferir->addWidget(w);
     linhaConferir->addStretch();
     vf->addLayout(linhaConferir);
     vf->addWidget(memo2_, 1);
@@ -669,7 +684,8 @@ void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* imp
 void JanelaPlacar::habilitaEdicao(bool sim) {
     QList<QWidget*> campos{seletor_, botoesEdicao_, garantia_, naoLimpar_, ativarFiltro_, painelFiltro_};
     campos += camposDeGeracao();
-    for (auto* w : campos) w->setEnabled(sim);
+    for (auto* w : campos)
+        w->setEnabled(sim);
     memo1_->setVisible(sim);
     memo1_->setReadOnly(!sim);
 }

@@ -80,18 +80,18 @@ Q_SIGNALS:
 protected:
     struct Config {
         QString titulo;
-        int largura = 0;                  // characters of a trimmed ticket line
-        std::string_view extensao;        // ".loteca"
-        QString filtroArquivos;           // "Filtro Loteca (*.loteca)"
-        int maximoFiltro = 0;             // scroll bars 0 … maximoFiltro
-        const char* rotuloMinimo = "";    // label names of the limits and the filter counts
+        int largura = 0;               // characters of a trimmed ticket line
+        std::string_view extensao;     // ".loteca"
+        QString filtroArquivos;        // "Filtro Loteca (*.loteca)"
+        int maximoFiltro = 0;          // scroll bars 0 … maximoFiltro
+        const char* rotuloMinimo = ""; // label names of the limits and the filter counts
         const char* rotuloMaximo = "";
         const char* rotuloAntes = "";
         const char* rotuloEliminados = "";
-        bool agrupamento = false;         // the "Agrupamento" mode
-        bool mover = false;               // "Move para cima" / "Move para baixo"
-        bool nomeMaiusculo = false;       // the filter name turns to capitals on leaving
-        bool placar = false;              // Label1 counts outcomes and Label24 tickets; "Detalhar acertos"
+        bool agrupamento = false;   // the "Agrupamento" mode
+        bool mover = false;         // "Move para cima" / "Move para baixo"
+        bool nomeMaiusculo = false; // the filter name turns to capitals on leaving
+        bool placar = false;        // Label1 counts outcomes and Label24 tickets; "Detalhar acertos"
     };
     JanelaLateral(LigacaoLateral& principal, Config config, QWidget* parent);
     // Builds the shared controls; called by the game's constructor before it lays them out.
@@ -119,8 +119,8 @@ protected:
     void mostraRelatorio(const std::vector<std::string>& linhas);
     // The conference report of the closure against a result (with "Detalhar acertos"); a message when the
     // typed result is unreadable.
-    void confereCom(const std::string& resultado, const std::optional<Mascara>& mascara, bool simulado, int maximo,
-                    const QString& mensagemInvalido);
+    void confereCom(const std::string& resultado, const std::optional<Mascara>& mascara, bool simulado,
+                    int maximo, const QString& mensagemInvalido);
 
     // Generation on the worker thread: `gerador` adds tickets to the list it gets (the kept tickets first),
     // with the checked filters when `filtrar` (nothing starts when one of them is unreadable).
@@ -167,8 +167,8 @@ protected:
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* barra_ = nullptr;
     QLabel* label1_ = nullptr;
-    QLabel* label24_ = nullptr;     // with `placar`
-    QCheckBox* detalhar_ = nullptr; // with `placar`
+    QLabel* label24_ = nullptr;       // with `placar`
+    QCheckBox* detalhar_ = nullptr;   // with `placar`
     QListWidget* nomes_ = nullptr;    // sCheckListBox2
     QListWidget* entradas_ = nullptr; // sCheckListBox1, hidden
     QLineEdit* nomeFiltro_ = nullptr; // sEdit1
@@ -207,10 +207,10 @@ class JanelaPlacar : public JanelaLateral {
     Q_OBJECT
 
 public:
-    virtual void gera() = 0;              // "Gerar"
-    virtual void sorteiaCompleta() = 0;   // "Sortear/Completar"
-    virtual void confere() = 0;           // "Simular / Conferir"
-    void limpa();                         // "Limpar"
+    virtual void gera() = 0;            // "Gerar"
+    virtual void sorteiaCompleta() = 0; // "Sortear/Completar"
+    virtual void confere() = 0;         // "Simular / Conferir"
+    void limpa();                       // "Limpar"
 
 protected:
     struct Textos {
@@ -223,17 +223,17 @@ protected:
     JanelaPlacar(LigacaoLateral& principal, Config config, const Textos& textos, QWidget* parent);
     // Lays the window out: `seletor` and `parametros` go to the left column (the shared fields are added to
     // `parametros` at row 0 and 1), `conferencia` beside "Simular / Conferir", `resultado` after MaskEdit1.
-    void monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao, const QList<QWidget*>& resultado,
-               const QList<QWidget*>& conferencia, QWidget* abaFiltro);
+    void monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao,
+               const QList<QWidget*>& resultado, const QList<QWidget*>& conferencia, QWidget* abaFiltro);
     // Besides the shared controls, what generation disables.
     void habilitaEdicao(bool sim) override;
     virtual QList<QWidget*> camposDeGeracao() const { return {}; }
 
-    QLineEdit* garantia_ = nullptr;  // Edit11
-    QCheckBox* naoLimpar_ = nullptr; // sCheckBox51
-    QCheckBox* ativarFiltro_ = nullptr; // sCheckBox53
+    QLineEdit* garantia_ = nullptr;      // Edit11
+    QCheckBox* naoLimpar_ = nullptr;     // sCheckBox51
+    QCheckBox* ativarFiltro_ = nullptr;  // sCheckBox53
     QCheckBox* usarResultado_ = nullptr; // sCheckBox52
-    QLineEdit* resultado_ = nullptr; // MaskEdit1
+    QLineEdit* resultado_ = nullptr;     // MaskEdit1
 
 private:
     QWidget* seletor_ = nullptr;

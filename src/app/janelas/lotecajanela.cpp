@@ -69,9 +69,9 @@ std::string texto(const QString& s) {
 
 TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     : JanelaLateral(principal,
-                    {QStringLiteral("KEMBRA - Fechamento para a LOTECA"), int(kLarguraLoteca), kExtensaoLoteca,
-                     QStringLiteral("Filtro Loteca (*.loteca)"), kJogosLoteca, "sLabel5", "sLabel7", "sLabel9",
-                     "sLabel10", false, false, false},
+                    {QStringLiteral("KEMBRA - Fechamento para a LOTECA"), int(kLarguraLoteca),
+                     kExtensaoLoteca, QStringLiteral("Filtro Loteca (*.loteca)"), kJogosLoteca, "sLabel5",
+                     "sLabel7", "sLabel9", "sLabel10", false, false, false},
                     parent) {
     setObjectName(QStringLiteral("TFormLoteca"));
     criaComuns();
@@ -101,7 +101,8 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
         gj->addWidget(escudos_[2 * j], linha, 2);
         for (int c = 0; c < 3; ++c) {
             const int n = 3 * j + c;
-            botoes_[n] = botaoMarca(QStringLiteral("sSpeedButton%1").arg(n + 1), colunaTexto(c), QStringLiteral("#3c8d3c"));
+            botoes_[n] = botaoMarca(QStringLiteral("sSpeedButton%1").arg(n + 1), colunaTexto(c),
+                                    QStringLiteral("#3c8d3c"));
             connect(botoes_[n], &QToolButton::toggled, this, [this] { recontaseletor(); });
             marcadores_.push_back(botoes_[n]);
             gj->addWidget(botoes_[n], linha, 3 + c);
@@ -117,21 +118,29 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
 
     // Closure parameters.
     const auto aposLimites = [this] { recontaseletor(); };
-    duplos_ = campoInteiro("Edit1", 1, [this](int d) {
-        const auto l = ajustaDuplos(d, valorDe(triplos_));
-        defineValor(triplos_, l.triplos);
-        return l.duplos;
-    }, aposLimites);
-    triplos_ = campoInteiro("Edit2", 0, [this](int t) {
-        const auto l = ajustaTriplos(valorDe(duplos_), t);
-        defineValor(duplos_, l.duplos);
-        return l.triplos;
-    }, aposLimites);
+    duplos_ = campoInteiro(
+        "Edit1", 1,
+        [this](int d) {
+            const auto l = ajustaDuplos(d, valorDe(triplos_));
+            defineValor(triplos_, l.triplos);
+            return l.duplos;
+        },
+        aposLimites);
+    triplos_ = campoInteiro(
+        "Edit2", 0,
+        [this](int t) {
+            const auto l = ajustaTriplos(valorDe(duplos_), t);
+            defineValor(duplos_, l.duplos);
+            return l.triplos;
+        },
+        aposLimites);
     garantia_ = campoInteiro("Edit11", 10, ajustaGarantiaLoteca, aposLimites);
-    condicao_ = campoInteiro("Edit3", 14, [](int c) { return c; }, [this] {
-        defineValor(garantia_, ajustaGarantiaLoteca(valorDe(garantia_)));
-        recontaseletor();
-    });
+    condicao_ = campoInteiro(
+        "Edit3", 14, [](int c) { return c; },
+        [this] {
+            defineValor(garantia_, ajustaGarantiaLoteca(valorDe(garantia_)));
+            recontaseletor();
+        });
     naoLimpar_ = caixa("sCheckBox43", QStringLiteral("Não limpar fechamento"));
     ativarFiltro_ = caixa("sCheckBox1", QStringLiteral("Ativar Filtro"));
     auto* marcacao = new QGroupBox(QStringLiteral("Marcação dos Bilhetes"));
@@ -178,7 +187,8 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
     connect(ocultarEscudos_, &QCheckBox::toggled, this, [this](bool ocultar) {
         rolagem_->verticalScrollBar()->setValue(0);
-        for (auto* e : escudos_) e->setVisible(!ocultar);
+        for (auto* e : escudos_)
+            e->setVisible(!ocultar);
     });
     botaoParar_->setObjectName(QStringLiteral("sButton1"));
 
@@ -257,13 +267,15 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
         grade->addWidget(new QLabel(QString::number(j + 1)), j, 0);
         for (int c = 0; c < 3; ++c) {
             const int n = 3 * j + c;
-            grade_[n] = botaoMarca(QStringLiteral("Grade%1").arg(n + 1), colunaTexto(c), QStringLiteral("#87ceeb"));
+            grade_[n] =
+                botaoMarca(QStringLiteral("Grade%1").arg(n + 1), colunaTexto(c), QStringLiteral("#87ceeb"));
             grade->addWidget(grade_[n], j, 1 + c);
         }
     }
     auto* limparGrade = botao("sButton9", QStringLiteral("Limpar Seletor"));
     connect(limparGrade, &QPushButton::clicked, this, [this] {
-        for (auto* g : grade_) g->setChecked(false);
+        for (auto* g : grade_)
+            g->setChecked(false);
     });
     grade->addWidget(limparGrade, kJogosLoteca, 0, 1, 4);
     he->addLayout(grade);
@@ -320,14 +332,16 @@ std::string TFormLoteca::padraoDoEditor() const {
 
 void TFormLoteca::mostraPadrao(const std::string& padrao) {
     const auto m = padraoLoteca(padrao);
-    for (int n = 0; n < 42; ++n) grade_[n]->setChecked(m && m->tem(n + 1));
+    for (int n = 0; n < 42; ++n)
+        grade_[n]->setChecked(m && m->tem(n + 1));
 }
 
 void TFormLoteca::habilitaEdicao(bool sim) {
-    for (QWidget* w : std::initializer_list<QWidget*>{sortear_, limpar_, duplos_, triplos_, garantia_, condicao_,
-                                                       painelResultado_, naoLimpar_, ativarFiltro_})
+    for (QWidget* w : std::initializer_list<QWidget*>{sortear_, limpar_, duplos_, triplos_, garantia_,
+                                                      condicao_, painelResultado_, naoLimpar_, ativarFiltro_})
         w->setEnabled(sim);
-    for (auto* b : botoes_) b->setEnabled(sim);
+    for (auto* b : botoes_)
+        b->setEnabled(sim);
     memo1_->setReadOnly(!sim);
     recontaseletor();
 }
@@ -350,7 +364,8 @@ void TFormLoteca::gera() {
 
 void TFormLoteca::sorteiaBilhete() {
     Mascara m;
-    for (int j = 0; j < kJogosLoteca; ++j) m.marca(kRegrasLoteca.bit(j, rng_->entre(0, 2)));
+    for (int j = 0; j < kJogosLoteca; ++j)
+        m.marca(kRegrasLoteca.bit(j, rng_->entre(0, 2)));
     defineMarcas(m);
 }
 
@@ -379,7 +394,8 @@ void TFormLoteca::confere() {
     std::string textoR;
     if (simulado) {
         const auto v = sorteiaResultado(selecaoDe(kRegrasLoteca, m), *rng_);
-        for (int j = 0; j < kJogosLoteca; ++j) r.marca(kRegrasLoteca.bit(j, v[static_cast<std::size_t>(j)]));
+        for (int j = 0; j < kJogosLoteca; ++j)
+            r.marca(kRegrasLoteca.bit(j, v[static_cast<std::size_t>(j)]));
         textoR = textoBilheteLoteca(r);
     } else {
         const auto lido = leResultadoLoteca(texto(resultado_->text()));
@@ -406,9 +422,11 @@ QString TFormLoteca::pastaEscudos() const {
 void TFormLoteca::preencheComResultado(const ResultadoLoteca& r) {
     Mascara m;
     for (int j = 0; j < kJogosLoteca; ++j) {
-        if (r.coluna[static_cast<std::size_t>(j)] >= 0) m.marca(kRegrasLoteca.bit(j, r.coluna[static_cast<std::size_t>(j)]));
+        if (r.coluna[static_cast<std::size_t>(j)] >= 0)
+            m.marca(kRegrasLoteca.bit(j, r.coluna[static_cast<std::size_t>(j)]));
         for (int t = 0; t < 2; ++t) {
-            const QString nome = QString::fromStdString((t == 0 ? r.time1 : r.time2)[static_cast<std::size_t>(j)]);
+            const QString nome =
+                QString::fromStdString((t == 0 ? r.time1 : r.time2)[static_cast<std::size_t>(j)]);
             times_[2 * j + t]->setText(nome);
             times_[2 * j + t]->setToolTip(nome);
         }
@@ -427,7 +445,8 @@ void TFormLoteca::carregaConcurso() {
     // A file that cannot be read shows what it holds so far: nothing.
     if (existe) leArquivoTexto(arquivo, linhas);
     std::vector<std::string> v;
-    for (const auto& l : linhas) v.push_back(texto(l));
+    for (const auto& l : linhas)
+        v.push_back(texto(l));
     preencheComResultado(leArquivoResultadoLoteca(v));
     if (!existe) data_->clear();
     atualizaEscudos();
@@ -442,14 +461,15 @@ void TFormLoteca::salvaResultado() {
     QStringList linhas{QString::number(concurso_->value()), data_->text(), estimativa_->text()};
     const std::string celulas = textoBilheteLoteca(marcas());
     for (int j = 0; j < kJogosLoteca; ++j)
-        linhas << QString::fromStdString(celulas.substr(static_cast<std::size_t>(j) * 4, 3)) + QLatin1Char('|') +
-                      times_[2 * j]->text().trimmed() + QLatin1Char('|') + times_[2 * j + 1]->text().trimmed() +
-                      QLatin1Char('|');
+        linhas << QString::fromStdString(celulas.substr(static_cast<std::size_t>(j) * 4, 3)) +
+                      QLatin1Char('|') + times_[2 * j]->text().trimmed() + QLatin1Char('|') +
+                      times_[2 * j + 1]->text().trimmed() + QLatin1Char('|');
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     if (!gravaArquivoTexto(arquivo, linhas)) {
-        dialogos::erro(this, QStringLiteral("Erro ao tentar gravar o arquivo %1. Verifique as permissões de escrita "
-                                            "no arquivo informado e tente novamente.")
-                                 .arg(arquivo));
+        dialogos::erro(
+            this, QStringLiteral("Erro ao tentar gravar o arquivo %1. Verifique as permissões de escrita "
+                                 "no arquivo informado e tente novamente.")
+                      .arg(arquivo));
         return;
     }
     carregaConcurso();
@@ -457,7 +477,8 @@ void TFormLoteca::salvaResultado() {
 
 void TFormLoteca::apagaResultado() {
     const QString arquivo = caminhoResultado(concurso_->value());
-    if (!QFile::remove(arquivo)) dialogos::erro(this, QStringLiteral("Erro ao apagar o arquivo %1").arg(arquivo));
+    if (!QFile::remove(arquivo))
+        dialogos::erro(this, QStringLiteral("Erro ao apagar o arquivo %1").arg(arquivo));
     carregaConcurso();
 }
 
@@ -465,10 +486,12 @@ void TFormLoteca::atualizaEscudos() {
     static const QPixmap padrao = escudoPadrao();
     for (int k = 0; k < 28; ++k) {
         const std::string nome = nomeArquivoEscudo(texto(times_[k]->text()));
-        const QString arquivo = QDir(pastaEscudos()).filePath(QString::fromStdString(nome) + QStringLiteral(".png"));
+        const QString arquivo =
+            QDir(pastaEscudos()).filePath(QString::fromStdString(nome) + QStringLiteral(".png"));
         QPixmap p;
         if (!nome.empty() && QFileInfo::exists(arquivo) && p.load(arquivo))
-            escudos_[k]->setPixmap(p.scaled(kTamanhoEscudo, kTamanhoEscudo, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            escudos_[k]->setPixmap(
+                p.scaled(kTamanhoEscudo, kTamanhoEscudo, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         else
             escudos_[k]->setPixmap(padrao);
     }
@@ -482,7 +505,8 @@ bool TFormLoteca::gravaResultadoDaApi(const QString& json, std::optional<int> co
     QFile::remove(json);
     if (!r || (concurso && r->concurso != *concurso)) return false;
     QStringList linhas;
-    for (const auto& l : linhasResultadoLoteca(*r)) linhas << QString::fromStdString(l);
+    for (const auto& l : linhasResultadoLoteca(*r))
+        linhas << QString::fromStdString(l);
     if (!gravaArquivoTexto(caminhoResultado(r->concurso), linhas)) return false;
     if (concurso_->value() != r->concurso) concurso_->setValue(r->concurso); // loads it
     return true;
@@ -494,23 +518,25 @@ void TFormLoteca::baixaResultado() {
     QDir(principal_.pastaTrabalho()).mkpath(QStringLiteral("Loteca"));
     QDir(principal_.pastaTrabalho()).mkpath(QStringLiteral("Escudos"));
     const QString arquivo = caminhoResultado(n);
-    baixaEmSequencia({{url(Origem::Site, caminhoLotecaResultado(n)), arquivo}}, [this, n, arquivo](std::vector<bool> ok) {
-        if (ok.front()) {
-            carregaConcurso();
-            baixaEscudos();
-            return;
-        }
-        // The product's site failed: the operator's API answers the same contest.
-        const QString json = arquivo + QStringLiteral(".json");
-        baixaEmSequencia({{url(Origem::ApiOperador, caminhoApiLoteca(n)), json}}, [this, n, json](std::vector<bool>) {
-            if (!gravaResultadoDaApi(json, n)) {
-                dialogos::informacao(this, kMensagemErroDownload);
-                return;
-            }
-            carregaConcurso();
-            baixaEscudos();
-        });
-    });
+    baixaEmSequencia({{url(Origem::Site, caminhoLotecaResultado(n)), arquivo}},
+                     [this, n, arquivo](std::vector<bool> ok) {
+                         if (ok.front()) {
+                             carregaConcurso();
+                             baixaEscudos();
+                             return;
+                         }
+                         // The product's site failed: the operator's API answers the same contest.
+                         const QString json = arquivo + QStringLiteral(".json");
+                         baixaEmSequencia({{url(Origem::ApiOperador, caminhoApiLoteca(n)), json}},
+                                          [this, n, json](std::vector<bool>) {
+                                              if (!gravaResultadoDaApi(json, n)) {
+                                                  dialogos::informacao(this, kMensagemErroDownload);
+                                                  return;
+                                              }
+                                              carregaConcurso();
+                                              baixaEscudos();
+                                          });
+                     });
 }
 
 void TFormLoteca::baixaAtual() {
@@ -522,7 +548,8 @@ void TFormLoteca::baixaAtual() {
         QStringList linhas;
         bool numero = false;
         int n = 0;
-        if (ok.front() && leArquivoTexto(QDir(pasta).filePath(QStringLiteral("atual.txt")), linhas) && !linhas.isEmpty())
+        if (ok.front() && leArquivoTexto(QDir(pasta).filePath(QStringLiteral("atual.txt")), linhas) &&
+            !linhas.isEmpty())
             n = linhas.front().trimmed().toInt(&numero);
         if (numero && n > 0) {
             concurso_->setValue(n);
@@ -531,14 +558,15 @@ void TFormLoteca::baixaAtual() {
         }
         // Without the product's file, the newest contest the operator's API knows.
         const QString json = QDir(pasta).filePath(QStringLiteral("atual.json"));
-        baixaEmSequencia({{url(Origem::ApiOperador, caminhoApiLoteca()), json}}, [this, json](std::vector<bool>) {
-            if (!gravaResultadoDaApi(json, std::nullopt)) {
-                dialogos::informacao(this, kMensagemErroDownload);
-                return;
-            }
-            carregaConcurso();
-            baixaEscudos();
-        });
+        baixaEmSequencia({{url(Origem::ApiOperador, caminhoApiLoteca()), json}},
+                         [this, json](std::vector<bool>) {
+                             if (!gravaResultadoDaApi(json, std::nullopt)) {
+                                 dialogos::informacao(this, kMensagemErroDownload);
+                                 return;
+                             }
+                             carregaConcurso();
+                             baixaEscudos();
+                         });
     });
 }
 
@@ -563,9 +591,12 @@ void TFormLoteca::showEvent(QShowEvent* e) {
     QStringList linhas;
     const QString atual = QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Loteca/atual.txt"));
     bool ok = false;
-    const int n = leArquivoTexto(atual, linhas) && !linhas.isEmpty() ? linhas.front().trimmed().toInt(&ok) : 0;
-    if (ok && n > 0 && n != concurso_->value()) concurso_->setValue(n);
-    else carregaConcurso();
+    const int n =
+        leArquivoTexto(atual, linhas) && !linhas.isEmpty() ? linhas.front().trimmed().toInt(&ok) : 0;
+    if (ok && n > 0 && n != concurso_->value())
+        concurso_->setValue(n);
+    else
+        carregaConcurso();
 }
 
 } // namespace kembra

@@ -26,16 +26,16 @@ public:
     Mascara marcas() const { return marcasDosBotoes(); }
     void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }
 
-    void gera();                 // "Gerar Fechamento"
-    void sorteiaBilhete();       // "Sortear Bilhete"
-    void limpaBilhete();         // "Limpar Bilhete"
-    void confere();              // "Simular / Conferir"
-    void transportaSeletor();    // "Transportar seletor para conferência"
-    void carregaConcurso();      // "Concurso:" changed
-    void salvaResultado();       // "Salvar"
-    void apagaResultado();       // "Apagar"
-    void baixaResultado();       // "Baixar"
-    void baixaAtual();           // "Baixar Atual"
+    void gera();              // "Gerar Fechamento"
+    void sorteiaBilhete();    // "Sortear Bilhete"
+    void limpaBilhete();      // "Limpar Bilhete"
+    void confere();           // "Simular / Conferir"
+    void transportaSeletor(); // "Transportar seletor para conferência"
+    void carregaConcurso();   // "Concurso:" changed
+    void salvaResultado();    // "Salvar"
+    void apagaResultado();    // "Apagar"
+    void baixaResultado();    // "Baixar"
+    void baixaAtual();        // "Baixar Atual"
     void atualizaEscudos();
     void recontaseletor();
 

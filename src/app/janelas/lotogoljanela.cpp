@@ -26,11 +26,12 @@ const QString kResultadoVazio = QStringLiteral(" x   x   x   x   x ");
 
 TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     : JanelaPlacar(principal,
-                   {QStringLiteral("KEMBRA - Fechamento para a LOTOGOL"), int(kLarguraLotogol), kExtensaoLotogol,
-                    QStringLiteral("Filtro Lotogol (*.lotogol)"), kJogosLotogol, "sLabel3", "sLabel5", "sLabel7",
-                    "sLabel8", false, false, false, true},
-                   {QStringLiteral("Usar resultado abaixo para conferir"), QStringLiteral("Simular / Conferir"),
-                    QStringLiteral("Imprimir Fechamento"), 3, kJogosLotogol},
+                   {QStringLiteral("KEMBRA - Fechamento para a LOTOGOL"), int(kLarguraLotogol),
+                    kExtensaoLotogol, QStringLiteral("Filtro Lotogol (*.lotogol)"), kJogosLotogol, "sLabel3",
+                    "sLabel5", "sLabel7", "sLabel8", false, false, false, true},
+                   {QStringLiteral("Usar resultado abaixo para conferir"),
+                    QStringLiteral("Simular / Conferir"), QStringLiteral("Imprimir Fechamento"), 3,
+                    kJogosLotogol},
                    parent) {
     setObjectName(QStringLiteral("TFormGOL"));
 
@@ -45,7 +46,8 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
             g->addWidget(new QLabel(t == 0 ? QStringLiteral("Time 1") : QStringLiteral("Time 2")), t, 0);
             for (int v = 0; v < 5; ++v) {
                 const int k = (2 * j + t) * 5 + v;
-                auto* c = caixa(qPrintable(QStringLiteral("Placar%1").arg(k + 1)), QString(QLatin1Char(caractereGol(v))));
+                auto* c = caixa(qPrintable(QStringLiteral("Placar%1").arg(k + 1)),
+                                QString(QLatin1Char(caractereGol(v))));
                 connect(c, &QCheckBox::toggled, this, [this] { seletorMudou(); });
                 marcadores_.push_back(c);
                 g->addWidget(c, t, 1 + v);
@@ -53,9 +55,10 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
         }
         jogos->addWidget(painel);
     }
-    static const char* const kNomesContagem[5] = {"LabelSimples", "LabelDuplos", "LabelTriplos", "LabelQuadruplos",
-                                                  "LabelQuintuplos"};
-    static const char* const kTextosContagem[5] = {"Simples:", "Duplos:", "Triplos:", "Quadruplos:", "Quintuplos:"};
+    static const char* const kNomesContagem[5] = {"LabelSimples", "LabelDuplos", "LabelTriplos",
+                                                  "LabelQuadruplos", "LabelQuintuplos"};
+    static const char* const kTextosContagem[5] = {
+        "Simples:", "Duplos:", "Triplos:", "Quadruplos:", "Quintuplos:"};
     auto* contagem = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         contagens_[i] = rotulo(kNomesContagem[i], QStringLiteral("0"));
@@ -111,7 +114,8 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
 
 void TFormGOL::seletorMudou() {
     const auto c = contaSeletorLotogol(marcas());
-    for (int i = 0; i < 5; ++i) contagens_[i]->setText(QString::number(c[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 5; ++i)
+        contagens_[i]->setText(QString::number(c[static_cast<std::size_t>(i)]));
 }
 
 void TFormGOL::marcaSeletorCom(const Mascara& bilhete) {
@@ -145,10 +149,10 @@ void TFormGOL::gera() {
     sorteiaCompleta();
     const Mascara m = marcas();
     const int garantia = valorDe(garantia_);
-    iniciaGeracao(
-        [=](const FiltroLateral* f, Aleatorio&, std::vector<Mascara>& b, const std::atomic<bool>& parar,
-            ProgressoLateral& p) { geraLotogol(m, garantia, f, b, parar, &p); },
-        totalResultados(selecaoLotogol(m)), ativarFiltro_->isChecked(), naoLimpar_->isChecked());
+    iniciaGeracao([=](const FiltroLateral* f, Aleatorio&, std::vector<Mascara>& b,
+                      const std::atomic<bool>& parar,
+                      ProgressoLateral& p) { geraLotogol(m, garantia, f, b, parar, &p); },
+                  totalResultados(selecaoLotogol(m)), ativarFiltro_->isChecked(), naoLimpar_->isChecked());
 }
 
 void TFormGOL::confere() {
@@ -157,12 +161,14 @@ void TFormGOL::confere() {
     if (simulado) {
         const auto times = selecaoDe(kSeletorLotogol, marcas());
         if (totalResultados(times) == 0) {
-            dialogos::mensagem(this, QStringLiteral("Marque ao menos um placar para cada time para simular o resultado."));
+            dialogos::mensagem(
+                this, QStringLiteral("Marque ao menos um placar para cada time para simular o resultado."));
             return;
         }
         const auto v = sorteiaResultado(times, *rng_);
         for (int j = 0; j < kJogosLotogol; ++j)
-            texto += std::string(j > 0 ? " " : "") + caractereGol(v[2 * j]) + 'x' + caractereGol(v[2 * j + 1]);
+            texto +=
+                std::string(j > 0 ? " " : "") + caractereGol(v[2 * j]) + 'x' + caractereGol(v[2 * j + 1]);
     } else {
         texto = resultado_->text().toStdString();
     }

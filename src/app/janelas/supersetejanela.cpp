@@ -26,8 +26,8 @@ namespace kembra {
 TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     : JanelaPlacar(principal,
                    {QStringLiteral("KEMBRA - Fechamento para a Super Sete"), int(kLarguraSuperSete),
-                    kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3", "sLabel5",
-                    "sLabel7", "sLabel8", true, true, true, true},
+                    kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3",
+                    "sLabel5", "sLabel7", "sLabel8", true, true, true, true},
                    {QStringLiteral("Usar resultado abaixo"), QStringLiteral("Simular acerto / Conferir"),
                     QStringLiteral("Imprimir"), 3, kColunasSuperSete},
                    parent) {
@@ -56,7 +56,8 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     auto* marcados = new QGridLayout;
     for (int c = 0; c < kColunasSuperSete; ++c) {
         contagens_[c] = rotulo(qPrintable(QStringLiteral("LabelColuna%1").arg(c + 1)), QStringLiteral("0"));
-        marcados->addWidget(new QLabel(QStringLiteral("Marcados na coluna %1:").arg(c + 1)), c / 4, 2 * (c % 4));
+        marcados->addWidget(new QLabel(QStringLiteral("Marcados na coluna %1:").arg(c + 1)), c / 4,
+                            2 * (c % 4));
         marcados->addWidget(contagens_[c], c / 4, 2 * (c % 4) + 1);
     }
     v0->addWidget(caixasMarcadas_);
@@ -157,35 +158,42 @@ void TFormSuperSete::confere() {
     if (simulado) {
         const auto s = selecaoDe(kRegrasSuperSete, marcas());
         if (totalResultados(s) == 0) {
-            dialogos::mensagem(this, QStringLiteral("Marque ao menos um dígito em cada coluna para simular o resultado."));
+            dialogos::mensagem(
+                this, QStringLiteral("Marque ao menos um dígito em cada coluna para simular o resultado."));
             return;
         }
         texto = textoResultadoSuperSete(sorteiaResultado(s, *rng_));
     } else {
         texto = resultado_->text().trimmed().toStdString();
     }
-    confereCom(texto, leResultadoSuperSete(texto), simulado, kColunasSuperSete,
-               QStringLiteral("Resultado inválido. Informe os sete números sorteados, um por coluna, como 3 5 1 5 2 7 4."));
+    confereCom(
+        texto, leResultadoSuperSete(texto), simulado, kColunasSuperSete,
+        QStringLiteral(
+            "Resultado inválido. Informe os sete números sorteados, um por coluna, como 3 5 1 5 2 7 4."));
 }
 
 void TFormSuperSete::converteOnline() {
     std::vector<std::string> l;
-    for (const auto& b : bilhetes()) l.push_back(numeracaoOnline(b));
+    for (const auto& b : bilhetes())
+        l.push_back(numeracaoOnline(b));
     mostraRelatorio(l);
 }
 
 void TFormSuperSete::baixaResultado() {
-    const QString arquivo = QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Concursos/supersete.json"));
-    baixaEmSequencia({{url(Origem::ApiOperador, caminhoApiSuperSete()), arquivo}}, [this, arquivo](std::vector<bool> ok) {
-        QFile f(arquivo);
-        const auto r = ok.front() && f.open(QIODevice::ReadOnly) ? resultadoSuperSeteDaApi(f.readAll()) : std::nullopt;
-        if (!r) {
-            dialogos::informacao(this, kMensagemErroDownload);
-            return;
-        }
-        resultado_->setText(QString::fromStdString(textoResultadoSuperSete(r->digitos)));
-        usarResultado_->setChecked(true);
-    });
+    const QString arquivo =
+        QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Concursos/supersete.json"));
+    baixaEmSequencia(
+        {{url(Origem::ApiOperador, caminhoApiSuperSete()), arquivo}}, [this, arquivo](std::vector<bool> ok) {
+            QFile f(arquivo);
+            const auto r = ok.front() && f.open(QIODevice::ReadOnly) ? resultadoSuperSeteDaApi(f.readAll())
+                                                                     : std::nullopt;
+            if (!r) {
+                dialogos::informacao(this, kMensagemErroDownload);
+                return;
+            }
+            resultado_->setText(QString::fromStdString(textoResultadoSuperSete(r->digitos)));
+            usarResultado_->setChecked(true);
+        });
 }
 
 } // namespace kembra

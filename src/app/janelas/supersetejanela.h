@@ -29,9 +29,9 @@ public:
     void gera() override;
     void sorteiaCompleta() override;
     void confere() override;
-    void converteOnline();   // "Converter para o TRAMELIX"
-    void baixaResultado();   // "Baixar último resultado"
-    void atualizaSeletor();  // a digit box changed
+    void converteOnline();  // "Converter para o TRAMELIX"
+    void baixaResultado();  // "Baixar último resultado"
+    void atualizaSeletor(); // a digit box changed
 
 protected:
     std::optional<Mascara> leBilhete(std::string_view l) const override { return leBilheteSuperSete(l); }
