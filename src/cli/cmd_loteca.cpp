@@ -39,12 +39,8 @@ int gerar(const std::vector<std::string>& args) {
         std::cerr << falta << '\n';
         return 1;
     }
-    const FiltroLateral filtro =
-        op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoLoteca) : FiltroLateral{};
-    AleatorioPadrao rng =
-        op.tem("--semente")
-            ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
-            : AleatorioPadrao();
+    const FiltroLateral filtro = filtroLateralDaOpcao(op, padraoLoteca);
+    AleatorioPadrao rng = aleatorioDaOpcao(op);
     instalaParar();
     std::vector<Mascara> bilhetes;
     geraLoteca(marcas, duplos, triplos, garantia, &filtro, rng, bilhetes, paradoGlobal());

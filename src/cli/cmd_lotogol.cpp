@@ -19,8 +19,7 @@ int gerar(const std::vector<std::string>& args) {
     op.exige({"--selecao", "--garantia"});
     const Mascara marcas = selecaoPorGrupos(op.valor("--selecao"), kSeletorLotogol, classeGol);
     const int garantia = static_cast<int>(op.inteiro("--garantia", 1, kJogosLotogol));
-    const FiltroLateral filtro =
-        op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoLotogol) : FiltroLateral{};
+    const FiltroLateral filtro = filtroLateralDaOpcao(op, padraoLotogol);
     instalaParar();
     std::vector<Mascara> bilhetes;
     geraLotogol(marcas, garantia, &filtro, bilhetes, paradoGlobal());

@@ -30,12 +30,8 @@ int gerar(const std::vector<std::string>& args) {
         std::cerr << falta << '\n';
         return 1;
     }
-    const FiltroLateral filtro =
-        op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padraoSuperSete) : FiltroLateral{};
-    AleatorioPadrao rng =
-        op.tem("--semente")
-            ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
-            : AleatorioPadrao();
+    const FiltroLateral filtro = filtroLateralDaOpcao(op, padraoSuperSete);
+    AleatorioPadrao rng = aleatorioDaOpcao(op);
     instalaParar();
     std::vector<Mascara> bilhetes;
     geraSuperSete(marcas, numeros, garantia, &filtro, rng, bilhetes, paradoGlobal());

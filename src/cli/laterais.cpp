@@ -71,6 +71,15 @@ int imprimeGerados(const std::vector<Mascara>& bilhetes,
     return 1;
 }
 
+FiltroLateral filtroLateralDaOpcao(const Opcoes& op, const LeitorMascara& padrao) {
+    return op.tem("--filtro") ? leFiltroLateralDe(op.valor("--filtro"), padrao) : FiltroLateral{};
+}
+
+AleatorioPadrao aleatorioDaOpcao(const Opcoes& op) {
+    if (!op.tem("--semente")) return AleatorioPadrao();
+    return AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
+}
+
 std::vector<Mascara> fechamentoDoArquivo(const std::vector<std::string>& arquivos, const JogoCli& jogo) {
     if (arquivos.size() != 1) throw ErroUso{"Informe o arquivo do fechamento."};
     return leFechamentoLateralDe(arquivos[0], jogo.largura, jogo.bilhete, jogo.mensagemFormato);

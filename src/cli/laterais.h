@@ -37,6 +37,11 @@ struct JogoCli {
     std::function<std::string(const Mascara&)> texto;
     std::string mensagemFormato;
 };
+class Opcoes;
+// --filtro read with the game's patterns (no filter without it), and --semente (the clock without it).
+FiltroLateral filtroLateralDaOpcao(const Opcoes& op, const LeitorMascara& padrao);
+AleatorioPadrao aleatorioDaOpcao(const Opcoes& op);
+
 // The tickets of the one closure file named; ErroUso unless exactly one is given and it reads.
 std::vector<Mascara> fechamentoDoArquivo(const std::vector<std::string>& arquivos, const JogoCli& jogo);
 // "filtrar ARQUIVO --filtro F".
