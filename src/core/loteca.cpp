@@ -242,6 +242,31 @@ ResultadoLoteca leArquivoResultadoLoteca(const std::vector<std::string>& linhas)
     return r;
 }
 
+ProgramacaoLoteca leProgramacaoLoteca(const std::vector<std::string>& linhas) {
+    ProgramacaoLoteca p;
+    bool proximoETime = false;
+    for (std::size_t i = 0; i < linhas.size() && p.times.size() < 2 * kJogosLoteca; ++i) {
+        const std::string& l = linhas[i];
+        if (proximoETime) {
+            std::string nome = removeacentos(apara(l));
+            std::replace(nome.begin(), nome.end(), '/', '-');
+            p.times.push_back(nome);
+            proximoETime = false;
+            continue;
+        }
+        if (l.find("txt_nr_concurso") != std::string::npos) {
+            const auto inicio = l.find("\">");
+            const auto fim = inicio == std::string::npos ? std::string::npos : l.find('<', inicio + 2);
+            if (fim != std::string::npos) {
+                const auto t = apara(std::string_view(l).substr(inicio + 2, fim - inicio - 2));
+                std::from_chars(t.data(), t.data() + t.size(), p.concurso);
+            }
+        }
+        if (l.find("times_coluna") != std::string::npos) proximoETime = true;
+    }
+    return p;
+}
+
 std::string mensagemFormatoLoteca() {
     return mensagemFormatoLateral(kLarguraLoteca,
                                   {"0X0 00X 00X 0X0 X00 0X0 00X 00X 00X X0X X00 X00 X00 00X",

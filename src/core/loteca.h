@@ -88,6 +88,14 @@ inline int colunaDosGols(int gols1, int gols2) {
     return gols1 > gols2 ? 0 : gols1 == gols2 ? 1 : 2;
 }
 
+// The operator's schedule page: the contest number after "txt_nr_concurso", and the line after each
+// "times_coluna" as the next team name (accents removed, "/" as "-"), 28 at most.
+struct ProgramacaoLoteca {
+    int concurso = 0;
+    std::vector<std::string> times;
+};
+ProgramacaoLoteca leProgramacaoLoteca(const std::vector<std::string>& linhas);
+
 std::string mensagemFormatoLoteca();
 
 // "Kembra_LOTECA_1Dup_0Tri_10Gar_Se14_sendo_12Sim_2Dup_0Tri.txt"

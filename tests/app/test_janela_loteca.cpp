@@ -326,6 +326,25 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(c<QLineEdit>("EditTime1")->text(), QStringLiteral("TURQUIA"), 20000);
     }
 
+    void programacaoSoComCodigo() {
+        QVERIFY(c<QPushButton>("sBitBtn9")->isHidden());
+        ServidorLateral s;
+        QByteArray pagina = "<span id=\"txt_nr_concurso\">1211</span>\r\n";
+        for (int i = 1; i <= 28; ++i)
+            pagina += "<td class=\"times_coluna\">\r\nTIME/" + QByteArray::number(i) + "\r\n";
+        s.respostas["/loterias/loterias/loteca/loteca_programacao_new.asp"] = pagina;
+        p.base = s.base();
+        digita(*j, "Edit1", QStringLiteral("60427"));
+        QVERIFY(!c<QPushButton>("sBitBtn9")->isHidden());
+        QCOMPARE(c<QLineEdit>("Edit1")->text(), QStringLiteral("9"));
+        QSignalSpy fim(j.data(), &JanelaLateral::downloadsTerminados);
+        QTest::mouseClick(c<QPushButton>("sBitBtn9"), Qt::LeftButton);
+        QVERIFY(fim.wait(20000));
+        QCOMPARE(c<QSpinBox>("sSpinEdit1")->value(), 1211);
+        QCOMPARE(c<QLineEdit>("EditTime1")->text(), QStringLiteral("TIME-1"));
+        QCOMPARE(c<QLineEdit>("EditTime28")->text(), QStringLiteral("TIME-28"));
+    }
+
     void semImpressaoAteHaverVolantes() { QVERIFY(c<QPushButton>("sButton8")->isHidden()); }
 };
 

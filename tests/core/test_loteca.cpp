@@ -209,6 +209,26 @@ TEST(Loteca, ArquivoDeResultadoComTimes) {
     EXPECT_EQ(linhasResultadoLoteca(r)[3], "00X|TURQUIA|ESPANHA|");
 }
 
+TEST(Loteca, PaginaDeProgramacao) {
+    std::vector<std::string> pagina = {
+        "<html>",
+        "<span id=\"txt_nr_concurso\" class=\"a\"> 1211 </span>",
+        "<td class=\"times_coluna\">",
+        "  GRÊMIO/RS  ",
+        "</td>",
+    };
+    for (int i = 2; i <= 30; ++i) {
+        pagina.push_back("<td class=\"times_coluna\">");
+        pagina.push_back("TIME " + std::to_string(i));
+    }
+    const auto p = leProgramacaoLoteca(pagina);
+    EXPECT_EQ(p.concurso, 1211);
+    ASSERT_EQ(p.times.size(), 28u);
+    EXPECT_EQ(p.times[0], "GREMIO-RS");
+    EXPECT_EQ(p.times[27], "TIME 28");
+    EXPECT_TRUE(leProgramacaoLoteca({"<html>sem nada</html>"}).times.empty());
+}
+
 TEST(Loteca, NomePadraoDoFechamento) {
     EXPECT_EQ(nomePadraoLoteca(1, 0, 10, 14, recontaseletor(sel(doze("XX0", "0XX")))),
               "Kembra_LOTECA_1Dup_0Tri_10Gar_Se14_sendo_12Sim_2Dup_0Tri.txt");

@@ -217,6 +217,13 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     baixarAtual_ = botao("sBitBtn10", QStringLiteral("Baixar Atual"));
     salvar_ = botao("sBitBtn11", QStringLiteral("Salvar"));
     apagar_ = botao("sBitBtn13", QStringLiteral("Apagar"));
+    // Shown once the access code is typed in "Duplos" (leaving the field then clamps it as usual).
+    programacao_ = botao("sBitBtn9", QStringLiteral("Baixar Programacao"));
+    programacao_->hide();
+    connect(duplos_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.trimmed() == QLatin1StringView("60427")) programacao_->show();
+    });
+    connect(programacao_, &QPushButton::clicked, this, &TFormLoteca::baixaProgramacao);
     connect(concurso_, &QSpinBox::valueChanged, this, [this] { carregaConcurso(); });
     connect(baixar_, &QPushButton::clicked, this, &TFormLoteca::baixaResultado);
     connect(baixarAtual_, &QPushButton::clicked, this, &TFormLoteca::baixaAtual);
@@ -234,6 +241,7 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     fr->addWidget(salvar_, 3, 1);
     fr->addWidget(baixarAtual_, 4, 0);
     fr->addWidget(apagar_, 4, 1);
+    fr->addWidget(programacao_, 5, 0, 1, 2);
 
     usarResultado_ = caixa("sCheckBox44", QStringLiteral("Usar resultado abaixo para conferir"));
     resultado_ = campoTexto("MaskEdit1");
@@ -568,6 +576,31 @@ void TFormLoteca::baixaAtual() {
                              baixaEscudos();
                          });
     });
+}
+
+void TFormLoteca::baixaProgramacao() {
+    if (gerando()) return;
+    const QString arquivo =
+        QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Kembra_Results/LotecaProg.htm"));
+    baixaEmSequencia({{url(Origem::SiteLegado, caminhoLotecaProgramacao()), arquivo}},
+                     [this, arquivo](std::vector<bool>) {
+                         QStringList linhas;
+                         std::vector<std::string> v;
+                         if (leArquivoTexto(arquivo, linhas))
+                             for (const auto& l : linhas)
+                                 v.push_back(texto(l));
+                         const auto p = leProgramacaoLoteca(v);
+                         if (p.concurso <= 0 && p.times.empty()) {
+                             dialogos::informacao(this, kMensagemErroDownload);
+                             return;
+                         }
+                         if (p.concurso > 0) concurso_->setValue(p.concurso);
+                         for (std::size_t k = 0; k < p.times.size(); ++k) {
+                             times_[k]->setText(QString::fromStdString(p.times[k]));
+                             times_[k]->setToolTip(times_[k]->text());
+                         }
+                         atualizaEscudos();
+                     });
 }
 
 void TFormLoteca::baixaEscudos() {

@@ -36,6 +36,7 @@ public:
     void apagaResultado();    // "Apagar"
     void baixaResultado();    // "Baixar"
     void baixaAtual();        // "Baixar Atual"
+    void baixaProgramacao();  // "Baixar Programacao"
     void atualizaEscudos();
     void recontaseletor();
 
@@ -92,6 +93,7 @@ private:
     QPushButton* baixarAtual_ = nullptr;
     QPushButton* salvar_ = nullptr;
     QPushButton* apagar_ = nullptr;
+    QPushButton* programacao_ = nullptr;
     QWidget* painelResultado_ = nullptr;
     bool mostrado_ = false;
 };
