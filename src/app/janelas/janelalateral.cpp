@@ -305,8 +305,11 @@ void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, boo
     if (gerando_) return;
     std::optional<FiltroLateral> filtro;
     if (filtrar && !(filtro = filtroAtivo())) return;
+    // The search draws from a source of its own (seeded from the window's), so a simulated result asked
+    // meanwhile never shares one with the worker thread.
+    auto rng = std::make_shared<AleatorioPadrao>(static_cast<std::uint64_t>(rng_->entre(0, INT32_MAX)));
     auto tarefa = [gerador = std::move(gerador), filtro = std::move(filtro),
-                   rng = rng_](std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
+                   rng](std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
         gerador(filtro ? &*filtro : nullptr, *rng, b, parar, p);
     };
     auto estado = std::make_shared<Estado>();

@@ -158,7 +158,7 @@ protected:
 
     LigacaoLateral& principal_;
     Config config_;
-    std::shared_ptr<Aleatorio> rng_; // shared with a running search
+    std::unique_ptr<Aleatorio> rng_; // window thread only
     bool gerando_ = false;
 
     // Shared controls (laid out by the game).
