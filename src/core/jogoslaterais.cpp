@@ -197,6 +197,21 @@ FiltroLateral compilaFiltroLateral(const std::vector<ItemLateral>& itens,
     return f;
 }
 
+void filtraBilhetesLateral(std::vector<Mascara>& bilhetes, const FiltroLateral& filtro,
+                           const std::atomic<bool>& parar, ProgressoLateral* progresso) {
+    std::size_t mantidos = 0, i = 0;
+    for (; i < bilhetes.size() && !parar.load(std::memory_order_relaxed); ++i) {
+        if (filtro.aceita(bilhetes[i])) bilhetes[mantidos++] = bilhetes[i];
+        if (progresso) {
+            progresso->resultados.fetch_add(1, std::memory_order_relaxed);
+            progresso->bilhetes.store(mantidos, std::memory_order_relaxed);
+        }
+    }
+    bilhetes.erase(std::move(bilhetes.begin() + static_cast<std::ptrdiff_t>(i), bilhetes.end(),
+                             bilhetes.begin() + static_cast<std::ptrdiff_t>(mantidos)),
+                   bilhetes.end());
+}
+
 std::optional<std::vector<std::string>> leFechamentoLateral(const std::vector<std::string>& linhas,
                                                             std::size_t comprimento) {
     std::vector<std::string> r;

@@ -120,6 +120,10 @@ FiltroLateral compilaFiltroLateral(const std::vector<ItemLateral>& itens,
                                    const std::function<std::optional<Mascara>(std::string_view)>& padrao,
                                    std::vector<std::string>* invalidos = nullptr);
 
+// Keeps the tickets the filter accepts, in order; when `parar` rises, the tickets not yet examined stay.
+void filtraBilhetesLateral(std::vector<Mascara>& bilhetes, const FiltroLateral& filtro,
+                           const std::atomic<bool>& parar, ProgressoLateral* progresso = nullptr);
+
 // Closure files: every non-blank line, trimmed, must be `comprimento` characters long; nullopt otherwise.
 std::optional<std::vector<std::string>> leFechamentoLateral(const std::vector<std::string>& linhas,
                                                             std::size_t comprimento);

@@ -31,6 +31,12 @@ void limpaJogo(Mascara& m, int jogo) {
     m = sem;
 }
 
+// A "|" inside a team name would shift the columns of the result file.
+std::string semBarra(std::string nome) {
+    std::replace(nome.begin(), nome.end(), '|', '-');
+    return nome;
+}
+
 std::string texto(const Mascara& m, bool espacoFinal) {
     std::string t;
     for (int j = 0; j < kJogosLoteca; ++j) {
@@ -209,12 +215,15 @@ std::vector<std::string> conferenciaLoteca(const std::vector<Mascara>& bilhetes,
     return l;
 }
 
-std::vector<std::string> linhasResultadoLoteca(const ResultadoLoteca& r) {
+std::vector<std::string> linhasResultadoLoteca(const ResultadoLoteca& r, const Mascara* celulas) {
     std::vector<std::string> l{std::to_string(r.concurso), r.data, r.estimativa};
     for (std::size_t j = 0; j < kJogosLoteca; ++j) {
         std::string c = "000";
-        if (r.coluna[j] >= 0) c[static_cast<std::size_t>(r.coluna[j])] = 'X';
-        l.push_back(c + "|" + r.time1[j] + "|" + r.time2[j] + "|");
+        if (celulas)
+            c = celula(*celulas, static_cast<int>(j));
+        else if (r.coluna[j] >= 0)
+            c[static_cast<std::size_t>(r.coluna[j])] = 'X';
+        l.push_back(c + "|" + semBarra(r.time1[j]) + "|" + semBarra(r.time2[j]) + "|");
     }
     return l;
 }

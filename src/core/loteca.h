@@ -80,7 +80,8 @@ struct ResultadoLoteca {
     std::array<std::string, kJogosLoteca> time2;
     ResultadoLoteca() { coluna.fill(-1); }
 };
-std::vector<std::string> linhasResultadoLoteca(const ResultadoLoteca& r);
+// With `celulas`, each match's three characters are that selector's marks instead of the result column.
+std::vector<std::string> linhasResultadoLoteca(const ResultadoLoteca& r, const Mascara* celulas = nullptr);
 // What can be read; a short file leaves the rest empty.
 ResultadoLoteca leArquivoResultadoLoteca(const std::vector<std::string>& linhas);
 // Column of a match from its goals.

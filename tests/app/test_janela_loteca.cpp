@@ -173,11 +173,11 @@ private Q_SLOTS:
         QCOMPARE(c<QListWidget>("sCheckListBox1")->item(0)->text(),
                  QStringLiteral("X00 X00 000 000 000 000 000 000 000 000 000 000 000 000  | 01 | 2 | 2 | "));
         // Unchecked entries filter nothing.
-        QTest::mouseClick(c<QPushButton>("sBitBtn2"), Qt::LeftButton);
+        QVERIFY(teste::geraEEspera(*j, "sBitBtn2"));
         QCOMPARE(memo("Memo1").size(), 2);
         QTest::mouseClick(c<QPushButton>("sBitBtn7"), Qt::LeftButton);
         QCOMPARE(c<QListWidget>("sCheckListBox1")->item(0)->checkState(), Qt::Checked);
-        QTest::mouseClick(c<QPushButton>("sBitBtn2"), Qt::LeftButton);
+        QVERIFY(teste::geraEEspera(*j, "sBitBtn2"));
         QCOMPARE(memo("Memo1"), QStringList{a});
         QCOMPARE(rotulo("sLabel9"), QStringLiteral("2"));
         QCOMPARE(rotulo("sLabel10"), QStringLiteral("1"));

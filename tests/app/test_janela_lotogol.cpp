@@ -76,7 +76,7 @@ private Q_SLOTS:
         c<QCheckBox>("sCheckBox53")->setChecked(false);
         QVERIFY(geraEEspera(*j, "sButton1"));
         QCOMPARE(memo("Memo1").size(), 4);
-        QTest::mouseClick(c<QPushButton>("sBitBtn2"), Qt::LeftButton);
+        QVERIFY(teste::geraEEspera(*j, "sBitBtn2"));
         QCOMPARE(memo("Memo1"), QStringList{QStringLiteral("0x1 2x3 1x1 +x0 1x1")});
         QCOMPARE(c<QLabel>("sLabel7")->text(), QStringLiteral("4"));
         QCOMPARE(c<QLabel>("sLabel8")->text(), QStringLiteral("3"));

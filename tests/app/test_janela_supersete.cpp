@@ -105,7 +105,7 @@ private Q_SLOTS:
         nomes->setCurrentRow(2);
         QCOMPARE(c<QLineEdit>("MaskEdit2")->text(), QStringLiteral("11")); // selecting ticks its pattern
         QTest::mouseClick(c<QPushButton>("sBitBtn7"), Qt::LeftButton);
-        QTest::mouseClick(c<QPushButton>("sBitBtn2"), Qt::LeftButton);
+        QVERIFY(teste::geraEEspera(*j, "sBitBtn2"));
         // The first ticket satisfies both keep entries, the second none, the third exactly one.
         QCOMPARE(memo("Memo1"), QStringList{QStringLiteral("5xx 1xx 1xx 3xx 2xx 9xx 4xx")});
         QCOMPARE(c<QLabel>("sLabel7")->text(), QStringLiteral("3"));

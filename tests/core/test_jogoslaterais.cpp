@@ -79,6 +79,27 @@ TEST(JogosLaterais, GrupoAceitaQuemSatisfazONumeroPedidoDeEntradas) {
     EXPECT_FALSE(compilaFiltroLateral(doisGrupos, padrao).aceita(m({1, 3})));
 }
 
+TEST(JogosLaterais, FiltragemMantemAOrdemEOQueNaoFoiVisto) {
+    std::vector<Mascara> b(6);
+    for (int i = 0; i < 6; ++i)
+        b[static_cast<std::size_t>(i)].marca(i + 1);
+    FiltroLateral f;
+    Mascara pares;
+    for (int n : {2, 4, 6})
+        pares.marca(n);
+    f.regras.push_back({pares, ModoLateral::Manter, 1, 1});
+    std::atomic<bool> parar{true};
+    auto intacta = b;
+    filtraBilhetesLateral(intacta, f, parar);
+    EXPECT_EQ(intacta, b);
+    parar = false;
+    ProgressoLateral p;
+    filtraBilhetesLateral(b, f, parar, &p);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_TRUE(b[0].tem(2) && b[1].tem(4) && b[2].tem(6));
+    EXPECT_EQ(p.resultados.load(), 6u);
+}
+
 TEST(JogosLaterais, ArquivoDeFiltros) {
     const std::vector<ItemLateral> itens = {
         {"PRIMEIRO", "X00 0X0  | 01 | 3 | 14 | ", true},

@@ -207,6 +207,9 @@ TEST(Loteca, ArquivoDeResultadoComTimes) {
     EXPECT_EQ(r.time1[2], "GREMIO");
     EXPECT_EQ(leArquivoResultadoLoteca(linhasResultadoLoteca(r)).time2[0], "ESPANHA");
     EXPECT_EQ(linhasResultadoLoteca(r)[3], "00X|TURQUIA|ESPANHA|");
+    auto comBarra = r;
+    comBarra.time1[0] = "A|B";
+    EXPECT_EQ(leArquivoResultadoLoteca(linhasResultadoLoteca(comBarra)).time2[0], "ESPANHA");
 }
 
 TEST(Loteca, PaginaDeProgramacao) {

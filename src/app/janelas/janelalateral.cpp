@@ -312,22 +312,27 @@ void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, boo
                    rng](std::vector<Mascara>& b, const std::atomic<bool>& parar, ProgressoLateral& p) {
         gerador(filtro ? &*filtro : nullptr, *rng, b, parar, p);
     };
+    executa(manterFechamento ? bilhetes() : std::vector<Mascara>{}, resultados, std::move(tarefa), {});
+}
+
+void JanelaLateral::executa(std::vector<Mascara> inicial, std::uint64_t total, Tarefa tarefa,
+                            std::function<void()> depois) {
     auto estado = std::make_shared<Estado>();
-    if (manterFechamento) estado->bilhetes = bilhetes();
+    estado->bilhetes = std::move(inicial);
     estado_ = estado;
     gerando_ = true;
     habilitaEdicao(false);
     botaoParar_->setEnabled(true);
-    barra_->setRange(0, static_cast<int>(std::clamp<std::uint64_t>(resultados, 1, INT32_MAX)));
+    barra_->setRange(0, static_cast<int>(std::clamp<std::uint64_t>(total, 1, INT32_MAX)));
     barra_->setValue(0);
     tique_->start();
     executaEmSegundoPlano(
         this,
         [estado, tarefa = std::move(tarefa)] { tarefa(estado->bilhetes, estado->parado, estado->progresso); },
-        [this](std::exception_ptr falha) { terminaGeracao(falha); });
+        [this, depois = std::move(depois)](std::exception_ptr falha) { termina(falha, depois); });
 }
 
-void JanelaLateral::terminaGeracao(std::exception_ptr falha) {
+void JanelaLateral::termina(std::exception_ptr falha, const std::function<void()>& depois) {
     tique_->stop();
     gerando_ = false;
     defineBilhetes(estado_->bilhetes);
@@ -336,6 +341,7 @@ void JanelaLateral::terminaGeracao(std::exception_ptr falha) {
     estado_->parado = true;
     botaoParar_->setEnabled(false);
     habilitaEdicao(true);
+    if (depois) depois();
     if (falha) {
         try {
             std::rethrow_exception(falha);
@@ -517,15 +523,19 @@ void JanelaLateral::moveFiltro(int passo) {
 
 void JanelaLateral::filtra() {
     if (gerando_ || itens_.empty()) return;
-    const auto filtro = filtroAtivo();
+    auto filtro = filtroAtivo();
     if (!filtro) return;
-    const auto antes = bilhetes();
-    std::vector<Mascara> depois;
-    for (const auto& b : antes)
-        if (filtro->aceita(b)) depois.push_back(b);
-    rotuloAntes_->setText(QString::number(antes.size()));
-    rotuloEliminados_->setText(QString::number(antes.size() - depois.size()));
-    defineBilhetes(depois);
+    auto antes = bilhetes();
+    const std::size_t n = antes.size();
+    executa(
+        std::move(antes), n,
+        [f = std::move(*filtro)](std::vector<Mascara>& b, const std::atomic<bool>& parar,
+                                 ProgressoLateral& p) { filtraBilhetesLateral(b, f, parar, &p); },
+        [this, n] {
+            rotuloAntes_->setText(QString::number(n));
+            rotuloEliminados_->setText(QString::number(n - estado_->bilhetes.size()));
+            label1_->setText(QString::number(estado_->bilhetes.size()));
+        });
 }
 
 void JanelaLateral::salvaFiltro() {

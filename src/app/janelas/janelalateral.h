@@ -72,7 +72,7 @@ public:
     void moveFiltro(int passo);
 
 Q_SIGNALS:
-    // Generation ended (after the pane was filled and the controls restored).
+    // A generation or a filtering ended (after the pane was filled and the controls restored).
     void geracaoTerminada();
     // A chain of downloads ended.
     void downloadsTerminados();
@@ -186,7 +186,12 @@ protected:
 
 private:
     struct Estado;
-    void terminaGeracao(std::exception_ptr falha);
+    // Runs `tarefa` on a worker thread over `inicial`, the controls locked and "Parar" on; the pane gets the
+    // list it leaves, then `depois` runs.
+    using Tarefa = std::function<void(std::vector<Mascara>&, const std::atomic<bool>&, ProgressoLateral&)>;
+    void executa(std::vector<Mascara> inicial, std::uint64_t total, Tarefa tarefa,
+                 std::function<void()> depois);
+    void termina(std::exception_ptr falha, const std::function<void()>& depois);
     // The chosen file's lines; nullopt when none was chosen or it could not be read (the user was told).
     std::optional<std::vector<std::string>> escolheELe(const QString& titulo, const QString& filtro);
     void atualizaListas();

@@ -466,12 +466,18 @@ void TFormLoteca::salvaResultado() {
     if (QFileInfo::exists(arquivo) &&
         !dialogos::confirma(this, QStringLiteral("Arquivo já existe.  Deseja substituir?")))
         return;
-    QStringList linhas{QString::number(concurso_->value()), data_->text(), estimativa_->text()};
-    const std::string celulas = textoBilheteLoteca(marcas());
-    for (int j = 0; j < kJogosLoteca; ++j)
-        linhas << QString::fromStdString(celulas.substr(static_cast<std::size_t>(j) * 4, 3)) +
-                      QLatin1Char('|') + times_[2 * j]->text().trimmed() + QLatin1Char('|') +
-                      times_[2 * j + 1]->text().trimmed() + QLatin1Char('|');
+    ResultadoLoteca r;
+    r.concurso = concurso_->value();
+    r.data = data_->hasAcceptableInput() ? texto(data_->text()) : std::string(); // an empty mask reads "//"
+    r.estimativa = texto(estimativa_->text());
+    for (std::size_t j = 0; j < kJogosLoteca; ++j) {
+        r.time1[j] = texto(times_[2 * j]->text().trimmed());
+        r.time2[j] = texto(times_[2 * j + 1]->text().trimmed());
+    }
+    const Mascara celulas = marcas();
+    QStringList linhas;
+    for (const auto& l : linhasResultadoLoteca(r, &celulas))
+        linhas << QString::fromStdString(l);
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     if (!gravaArquivoTexto(arquivo, linhas)) {
         dialogos::erro(
