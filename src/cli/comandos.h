@@ -22,4 +22,9 @@ int comandoCsn(const std::vector<std::string>& args);
 int comandoEqualizar(const std::vector<std::string>& args);
 int comandoPadroes(const std::vector<std::string>& args);
 
+// Loteca, Lotogol and Super Sete.
+int comandoLoteca(const std::vector<std::string>& args);
+int comandoLotogol(const std::vector<std::string>& args);
+int comandoSuperSete(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

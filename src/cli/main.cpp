@@ -46,6 +46,17 @@ const char* const kUso =
     "        [--semente S]\n"
     "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
     "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
+    "  loteca gerar --selecao \"X00 XX0 XXX ...\" [--duplos D] [--triplos T] --garantia G\n"
+    "        [--filtro F.loteca] [--semente S]\n"
+    "  loteca conferir ARQUIVO --resultado \"X00 0X0 ...\"\n"
+    "  loteca filtrar ARQUIVO --filtro F.loteca\n"
+    "  lotogol gerar --selecao \"01 0+ 1 2 ...\" --garantia G [--filtro F.lotogol]\n"
+    "  lotogol conferir ARQUIVO --resultado \"1x0 2x2 0x+ 3x1 +x0\" [--detalhar]\n"
+    "  lotogol filtrar ARQUIVO --filtro F.lotogol\n"
+    "  supersete gerar --selecao \"5 07 1 ...\" --garantia G [--numeros N] [--filtro F.supersete] [--semente S]\n"
+    "  supersete conferir ARQUIVO --resultado \"3 5 1 5 2 7 4\" [--detalhar]\n"
+    "  supersete online ARQUIVO\n"
+    "  supersete filtrar ARQUIVO --filtro F.supersete\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -66,6 +77,9 @@ int main(int argc, char** argv) {
         {"csn", comandoCsn},
         {"equalizar", comandoEqualizar},
         {"padroes", comandoPadroes},
+        {"loteca", comandoLoteca},
+        {"lotogol", comandoLotogol},
+        {"supersete", comandoSuperSete},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
