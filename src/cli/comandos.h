@@ -15,4 +15,6 @@ int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
 
+int comandoMatriz(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

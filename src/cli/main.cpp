@@ -27,6 +27,10 @@ const char* const kUso =
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"
     "  baixar URL ARQUIVO\n"
+    "  matriz compactar --v V --k K --t T --m M [--premios L] [--pasta DIR] [--segundos S] [--sem-matriz]\n"
+    "        [--nao-gravar] [--intensiva] [--semente N]\n"
+    "  matriz cobertura --v V --k K --t T --m M [--pasta DIR] [--semente N]\n"
+    "  matriz verificar ARQUIVO --v V --k K --t T --m M [--premios L]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
         {"baixar", comandoBaixar},
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
+        {"matriz", comandoMatriz},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
