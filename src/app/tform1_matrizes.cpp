@@ -5,6 +5,7 @@
 #include "app/trabalho.h"
 #include "app/tform1.h"
 #include "app/tsynedit.h"
+#include "core/cobertura.h"
 #include "core/enderecos.h"
 #include "core/matriz.h"
 #include "platform/baixamatriz.h"
@@ -163,6 +164,11 @@ void TForm1::gravaMatrizDoFechamento() {
     carregavariaveis();
     defineStatus(QString::fromUtf8(kMensagemAnalisandoMatriz));
     const QString arquivo = FileNameMatriz();
+    // A closure that misses a draw of its criterion is never stored as a matrix.
+    if (const auto recusa = recusaFechamentoComoMatriz(deLista(memo1->linhas()), criterio(), tabelavariaveis_)) {
+        defineStatus(qs(*recusa));
+        return;
+    }
     const ResultadoGravacao r = gravamatriz(
         deLista(memo1->linhas()), criterio(), tabelavariaveis_, QDir::toNativeSeparators(arquivo).toStdString(),
         [&arquivo](const std::vector<std::string>& linhas) { return gravaArquivoTexto(arquivo, paraLista(linhas)); });
