@@ -5,6 +5,7 @@
 #include "core/cobertura.h"
 #include "core/compactador.h"
 #include "core/validacao.h"
+#include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
 #include "platform/texto.h"
 
@@ -69,28 +70,6 @@ QString pastaDe(const Opcoes& op) {
     return QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : std::string("Kembra_Matrizes"));
 }
 
-// The matrix file replaced all or nothing, its folder created when missing.
-GravaLinhas gravadorEm(const QString& pasta, const std::string& nome) {
-    return [pasta, nome](const std::vector<std::string>& linhas) {
-        QDir().mkpath(pasta);
-        QStringList l;
-        for (const auto& x : linhas)
-            l << QString::fromStdString(x);
-        return gravaArquivoTexto(QDir(pasta).filePath(QString::fromStdString(nome)), l);
-    };
-}
-
-// The stored header count, 0 when absent or unreadable.
-std::uint64_t tamanhoGuardado(const InfoMatriz& info) {
-    if (info.estado != InfoMatriz::Estado::Lida) return 0;
-    const std::string linha = info.primeiraLinha.substr(0, info.primeiraLinha.find(' '));
-    try {
-        return std::stoull(linha);
-    } catch (...) {
-        return 0;
-    }
-}
-
 void imprimeFim(std::size_t bilhetes, bool gravada, const std::string& nome) {
     std::cout << "Bilhetes: " << bilhetes << '\n'
               << "Gravada: " << (gravada ? "sim" : "não") << '\n'
@@ -140,7 +119,7 @@ int compactar(const std::vector<std::string>& args) {
               << "Máximo gerado: " << progresso.maximoGerado << '\n';
     if (!r.completou) std::cout << "Completação interrompida: a matriz não tem a garantia.\n";
     std::cout << "Tempo até o menor: " << std::fixed << std::setprecision(1) << r.segundosAteMelhor << " s\n";
-    const FimCompactador f = gravaCompactacao(r, p, gravadorEm(pasta, nome));
+    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome));
     std::cout << f.resultado << '\n';
     imprimeFim(r.lista.size(), f.gravado, nome);
     return f.resultado == kMensagemErroCompactador ? 1 : 0;
@@ -167,7 +146,7 @@ int cobertura(const std::vector<std::string>& args) {
     instalaParar();
     const ResultadoCobertura r = geraCobertura(p, rng, parado);
     std::cout << "Tamanho máximo: " << r.tamanhoMaximo << '\n' << "Menor matriz: " << menor << '\n';
-    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorEm(pasta, nome));
+    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome));
     if (!g.mensagem.empty()) std::cerr << g.mensagem << '\n';
     imprimeFim(r.bilhetes.size(), g.gravada, nome);
     return g.mensagem.empty() && !r.parado ? 0 : 1;
