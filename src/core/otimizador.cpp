@@ -7,6 +7,9 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace kembra {
 
@@ -177,20 +180,34 @@ void CustoCobertura::aplicaTroca() {
         conta(r, +1);
 }
 
-ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p,
-                                     Aleatorio& rng, const std::atomic<bool>& parado,
-                                     const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar) {
-    using Relogio = std::chrono::steady_clock;
-    const auto inicio = Relogio::now();
-    ResultadoOtimizador r;
-    r.melhor = inicial;
-    if (!otimizadorDisponivel(p) || inicial.size() < 2 || inicial.size() > 60000) return r;
+namespace {
 
+// The best covering of all chains, offered by each as it finds one.
+struct Melhor {
+    std::mutex trava;
+    ResultadoOtimizador r;
+    bool cobre = false;
+    std::chrono::steady_clock::time_point inicio;
+    const std::function<void(const std::vector<Mascara64>&)>* aoMelhorar = nullptr;
+
+    void oferece(const std::vector<Mascara64>& l) {
+        const std::lock_guard<std::mutex> g(trava);
+        if (cobre && l.size() >= r.melhor.size()) return;
+        r.melhor = l;
+        cobre = true;
+        r.segundosAteMelhor =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (*aoMelhorar) (*aoMelhorar)(r.melhor);
+    }
+};
+
+// One annealing chain: exchanges until the cost is 0, then one ticket less, until stopped.
+std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
+                     const std::atomic<bool>& parado, Melhor& melhor) {
     CustoCobertura custo(p);
     std::vector<Mascara64> blocos = inicial;
     for (const Mascara64 b : blocos)
         custo.adiciona(b);
-    bool melhorCobre = custo.custo() == 0;
 
     // Cooling from T0 to Tmin, then reheating; each reduction starts hot again.
     // The temperature follows the size of a typical uphill exchange, which grows with the sets an exchange
@@ -224,12 +241,7 @@ ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, cons
 
     while (!parado.load(std::memory_order_relaxed)) {
         if (custo.custo() == 0) {
-            if (!melhorCobre || blocos.size() < r.melhor.size()) {
-                r.melhor = blocos;
-                melhorCobre = true;
-                r.segundosAteMelhor = std::chrono::duration<double>(Relogio::now() - inicio).count();
-                if (aoMelhorar) aoMelhorar(r.melhor);
-            }
+            melhor.oferece(blocos);
             if (blocos.size() <= 1) break;
             // Drop the ticket whose absence leaves the fewest sets short.
             std::size_t pior = 0;
@@ -279,9 +291,36 @@ ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, cons
             tabela();
         }
     }
-    r.passos = passos;
-    if (!melhorCobre) r.melhor = inicial;
-    return r;
+    return passos;
+}
+
+} // namespace
+
+ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p,
+                                     Aleatorio& rng, const std::atomic<bool>& parado,
+                                     const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar,
+                                     unsigned threads) {
+    Melhor melhor;
+    melhor.inicio = std::chrono::steady_clock::now();
+    melhor.aoMelhorar = &aoMelhorar;
+    melhor.r.melhor = inicial;
+    if (!otimizadorDisponivel(p) || inicial.size() < 2 || inicial.size() > 60000) return melhor.r;
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    // Independent chains, one per core, each from its own seed drawn here so a run can be repeated.
+    std::vector<std::unique_ptr<AleatorioPadrao>> sementes;
+    for (unsigned i = 1; i < threads; ++i)
+        sementes.push_back(
+            std::make_unique<AleatorioPadrao>(static_cast<std::uint64_t>(rng.entre(0, INT32_MAX))));
+    std::atomic<std::uint64_t> passos{0};
+    std::vector<std::thread> ts;
+    for (auto& s : sementes)
+        ts.emplace_back([&, r = s.get()] { passos += cadeia(inicial, p, *r, parado, melhor); });
+    passos += cadeia(inicial, p, rng, parado, melhor);
+    for (auto& t : ts)
+        t.join();
+    melhor.r.passos = passos;
+    if (!melhor.cobre) melhor.r.melhor = inicial;
+    return melhor.r;
 }
 
 } // namespace kembra

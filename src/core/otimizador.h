@@ -56,11 +56,11 @@ struct ResultadoOtimizador {
     std::uint64_t passos = 0;
 };
 
-// From a covering of the parameters, looks for smaller ones until `parado`. `aoMelhorar` gets every smaller
-// covering as it is found.
-ResultadoOtimizador
-otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
-                 const std::atomic<bool>& parado,
-                 const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar = {});
+// From a covering of the parameters, looks for smaller ones until `parado`, one chain per thread (0: one per
+// core). `aoMelhorar` gets every smaller covering as it is found, from any of the chains, one at a time.
+ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p,
+                                     Aleatorio& rng, const std::atomic<bool>& parado,
+                                     const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar = {},
+                                     unsigned threads = 0);
 
 } // namespace kembra
