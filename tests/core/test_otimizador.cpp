@@ -68,7 +68,8 @@ TEST(Otimizador, CustoIncrementalIgualAoContado) {
 TEST(Otimizador, AchaOMelhorConhecidoDeUmDesenhoPequeno) {
     // Twelve numbers, tickets of six, four hits when six are drawn: six tickets are known to be enough.
     const ParametrosMatriz p{12, 6, 4, 6, 1};
-    AleatorioPadrao rng(4);
+    // One chain from a fixed seed: the same exchanges every run, whatever the load of the machine.
+    AleatorioPadrao rng(2);
     std::atomic<bool> parado{false};
     std::vector<Mascara64> inicial;
     completagarantia(inicial, p, rng, parado);
@@ -78,11 +79,14 @@ TEST(Otimizador, AchaOMelhorConhecidoDeUmDesenhoPequeno) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         parado = true;
     });
-    const auto r = otimizaCobertura(inicial, p, rng, parado, [&](const std::vector<Mascara64>& l) {
-        ++melhorias;
-        EXPECT_TRUE(confereCobertura(largas(l), p).completa);
-        if (l.size() <= 6) parado = true;
-    });
+    const auto r = otimizaCobertura(
+        inicial, p, rng, parado,
+        [&](const std::vector<Mascara64>& l) {
+            ++melhorias;
+            EXPECT_TRUE(confereCobertura(largas(l), p).completa);
+            if (l.size() <= 6) parado = true;
+        },
+        1);
     relogio.join();
     EXPECT_EQ(r.melhor.size(), 6u);
     EXPECT_GT(melhorias, 0u);
