@@ -27,4 +27,6 @@ int comandoLoteca(const std::vector<std::string>& args);
 int comandoLotogol(const std::vector<std::string>& args);
 int comandoSuperSete(const std::vector<std::string>& args);
 
+int comandoMatriz(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

@@ -57,6 +57,10 @@ const char* const kUso =
     "  supersete conferir ARQUIVO --resultado \"3 5 1 5 2 7 4\" [--detalhar]\n"
     "  supersete online ARQUIVO\n"
     "  supersete filtrar ARQUIVO --filtro F.supersete\n"
+    "  matriz compactar --v V --k K --t T --m M [--premios L] [--pasta DIR] [--segundos S] [--sem-matriz]\n"
+    "        [--nao-gravar] [--intensiva] [--semente N]\n"
+    "  matriz cobertura --v V --k K --t T --m M [--pasta DIR] [--semente N]\n"
+    "  matriz verificar ARQUIVO --v V --k K --t T --m M [--premios L]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
         {"loteca", comandoLoteca},
         {"lotogol", comandoLotogol},
         {"supersete", comandoSuperSete},
+        {"matriz", comandoMatriz},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
