@@ -286,28 +286,6 @@ std::vector<int> sorteiaResultado(const SelecaoLateral& s, Aleatorio& rng) {
     return r;
 }
 
-std::string removeacentos(std::string_view texto) {
-    static constexpr std::string_view kCom[] = {"à", "â", "ê", "ô", "û", "ã", "õ", "á", "é", "í",
-                                                "ó", "ú", "ç", "ü", "À", "Â", "Ê", "Ô", "Û", "Ã",
-                                                "Õ", "Á", "É", "Í", "Ó", "Ú", "Ç", "Ü"};
-    static constexpr std::string_view kSem = "aaeouaoaeioucuAAEOUAOAEIOUCU";
-    std::string r;
-    r.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();) {
-        bool trocado = false;
-        for (std::size_t k = 0; k < std::size(kCom); ++k) {
-            if (texto.substr(i, kCom[k].size()) == kCom[k]) {
-                r += kSem[k];
-                i += kCom[k].size();
-                trocado = true;
-                break;
-            }
-        }
-        if (!trocado) r += texto[i++];
-    }
-    return r;
-}
-
 std::string nomeArquivoEscudo(std::string_view clube) {
     std::string r;
     for (unsigned char c : apara(clube)) {

@@ -5,6 +5,7 @@
 
 #include "aleatorio.h"
 #include "bilhete.h"
+#include "concursos.h"
 
 #include <atomic>
 #include <cstdint>
@@ -150,8 +151,7 @@ std::vector<std::string> conferenciaLateral(const std::vector<Mascara>& bilhetes
 // A random ticked value per position.
 std::vector<int> sorteiaResultado(const SelecaoLateral& s, Aleatorio& rng);
 
-// Accented letters to their plain form ("São Paulo" → "Sao Paulo"); text is UTF-8.
-std::string removeacentos(std::string_view texto);
+// removeacentos lives with the contest store (core/concursos.h).
 // The file name a club's shield may take inside the shields folder: blanks to "_", and nothing that could
 // leave the folder (separators, "..", drive colons, control characters); empty when nothing usable remains.
 std::string nomeArquivoEscudo(std::string_view clube);
