@@ -12,15 +12,20 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 
 namespace kembra::cli {
 
 namespace {
 std::atomic<bool> g_parado{true};
-extern "C" void aoInterromper(int) { g_parado.store(true); }
+extern "C" void aoInterromper(int) {
+    g_parado.store(true);
+}
 } // namespace
 
-std::atomic<bool>& paradoGlobal() { return g_parado; }
+std::atomic<bool>& paradoGlobal() {
+    return g_parado;
+}
 
 void instalaParar() {
     g_parado = false;
@@ -65,7 +70,8 @@ std::int64_t Opcoes::inteiro(const std::string& nome, std::int64_t minimo, std::
     return tem(nome) ? inteiro(nome, minimo, maximo) : padrao;
 }
 
-std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo, std::int64_t maximo) {
+std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo,
+                     std::int64_t maximo) {
     std::int64_t n = 0;
     auto [ptr, ec] = std::from_chars(valor.data(), valor.data() + valor.size(), n);
     if (ec != std::errc() || ptr != valor.data() + valor.size())
@@ -89,9 +95,12 @@ std::vector<int> numeros(const std::string& opcao, const std::string& texto, int
         grupo.clear();
     };
     for (char c : texto) {
-        if (c >= '0' && c <= '9') grupo += c;
-        else if (c == ' ' || c == ',' || c == ';' || c == '-' || c == '\t') fecha();
-        else throw ErroUso{"Caractere inválido em " + opcao + ": \"" + std::string(1, c) + "\"."};
+        if (c >= '0' && c <= '9')
+            grupo += c;
+        else if (c == ' ' || c == ',' || c == ';' || c == '-' || c == '\t')
+            fecha();
+        else
+            throw ErroUso{"Caractere inválido em " + opcao + ": \"" + std::string(1, c) + "\"."};
     }
     fecha();
     return r;
@@ -100,7 +109,8 @@ std::vector<int> numeros(const std::string& opcao, const std::string& texto, int
 std::string textoDosNumeros(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     std::string s;
-    for (int n : v) s += " " + doisdigitos(n);
+    for (int n : v)
+        s += " " + doisdigitos(n);
     return s;
 }
 
@@ -108,7 +118,8 @@ void semRepeticao(const std::vector<int>& variaveis, const std::vector<int>& fix
     std::set<int> todos;
     for (const auto* lista : {&variaveis, &fixos})
         for (int n : *lista)
-            if (!todos.insert(n).second) throw ErroUso{"O número " + doisdigitos(n) + " aparece mais de uma vez."};
+            if (!todos.insert(n).second)
+                throw ErroUso{"O número " + doisdigitos(n) + " aparece mais de uma vez."};
 }
 
 const TModalidade& leJogo(const Opcoes& op, std::string_view padrao) {
@@ -117,7 +128,8 @@ const TModalidade& leJogo(const Opcoes& op, std::string_view padrao) {
     const TModalidade* jogo = porCodigo(codigo);
     if (!jogo) {
         std::string validos;
-        for (const auto& m : modalidades()) validos += (validos.empty() ? "" : ", ") + std::string(m.codigomodalidade);
+        for (const auto& m : modalidades())
+            validos += (validos.empty() ? "" : ", ") + std::string(m.codigomodalidade);
         throw ErroUso{"Jogo desconhecido: \"" + codigo + "\". Use um de: " + validos + "."};
     }
     if (op.tem("--universo") && !jogo->especial.universoEditavel)
@@ -131,7 +143,8 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     r.jogo = &leJogo(op, jogoPadrao);
     r.universo = universoDe(*r.jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
     const auto variaveis = numeros("--numeros", op.valor("--numeros"), r.universo);
-    const auto fixos = op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), r.universo) : std::vector<int>{};
+    const auto fixos =
+        op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), r.universo) : std::vector<int>{};
     semRepeticao(variaveis, fixos);
     TCriterio& c = r.criterio;
     c.apostar = static_cast<int>(variaveis.size() + fixos.size());
@@ -142,39 +155,65 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     c.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
     if (const std::string p = problemaCriterio(c, r.universo); !p.empty()) throw ErroUso{p};
     const std::string tabela = textoDosNumeros(variaveis);
-    for (std::size_t p = 1; p < tabela.size(); p += 3) r.tabelavariaveis.push_back(tabela.substr(p, 2));
+    for (std::size_t p = 1; p < tabela.size(); p += 3)
+        r.tabelavariaveis.push_back(tabela.substr(p, 2));
     r.fixos = textoDosNumeros(fixos);
     return r;
 }
 
-std::vector<std::string> linhasDe(const std::string& arquivo) {
+namespace {
+
+// One reader for files and the standard input, so that both split lines alike.
+std::vector<std::string> linhasLidas(const std::string& arquivo, bool entradaPadrao) {
     QStringList linhas;
-    if (!leArquivoTexto(QString::fromStdString(arquivo), linhas))
-        throw ErroUso{"Não foi possível ler o arquivo \"" + arquivo + "\"."};
+    QString motivo;
+    bool lido = false;
+    if (entradaPadrao) {
+        std::string bytes{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        if (std::cin.bad()) throw ErroArquivo{"Não foi possível ler a entrada padrão."};
+        lido = linhasDosBytes(QByteArray::fromStdString(bytes), linhas, &motivo);
+    } else {
+        lido = leArquivoTexto(QString::fromStdString(arquivo), linhas, &motivo);
+    }
+    if (!lido) {
+        const std::string nome =
+            entradaPadrao ? std::string("A entrada padrão") : "O arquivo \"" + arquivo + "\"";
+        if (motivo == QString::fromUtf8(kNaoETexto)) throw ErroArquivo{nome + " " + kNaoETexto + "."};
+        throw ErroArquivo{"Não foi possível ler o arquivo \"" + arquivo + "\": " + motivo.toStdString() +
+                          "."};
+    }
     std::vector<std::string> r;
     r.reserve(static_cast<std::size_t>(linhas.size()));
-    for (const QString& l : linhas) r.push_back(l.toStdString());
+    for (const QString& l : linhas)
+        r.push_back(l.toStdString());
     return r;
 }
 
+} // namespace
+
+std::vector<std::string> linhasDe(const std::string& arquivo) {
+    return linhasLidas(arquivo, false);
+}
+
 LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado) {
-    std::vector<std::string> linhas;
-    if (arquivo.empty()) {
-        for (std::string l; std::getline(std::cin, l);) linhas.push_back(l);
-    } else {
-        linhas = linhasDe(arquivo);
-    }
-    return leBilhetes(linhas, marcado);
+    return leBilhetes(linhasLidas(arquivo, arquivo.empty()), marcado);
+}
+
+void imprimeBilhete(std::string_view bilhete) {
+    const std::string_view b = apara(bilhete);
+    if (std::fwrite(b.data(), 1, b.size(), stdout) != b.size() || std::fputc('\n', stdout) == EOF)
+        throw ErroArquivo{"Não foi possível escrever na saída padrão."};
+}
+
+void terminaSaida() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw ErroArquivo{"Não foi possível escrever na saída padrão."};
 }
 
 void imprimeBilhetes(const std::vector<std::string>& bilhetes) {
-    std::string saida;
-    for (const auto& b : bilhetes) {
-        saida += apara(b);
-        saida += '\n';
-    }
-    std::fwrite(saida.data(), 1, saida.size(), stdout);
-    std::fflush(stdout);
+    for (const auto& b : bilhetes)
+        imprimeBilhete(b);
+    terminaSaida();
 }
 
 std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo) {
@@ -198,7 +237,8 @@ std::unique_ptr<AvaliadorFiltro> filtroDaOpcao(const Opcoes& op, int universo, i
 }
 
 int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes) {
-    for (const auto& m : filtro.mensagens()) std::cerr << m << '\n';
+    for (const auto& m : filtro.mensagens())
+        std::cerr << m << '\n';
     std::cerr << "Total eliminado pelo filtro: " << descartes << '\n';
     return filtro.mensagens().empty() ? 0 : 1;
 }
@@ -206,15 +246,22 @@ int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes) {
 bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const TCriterio& c,
                      const std::vector<std::string>& bilhetes) {
     std::string variaveis;
-    for (const auto& v : lido.tabelavariaveis) variaveis += (variaveis.empty() ? "" : " ") + v;
-    const CabecalhoFechamento cabecalho{codigoArquivo(*lido.jogo), std::to_string(c.apostar),
-                                        std::to_string(c.marcado), std::to_string(c.fixo),
-                                        std::to_string(c.garantia), std::to_string(c.condicao),
-                                        variaveis, std::string(apara(lido.fixos))};
+    for (const auto& v : lido.tabelavariaveis)
+        variaveis += (variaveis.empty() ? "" : " ") + v;
+    const CabecalhoFechamento cabecalho{codigoArquivo(*lido.jogo),
+                                        std::to_string(c.apostar),
+                                        std::to_string(c.marcado),
+                                        std::to_string(c.fixo),
+                                        std::to_string(c.garantia),
+                                        std::to_string(c.condicao),
+                                        variaveis,
+                                        std::string(apara(lido.fixos))};
     QStringList linhas;
-    for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes)) linhas << QString::fromStdString(l);
-    if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas)) return true;
-    std::cerr << "Erro ao gerar o arquivo " << arquivo << ".\n";
+    for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes))
+        linhas << QString::fromStdString(l);
+    QString motivo;
+    if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas, &motivo)) return true;
+    std::cerr << "Erro ao gerar o arquivo " << arquivo << ": " << motivo.toStdString() << '\n';
     return false;
 }
 
