@@ -158,8 +158,11 @@ FIM
 )
 [ "${pico%% *}" = 0 ] || falha "combinar grande: status $pico"
 grep -qx 'Total resultante: 1500625' "$tmp/e" || falha "combinar grande: $(cat "$tmp/e")"
-# The whole list in memory would take well over 60 MiB.
-[ "${pico##* }" -lt 60 ] || falha "combinar grande: ${pico##* } MiB de memória"
+# The whole list in memory would take well over 60 MiB (measured without AddressSanitizer, whose own
+# bookkeeping takes hundreds).
+if [ -z "${ASAN_OPTIONS:-}" ]; then
+  [ "${pico##* }" -lt 60 ] || falha "combinar grande: ${pico##* } MiB de memória"
+fi
 
 if [ $falhas -ne 0 ]; then
   echo "$falhas falha(s)"
