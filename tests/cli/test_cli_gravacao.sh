@@ -97,6 +97,10 @@ site="http://127.0.0.1:$porta"
 echo antigo >"$tmp/d/baixado.txt"
 limitado baixar "$site/grande.txt" "$tmp/d/baixado.txt" >/dev/null 2>"$tmp/e"
 [ $? -eq 1 ] || falha "baixar limitado: status"
+# After the progress lines, one line naming the file.
+tail -1 "$tmp/e" | grep -q "^Erro: Não foi possível gravar o arquivo \"$tmp/d/baixado.txt\": " &&
+  ! grep -q "Ocorreu erro ao tentar baixar" "$tmp/e" ||
+  falha "baixar limitado: mensagem ($(cat "$tmp/e"))"
 grep -q '^Arquivo gravado' "$tmp/e" && falha "baixar limitado: sucesso anunciado"
 [ "$(cat "$tmp/d/baixado.txt")" = antigo ] || falha "baixar limitado: arquivo anterior alterado"
 soArquivos "$tmp/d" baixado.txt || falha "baixar limitado: sobras $(ls -A "$tmp/d")"
