@@ -18,14 +18,10 @@ namespace kembra::cli {
 
 namespace {
 std::atomic<bool> g_parado{true};
-extern "C" void aoInterromper(int) {
-    g_parado.store(true);
-}
+extern "C" void aoInterromper(int) { g_parado.store(true); }
 } // namespace
 
-std::atomic<bool>& paradoGlobal() {
-    return g_parado;
-}
+std::atomic<bool>& paradoGlobal() { return g_parado; }
 
 void instalaParar() {
     g_parado = false;
@@ -70,8 +66,7 @@ std::int64_t Opcoes::inteiro(const std::string& nome, std::int64_t minimo, std::
     return tem(nome) ? inteiro(nome, minimo, maximo) : padrao;
 }
 
-std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo,
-                     std::int64_t maximo) {
+std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo, std::int64_t maximo) {
     std::int64_t n = 0;
     auto [ptr, ec] = std::from_chars(valor.data(), valor.data() + valor.size(), n);
     if (ec != std::errc() || ptr != valor.data() + valor.size())
@@ -95,12 +90,9 @@ std::vector<int> numeros(const std::string& opcao, const std::string& texto, int
         grupo.clear();
     };
     for (char c : texto) {
-        if (c >= '0' && c <= '9')
-            grupo += c;
-        else if (c == ' ' || c == ',' || c == ';' || c == '-' || c == '\t')
-            fecha();
-        else
-            throw ErroUso{"Caractere inválido em " + opcao + ": \"" + std::string(1, c) + "\"."};
+        if (c >= '0' && c <= '9') grupo += c;
+        else if (c == ' ' || c == ',' || c == ';' || c == '-' || c == '\t') fecha();
+        else throw ErroUso{"Caractere inválido em " + opcao + ": \"" + std::string(1, c) + "\"."};
     }
     fecha();
     return r;
@@ -109,8 +101,7 @@ std::vector<int> numeros(const std::string& opcao, const std::string& texto, int
 std::string textoDosNumeros(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     std::string s;
-    for (int n : v)
-        s += " " + doisdigitos(n);
+    for (int n : v) s += " " + doisdigitos(n);
     return s;
 }
 
@@ -118,8 +109,7 @@ void semRepeticao(const std::vector<int>& variaveis, const std::vector<int>& fix
     std::set<int> todos;
     for (const auto* lista : {&variaveis, &fixos})
         for (int n : *lista)
-            if (!todos.insert(n).second)
-                throw ErroUso{"O número " + doisdigitos(n) + " aparece mais de uma vez."};
+            if (!todos.insert(n).second) throw ErroUso{"O número " + doisdigitos(n) + " aparece mais de uma vez."};
 }
 
 const TModalidade& leJogo(const Opcoes& op, std::string_view padrao) {
@@ -128,8 +118,7 @@ const TModalidade& leJogo(const Opcoes& op, std::string_view padrao) {
     const TModalidade* jogo = porCodigo(codigo);
     if (!jogo) {
         std::string validos;
-        for (const auto& m : modalidades())
-            validos += (validos.empty() ? "" : ", ") + std::string(m.codigomodalidade);
+        for (const auto& m : modalidades()) validos += (validos.empty() ? "" : ", ") + std::string(m.codigomodalidade);
         throw ErroUso{"Jogo desconhecido: \"" + codigo + "\". Use um de: " + validos + "."};
     }
     if (op.tem("--universo") && !jogo->especial.universoEditavel)
@@ -143,8 +132,7 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     r.jogo = &leJogo(op, jogoPadrao);
     r.universo = universoDe(*r.jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
     const auto variaveis = numeros("--numeros", op.valor("--numeros"), r.universo);
-    const auto fixos =
-        op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), r.universo) : std::vector<int>{};
+    const auto fixos = op.tem("--fixos") ? numeros("--fixos", op.valor("--fixos"), r.universo) : std::vector<int>{};
     semRepeticao(variaveis, fixos);
     TCriterio& c = r.criterio;
     c.apostar = static_cast<int>(variaveis.size() + fixos.size());
@@ -155,8 +143,7 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     c.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
     if (const std::string p = problemaCriterio(c, r.universo); !p.empty()) throw ErroUso{p};
     const std::string tabela = textoDosNumeros(variaveis);
-    for (std::size_t p = 1; p < tabela.size(); p += 3)
-        r.tabelavariaveis.push_back(tabela.substr(p, 2));
+    for (std::size_t p = 1; p < tabela.size(); p += 3) r.tabelavariaveis.push_back(tabela.substr(p, 2));
     r.fixos = textoDosNumeros(fixos);
     return r;
 }
@@ -184,8 +171,7 @@ std::vector<std::string> linhasLidas(const std::string& arquivo, bool entradaPad
     }
     std::vector<std::string> r;
     r.reserve(static_cast<std::size_t>(linhas.size()));
-    for (const QString& l : linhas)
-        r.push_back(l.toStdString());
+    for (const QString& l : linhas) r.push_back(l.toStdString());
     return r;
 }
 
@@ -237,8 +223,7 @@ std::unique_ptr<AvaliadorFiltro> filtroDaOpcao(const Opcoes& op, int universo, i
 }
 
 int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes) {
-    for (const auto& m : filtro.mensagens())
-        std::cerr << m << '\n';
+    for (const auto& m : filtro.mensagens()) std::cerr << m << '\n';
     std::cerr << "Total eliminado pelo filtro: " << descartes << '\n';
     return filtro.mensagens().empty() ? 0 : 1;
 }
@@ -246,19 +231,13 @@ int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes) {
 bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const TCriterio& c,
                      const std::vector<std::string>& bilhetes) {
     std::string variaveis;
-    for (const auto& v : lido.tabelavariaveis)
-        variaveis += (variaveis.empty() ? "" : " ") + v;
-    const CabecalhoFechamento cabecalho{codigoArquivo(*lido.jogo),
-                                        std::to_string(c.apostar),
-                                        std::to_string(c.marcado),
-                                        std::to_string(c.fixo),
-                                        std::to_string(c.garantia),
-                                        std::to_string(c.condicao),
-                                        variaveis,
-                                        std::string(apara(lido.fixos))};
+    for (const auto& v : lido.tabelavariaveis) variaveis += (variaveis.empty() ? "" : " ") + v;
+    const CabecalhoFechamento cabecalho{codigoArquivo(*lido.jogo), std::to_string(c.apostar),
+                                        std::to_string(c.marcado), std::to_string(c.fixo),
+                                        std::to_string(c.garantia), std::to_string(c.condicao),
+                                        variaveis, std::string(apara(lido.fixos))};
     QStringList linhas;
-    for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes))
-        linhas << QString::fromStdString(l);
+    for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes)) linhas << QString::fromStdString(l);
     QString motivo;
     if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas, &motivo)) return true;
     std::cerr << "Erro ao gerar o arquivo " << arquivo << ": " << motivo.toStdString() << '\n';

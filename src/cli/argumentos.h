@@ -36,18 +36,15 @@ public:
     const std::string& valor(const std::string& nome) const;
     void exige(std::initializer_list<const char*> nomes) const;
     std::int64_t inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo) const;
-    std::int64_t inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo,
-                         std::int64_t padrao) const;
+    std::int64_t inteiro(const std::string& nome, std::int64_t minimo, std::int64_t maximo, std::int64_t padrao) const;
 
 private:
     std::map<std::string, std::string> valores_;
     std::set<std::string> flags_;
 };
 
-std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo,
-                     std::int64_t maximo);
-// Numbers separated by blanks, commas, semicolons or dashes; "00" and "100" are both 100; each
-// within 1..universo.
+std::int64_t inteiro(const std::string& opcao, const std::string& valor, std::int64_t minimo, std::int64_t maximo);
+// Numbers separated by blanks, commas, semicolons or dashes; "00" and "100" are both 100; each within 1..universo.
 std::vector<int> numeros(const std::string& opcao, const std::string& texto, int universo);
 // Ticket text (leading space, ascending, two digits) of a list of numbers.
 std::string textoDosNumeros(std::vector<int> v);
@@ -69,8 +66,8 @@ struct CriterioLido {
 };
 CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao);
 // Options leCriterio reads.
-inline const std::set<std::string> kOpcoesCriterio = {"--jogo",    "--universo", "--numeros",  "--fixos",
-                                                      "--marcado", "--garantia", "--condicao", "--premios"};
+inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo", "--numeros", "--fixos",
+                                                      "--marcado",  "--garantia", "--condicao", "--premios"};
 
 // The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the current folder by default.
 std::string pastaMatrizes(const Opcoes& op);

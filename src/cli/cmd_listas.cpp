@@ -36,18 +36,13 @@ int comandoLimitar(const std::vector<std::string>& args) {
     OrdemLimite ordem = OrdemLimite::Aleatorio;
     if (op.tem("--ordem")) {
         const std::string& o = op.valor("--ordem");
-        if (o == "inicio")
-            ordem = OrdemLimite::InicioParaFim;
-        else if (o == "fim")
-            ordem = OrdemLimite::FimParaInicio;
-        else if (o != "aleatorio")
-            throw ErroUso{"--ordem deve ser aleatorio, inicio ou fim."};
+        if (o == "inicio") ordem = OrdemLimite::InicioParaFim;
+        else if (o == "fim") ordem = OrdemLimite::FimParaInicio;
+        else if (o != "aleatorio") throw ErroUso{"--ordem deve ser aleatorio, inicio ou fim."};
     }
     std::optional<AleatorioPadrao> rng;
-    if (op.tem("--semente"))
-        rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
-    else
-        rng.emplace();
+    if (op.tem("--semente")) rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
+    else rng.emplace();
 
     const auto fechamento = leBilhetesDe(pos[0], marcado).bilhetes;
     const auto r = limita(fechamento, quantidade, numeros, ordem, *rng);

@@ -5,32 +5,27 @@
 
 namespace kembra {
 
-std::string codigoArquivo(const TModalidade& jogo) {
-    return std::string(jogo.codigoArquivo);
-}
+std::string codigoArquivo(const TModalidade& jogo) { return std::string(jogo.codigoArquivo); }
 
-std::vector<std::string> linhasFechamento(const CabecalhoFechamento& c,
-                                          const std::vector<std::string>& trevos,
+std::vector<std::string> linhasFechamento(const CabecalhoFechamento& c, const std::vector<std::string>& trevos,
                                           const std::vector<std::string>& bilhetes) {
     std::vector<std::string> r = {
-        "// Modalidade........: " + c.codigo,    "// Números...........: " + c.apostar,
-        "// Marcados..........: " + c.marcado,   "// Fixos.............: " + c.fixo,
-        "// Garantia..........: " + c.garantia,  "// Condição..........: " + c.condicao,
+        "// Modalidade........: " + c.codigo,   "// Números...........: " + c.apostar,
+        "// Marcados..........: " + c.marcado,  "// Fixos.............: " + c.fixo,
+        "// Garantia..........: " + c.garantia, "// Condição..........: " + c.condicao,
         "// Números Variáveis.: " + c.variaveis, "// Números Fixos.....: " + c.fixos,
     };
     r.reserve(r.size() + trevos.size() + bilhetes.size());
     if (c.codigo == "MM")
-        for (const auto& t : trevos)
-            r.push_back("MM " + std::string(apara(t)));
-    for (const auto& b : bilhetes)
-        r.emplace_back(apara(b));
+        for (const auto& t : trevos) r.push_back("MM " + std::string(apara(t)));
+    for (const auto& b : bilhetes) r.emplace_back(apara(b));
     return r;
 }
 
 std::string nomeSugerido(const CabecalhoFechamento& c) {
     const auto a = [](const std::string& s) { return std::string(apara(s)); };
-    return "Kembra_" + a(c.codigo) + "_" + a(c.apostar) + "dz_" + a(c.marcado) + "s_" + a(c.garantia) +
-           "gr_se" + a(c.condicao) + ".txt";
+    return "Kembra_" + a(c.codigo) + "_" + a(c.apostar) + "dz_" + a(c.marcado) + "s_" + a(c.garantia) + "gr_se" +
+           a(c.condicao) + ".txt";
 }
 
 std::string extraidezenas(std::string_view linha) {
@@ -45,10 +40,8 @@ LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros) 
     LeituraBilhetes r;
     for (const auto& l : linhas) {
         if (l.find("//") != std::string::npos || apara(l).empty()) continue;
-        if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l))
-            r.bilhetes.push_back(std::move(*b));
-        else
-            ++r.ignoradas;
+        if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l)) r.bilhetes.push_back(std::move(*b));
+        else ++r.ignoradas;
     }
     return r;
 }
@@ -67,10 +60,8 @@ void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, Tes
         const auto bilhete = corrigelinha(linha, marcado);
         if (!bilhete) continue;
         saida.numeros |= mascaraDe(*bilhete);
-        if (filtro && !filtro->mantem(*bilhete))
-            ++saida.descartes;
-        else
-            saida.bilhetes.push_back(*bilhete);
+        if (filtro && !filtro->mantem(*bilhete)) ++saida.descartes;
+        else saida.bilhetes.push_back(*bilhete);
     }
 }
 
@@ -89,8 +80,7 @@ std::size_t combina(const std::vector<std::string>& a, const std::vector<std::st
                     const std::function<void(const std::string&)>& saida) {
     std::vector<Mascara> mb;
     mb.reserve(b.size());
-    for (const auto& y : b)
-        mb.push_back(mascaraDe(y));
+    for (const auto& y : b) mb.push_back(mascaraDe(y));
     std::size_t total = 0;
     for (const auto& x : a) {
         const Mascara ma = mascaraDe(x);
@@ -139,9 +129,7 @@ std::vector<std::string> limita(const std::vector<std::string>& fechamento, int 
     // random order gives up after this many picks in a row without a new one.
     const long long maxFalhas = 1000 + 50LL * t;
     long long falhas = 0;
-    int pos = ordem == OrdemLimite::Aleatorio       ? rng.entre(0, t - 1)
-              : ordem == OrdemLimite::FimParaInicio ? t - 1
-                                                    : 0;
+    int pos = ordem == OrdemLimite::Aleatorio ? rng.entre(0, t - 1) : ordem == OrdemLimite::FimParaInicio ? t - 1 : 0;
     while (pos >= 0 && pos < t) {
         std::string b = extraidezenas(fechamento[static_cast<std::size_t>(pos)]);
         if (numeros > 0 && numeros < numerosDe(b)) b = corta(b, numeros, rng);
@@ -153,15 +141,9 @@ std::vector<std::string> limita(const std::vector<std::string>& fechamento, int 
         }
         if (lista.size() >= pedidos || falhas >= maxFalhas) break;
         switch (ordem) {
-        case OrdemLimite::Aleatorio:
-            pos = rng.entre(0, t - 1);
-            break;
-        case OrdemLimite::FimParaInicio:
-            --pos;
-            break;
-        case OrdemLimite::InicioParaFim:
-            ++pos;
-            break;
+        case OrdemLimite::Aleatorio: pos = rng.entre(0, t - 1); break;
+        case OrdemLimite::FimParaInicio: --pos; break;
+        case OrdemLimite::InicioParaFim: ++pos; break;
         }
     }
     return lista;
