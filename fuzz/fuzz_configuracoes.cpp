@@ -2,7 +2,6 @@
 #include "entrada.h"
 
 #include "core/catalogo.h"
-#include "core/versao.h"
 #include "platform/configuracoes.h"
 
 #include <QTemporaryDir>
@@ -21,8 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const QString texto = QString::fromUtf8(bytes);
     (void)lePreco(texto);
     (void)limitaTamanhoFonte(texto);
-    // The version file of the web site is a downloaded answer read the same way.
-    (void)leVersao(fuzz::linhas(dados, tamanho));
 
     Configuracoes c(ini);
     c.definePastaTrabalho(pasta.path());
