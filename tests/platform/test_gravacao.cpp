@@ -9,8 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "../support/limite_arquivo.h"
 
 using namespace kembra;
 
@@ -30,22 +29,6 @@ void escreve(const QString& caminho, const QByteArray& dados) {
 QStringList arquivosDe(const QString& pasta) {
     return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
-
-// Limits the size of any file this process writes, as a full disk would; writes past it fail with EFBIG.
-class LimiteDeTamanho {
-public:
-    explicit LimiteDeTamanho(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        rlimit novo = antes_;
-        novo.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &novo);
-    }
-    ~LimiteDeTamanho() { setrlimit(RLIMIT_FSIZE, &antes_); }
-
-private:
-    rlimit antes_{};
-};
 
 class Gravacao : public ::testing::Test {
 protected:
@@ -74,7 +57,7 @@ TEST_F(Gravacao, FalhaPorLimiteMantemOAntigoSemSobras) {
         GravacaoAtomica g(a);
         bool ok = false;
         {
-            const LimiteDeTamanho limite(1024);
+            const teste::LimiteArquivo limite(1024);
             ok = g.abre();
             for (qsizetype i = 0; ok && i < tamanho / 100; ++i)
                 ok = g.grava(QByteArray(100, 'x'));
@@ -96,7 +79,7 @@ TEST_F(Gravacao, TextoQueNaoCabeNaoApagaOArquivo) {
         linhas << QStringLiteral("01 02 03 04 05 06");
     QString erro;
     {
-        const LimiteDeTamanho limite(1024);
+        const teste::LimiteArquivo limite(1024);
         EXPECT_FALSE(gravaArquivoTexto(a, linhas, &erro));
     }
     EXPECT_FALSE(erro.isEmpty());

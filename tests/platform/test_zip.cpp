@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxy>
+#include "../support/limite_arquivo.h"
 #include "../support/servidor_http.h"
 
 #include <QTcpServer>
@@ -203,6 +204,24 @@ private Q_SLOTS:
 
         extraiZip(raiz_->filePath(QStringLiteral("inexistente.zip")), pasta_);
         QCOMPARE(arvore(pasta_), QStringList{QStringLiteral("a.txt")});
+    }
+
+    // A member that cannot be written whole (disk full; here a file size limit) fails the extraction and
+    // replaces nothing, not even the members written before it.
+    void membroQueNaoCabeNaoSubstitui() {
+        grava(pasta_ + QStringLiteral("/a.txt"), "antiga");
+        const QString arquivo = raiz_->filePath(QStringLiteral("pacote.zip"));
+        grava(arquivo, montaZip({{QStringLiteral("a.txt"), "nova", {}},
+                                 {QStringLiteral("b.txt"), QByteArray(5000, 'b'), {}}}));
+        ResultadoExtracao r;
+        {
+            const teste::LimiteArquivo limite(1024);
+            r = extraiZip(arquivo, pasta_);
+        }
+        QVERIFY(!r.sucesso);
+        QVERIFY(r.erro.contains(QStringLiteral("Não foi possível gravar")));
+        QCOMPARE(arvore(pasta_), QStringList{QStringLiteral("a.txt")});
+        QCOMPARE(conteudo(pasta_ + QStringLiteral("/a.txt")), QByteArray("antiga"));
     }
 
     void selecao_data() {
