@@ -252,6 +252,8 @@ void TgfglLiteWeightDownLoader::aoTerminar() {
 void TgfglLiteWeightDownLoader::encerra(bool abortado, bool erro, int codigo, const QString& texto) {
     // Free before the handlers run, so that they may start the next transfer; the temporary file goes now.
     const std::unique_ptr<TUrlCallBack> t = std::move(transferencia_);
+    ultimoCodigo_ = codigo;
+    ultimoErro_ = texto;
     if (t->resposta) disconnect(t->resposta, nullptr, this, nullptr);
     t->arquivo.reset();
     try {

@@ -300,6 +300,26 @@ private Q_SLOTS:
         QCOMPARE(arvore(raiz_->path()), (QStringList{QStringLiteral("Kembra_Matrizes/Matriz_10_5_3_5.txt"),
                                                      QStringLiteral("Kembra_Matrizes/") + kMatriz}));
 
+        // A zip, or a matrix in it, that cannot be written here (disk full) is reported as such, not as
+        // missing on the site; the older matrix stays.
+        QByteArray ruido(6000, '\0');
+        quint32 x = 12345;
+        for (char& c : ruido)
+            c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+        const QList<QPair<QByteArray, QString>> cheios = {
+            {ruido, QStringLiteral("Não foi possível gravar a matriz baixada: ")},
+            {QByteArray(8000, '1'), QStringLiteral("Não foi possível gravar na pasta ")}};
+        for (const auto& [corpo, inicio] : cheios) {
+            servidor_.arquivos.insert("/matrizes/Matriz_12_6_4_6.zip", montaZip({{kMatriz, corpo, {}}}));
+            {
+                const teste::LimiteArquivo limite(1024);
+                r = roda(kMatriz);
+            }
+            QVERIFY(!r.sucesso);
+            QVERIFY2(r.mensagem.startsWith(inicio), qPrintable(r.mensagem));
+            QCOMPARE(conteudo(alvo), QByteArray("matriz antiga"));
+        }
+
         // A zip without any matrix in it is no success.
         servidor_.arquivos.insert("/matrizes/Matriz_12_6_4_6.zip",
                                   montaZip({{QStringLiteral("leia.url"), "u", {}}}));
