@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
     } catch (const ErroUso& e) {
         std::cerr << "Erro: " << e.mensagem << '\n' << kUso;
         return 2;
+    } catch (const ErroArquivo& e) {
+        std::cerr << "Erro: " << e.mensagem << '\n';
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "Erro inesperado: " << e.what() << '\n';
         return 1;
