@@ -19,4 +19,7 @@ int comandoVolantes(const std::vector<std::string>& args);
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);
 
+// Statistics over a results list, with charts.
+int comandoEstatisticas(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

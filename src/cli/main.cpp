@@ -38,6 +38,9 @@ const char* const kUso =
     "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
     "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
     "  resultados pacote --jogo CODIGO\n"
+    "  estatisticas --jogo CODIGO --resultados ARQ (--frequencia | --atraso | --somas | --csn\n"
+    "        | --conjuntos K [--minimo M] [--maximos] | --ciclos [--detalhar] [--padrao \"NN ...\"]\n"
+    "        [--filtro F.kbf]) [--grafico ARQ.png|.svg]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -55,6 +58,7 @@ int main(int argc, char** argv) {
         {"limitar", comandoLimitar},
         {"volantes", comandoVolantes},
         {"resultados", comandoResultados},
+        {"estatisticas", comandoEstatisticas},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
