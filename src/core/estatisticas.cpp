@@ -240,7 +240,12 @@ void classificaConjuntos(std::vector<std::string>& linhas) {
 std::vector<std::string> ciclos(const ResultadosLidos& r, const OpcoesCiclo& op) {
     const int universo = std::clamp(op.universo, 0, 100);
     const bool comPadrao = op.padrao.has_value();
-    const Mascara padrao = comPadrao ? mascaraDosNumeros(*op.padrao) : Mascara{};
+    Mascara padrao;
+    if (comPadrao) {
+        const Mascara escritos = mascaraDosNumeros(*op.padrao);
+        for (int n = 1; n <= universo; ++n)
+            if (escritos.tem(n)) padrao.marca(n);
+    }
     const int alvo = comPadrao ? padrao.conta() : universo;
 
     std::vector<std::string> saida;
@@ -265,7 +270,8 @@ std::vector<std::string> ciclos(const ResultadosLidos& r, const OpcoesCiclo& op)
         if (!op.filtro || op.filtro(l.texto)) {
             for (const int g : l.grupos) {
                 const int n = numeroDoGrupo(g);
-                if ((comPadrao && !padrao.tem(n)) || coletados.tem(n)) continue;
+                // A number outside the pool would close a cycle that still misses one of the pool's.
+                if (n > universo || (comPadrao && !padrao.tem(n)) || coletados.tem(n)) continue;
                 coletados.marca(n);
                 coletadosTexto += ' ' + doisdigitos(n);
                 if (coletados.conta() != alvo) continue;

@@ -206,9 +206,16 @@ TEST(Ciclos, DoPadrao) {
                             "Ciclo: 2  Qtd de Concursos: 2 ->  02 10 04", "O Menor ciclo levou 2 concursos.",
                             "O Maior ciclo levou 3 concursos."));
     op.padrao = "02 04 10 00";
+    op.universo = 100;
     EXPECT_THAT(ciclos(le({" 02 04", " 00 10"}), op),
                 ElementsAre("Ciclo: 1  Qtd de Concursos: 2 ->  02 04 00 10",
                             "O Menor ciclo levou 2 concursos.", "O Maior ciclo levou 2 concursos."));
+}
+
+TEST(Ciclos, NumeroForaDoUniversoNaoFechaOCiclo) {
+    EXPECT_THAT(ciclos(le({" 01 02 09", " 03"}), {3, false, {}, {}}),
+                ElementsAre("Ciclo: 1  Qtd de Concursos: 2 ->  01 02 03", "O Menor ciclo levou 2 concursos.",
+                            "O Maior ciclo levou 2 concursos."));
 }
 
 TEST(Ciclos, AbertoNoFimSemMenorEMaior) {

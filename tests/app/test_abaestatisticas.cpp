@@ -1,0 +1,249 @@
+// The "Estatísticas" tab on a fake main window: lists, charts, marking on the selector, the set frequency
+// on its worker thread with "&Parar", "Classificar", the cycles with filters and patterns, and the images.
+#include "app/abas/abaestatisticas.h"
+#include "app/dialogos.h"
+#include "app/tsynedit.h"
+
+#include <QChart>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXYSeries>
+
+using namespace kembra;
+
+namespace {
+
+class JanelaFalsa : public LigacaoEstatisticas {
+public:
+    std::vector<std::string> linhas;
+    int pool = 60;
+    int aposta = 10;
+    bool ocupadoAgora = false;
+    int vezesOcupado = 0;
+    QStringList estados;
+    std::vector<int> marcados;
+    bool limpou = false;
+    int marcacoes = 0;
+    int filtrosPedidos = 0;
+    std::function<bool(std::string_view)> filtro;
+    std::optional<QString> padrao;
+
+    std::vector<std::string> linhasResultados() const override { return linhas; }
+    int universo() const override { return pool; }
+    int apostar() const override { return aposta; }
+    bool ocupado() const override { return ocupadoAgora; }
+    void defineOcupado(bool o) override {
+        ocupadoAgora = o;
+        vezesOcupado += o;
+    }
+    void status(const QString& t) override { estados << t; }
+    void marcaNoSeletor(const std::vector<int>& n, bool limpar) override {
+        marcados = n;
+        limpou = limpar;
+        ++marcacoes;
+    }
+    std::function<bool(std::string_view)> filtroAtivo() override {
+        ++filtrosPedidos;
+        return filtro;
+    }
+    std::optional<QString> padraoSelecionado() const override { return padrao; }
+};
+
+template <typename T> T* controle(QObject& pai, const char* nome) {
+    T* w = pai.findChild<T*>(QLatin1StringView(nome));
+    if (!w) qFatal("controle %s não encontrado", nome);
+    return w;
+}
+
+QStringList textos(std::initializer_list<const char*> l) {
+    QStringList r;
+    for (const char* t : l)
+        r << QString::fromUtf8(t);
+    return r;
+}
+
+void clica(QObject& aba, const char* nome) {
+    controle<QPushButton>(aba, nome)->click();
+}
+
+QStringList itens(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+int pontos(GraficoEstatistica* g) {
+    QXYSeries* s = serieDoGrafico(g->chart());
+    return s ? static_cast<int>(s->count()) : -1;
+}
+
+} // namespace
+
+class TesteAbaEstatisticas : public QObject {
+    Q_OBJECT
+
+    JanelaFalsa janela_;
+
+private Q_SLOTS:
+    void init() {
+        dialogos::modoTeste(true);
+        dialogos::limpaMostradas();
+        janela_ = JanelaFalsa{};
+    }
+
+    void frequenciaMarcaNoSeletor() {
+        janela_.linhas = {" 05 07 00", " 07 03 05", " 00 03 09"};
+        janela_.pool = 100;
+        AbaEstatisticas aba(janela_);
+        clica(aba, "sButton19");
+        auto* lista = controle<QListWidget>(aba, "CheckListBox1");
+        QCOMPARE(itens(lista), (textos({"00 / 2", "03 / 2", "05 / 2", "07 / 2", "09 / 1"})));
+        QCOMPARE(pontos(controle<GraficoEstatistica>(aba, "Chart1")), 5);
+        QCOMPARE(serieDoGrafico(controle<GraficoEstatistica>(aba, "Chart1")->chart())->color(),
+                 QColor(Qt::red));
+
+        clica(aba, "sButton20");
+        QCOMPARE(dialogos::mostradas(),
+                 textos({"A quantidade de números selecionados tem que ser maior que zero."}));
+        lista->item(0)->setCheckState(Qt::Checked);
+        lista->item(4)->setCheckState(Qt::Checked);
+        QCOMPARE(controle<QLabel>(aba, "Label116")->text(), QStringLiteral("2"));
+        controle<QCheckBox>(aba, "sCheckBox35")->setChecked(true);
+        clica(aba, "sButton20");
+        QCOMPARE(janela_.marcados, (std::vector<int>{100, 9}));
+        QVERIFY(janela_.limpou);
+
+        janela_.aposta = 4;
+        clica(aba, "sBitBtn14");
+        QCOMPARE(controle<QLabel>(aba, "Label116")->text(), QStringLiteral("5"));
+        dialogos::limpaMostradas();
+        clica(aba, "sButton20");
+        QCOMPARE(
+            dialogos::mostradas(),
+            textos({"A quantidade de números selecionadas não pode ultrapassar 4. Tente aumentar o campo "
+                    "chamado de Total de números a cercar."}));
+        QCOMPARE(janela_.marcacoes, 1);
+        clica(aba, "sBitBtn15");
+        QCOMPARE(controle<QLabel>(aba, "Label116")->text(), QStringLiteral("0"));
+
+        aba.limpaFrequencia();
+        QCOMPARE(lista->count(), 0);
+        QCOMPARE(pontos(controle<GraficoEstatistica>(aba, "Chart1")), 0);
+    }
+
+    void atrasoMarcaPelosUltimosCaracteres() {
+        janela_.linhas = {" 01 02", " 03 01", " 04 05"};
+        janela_.pool = 6;
+        AbaEstatisticas aba(janela_);
+        clica(aba, "sButton10");
+        auto* lista = controle<QListWidget>(aba, "CheckListBox2");
+        QCOMPARE(itens(lista), (textos({" 1 / 01", " 2 / 02", " 1 / 03", " 0 / 04", " 0 / 05", " 3 / 06"})));
+        lista->item(5)->setCheckState(Qt::Checked);
+        QCOMPARE(controle<QLabel>(aba, "Label144")->text(), QStringLiteral("1"));
+        clica(aba, "sButton11");
+        QCOMPARE(janela_.marcados, std::vector<int>{6});
+        QVERIFY(!janela_.limpou);
+    }
+
+    void somasECsn() {
+        janela_.linhas = {" 01 02 03 04 05 06"};
+        AbaEstatisticas aba(janela_);
+        clica(aba, "sButton12");
+        QCOMPARE(dialogos::mostradas(), textos({"Carregue pelo menos 2 resultados antes."}));
+        janela_.linhas = {" 01 02 03 04 05 06", " 01 02 x3 04 05 07", " 55 56 57 58 59 60"};
+        clica(aba, "sButton12");
+        auto* csn = controle<GraficoEstatistica>(aba, "Chart5");
+        QCOMPARE(pontos(csn), 2);
+        QCOMPARE(serieDoGrafico(csn->chart())->color(), QColor(Qt::blue));
+        QCOMPARE(janela_.estados.last(),
+                 QStringLiteral("1 linha de resultado ignorada (grupo que não é número)."));
+        clica(aba, "sBitBtn3");
+        QCOMPARE(pontos(controle<GraficoEstatistica>(aba, "Chart2")), 2);
+    }
+
+    void salvarImagem() {
+        janela_.linhas = {" 01 02", " 03 01"};
+        AbaEstatisticas aba(janela_);
+        clica(aba, "sButton19");
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("freq"));
+        dialogos::proximoArquivo(arquivo);
+        clica(aba, "salvarChart1");
+        QFile f(arquivo + QStringLiteral(".png"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(8).contains("PNG"));
+    }
+
+    void conjuntosNoTrabalhoEClassificar() {
+        AbaEstatisticas aba(janela_);
+        clica(aba, "sButton29");
+        QCOMPARE(dialogos::mostradas(), textos({"Carregue algum resultado antes."}));
+        QCOMPARE(janela_.vezesOcupado, 0);
+
+        janela_.linhas = {" 01 02 03", " 02 03 04", " 03 04 05", " 03 05 06"};
+        auto* k = controle<QLineEdit>(aba, "Edit87");
+        for (const auto& [texto, esperado] : {std::pair{"25", "20"}, {"abc", "1"}, {"0", "1"}, {"2", "2"}}) {
+            k->setText(QString::fromUtf8(texto));
+            QMetaObject::invokeMethod(k, "editingFinished");
+            QCOMPARE(k->text(), QString::fromUtf8(esperado));
+        }
+        controle<QCheckBox>(aba, "sCheckBox33")->setChecked(true);
+        clica(aba, "sButton29");
+        QVERIFY(janela_.ocupadoAgora);
+        QTRY_VERIFY(!aba.trabalhando());
+        QVERIFY(!janela_.ocupadoAgora);
+        QCOMPARE(janela_.estados.last(), QStringLiteral("1770 combinações processadas"));
+        auto* memo = controle<TSynEdit>(aba, "Memo6");
+        QCOMPARE(memo->linhas().first(), QStringLiteral("0000000001 ->  01 02 "));
+        clica(aba, "sButton35");
+        QCOMPARE(memo->linhas().last(), QStringLiteral("0000000002 ->  03 05 "));
+    }
+
+    void pararConjuntos() {
+        janela_.linhas = {" 01 02 03 04 05 06"};
+        AbaEstatisticas aba(janela_);
+        controle<QLineEdit>(aba, "Edit87")->setText(QStringLiteral("6"));
+        clica(aba, "sButton29");
+        QTRY_VERIFY(janela_.ocupadoAgora);
+        aba.para();
+        QTRY_VERIFY(!aba.trabalhando());
+        QCOMPARE(janela_.estados.last(), QStringLiteral("Processamento cancelado."));
+    }
+
+    void ciclosComFiltroEPadrao() {
+        janela_.linhas = {" 01 02", " 03 09", " 03 04", " 05 01"};
+        janela_.pool = 5;
+        AbaEstatisticas aba(janela_);
+        auto* memo = controle<TSynEdit>(aba, "sMemo5");
+        auto* padrao = controle<QCheckBox>(aba, "sSlider9");
+        padrao->setChecked(true);
+        clica(aba, "sBitBtn32");
+        // No pattern selected: the switch goes off and the cycle runs over the whole pool.
+        QVERIFY(!padrao->isChecked());
+        QCOMPARE(memo->linhas().first(), QStringLiteral("Ciclo: 1  Qtd de Concursos: 4 ->  01 02 03 04 05"));
+        QCOMPARE(janela_.filtrosPedidos, 1);
+
+        janela_.padrao = QStringLiteral("03 09");
+        janela_.pool = 10;
+        padrao->setChecked(true);
+        janela_.filtro = [](std::string_view l) { return l.find("09") == std::string_view::npos; };
+        controle<QCheckBox>(aba, "sSlider8")->setChecked(true);
+        clica(aba, "sBitBtn32");
+        QCOMPARE(memo->linhas(), (textos({"Ciclo: 1  Qtd de Concursos: 4 ->  03",
+                                          "     Faltam 2 no concurso carregado de nº 1: 03 09",
+                                          "     Faltam 2 no concurso carregado de nº 2: 03 09",
+                                          "     Faltam 1 no concurso carregado de nº 3: 09",
+                                          "     Faltam 1 no concurso carregado de nº 4: 09"})));
+        QVERIFY(memo->isVisible() || !aba.isVisible());
+    }
+};
+
+QTEST_MAIN(TesteAbaEstatisticas)
+#include "test_abaestatisticas.moc"
