@@ -80,7 +80,7 @@ QChart* montaGrafico(TipoGrafico tipo, const std::vector<PontoGrafico>& pontos) 
 
     const Estilo estilo = estiloDe(tipo);
     QAbstractAxis* eixoX = nullptr;
-    if (rotulos && !pontos.empty()) {
+    if (tipo != TipoGrafico::Csn && !pontos.empty()) {
         // The numbers (or sums) themselves under their points, thinned so that each label has room.
         auto* c = new QCategoryAxis;
         c->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);

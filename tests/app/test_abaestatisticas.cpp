@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <QXYSeries>
 
 using namespace kembra;
@@ -166,6 +167,42 @@ private Q_SLOTS:
                  QStringLiteral("1 linha de resultado ignorada (grupo que não é número)."));
         clica(aba, "sBitBtn3");
         QCOMPARE(pontos(controle<GraficoEstatistica>(aba, "Chart2")), 2);
+    }
+
+    void eixosETiposDeSerie() {
+        std::vector<std::string> linhas;
+        for (int i = 0; i < 150; ++i)
+            linhas.push_back(" 01 02 03 04 05 " + doisdigitos(6 + i % 50));
+        janela_.linhas = linhas;
+        AbaEstatisticas aba(janela_);
+        clica(aba, "sButton19");
+        clica(aba, "sButton10");
+        clica(aba, "sBitBtn3");
+        clica(aba, "sButton12");
+        const struct {
+            const char* grafico;
+            const char* x;
+            const char* y;
+            QAbstractSeries::SeriesType tipo;
+        } casos[] = {
+            {"Chart1", "Dezenas", "Quantidade de vezes que a dezena apareceu",
+             QAbstractSeries::SeriesTypeScatter},
+            {"Chart3", "Dezenas", "Quantidade de concursos sem aparecer", QAbstractSeries::SeriesTypeScatter},
+            {"Chart2", "Somas", "Quantidade de vezes que a soma apareceu", QAbstractSeries::SeriesTypeLine},
+            {"Chart5", "Resultados", "Nº do CSN", QAbstractSeries::SeriesTypeLine},
+        };
+        for (const auto& c : casos) {
+            QChart* g = controle<GraficoEstatistica>(aba, c.grafico)->chart();
+            QCOMPARE(g->axes(Qt::Horizontal).first()->titleText(), QString::fromUtf8(c.x));
+            QCOMPARE(g->axes(Qt::Vertical).first()->titleText(), QString::fromUtf8(c.y));
+            QCOMPARE(g->series().first()->type(), c.tipo);
+        }
+        // The CSN opens on its last page.
+        auto* x = qobject_cast<QValueAxis*>(
+            controle<GraficoEstatistica>(aba, "Chart5")->chart()->axes(Qt::Horizontal).first());
+        QVERIFY(x);
+        QCOMPARE(x->max(), 149.0);
+        QCOMPARE(x->min(), 149.0 - (kPontosPorPaginaCsn - 1));
     }
 
     void salvarImagem() {
