@@ -18,6 +18,9 @@ int comandoVolantes(const std::vector<std::string>& args);
 
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);
+int comandoCsn(const std::vector<std::string>& args);
+int comandoEqualizar(const std::vector<std::string>& args);
+int comandoPadroes(const std::vector<std::string>& args);
 
 // Statistics over a results list, with charts.
 int comandoEstatisticas(const std::vector<std::string>& args);

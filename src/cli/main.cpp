@@ -18,6 +18,8 @@ const char* const kUso =
     "        [--ate-garantir]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
+    "        como \"Aplicar filtro\": \"Não permitir repetições\" compara cada bilhete com os já mantidos\n"
+    "        (e com os de --fechamento); um erro de regra não imprime nenhum bilhete (saída 1)\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
@@ -38,6 +40,12 @@ const char* const kUso =
     "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
     "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
     "  resultados pacote --jogo CODIGO\n"
+    "  csn --n N --k K (--combinacao \"NN ...\" | --indice S | --aleatorio [--semente S])\n"
+    "        o CSN da combinação, a combinação do CSN, ou um CSN sorteado e sua combinação\n"
+    "  equalizar --numeros \"NN ...\" --por-bilhete K (--repeticoes R | --individuais \"R1 R2 ...\")\n"
+    "        [--semente S]\n"
+    "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
+    "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
     "  estatisticas --jogo CODIGO --resultados ARQ (--frequencia | --atraso | --somas | --csn\n"
     "        | --conjuntos K [--minimo M] [--maximos] | --ciclos [--detalhar] [--padrao \"NN ...\"]\n"
     "        [--filtro F.kbf]) [--grafico ARQ.png|.svg]\n"
@@ -58,6 +66,9 @@ int main(int argc, char** argv) {
         {"limitar", comandoLimitar},
         {"volantes", comandoVolantes},
         {"resultados", comandoResultados},
+        {"csn", comandoCsn},
+        {"equalizar", comandoEqualizar},
+        {"padroes", comandoPadroes},
         {"estatisticas", comandoEstatisticas},
     };
     try {
