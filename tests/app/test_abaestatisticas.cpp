@@ -2,6 +2,7 @@
 // on its worker thread with "&Parar", "Classificar", the cycles with filters and patterns, and the images.
 #include "app/abas/abaestatisticas.h"
 #include "app/dialogos.h"
+#include "app/executor.h"
 #include "app/tsynedit.h"
 
 #include <QChart>
@@ -16,6 +17,8 @@
 #include <QValueAxis>
 #include <QXYSeries>
 
+#include <memory>
+
 using namespace kembra;
 
 namespace {
@@ -25,8 +28,8 @@ public:
     std::vector<std::string> linhas;
     int pool = 60;
     int aposta = 10;
-    bool ocupadoAgora = false;
-    int vezesOcupado = 0;
+    std::atomic<bool> parado = true;
+    Executor executor_{parado};
     QStringList estados;
     std::vector<int> marcados;
     bool limpou = false;
@@ -38,11 +41,8 @@ public:
     std::vector<std::string> linhasResultados() const override { return linhas; }
     int universo() const override { return pool; }
     int apostar() const override { return aposta; }
-    bool ocupado() const override { return ocupadoAgora; }
-    void defineOcupado(bool o) override {
-        ocupadoAgora = o;
-        vezesOcupado += o;
-    }
+    Executor& executor() override { return executor_; }
+    std::vector<QWidget*> controlesDeOperacao() override { return {}; }
     void status(const QString& t) override { estados << t; }
     void marcaNoSeletor(const std::vector<int>& n, bool limpar) override {
         marcados = n;
@@ -90,19 +90,20 @@ int pontos(GraficoEstatistica* g) {
 class TesteAbaEstatisticas : public QObject {
     Q_OBJECT
 
-    JanelaFalsa janela_;
+    std::unique_ptr<JanelaFalsa> falsa_;
+    JanelaFalsa& janela() { return *falsa_; }
 
 private Q_SLOTS:
     void init() {
         dialogos::modoTeste(true);
         dialogos::limpaMostradas();
-        janela_ = JanelaFalsa{};
+        falsa_ = std::make_unique<JanelaFalsa>();
     }
 
     void frequenciaMarcaNoSeletor() {
-        janela_.linhas = {" 05 07 00", " 07 03 05", " 00 03 09"};
-        janela_.pool = 100;
-        AbaEstatisticas aba(janela_);
+        janela().linhas = {" 05 07 00", " 07 03 05", " 00 03 09"};
+        janela().pool = 100;
+        AbaEstatisticas aba(janela());
         clica(aba, "sButton19");
         auto* lista = controle<QListWidget>(aba, "CheckListBox1");
         QCOMPARE(itens(lista), (textos({"00 / 2", "03 / 2", "05 / 2", "07 / 2", "09 / 1"})));
@@ -118,10 +119,10 @@ private Q_SLOTS:
         QCOMPARE(controle<QLabel>(aba, "Label116")->text(), QStringLiteral("2"));
         controle<QCheckBox>(aba, "sCheckBox35")->setChecked(true);
         clica(aba, "sButton20");
-        QCOMPARE(janela_.marcados, (std::vector<int>{100, 9}));
-        QVERIFY(janela_.limpou);
+        QCOMPARE(janela().marcados, (std::vector<int>{100, 9}));
+        QVERIFY(janela().limpou);
 
-        janela_.aposta = 4;
+        janela().aposta = 4;
         clica(aba, "sBitBtn14");
         QCOMPARE(controle<QLabel>(aba, "Label116")->text(), QStringLiteral("5"));
         dialogos::limpaMostradas();
@@ -130,7 +131,7 @@ private Q_SLOTS:
             dialogos::mostradas(),
             textos({"A quantidade de números selecionadas não pode ultrapassar 4. Tente aumentar o campo "
                     "chamado de Total de números a cercar."}));
-        QCOMPARE(janela_.marcacoes, 1);
+        QCOMPARE(janela().marcacoes, 1);
         clica(aba, "sBitBtn15");
         QCOMPARE(controle<QLabel>(aba, "Label116")->text(), QStringLiteral("0"));
 
@@ -140,30 +141,30 @@ private Q_SLOTS:
     }
 
     void atrasoMarcaPelosUltimosCaracteres() {
-        janela_.linhas = {" 01 02", " 03 01", " 04 05"};
-        janela_.pool = 6;
-        AbaEstatisticas aba(janela_);
+        janela().linhas = {" 01 02", " 03 01", " 04 05"};
+        janela().pool = 6;
+        AbaEstatisticas aba(janela());
         clica(aba, "sButton10");
         auto* lista = controle<QListWidget>(aba, "CheckListBox2");
         QCOMPARE(itens(lista), (textos({" 1 / 01", " 2 / 02", " 1 / 03", " 0 / 04", " 0 / 05", " 3 / 06"})));
         lista->item(5)->setCheckState(Qt::Checked);
         QCOMPARE(controle<QLabel>(aba, "Label144")->text(), QStringLiteral("1"));
         clica(aba, "sButton11");
-        QCOMPARE(janela_.marcados, std::vector<int>{6});
-        QVERIFY(!janela_.limpou);
+        QCOMPARE(janela().marcados, std::vector<int>{6});
+        QVERIFY(!janela().limpou);
     }
 
     void somasECsn() {
-        janela_.linhas = {" 01 02 03 04 05 06"};
-        AbaEstatisticas aba(janela_);
+        janela().linhas = {" 01 02 03 04 05 06"};
+        AbaEstatisticas aba(janela());
         clica(aba, "sButton12");
         QCOMPARE(dialogos::mostradas(), textos({"Carregue pelo menos 2 resultados antes."}));
-        janela_.linhas = {" 01 02 03 04 05 06", " 01 02 x3 04 05 07", " 55 56 57 58 59 60"};
+        janela().linhas = {" 01 02 03 04 05 06", " 01 02 x3 04 05 07", " 55 56 57 58 59 60"};
         clica(aba, "sButton12");
         auto* csn = controle<GraficoEstatistica>(aba, "Chart5");
         QCOMPARE(pontos(csn), 2);
         QCOMPARE(serieDoGrafico(csn->chart())->color(), QColor(Qt::blue));
-        QCOMPARE(janela_.estados.last(),
+        QCOMPARE(janela().estados.last(),
                  QStringLiteral("1 linha de resultado ignorada (grupo que não é número)."));
         clica(aba, "sBitBtn3");
         QCOMPARE(pontos(controle<GraficoEstatistica>(aba, "Chart2")), 2);
@@ -173,8 +174,8 @@ private Q_SLOTS:
         std::vector<std::string> linhas;
         for (int i = 0; i < 150; ++i)
             linhas.push_back(" 01 02 03 04 05 " + doisdigitos(6 + i % 50));
-        janela_.linhas = linhas;
-        AbaEstatisticas aba(janela_);
+        janela().linhas = linhas;
+        AbaEstatisticas aba(janela());
         clica(aba, "sButton19");
         clica(aba, "sButton10");
         clica(aba, "sBitBtn3");
@@ -206,8 +207,8 @@ private Q_SLOTS:
     }
 
     void salvarImagem() {
-        janela_.linhas = {" 01 02", " 03 01"};
-        AbaEstatisticas aba(janela_);
+        janela().linhas = {" 01 02", " 03 01"};
+        AbaEstatisticas aba(janela());
         clica(aba, "sButton19");
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath(QStringLiteral("freq"));
@@ -219,12 +220,12 @@ private Q_SLOTS:
     }
 
     void conjuntosNoTrabalhoEClassificar() {
-        AbaEstatisticas aba(janela_);
+        AbaEstatisticas aba(janela());
         clica(aba, "sButton29");
         QCOMPARE(dialogos::mostradas(), textos({"Carregue algum resultado antes."}));
-        QCOMPARE(janela_.vezesOcupado, 0);
+        QVERIFY(!janela().executor().ocupado());
 
-        janela_.linhas = {" 01 02 03", " 02 03 04", " 03 04 05", " 03 05 06"};
+        janela().linhas = {" 01 02 03", " 02 03 04", " 03 04 05", " 03 05 06"};
         auto* k = controle<QLineEdit>(aba, "Edit87");
         for (const auto& [texto, esperado] : {std::pair{"25", "20"}, {"abc", "1"}, {"0", "1"}, {"2", "2"}}) {
             k->setText(QString::fromUtf8(texto));
@@ -233,10 +234,12 @@ private Q_SLOTS:
         }
         controle<QCheckBox>(aba, "sCheckBox33")->setChecked(true);
         clica(aba, "sButton29");
-        QVERIFY(janela_.ocupadoAgora);
+        QVERIFY(janela().executor().ocupado());
+        QVERIFY(!controle<QPushButton>(aba, "sButton29")->isEnabled());
         QTRY_VERIFY(!aba.trabalhando());
-        QVERIFY(!janela_.ocupadoAgora);
-        QCOMPARE(janela_.estados.last(), QStringLiteral("1770 combinações processadas"));
+        QVERIFY(!janela().executor().ocupado());
+        QVERIFY(controle<QPushButton>(aba, "sButton29")->isEnabled());
+        QCOMPARE(janela().estados.last(), QStringLiteral("1770 combinações processadas"));
         auto* memo = controle<TSynEdit>(aba, "Memo6");
         QCOMPARE(memo->linhas().first(), QStringLiteral("0000000001 ->  01 02 "));
         clica(aba, "sButton35");
@@ -244,20 +247,27 @@ private Q_SLOTS:
     }
 
     void pararConjuntos() {
-        janela_.linhas = {" 01 02 03 04 05 06"};
-        AbaEstatisticas aba(janela_);
+        janela().linhas = {" 01 02 03 04 05 06"};
+        AbaEstatisticas aba(janela());
         controle<QLineEdit>(aba, "Edit87")->setText(QStringLiteral("6"));
         clica(aba, "sButton29");
-        QTRY_VERIFY(janela_.ocupadoAgora);
-        aba.para();
+        QVERIFY(janela().executor().ocupado());
+        // The display tick shows the sets processed, a multiple of 100.
+        const auto contagem = [this] {
+            janela().executor().tique();
+            const long long n = janela().estados.isEmpty() ? 0 : janela().estados.last().toLongLong();
+            return n > 0 && n % 100 == 0;
+        };
+        QTRY_VERIFY(contagem());
+        janela().executor().para();
         QTRY_VERIFY(!aba.trabalhando());
-        QCOMPARE(janela_.estados.last(), QStringLiteral("Processamento cancelado."));
+        QCOMPARE(janela().estados.last(), QStringLiteral("Processamento cancelado."));
     }
 
     void ciclosComFiltroEPadrao() {
-        janela_.linhas = {" 01 02", " 03 09", " 03 04", " 05 01"};
-        janela_.pool = 5;
-        AbaEstatisticas aba(janela_);
+        janela().linhas = {" 01 02", " 03 09", " 03 04", " 05 01"};
+        janela().pool = 5;
+        AbaEstatisticas aba(janela());
         auto* memo = controle<TSynEdit>(aba, "sMemo5");
         auto* padrao = controle<QCheckBox>(aba, "sSlider9");
         padrao->setChecked(true);
@@ -265,12 +275,12 @@ private Q_SLOTS:
         // No pattern selected: the switch goes off and the cycle runs over the whole pool.
         QVERIFY(!padrao->isChecked());
         QCOMPARE(memo->linhas().first(), QStringLiteral("Ciclo: 1  Qtd de Concursos: 4 ->  01 02 03 04 05"));
-        QCOMPARE(janela_.filtrosPedidos, 1);
+        QCOMPARE(janela().filtrosPedidos, 1);
 
-        janela_.padrao = QStringLiteral("03 09");
-        janela_.pool = 10;
+        janela().padrao = QStringLiteral("03 09");
+        janela().pool = 10;
         padrao->setChecked(true);
-        janela_.filtro = [](std::string_view l) { return l.find("09") == std::string_view::npos; };
+        janela().filtro = [](std::string_view l) { return l.find("09") == std::string_view::npos; };
         controle<QCheckBox>(aba, "sSlider8")->setChecked(true);
         clica(aba, "sBitBtn32");
         QCOMPARE(memo->linhas(), (textos({"Ciclo: 1  Qtd de Concursos: 4 ->  03",

@@ -2,7 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
-#include "app/trabalho.h"
+#include "app/executor.h"
 #include "app/tsynedit.h"
 
 #include <QChart>
@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -239,9 +238,9 @@ void AbaEstatisticas::montaTela() {
         sCheckBox33 = caixa("sCheckBox33", QStringLiteral("Exibir só os máximos encontrados"));
         g->addWidget(sCheckBox33, 2, 0, 1, 2);
         sButton29 = botao("sButton29", QStringLiteral("Gerar"));
-        auto* b35 = botao("sButton35", QStringLiteral("Classificar"));
+        sButton35 = botao("sButton35", QStringLiteral("Classificar"));
         g->addWidget(sButton29, 3, 0);
-        g->addWidget(b35, 3, 1);
+        g->addWidget(sButton35, 3, 1);
         Memo6 = new TSynEdit;
         Memo6->setObjectName(QStringLiteral("Memo6"));
         g->addWidget(Memo6, 0, 2, 5, 1);
@@ -253,14 +252,14 @@ void AbaEstatisticas::montaTela() {
         connect(Edit86, &QLineEdit::editingFinished, this,
                 [this] { Edit86->setText(QString::number(leMinimoConjunto(Edit86->text().toStdString()))); });
         connect(sButton29, &QPushButton::clicked, this, &AbaEstatisticas::sButton29Click);
-        connect(b35, &QPushButton::clicked, this, &AbaEstatisticas::sButton35Click);
+        connect(sButton35, &QPushButton::clicked, this, &AbaEstatisticas::sButton35Click);
         abas_->addTab(p, QStringLiteral("Frequência do Conjunto de Números"));
     }
     {
         auto* p = new QWidget;
         auto* g = new QGridLayout(p);
-        auto* b32 = botao("sBitBtn32", QStringLiteral("Gerar o ciclo"));
-        g->addWidget(b32, 0, 0);
+        sBitBtn32 = botao("sBitBtn32", QStringLiteral("Gerar o ciclo"));
+        g->addWidget(sBitBtn32, 0, 0);
         sSlider7 = caixa("sSlider7", QStringLiteral("Detalhar"));
         sSlider8 = caixa("sSlider8", QStringLiteral("Considerar filtros ativados no Editor de Filtros"));
         sSlider9 = caixa("sSlider9", QStringLiteral("Ciclo do padrão selecionado"));
@@ -272,16 +271,9 @@ void AbaEstatisticas::montaTela() {
         g->addWidget(sMemo5, 0, 1, 5, 1);
         g->setRowStretch(4, 1);
         g->setColumnStretch(1, 1);
-        connect(b32, &QPushButton::clicked, this, &AbaEstatisticas::sBitBtn32Click);
+        connect(sBitBtn32, &QPushButton::clicked, this, &AbaEstatisticas::sBitBtn32Click);
         abas_->addTab(p, QStringLiteral("Ciclo dos concursos"));
     }
-
-    // Set-frequency progress on the display tick.
-    tique_ = new QTimer(this);
-    tique_->setInterval(500);
-    connect(tique_, &QTimer::timeout, this, [this] {
-        if (const long long n = processados_.load(); n > 0) ligacao_.status(QString::number(n));
-    });
 }
 
 ResultadosLidos AbaEstatisticas::leResultados() {
@@ -365,7 +357,8 @@ void AbaEstatisticas::sButton11Click() {
 }
 
 void AbaEstatisticas::sButton29Click() {
-    if (ligacao_.ocupado() || trabalhando_) return;
+    Executor& executor = ligacao_.executor();
+    if (executor.ocupado()) return;
     auto r = std::make_shared<ResultadosLidos>(leResultados());
     if (r->linhas.empty()) {
         dialogos::mensagem(this, QString::fromUtf8(avisoSemResultados));
@@ -379,36 +372,40 @@ void AbaEstatisticas::sButton29Click() {
     op.minimo = leMinimoConjunto(Edit86->text().toStdString());
     op.soMaximos = sCheckBox33->isChecked();
     const int ignoradas = r->ignoradas;
-    ligacao_.defineOcupado(true);
-    trabalhando_ = true;
-    parar_ = false;
+    const double total = combinacao(op.universo, op.k);
     processados_ = 0;
-    tique_->start();
     auto resultado = std::make_shared<ResultadoConjuntos>();
-    executaEmSegundoPlano(
-        this,
-        [this, r, op, resultado] {
-            *resultado = frequenciaConjuntos(*r, op, &parar_, [this](long long n) { processados_ = n; });
-        },
-        [this, resultado, ignoradas](std::exception_ptr falha) {
-            tique_->stop();
-            processados_ = 0;
-            QStringList linhas;
-            linhas.reserve(static_cast<qsizetype>(resultado->linhas.size()));
-            for (const auto& l : resultado->linhas)
-                linhas << qs(l);
-            Memo6->defineLinhas(linhas);
-            QString texto =
-                falha ? QStringLiteral("Erro ao processar as combinações.") : qs(resultado->status);
-            if (ignoradas > 0) texto += QStringLiteral(". ") + qs(textoIgnoradas(ignoradas));
-            trabalhando_ = false;
-            ligacao_.defineOcupado(false);
-            ligacao_.status(texto);
-        });
+    Executor::Operacao operacao;
+    operacao.tarefa = [this, r, op, resultado, &executor] {
+        *resultado =
+            frequenciaConjuntos(*r, op, &executor.parado(), [this](long long n) { processados_ = n; });
+    };
+    operacao.tique = [this, total] {
+        const long long n = processados_.load();
+        if (n > 0) ligacao_.status(QString::number(n));
+        return Avanco{static_cast<double>(n), total};
+    };
+    operacao.fim = [this, resultado, ignoradas](std::exception_ptr falha) {
+        QStringList linhas;
+        linhas.reserve(static_cast<qsizetype>(resultado->linhas.size()));
+        for (const auto& l : resultado->linhas)
+            linhas << qs(l);
+        Memo6->defineLinhas(linhas);
+        QString texto = falha ? QStringLiteral("Erro ao processar as combinações.") : qs(resultado->status);
+        if (ignoradas > 0) texto += QStringLiteral(". ") + qs(textoIgnoradas(ignoradas));
+        trabalhando_ = false;
+        ligacao_.status(texto);
+    };
+    operacao.travar = ligacao_.controlesDeOperacao();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sButton29, sButton35, sBitBtn32, Edit87, Edit86, sCheckBox33})
+        operacao.travar.push_back(w);
+    trabalhando_ = true;
+    if (!executor.inicia(std::move(operacao))) trabalhando_ = false;
 }
 
 void AbaEstatisticas::sButton35Click() {
-    if (ligacao_.ocupado() || trabalhando_) return;
+    if (ligacao_.executor().ocupado()) return;
     std::vector<std::string> linhas;
     for (const QString& l : Memo6->linhas())
         linhas.push_back(l.toStdString());
@@ -420,7 +417,7 @@ void AbaEstatisticas::sButton35Click() {
 }
 
 void AbaEstatisticas::sBitBtn32Click() {
-    if (ligacao_.ocupado() || trabalhando_) return;
+    if (ligacao_.executor().ocupado()) return;
     OpcoesCiclo op;
     auto filtro = ligacao_.filtroAtivo();
     sMemo5->hide();

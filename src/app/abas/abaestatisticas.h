@@ -22,10 +22,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 
 namespace kembra {
 
+class Executor;
 class TSynEdit;
 
 // What the tab needs from the main window; the main window implements it, tests fake it.
@@ -37,10 +37,9 @@ public:
     virtual std::vector<std::string> linhasResultados() const = 0;
     virtual int universo() const = 0; // Edit8
     virtual int apostar() const = 0;
-    // A long operation runs; marking busy locks the controls as for a generation and enables "&Parar",
-    // which calls AbaEstatisticas::para().
-    virtual bool ocupado() const = 0;
-    virtual void defineOcupado(bool ocupado) = 0;
+    // The main window's runner ("&Parar" stops it) and the controls every closure operation locks.
+    virtual Executor& executor() = 0;
+    virtual std::vector<QWidget*> controlesDeOperacao() = 0;
     virtual void status(const QString& texto) = 0; // sLabel1
     // Marks the numbers as chosen variable numbers ("&Limpar Bilhete" first when `limpar`), rewrites the
     // selector's fields and counter, shows "Seletor de números e Modalidades" and runs analisanumeros.
@@ -86,8 +85,6 @@ public:
 
     // The conference and the downloads clear the frequency chart, its list and its ticked count.
     void limpaFrequencia();
-    // "&Parar" during the set frequency.
-    void para() { parar_ = true; }
     bool trabalhando() const { return trabalhando_; }
 
     // Handlers, public for the main window and the tests.
@@ -130,9 +127,9 @@ private:
     QCheckBox* sSlider8 = nullptr;
     QCheckBox* sSlider9 = nullptr;
     TSynEdit* sMemo5 = nullptr;
-    QTimer* tique_ = nullptr;
+    QPushButton* sButton35 = nullptr;
+    QPushButton* sBitBtn32 = nullptr;
 
-    std::atomic<bool> parar_ = false;
     std::atomic<long long> processados_ = 0;
     bool trabalhando_ = false;
 };
