@@ -28,5 +28,7 @@ int comandoLotogol(const std::vector<std::string>& args);
 int comandoSuperSete(const std::vector<std::string>& args);
 
 int comandoMatriz(const std::vector<std::string>& args);
+// Statistics over a results list, with charts.
+int comandoEstatisticas(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

@@ -61,6 +61,9 @@ const char* const kUso =
     "        [--nao-gravar] [--intensiva] [--semente N]\n"
     "  matriz cobertura --v V --k K --t T --m M [--pasta DIR] [--semente N]\n"
     "  matriz verificar ARQUIVO --v V --k K --t T --m M [--premios L]\n"
+    "  estatisticas --jogo CODIGO --resultados ARQ (--frequencia | --atraso | --somas | --csn\n"
+    "        | --conjuntos K [--minimo M] [--maximos] | --ciclos [--detalhar] [--padrao \"NN ...\"]\n"
+    "        [--filtro F.kbf]) [--grafico ARQ.png|.svg]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -85,6 +88,7 @@ int main(int argc, char** argv) {
         {"lotogol", comandoLotogol},
         {"supersete", comandoSuperSete},
         {"matriz", comandoMatriz},
+        {"estatisticas", comandoEstatisticas},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
