@@ -15,5 +15,7 @@ int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
 int comandoVolantes(const std::vector<std::string>& args);
+int comandoBolao(const std::vector<std::string>& args);
+int comandoOnline(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

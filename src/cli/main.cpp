@@ -31,6 +31,9 @@ const char* const kUso =
     "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
     "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
     "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
+    "  bolao ARQUIVO --jogo CODIGO --cotas N [--trevos ARQ] [--preco \"5,00\"]\n"
+    "  online ARQUIVO --jogo CODIGO (--meses \"DEZ\" | --times \"5 12\") [--sequencial | --aleatorio\n"
+    "        [--semente N]] [--trevos ARQ]\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
         {"volantes", comandoVolantes},
+        {"bolao", comandoBolao},
+        {"online", comandoOnline},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

@@ -110,6 +110,11 @@ std::optional<int> cotasMaximasDoJogo(std::string_view jogo) {
     return std::nullopt;
 }
 
+std::optional<int> maximoCaixaCotas(std::string_view jogo, const std::optional<TLimiteBolao>& limite) {
+    if (jogo == "LF" && limite) return limite->maximoCotas;
+    return cotasMaximasDoJogo(jogo);
+}
+
 CalculoBolao calculaBolao(std::string_view jogo, std::span<const std::string> fechamento,
                           std::span<const std::string> trevos, double custo, int cotas) {
     CalculoBolao r;

@@ -24,6 +24,9 @@ std::optional<TLimiteBolao> limiteBolao(std::string_view jogo, int numeros, int 
 // ("Usar bolão" hidden).
 std::optional<int> cotasMaximasDoJogo(std::string_view jogo);
 
+// Largest value of the share-count field: a Lotofácil row sets it, other games keep the game's.
+std::optional<int> maximoCaixaCotas(std::string_view jogo, const std::optional<TLimiteBolao>& limite);
+
 struct CalculoBolao {
     std::optional<TLimiteBolao> limite;
     double valor = 0;      // pool value: the closure's cost

@@ -73,6 +73,11 @@ TEST(Bolao, CotasOferecidasPorJogo) {
     EXPECT_EQ(cotasMaximasDoJogo("DDS"), 60);
     EXPECT_EQ(cotasMaximasDoJogo("LM"), std::nullopt);
     EXPECT_EQ(cotasMaximasDoJogo("MG5"), std::nullopt);
+    // Lotofácil's rows narrow the field; 15 numbers allow 7 shares.
+    EXPECT_EQ(maximoCaixaCotas("LF", limiteBolao("LF", 15)), 7);
+    EXPECT_EQ(maximoCaixaCotas("LF", limiteBolao("LF", 16)), 25);
+    EXPECT_EQ(maximoCaixaCotas("LF", std::nullopt), 25);
+    EXPECT_EQ(maximoCaixaCotas("MS", limiteBolao("MS", 6)), 100);
 }
 
 TEST(Bolao, Veredito) {
