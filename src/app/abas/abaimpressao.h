@@ -1,0 +1,115 @@
+// "Impressão": slip model of the game, print mode and margins, identification, Teimosinha, mirror bet and
+// economy, the pool ("bolão") check against the operator's limits, the month or team list with the online
+// bet list, and "Imprimir" with the closure's cost.
+#pragma once
+
+#include "app/abas/ligacaoimpressao.h"
+#include "core/volante.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace kembra {
+
+class Aleatorio;
+class Configuracoes;
+class JanelaOnline;
+
+class AbaImpressaoVolantes : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* parent = nullptr);
+
+    // Whether the game prints on slips at all (the tab is shown); `inicioConcluido`: once start-up is over.
+    static bool visivelPara(const TModalidade& jogo, bool inicioConcluido);
+    // A game was selected: model buttons, their captions and the preselected one, options, Teimosinha.
+    void mostraModalidade(const TModalidade& jogo, bool inicioConcluido);
+    // The tab was shown.
+    void mostrada();
+    // The closure changed (generation, verification, opening, filtering, correction): pool figures and the
+    // print button follow it.
+    void atualizaBolao();
+    // Print mode and margins for the side-game windows, which print through the same engine.
+    OpcoesImpressao opcoes() const;
+    bool espelho() const;
+
+    void leConfiguracoes(const Configuracoes& c);
+    void salvaOpcoes(Configuracoes& c) const;
+
+    // "Aleatório" draws from here; a clock-seeded generator while null.
+    void defineAleatorio(Aleatorio* a) { aleatorio_ = a; }
+
+Q_SIGNALS:
+    void salvarPedido();    // "Salvar Configurações"
+    void espelhoAlterado(); // the mirror bet changes the cost
+
+private:
+    void sRadioButton3Click();
+    void sRadioButton4Click();
+    void sRadioButton5Click();
+    void sCheckBox21Click();
+    void sCheckBox51Click();
+    void sSlider2SliderChange();
+    void sButton18Click();
+    void sButton21Click();
+    void sButton22Click();
+    void sButton23Click();
+    void margemSaiu(QLineEdit* campo);
+    void atualizaLegendaImprimir();
+    void defineTeimosinha(std::initializer_list<const char*> itens);
+    void preencheItens();
+    std::vector<int> itensMarcados() const;
+    int botaoMarcado() const;
+    std::string codigo() const;
+
+    LigacaoImpressao& janela_;
+    Aleatorio* aleatorio_ = nullptr;
+
+    std::array<QRadioButton*, 3> modelos_{}; // sRadioButton3, sRadioButton4, sRadioButton5
+    QCheckBox* sSlider2 = nullptr;
+    QLineEdit* Edit45 = nullptr; // top margin (mm)
+    QLineEdit* Edit46 = nullptr; // left margin (mm)
+    QLabel* Label159 = nullptr;
+    QPushButton* sButton16 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QCheckBox* sCheckBox14 = nullptr;
+    QCheckBox* sCheckBox39 = nullptr;
+    QCheckBox* sCheckBox51 = nullptr;
+    QCheckBox* sCheckBox21 = nullptr;
+    QPushButton* sButton18 = nullptr;
+
+    QGroupBox* sPanel3 = nullptr;
+    QSpinBox* sSpinEdit3 = nullptr;
+    QLineEdit* sCurrencyEdit9 = nullptr;
+    QLineEdit* sCurrencyEdit10 = nullptr;
+    QLineEdit* sCurrencyEdit11 = nullptr;
+    QLineEdit* sCurrencyEdit12 = nullptr;
+    QLineEdit* sCurrencyEdit13 = nullptr;
+    QLabel* sLabel85 = nullptr;
+    QPushButton* sBitBtn18 = nullptr;
+
+    QGroupBox* sPanel9 = nullptr;
+    QLabel* sLabel14 = nullptr;
+    QListWidget* sCheckListBox1 = nullptr;
+    QRadioButton* sRadioButton8 = nullptr;
+    QRadioButton* sRadioButton9 = nullptr;
+    QPushButton* sButton21 = nullptr;
+    QPushButton* sButton22 = nullptr;
+    QPushButton* sButton23 = nullptr;
+    JanelaOnline* online_ = nullptr;
+};
+
+} // namespace kembra
