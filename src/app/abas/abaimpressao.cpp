@@ -66,8 +66,8 @@ AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* pa
     raiz->addLayout(esquerda, 1);
     raiz->addLayout(direita, 1);
 
-    auto* grupoModelos = new QGroupBox(QStringLiteral("Volantes disponíveis para impressão:"));
-    auto* m = new QHBoxLayout(grupoModelos);
+    grupoModelos_ = new QGroupBox(QStringLiteral("Volantes disponíveis para impressão:"));
+    auto* m = new QHBoxLayout(grupoModelos_);
     const char* const nomes[3] = {"sRadioButton3", "sRadioButton4", "sRadioButton5"};
     const char* const legendas[3] = {"2 por bilhete", "Páscoa 2013", "Modelo 3"};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -76,7 +76,7 @@ AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* pa
         m->addWidget(modelos_[i]);
     }
     m->addStretch(1);
-    esquerda->addWidget(grupoModelos);
+    esquerda->addWidget(grupoModelos_);
     connect(modelos_[0], &QRadioButton::toggled, this, [this](bool on) {
         if (on) sRadioButton3Click();
     });
@@ -182,6 +182,10 @@ AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* pa
     sLabel14 = rotulo("sLabel14", QStringLiteral("Selecione os meses"));
     sCheckListBox1 = new QListWidget;
     sCheckListBox1->setObjectName(QStringLiteral("sCheckListBox1"));
+    // Items in columns, so the 80 teams fit without much scrolling.
+    sCheckListBox1->setFlow(QListView::TopToBottom);
+    sCheckListBox1->setWrapping(true);
+    sCheckListBox1->setResizeMode(QListView::Adjust);
     sRadioButton8 = new QRadioButton(QStringLiteral("Sequencial"));
     sRadioButton8->setObjectName(QStringLiteral("sRadioButton8"));
     sRadioButton8->setChecked(true);
@@ -246,6 +250,12 @@ void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicio
     ComboBox2->setCurrentText(QStringLiteral("1"));
     const std::string_view c = jogo.codigomodalidade;
     sButton23->setVisible(c == "TM" || c == "DDS" || c == "MM");
+    mostraGrupoModelos();
+}
+
+void AbaImpressaoVolantes::mostraGrupoModelos() {
+    grupoModelos_->setVisible(
+        std::ranges::any_of(modelos_, [this](QRadioButton* r) { return r->isVisibleTo(grupoModelos_); }));
 }
 
 void AbaImpressaoVolantes::mostrada() {
@@ -289,6 +299,7 @@ void AbaImpressaoVolantes::mostrada() {
         sCheckBox51->setVisible(false);
         sCheckBox51->setChecked(false);
     }
+    mostraGrupoModelos();
     // A hidden A6 option must not change how the slips print.
     if (!sCheckBox21->isVisibleTo(this)) sCheckBox21->setChecked(false);
     sCheckBox21Click();
@@ -362,7 +373,11 @@ void AbaImpressaoVolantes::sCheckBox51Click() {
 }
 
 void AbaImpressaoVolantes::atualizaLegendaImprimir() {
-    sButton18->setText(QStringLiteral("Imprimir\n R$ ") + qs(formataDecimal(janela_.calculavalor(), 2)));
+    defineLegendaImprimir(janela_.calculavalor());
+}
+
+void AbaImpressaoVolantes::defineLegendaImprimir(double custo) {
+    sButton18->setText(QStringLiteral("Imprimir\n R$ ") + qs(formataDecimal(custo, 2)));
 }
 
 void AbaImpressaoVolantes::atualizaBolao() {
@@ -382,14 +397,14 @@ void AbaImpressaoVolantes::atualizaBolao() {
     // Limits of another ticket size would mislead: without a row the fields stay empty.
     sCurrencyEdit12->setText(limite ? qs(formataMoeda(limite->maximoBolao)) : QString());
     sCurrencyEdit13->setText(limite ? QString::number(limite->maximoCotas) : QString());
-    atualizaLegendaImprimir();
+    const double custo = janela_.calculavalor();
+    defineLegendaImprimir(custo);
     if (!sCheckBox51->isChecked()) {
         sLabel85->clear();
         sButton18->setEnabled(true);
         return;
     }
-    const CalculoBolao b =
-        calculaBolao(jogo, fechamento, trevos, janela_.calculavalor(), sSpinEdit3->value());
+    const CalculoBolao b = calculaBolao(jogo, fechamento, trevos, custo, sSpinEdit3->value());
     sCurrencyEdit10->setText(qs(formataMoeda(b.valor)));
     sCurrencyEdit11->setText(QString::number(b.jogos));
     sCurrencyEdit9->setText(qs(formataCota(b.valorCota)));

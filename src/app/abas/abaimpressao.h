@@ -32,6 +32,8 @@ class AbaImpressaoVolantes : public QWidget {
 public:
     explicit AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* parent = nullptr);
 
+    // Every call below reads the game from the window, so the window selects it first.
+
     // Whether the game prints on slips at all (the tab is shown); `inicioConcluido`: once start-up is over.
     static bool visivelPara(const TModalidade& jogo, bool inicioConcluido);
     // A game was selected: model buttons, their captions and the preselected one, options, Teimosinha.
@@ -68,6 +70,8 @@ private:
     void sButton23Click();
     void margemSaiu(QLineEdit* campo);
     void atualizaLegendaImprimir();
+    void defineLegendaImprimir(double custo);
+    void mostraGrupoModelos();
     void defineTeimosinha(std::initializer_list<const char*> itens);
     void preencheItens();
     std::vector<int> itensMarcados() const;
@@ -77,6 +81,7 @@ private:
     LigacaoImpressao& janela_;
     Aleatorio* aleatorio_ = nullptr;
 
+    QGroupBox* grupoModelos_ = nullptr;
     std::array<QRadioButton*, 3> modelos_{}; // sRadioButton3, sRadioButton4, sRadioButton5
     QCheckBox* sSlider2 = nullptr;
     QLineEdit* Edit45 = nullptr; // top margin (mm)
