@@ -4,6 +4,7 @@
 #include "app/conversoes.h"
 #include "app/tsynedit.h"
 
+#include <QFont>
 #include <QVBoxLayout>
 
 namespace kembra {
@@ -19,6 +20,9 @@ JanelaOnline::JanelaOnline(QWidget* pai) : QWidget(pai, Qt::Tool) {
     sLabel19->setWordWrap(true);
     sMemo4 = new TSynEdit;
     sMemo4->setObjectName(QStringLiteral("sMemo4"));
+    QFont numeros(QStringLiteral("Courier New"));
+    numeros.setPixelSize(16);
+    sMemo4->defineFonteNumeros(numeros);
     sButton24 = botao("sButton24", QStringLiteral("Fechar"));
     connect(sButton24, &QPushButton::clicked, this, &QWidget::hide);
     v->addWidget(sLabel19);
