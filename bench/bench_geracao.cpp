@@ -91,6 +91,36 @@ void BM_Enumeracao(benchmark::State& estado) {
 }
 BENCHMARK(BM_Enumeracao)->Unit(benchmark::kMillisecond);
 
+// Rounds of the random search on Lotofácil, 14 if 15, with a closure of the given size. A filter refusing
+// every ticket keeps the size fixed. Arguments: tickets, and 1 to force the scan.
+class RecusaTudo : public TesteFiltro {
+public:
+    bool mantem(std::string_view) override { return false; }
+};
+void BM_BuscaLotofacil(benchmark::State& estado) {
+    EntradaGeracao e;
+    e.criterio = {25, 15, 14, 15, 0, 1};
+    for (int n = 1; n <= 25; ++n) e.tabelavariaveis.push_back(doisdigitos(n));
+    RecusaTudo recusa;
+    e.filtro = &recusa;
+    e.caminho = estado.range(1) ? CaminhoContagem::varredura : CaminhoContagem::automatico;
+    AleatorioPadrao gerador(5);
+    std::vector<std::string> linhas;
+    while (linhas.size() < static_cast<std::size_t>(estado.range(0))) {
+        Mascara m;
+        while (m.conta() < 15) m.marca(gerador.entre(1, 25));
+        linhas.push_back(textoDe(m));
+    }
+    std::atomic<bool> parado{false};
+    ProgressoGeracao prog;
+    AleatorioPadrao rng(3);
+    BuscaAleatoria busca(e, linhas, rng, parado, prog);
+    for (auto _ : estado) benchmark::DoNotOptimize(busca.rodada());
+    estado.counters["indice"] = busca.porIndice();
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(BM_BuscaLotofacil)->Args({100, 0})->Args({10000, 0})->Args({100, 1})->Args({10000, 1});
+
 } // namespace
 
 BENCHMARK_MAIN();

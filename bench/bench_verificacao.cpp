@@ -112,3 +112,65 @@ void BM_VerificacaoCompletar(benchmark::State& estado) {
 BENCHMARK(BM_VerificacaoCompletar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+namespace {
+
+// Random tickets of k numbers out of 1..n.
+std::vector<std::string> bilhetesAleatorios(std::size_t quantos, int n, int k, std::uint64_t semente) {
+    AleatorioPadrao rng(semente);
+    std::vector<std::string> r;
+    while (r.size() < quantos) {
+        Mascara m;
+        while (m.conta() < k)
+            m.marca(rng.entre(1, n));
+        r.push_back(textoDe(m));
+    }
+    return r;
+}
+
+void verificaPool(benchmark::State& estado, EntradaVerificacao e, const std::vector<std::string>& linhas,
+                  std::uint64_t sorteios) {
+    AleatorioPadrao rng(1);
+    ResultadoVerificacao r;
+    for (auto _ : estado) {
+        std::atomic<bool> parado{false};
+        ProgressoVerificacao prog;
+        r = testagarantia(e, linhas, parado, prog, rng);
+        benchmark::DoNotOptimize(r.cobertos);
+    }
+    estado.counters["cobertos"] = static_cast<double>(r.cobertos);
+    estado.counters["indice"] = r.porIndice;
+    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(sorteios));
+}
+
+// Mega-Sena on the whole pool, 4 if 6 over 50,063,860 draws. Arguments: tickets, and 1 to force the scan.
+void BM_MegaSena60(benchmark::State& estado) {
+    EntradaVerificacao e;
+    e.criterio = {60, 6, 4, 6, 0, 1};
+    for (int n = 1; n <= 60; ++n)
+        e.tabelavariaveis.push_back(doisdigitos(n));
+    e.caminho = estado.range(1) ? CaminhoContagem::varredura : CaminhoContagem::automatico;
+    verificaPool(estado, e, bilhetesAleatorios(static_cast<std::size_t>(estado.range(0)), 60, 6, 7),
+                 50063860);
+}
+BENCHMARK(BM_MegaSena60)
+    ->Args({200, 0})
+    ->Args({2000, 0})
+    ->Args({200, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Lotofácil, 14 if 15 over 3,268,760 draws with 20,000 tickets, on two threads.
+void BM_Lotofacil20000(benchmark::State& estado) {
+    EntradaVerificacao e;
+    e.criterio = {25, 15, 14, 15, 0, 1};
+    for (int n = 1; n <= 25; ++n)
+        e.tabelavariaveis.push_back(doisdigitos(n));
+    e.threads = 2;
+    verificaPool(estado, e, bilhetesAleatorios(20000, 25, 15, 8), 3268760);
+}
+BENCHMARK(BM_Lotofacil20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

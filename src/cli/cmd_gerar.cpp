@@ -7,6 +7,7 @@
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/geracao.h"
+#include "core/verificacao.h"
 #include "core/matriz.h"
 #include "core/validacao.h"
 #include "platform/texto.h"
@@ -18,10 +19,41 @@
 
 namespace kembra::cli {
 
+namespace {
+
+// Runs the search; whenever no ticket was added for a second, verifies the closure, and stops once it covers
+// every draw. Returns the verification text that ended it, nothing when it ended otherwise.
+std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const EntradaGeracao& e,
+                                            std::atomic<bool>& parado, ProgressoGeracao& prog, Aleatorio& rng) {
+    using relogio = std::chrono::steady_clock;
+    auto ultimo = relogio::now();
+    std::size_t linhas = prog.linhas;
+    for (std::uint64_t rodada = 1; busca.rodada(); ++rodada) {
+        if (rodada % 1024 != 0) continue;
+        if (prog.linhas != linhas) {
+            linhas = prog.linhas;
+            ultimo = relogio::now();
+            continue;
+        }
+        if (relogio::now() - ultimo < std::chrono::seconds(1)) continue;
+        EntradaVerificacao v;
+        v.criterio = e.criterio;
+        v.tabelavariaveis = e.tabelavariaveis;
+        v.fixos = e.fixos;
+        ProgressoVerificacao pv;
+        const ResultadoVerificacao r = testagarantia(v, busca.fechamento(), parado, pv, rng);
+        if (r.garantido) return r.rotulo;
+        ultimo = relogio::now();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int comandoGerar(const std::vector<std::string>& args) {
     std::set<std::string> aceitas = kOpcoesCriterio;
     aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes", "--saida", "--filtro"});
-    const Opcoes op(args, aceitas, {"--usar-matriz"});
+    const Opcoes op(args, aceitas, {"--usar-matriz", "--ate-garantir"});
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
     const int universo = lido.universo;
@@ -123,6 +155,7 @@ int comandoGerar(const std::vector<std::string>& args) {
     ProgressoGeracao prog;
     std::vector<std::string> fechamento;
     std::string rotulo;
+    std::string rotuloVerificacao; // --ate-garantir: the verification that ended the search
     int status = 0;
     if (matriz) {
         std::cerr << kMensagemCarregandoMatriz << '\n';
@@ -140,9 +173,18 @@ int comandoGerar(const std::vector<std::string>& args) {
         fechamento = prog.retira();
         rotulo = textoEnumeracaoFinal(fechamento.size(), false, 0);
     } else {
+        const bool ateGarantir = op.tem("--ate-garantir");
+        // The search never ends by itself: say what ends it before the user waits on a silent terminal.
+        std::cerr << "A busca não termina sozinha: segue até "
+                  << (ateGarantir ? "a verificação garantir o fechamento, " : "") << "--max (bilhetes), "
+                  << "--segundos ou Ctrl+C.\n";
         BuscaAleatoria busca(e, {}, *rng, parado, prog);
         try {
-            busca.executa();
+            if (ateGarantir) {
+                if (const auto r = buscaAteGarantir(busca, e, parado, prog, *rng)) rotuloVerificacao = *r;
+            } else {
+                busca.executa();
+            }
         } catch (const ErroArquitetura32&) {
             std::cerr << kMensagem32BitsGerar << '\n';
             status = 1;
@@ -157,6 +199,7 @@ int comandoGerar(const std::vector<std::string>& args) {
         imprimeBilhetes(fechamento);
     }
     std::cerr << rotulo << '\n';
+    if (!rotuloVerificacao.empty()) std::cerr << rotuloVerificacao << '\n';
     if (filtro && relataFiltro(*filtro, prog.descartes) != 0) status = 1;
     return status;
 }

@@ -15,6 +15,7 @@ const char* const kUso =
     "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
     "        [--usar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf] [--saida ARQUIVO.txt]\n"
+    "        [--ate-garantir]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace kembra {
 
@@ -49,12 +50,67 @@ BuscaAleatoria::BuscaAleatoria(EntradaGeracao entrada, std::vector<std::string> 
         }
     }
     prog_.linhas = textos_.size();
+
+    // Chosen numbers ascending, so that a candidate's numbers give ascending elements.
+    const Mascara escolhidos = [&] {
+        Mascara m = fixos_;
+        for (const auto& v : tabelaMascaras_) m |= v;
+        return m;
+    }();
+    elemento_.fill(-1);
+    int universo = 0;
+    for (int x = 1; x <= 100; ++x)
+        if (escolhidos.tem(x)) elemento_[static_cast<std::size_t>(x)] = universo++;
+    const TCriterio& c = e_.criterio;
+    indicePossivel_ = e_.caminho != CaminhoContagem::varredura && indiceExato(c.condicao, g, c.premios) &&
+                      IndiceSubconjuntos::bytes(universo, g, static_cast<std::uint32_t>(c.premios)) <=
+                          e_.orcamentoIndice;
+    atualizaIndice();
+}
+
+
+void BuscaAleatoria::atualizaIndice() {
+    if (indice_ || !indicePossivel_) return;
+    const TCriterio& c = e_.criterio;
+    // A round walks C(condicao, g) subsets of g elements on the index and each new ticket adds C(marcado, g)
+    // of them; the scan compares every line once.
+    const auto linhas = static_cast<long double>(mascaras_.size());
+    const auto passos = static_cast<long double>(IndiceSubconjuntos::binomial(c.condicao, c.garantia)) *
+                        std::max(1, c.garantia);
+    if (e_.caminho == CaminhoContagem::automatico &&
+        (passos >= linhas ||
+         static_cast<long double>(IndiceSubconjuntos::binomial(c.marcado, c.garantia)) >= linhas))
+        return;
+    int universo = 0;
+    for (int el : elemento_) universo += el >= 0;
+    indice_.emplace(universo, c.garantia, static_cast<std::uint32_t>(c.premios));
+    for (const auto& m : mascaras_) {
+        const auto el = elementosDe(m, elemento_);
+        indice_->acrescenta(el.data(), el.n);
+    }
+}
+
+void BuscaAleatoria::acrescenta(const Mascara& m, std::string texto) {
+    mascaras_.push_back(m);
+    textos_.push_back(texto);
+    prog_.publica(std::move(texto));
+    prog_.linhas = textos_.size();
+    if (indice_) {
+        const auto el = elementosDe(m, elemento_);
+        indice_->acrescenta(el.data(), el.n);
+    } else {
+        atualizaIndice();
+    }
 }
 
 bool BuscaAleatoria::cobre(const Mascara& t) const {
     const int g = e_.criterio.garantia;
-    const int c = e_.criterio.condicaoVariavel();
     const std::int64_t p = e_.criterio.premios;
+    if (indice_) {
+        const auto el = elementosDe(t, elemento_);
+        return indice_->conta(el.data(), el.n, static_cast<std::uint64_t>(p)) >=
+               static_cast<std::uint64_t>(p);
+    }
     std::int64_t premios = 0;
     for (auto it = mascaras_.rbegin(); it != mascaras_.rend(); ++it) {
         const int e = acertos(*it, t);
@@ -62,7 +118,7 @@ bool BuscaAleatoria::cobre(const Mascara& t) const {
         const auto& premio = premioPorAcerto_[static_cast<std::size_t>(e)];
         if (!premio) throw ErroArquitetura32();
         premios += *premio;
-        if (premios >= p || e >= c) return true;
+        if (premios >= p) return true;
     }
     return false;
 }
@@ -101,10 +157,7 @@ bool BuscaAleatoria::rodada() {
             if (e_.filtro && !e_.filtro->mantem(bilhete)) {
                 ++prog_.descartes;
             } else {
-                mascaras_.push_back(a);
-                textos_.push_back(bilhete);
-                prog_.publica(std::move(bilhete));
-                prog_.linhas = textos_.size();
+                acrescenta(a, std::move(bilhete));
             }
         }
     }

@@ -5,7 +5,9 @@
 #include "aleatorio.h"
 #include "bilhete.h"
 #include "filtro.h"
+#include "indicesubconjuntos.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -23,6 +25,8 @@ struct EntradaGeracao {
     bool limiteAtivo = false;                 // "Ativar"
     int limite = 10;                          // sSpinEdit1
     TesteFiltro* filtro = nullptr;            // null while "Ativar filtro" is off
+    CaminhoContagem caminho = CaminhoContagem::automatico; // how the search counts prizes
+    std::size_t orcamentoIndice = kOrcamentoIndice;
 };
 
 // Progress shared between the worker and the window: counters read on the tick, and the tickets
@@ -56,10 +60,16 @@ public:
     bool rodada();
     // The closure as the editor shows it, newest first.
     std::vector<std::string> fechamento() const;
-    // Whether the closure already covers the candidate draw t (the scan of every round).
+    // Whether the closure already covers the candidate draw t (the test of every round).
     bool cobre(const Mascara& t) const;
+    // Whether the prizes are now counted on the subset index of the closure.
+    bool porIndice() const { return indice_.has_value(); }
 
 private:
+    // Builds the index once the closure outgrows its look-ups, then keeps it up to date.
+    void atualizaIndice();
+    void acrescenta(const Mascara& m, std::string texto);
+
     EntradaGeracao e_;
     Aleatorio& rng_;
     std::atomic<bool>& parado_;
@@ -71,6 +81,9 @@ private:
     std::string fixosTexto_;
     Mascara acumulador_;
     std::vector<std::optional<std::int32_t>> premioPorAcerto_; // combinacao(E, g) as 32 bits, or failure
+    std::array<int, 101> elemento_{};                          // index element of each chosen number
+    bool indicePossivel_ = false;
+    std::optional<IndiceSubconjuntos> indice_;
 };
 
 // Path B: every combination of the variable numbers, appended in lexicographic order.
@@ -81,7 +94,8 @@ bool geracompleto(const EntradaGeracao& entrada, std::atomic<bool>& parado, Prog
 std::string problemaCriterio(const TCriterio& c, int universo);
 
 // Label2 texts.
-std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, bool filtroAtivo, std::size_t descartes);
+std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, bool filtroAtivo,
+                       std::size_t descartes);
 std::string textoEnumeracaoParcial(std::size_t linhas, std::size_t descartes);
 std::string textoEnumeracaoFinal(std::size_t linhas, bool filtroAtivo, std::size_t descartes);
 std::string textoClassificacao(std::size_t agora, std::size_t antes);

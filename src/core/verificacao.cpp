@@ -234,13 +234,89 @@ public:
             }
         }
 
+        elem_.fill(-1);
+        int elemento = 0;
+        for (int x : numerosFixos_)
+            elem_[static_cast<std::size_t>(x)] = elemento++;
+        for (int x : numerosVar_)
+            elem_[static_cast<std::size_t>(x)] = elemento++;
+
         mascaras_.reserve(linhas_.size());
         inexata_.reserve(linhas_.size());
         for (const auto& l : linhas_)
             acrescentaMascara(l);
+        if (usaIndice(e)) {
+            indice_.emplace(elemento, g_, static_cast<std::uint32_t>(p_));
+            for (const auto& l : linhas_)
+                acrescentaAoIndice(mascaraDe(l));
+        }
     }
 
     bool algumaInexata() const { return inexatas_ > 0; }
+    bool porIndice() const { return indice_.has_value(); }
+
+    // The same run as percorre, each draw's prizes summed on the subset index. Draws come in runs that
+    // differ only in their largest element: the rest of the sum is taken once per run.
+    Contagem percorreIndice(std::vector<int> pos, std::uint64_t quantidade, const std::atomic<bool>& falhou) {
+        const auto k = static_cast<std::size_t>(k_);
+        const auto f = numerosFixos_.size();
+        const auto d = f + k;
+        std::vector<int> el(d);
+        for (std::size_t i = 0; i < f; ++i)
+            el[i] = static_cast<int>(i);
+        for (std::size_t i = 0; i < k; ++i)
+            el[f + i] = static_cast<int>(f) + pos[i] - 1;
+        const auto alvo = static_cast<std::uint64_t>(p_);
+        if (d == 0) {
+            const auto vazio = [&] { return indice_->conta(el.data(), 0, alvo) >= alvo; };
+            return sorteios(
+                pos, quantidade, falhou, vazio, [] {}, [](std::size_t) {});
+        }
+        IndiceSubconjuntos::Sequencia seq;
+        const int prefixo = static_cast<int>(d - 1);
+        int desde = 0; // first prefix element changed since the last preparation
+        const auto prepara = [&] {
+            if (desde < prefixo) seq.prepara(*indice_, el.data(), prefixo, desde, alvo);
+            desde = prefixo;
+        };
+        const auto avancou = [&](std::size_t m) {
+            for (std::size_t j = m; j < k; ++j)
+                el[f + j] = static_cast<int>(f) + pos[j] - 1;
+            desde = std::min(desde, static_cast<int>(f + m));
+        };
+        seq.prepara(*indice_, el.data(), prefixo, 0, alvo);
+        desde = prefixo;
+        if (completar_ || k == 0) {
+            const auto testa = [&] {
+                prepara();
+                return seq.conta(*indice_, el[d - 1], alvo) >= alvo;
+            };
+            const auto completou = [&] { seq.recontaBase(*indice_, alvo); };
+            return sorteios(pos, quantidade, falhou, testa, completou, avancou);
+        }
+
+        // Without completion the index stays as it is: a whole run of the last position at once.
+        const int ultimo = static_cast<int>(f) + n_ - 1;
+        Contagem feito, pendente;
+        for (std::uint64_t resta = quantidade; resta > 0;) {
+            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+            prepara();
+            const int x = el[d - 1];
+            const auto q =
+                static_cast<int>(std::min<std::uint64_t>(resta, static_cast<std::uint64_t>(ultimo - x + 1)));
+            const std::uint64_t cobertos = seq.cobertos(*indice_, x, q, alvo);
+            pendente.total += static_cast<std::uint64_t>(q);
+            pendente.naoFechados += static_cast<std::uint64_t>(q) - cobertos;
+            if (pendente.total >= 4096) publicaContagem(feito, pendente);
+            resta -= static_cast<std::uint64_t>(q);
+            pos[k - 1] += q - 1;
+            const int m = avanca(pos);
+            if (m < 0) break;
+            avancou(static_cast<std::size_t>(m));
+        }
+        publicaContagem(feito, pendente);
+        return feito;
+    }
 
     // Runs `quantidade` draws in lexicographic order from the subset `pos`, or until the subsets end.
     template <bool ComTexto>
@@ -250,42 +326,92 @@ public:
         prefixo[0] = fixos_;
         for (std::size_t i = 0; i < k; ++i)
             prefixo[i + 1] = prefixo[i] | var_[static_cast<std::size_t>(pos[i] - 1)];
-        Contagem feito, pendente;
         std::string sorteioTexto;
-        for (std::uint64_t i = 0; i < quantidade; ++i) {
-            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+        const auto testa = [&] {
             sorteioTexto.clear();
-            const Varredura v = varre<ComTexto>(prefixo[k], pos, sorteioTexto);
-            bool coberto = v.coberto;
-            if (!v.parou && completar_) {
-                completa(pos);
-                if (p_ == 1) coberto = true;
-            }
-            ++pendente.total;
-            if (!coberto) ++pendente.naoFechados;
-            if (pendente.total == 4096) publicaContagem(feito, pendente);
-
-            int m = k_ - 1;
-            while (m >= 0 && pos[static_cast<std::size_t>(m)] == n_ - (k_ - 1 - m))
-                --m;
-            if (m < 0) break;
-            ++pos[static_cast<std::size_t>(m)];
-            for (std::size_t j = static_cast<std::size_t>(m) + 1; j < k; ++j)
-                pos[j] = pos[j - 1] + 1;
-            for (std::size_t j = static_cast<std::size_t>(m); j < k; ++j)
+            return varre<ComTexto>(prefixo[k], pos, sorteioTexto);
+        };
+        const auto avancou = [&](std::size_t m) {
+            for (std::size_t j = m; j < k; ++j)
                 prefixo[j + 1] = prefixo[j] | var_[static_cast<std::size_t>(pos[j] - 1)];
-        }
-        publicaContagem(feito, pendente);
-        return feito;
+        };
+        return sorteios(
+            pos, quantidade, falhou, testa, [] {}, avancou);
     }
 
     std::size_t acrescentados() const { return acrescentados_; }
 
 private:
-    struct Varredura {
-        bool coberto; // prize count reached `premios`
-        bool parou;   // the scan stopped before the first line
-    };
+    // The draws of a range in order: `testa` tells whether the current one is covered, `completou` follows a
+    // completion ticket, `avancou(m)` follows a change of the positions from m on.
+    template <class Testa, class Completou, class Avancou>
+    Contagem sorteios(std::vector<int>& pos, std::uint64_t quantidade, const std::atomic<bool>& falhou,
+                      Testa&& testa, Completou&& completou, Avancou&& avancou) {
+        Contagem feito, pendente;
+        for (std::uint64_t i = 0; i < quantidade; ++i) {
+            if (parado_.load(std::memory_order_relaxed) || falhou.load(std::memory_order_relaxed)) break;
+            bool coberto = testa();
+            if (!coberto && completar_) {
+                completa(pos);
+                completou();
+                if (p_ == 1) coberto = true;
+            }
+            ++pendente.total;
+            if (!coberto) ++pendente.naoFechados;
+            if (pendente.total == 4096) publicaContagem(feito, pendente);
+            const int m = avanca(pos);
+            if (m < 0) break;
+            avancou(static_cast<std::size_t>(m));
+        }
+        publicaContagem(feito, pendente);
+        return feito;
+    }
+
+    // Next draw in lexicographic order; the first position that changed, or -1 after the last draw.
+    int avanca(std::vector<int>& pos) const {
+        int m = k_ - 1;
+        while (m >= 0 && pos[static_cast<std::size_t>(m)] == n_ - (k_ - 1 - m))
+            --m;
+        if (m < 0) return m;
+        ++pos[static_cast<std::size_t>(m)];
+        for (std::size_t j = static_cast<std::size_t>(m) + 1; j < static_cast<std::size_t>(k_); ++j)
+            pos[j] = pos[j - 1] + 1;
+        return m;
+    }
+
+    // The index counts exactly what the scan counts only when every line is a canonical ticket and no
+    // prize of a draw can fail its 32-bit conversion; within the budget it is taken when it pays.
+    bool usaIndice(const EntradaVerificacao& e) const {
+        if (e.caminho == CaminhoContagem::varredura || inexatas_ > 0) return false;
+        const int universo = static_cast<int>(numerosFixos_.size() + numerosVar_.size());
+        const int d = static_cast<int>(numerosFixos_.size()) + k_;
+        if (!indiceExato(d, g_, p_) ||
+            IndiceSubconjuntos::bytes(universo, g_, static_cast<std::uint32_t>(p_)) > e.orcamentoIndice)
+            return false;
+        if (e.caminho == CaminhoContagem::indice) return true;
+        const std::uint64_t sorteios = IndiceSubconjuntos::binomial(n_, k_);
+        std::size_t linhas = linhas_.size();
+        if (completar_) {
+            // Completion grows the closure to at least the draws over the most draws one ticket covers.
+            const int f = static_cast<int>(numerosFixos_.size());
+            const int kv = std::clamp(marcado_ - f, 0, n_);
+            long double cobre = 0;
+            for (int acertos = std::max(0, g_ - f); acertos <= std::min(kv, k_); ++acertos)
+                cobre += static_cast<long double>(IndiceSubconjuntos::binomial(kv, acertos)) *
+                         static_cast<long double>(IndiceSubconjuntos::binomial(n_ - kv, k_ - acertos));
+            if (cobre >= 1)
+                linhas =
+                    std::max(linhas, static_cast<std::size_t>(static_cast<long double>(sorteios) / cobre));
+        }
+        return indicePaga(linhas, sorteios, d, g_, marcado_);
+    }
+
+    void acrescentaAoIndice(const Mascara& m) {
+        // Fixed numbers come first among the elements: sorted again.
+        Elementos el = elementosDe(m, elem_);
+        std::sort(el.v.begin(), el.v.begin() + el.n);
+        indice_->acrescenta(el.data(), el.n);
+    }
 
     void acrescentaMascara(const std::string& l) {
         const Mascara m = mascaraDe(l);
@@ -311,9 +437,9 @@ private:
         return s;
     }
 
-    // Newest line first, stopping as soon as the prizes reach `premios` or a line with a prize reaches C.
+    // Newest line first, stopping as soon as the prizes reach `premios`: a draw is covered exactly then.
     template <bool ComTexto>
-    Varredura varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
+    bool varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
         const auto acertosDe = [&](std::size_t i) {
             if constexpr (ComTexto) {
                 if (inexata_[i]) return contaacertos(textoSorteio(pos, sorteioTexto), linhas_[i]);
@@ -327,10 +453,10 @@ private:
                 const int e = acertosDe(i);
                 if (e >= g_) {
                     if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
-                    return {true, true};
+                    return true;
                 }
             }
-            return {false, false};
+            return false;
         }
         std::int64_t premios = 0;
         for (std::size_t i = n; i-- > 0;) {
@@ -338,10 +464,9 @@ private:
             if (e < g_) continue;
             if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
             premios += premio_[static_cast<std::size_t>(e)];
-            if (premios >= p_) return {true, true};
-            if (e >= k_) return {false, true};
+            if (premios >= p_) return true;
         }
-        return {false, false};
+        return false;
     }
 
     // A ticket holding the draw: its numbers in draw order (fixed first), cut or padded with variable
@@ -372,6 +497,7 @@ private:
         std::string bilhete = textoDe(m);
         linhas_.push_back(bilhete);
         acrescentaMascara(bilhete);
+        if (indice_) acrescentaAoIndice(m);
         ++acrescentados_;
         prog_.linhas = linhas_.size();
         prog_.publica(std::move(bilhete));
@@ -397,6 +523,8 @@ private:
     std::vector<std::string> tabela_;
     std::vector<int> numerosFixos_, numerosVar_;
     std::array<int, 101> bit_{};
+    std::array<int, 101> elem_{}; // element of each chosen number in the index: fixed first, then variable
+    std::optional<IndiceSubconjuntos> indice_;
     M fixos_;
     std::vector<M> var_;
     std::array<std::int64_t, 101> premio_{};
@@ -430,7 +558,7 @@ void confereEntrada(const EntradaVerificacao& e) {
 
 template <class M>
 Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, std::atomic<bool>& parado,
-                 ProgressoVerificacao& prog, Aleatorio& rng, std::size_t& acrescentados) {
+                 ProgressoVerificacao& prog, Aleatorio& rng, std::size_t& acrescentados, bool& porIndice) {
     Verificador<M> v(e, linhas, parado, prog, rng);
     const int n = static_cast<int>(e.tabelavariaveis.size());
     const int k = e.criterio.condicaoVariavel();
@@ -439,7 +567,9 @@ Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, 
     for (int i = 0; i < k; ++i)
         primeiro[static_cast<std::size_t>(i)] = i + 1;
 
+    porIndice = v.porIndice();
     const auto corre = [&](std::vector<int> pos, std::uint64_t q, const std::atomic<bool>& falhou) {
+        if (v.porIndice()) return v.percorreIndice(std::move(pos), q, falhou);
         return v.algumaInexata() ? v.template percorre<true>(std::move(pos), q, falhou)
                                  : v.template percorre<false>(std::move(pos), q, falhou);
     };
@@ -507,9 +637,10 @@ ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vecto
     progresso.linhas = fechamento.size();
 
     ResultadoVerificacao r;
-    const Contagem c = entrada.criterio.apostar <= 64
-                           ? executa<Palavra>(entrada, fechamento, parado, progresso, rng, r.acrescentados)
-                           : executa<Larga>(entrada, fechamento, parado, progresso, rng, r.acrescentados);
+    const Contagem c =
+        entrada.criterio.apostar <= 64
+            ? executa<Palavra>(entrada, fechamento, parado, progresso, rng, r.acrescentados, r.porIndice)
+            : executa<Larga>(entrada, fechamento, parado, progresso, rng, r.acrescentados, r.porIndice);
     r.total = c.total;
     r.cobertos = c.total - c.naoFechados;
     r.interrompido = parado.load();

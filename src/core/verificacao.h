@@ -5,6 +5,7 @@
 #include "aleatorio.h"
 #include "bilhete.h"
 #include "filtro.h"
+#include "indicesubconjuntos.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,6 +23,8 @@ struct EntradaVerificacao {
     bool completar = false;                   // "Completar"
     TesteFiltro* filtro = nullptr;            // null while "Ativar filtro" is off; applied when writing back
     unsigned threads = 0;                     // workers without "Completar"; 0 = every core
+    CaminhoContagem caminho = CaminhoContagem::automatico;
+    std::size_t orcamentoIndice = kOrcamentoIndice; // largest subset index, in bytes
 };
 
 // Progress shared between the workers and the window, read on the display tick.
@@ -55,7 +58,8 @@ struct ResultadoVerificacao {
     // The run completed the closure and measured 100 %: the closure may be stored as the smallest matrix
     // (the caller still checks its own option and the stored count).
     bool completouCem = false;
-    std::string rotulo; // final Label2
+    bool porIndice = false; // prizes counted on the subset index rather than by scanning the tickets
+    std::string rotulo;     // final Label2
 };
 
 // testagarantia. `fechamento` is the closure as the editor holds it, top first. Without "Completar" the

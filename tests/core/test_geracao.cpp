@@ -255,3 +255,63 @@ TEST(Correcao, ListaComParadoEFiltro) {
     parado = true;
     EXPECT_TRUE(corrigeedicao(linhas, 3, nullptr, parado).bilhetes.empty());
 }
+
+// The search finds the same tickets whether it counts prizes on the subset index or by scanning, and
+// turns to the index once its closure outgrows the look-ups of a round.
+TEST(Busca, IndiceEVarreduraAchamOsMesmosBilhetes) {
+    struct Caso {
+        int variaveis, marcado, garantia, condicao;
+        std::string fixos;
+        int premios;
+        bool filtro;
+    };
+    const Caso casos[] = {
+        {20, 6, 4, 6, "", 1, false},   {14, 6, 3, 6, " 02 00", 5, false}, {16, 6, 3, 5, " 12", 2, true},
+        {18, 8, 4, 8, "", 3, false},   {12, 6, 2, 4, " 01", 10, false},   {25, 15, 14, 15, "", 1, false},
+        {10, 5, 0, 3, "", 4, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.variaveis) + " fixos '" + c.fixos + "' P=" + std::to_string(c.premios));
+        std::vector<std::string> fechamentos[2];
+        const CaminhoContagem caminhos[] = {CaminhoContagem::varredura, CaminhoContagem::indice};
+        for (int i = 0; i < 2; ++i) {
+            EntradaGeracao e = entrada(c.variaveis, c.marcado, c.garantia, c.condicao, c.fixos, c.premios);
+            SoComDoze filtro;
+            if (c.filtro) {
+                e.tabelavariaveis[0] = "12";
+                e.filtro = &filtro;
+            }
+            e.caminho = caminhos[i];
+            std::atomic<bool> parado{false};
+            ProgressoGeracao prog;
+            AleatorioPadrao rng(21);
+            BuscaAleatoria busca(e, {" 11 13 15 17 19 21 23 25", " 13 15"}, rng, parado, prog);
+            EXPECT_EQ(busca.porIndice(), i == 1);
+            for (int r = 0; r < 3000; ++r) busca.rodada();
+            fechamentos[i] = busca.fechamento();
+        }
+        EXPECT_EQ(fechamentos[1], fechamentos[0]);
+        EXPECT_GT(fechamentos[0].size(), 3u); // the search added tickets
+    }
+
+    // Automatic: the scan while the closure is smaller than the 15 look-ups of 4 if 6 (60 steps), the index
+    // after.
+    EntradaGeracao e = entrada(30, 6, 4, 6);
+    std::atomic<bool> parado{false};
+    ProgressoGeracao prog;
+    AleatorioPadrao rng(4);
+    BuscaAleatoria busca(e, {}, rng, parado, prog);
+    while (busca.fechamento().size() < 60) {
+        EXPECT_FALSE(busca.porIndice());
+        busca.rodada();
+    }
+    while (busca.fechamento().size() < 61) busca.rodada();
+    EXPECT_TRUE(busca.porIndice());
+
+    // Beyond the budget the index is never built.
+    e.orcamentoIndice = 100;
+    BuscaAleatoria pequena(e, {}, rng, parado, prog);
+    for (int r = 0; r < 2000; ++r) pequena.rodada();
+    EXPECT_GT(pequena.fechamento().size(), 61u);
+    EXPECT_FALSE(pequena.porIndice());
+}

@@ -1,3 +1,5 @@
+#include "core/csn.h"
+#include "core/geracao.h"
 #include "core/verificacao.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +63,7 @@ Oraculo oraculo(const EntradaVerificacao& e, std::vector<std::string> linhas) {
             const int acertos = contaacertos(d, linhas[i]);
             if (acertos < g) continue;
             premios += acertos > g ? inteiro32(combinacao(acertos, g)) : 1;
-            if (premios >= p || acertos >= k) {
+            if (premios >= p) {
                 parou = true;
                 break;
             }
@@ -136,6 +138,31 @@ EntradaVerificacao megasena10(bool completar, unsigned threads) {
     return e;
 }
 
+// Draws covered when every line's prizes are counted, no scan stopping early: the reference count.
+std::uint64_t cobertosForcaBruta(const EntradaVerificacao& e, const std::vector<std::string>& linhas) {
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const int g = e.criterio.garantia;
+    std::vector<Mascara> ms;
+    for (const auto& l : linhas)
+        ms.push_back(mascaraDe(l));
+    std::vector<int> pos(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        pos[static_cast<std::size_t>(i)] = i + 1;
+    std::uint64_t cobertos = 0;
+    for (;;) {
+        Mascara d = mascaraDe(e.fixos);
+        for (int x : pos)
+            d |= mascaraDe(" " + e.tabelavariaveis[static_cast<std::size_t>(x - 1)]);
+        std::uint64_t premios = 0;
+        for (const auto& m : ms)
+            if (acertos(m, d) >= g) premios += static_cast<std::uint64_t>(binomialExato(acertos(m, d), g));
+        cobertos += premios >= static_cast<std::uint64_t>(e.criterio.premios);
+        if (!proximaCombinacao(pos, n)) break;
+    }
+    return cobertos;
+}
+
 class SemOnze : public TesteFiltro {
 public:
     bool mantem(std::string_view b) override { return !mascaraDe(b).tem(11); }
@@ -184,6 +211,51 @@ TEST(Verificacao, FechamentoCompletoDe210) {
             EXPECT_EQ(prog.textoParcial(), std::to_string(esperado.size()) + ". Sendo " +
                                                std::to_string(210 - r.cobertos) +
                                                " não fechados em 210 sorteios não repetidos.");
+        }
+}
+
+// A draw is covered exactly when its prizes reach `premios`, however many fixed numbers the hits include;
+// the search's own coverage test agrees draw by draw.
+TEST(Verificacao, PremiosContadosAteAlcancar) {
+    const char* const fixos[] = {"", " 05", " 05 00", " 03 05 07"};
+    for (const char* f : fixos)
+        for (int premios : {1, 2, 3, 5, 10}) {
+            const Criterio c{12, 6, 3, 6, f, premios};
+            SCOPED_TRACE(std::string("fixos '") + f + "' P=" + std::to_string(premios));
+            const EntradaVerificacao e = entrada(c);
+            const auto linhas = fechamentoAleatorio(e, 40, 11);
+            const auto r = verifica(e, linhas);
+            EXPECT_EQ(r.cobertos, cobertosForcaBruta(e, linhas));
+
+            EntradaGeracao eg;
+            eg.criterio = e.criterio;
+            eg.tabelavariaveis = e.tabelavariaveis;
+            eg.fixos = e.fixos;
+            std::atomic<bool> parado{false};
+            ProgressoGeracao prog;
+            AleatorioPadrao rng(1);
+            // The search lists newest first; the order does not change a count.
+            const BuscaAleatoria busca(eg, linhas, rng, parado, prog);
+            std::uint64_t cobertosBusca = 0;
+            std::vector<int> pos(static_cast<std::size_t>(e.criterio.condicaoVariavel()));
+            for (std::size_t i = 0; i < pos.size(); ++i)
+                pos[i] = static_cast<int>(i) + 1;
+            do {
+                Mascara d = mascaraDe(e.fixos);
+                for (int x : pos)
+                    d |= mascaraDe(" " + e.tabelavariaveis[static_cast<std::size_t>(x - 1)]);
+                cobertosBusca += busca.cobre(d);
+            } while (proximaCombinacao(pos, 12));
+            EXPECT_EQ(cobertosBusca, r.cobertos);
+
+            // Completion only adds tickets: verifying its closure again never finds fewer covered draws.
+            const auto completado = verifica(entrada(c, true), linhas);
+            const auto deNovo = verifica(e, completado.fechamento);
+            EXPECT_GE(deNovo.cobertos, completado.cobertos);
+            EXPECT_EQ(deNovo.cobertos, cobertosForcaBruta(e, completado.fechamento));
+            if (premios == 1) {
+                EXPECT_TRUE(deNovo.garantido);
+            }
         }
 }
 
@@ -434,4 +506,144 @@ TEST(Verificacao, TabelasQueNaoConferemComOCriterio) {
     e.criterio.fixo = 2;
     e.criterio.apostar = 12;
     EXPECT_THROW(verifica(e, {" 11 13"}), std::invalid_argument);
+}
+
+// The subset index and the scan give the same counts and the same closure, with or without completion,
+// threads or the filter.
+TEST(Verificacao, IndiceContaComoAVarredura) {
+    struct Caso {
+        Criterio c;
+        bool completar;
+        bool filtro;
+    };
+    const Caso casos[] = {
+        {{20, 6, 4, 6, "", 1}, false, false},
+        {{18, 8, 5, 7, " 02 00", 1}, false, true}, // fixed numbers, 100 among them
+        {{16, 6, 3, 5, "", 2}, false, false},
+        {{15, 10, 6, 9, " 04", 3}, false, true},
+        {{16, 5, 3, 6, "", 2}, false, false},     // condition above ticket size
+        {{70, 10, 2, 3, " 01", 1}, false, false}, // more than 64 chosen numbers
+        {{25, 6, 0, 3, "", 4}, false, false},     // guarantee 0
+        {{12, 6, 3, 6, " 05 00", 10}, false, false},
+        {{14, 6, 2, 5, " 11", 7}, false, true},
+        {{10, 6, 2, 6, "", 300}, false, false},    // counters wider than a byte
+        {{4, 6, 4, 6, " 01 00", 1}, false, false}, // the draw holds every chosen number
+        {{14, 6, 4, 6, "", 1}, true, false},
+        {{12, 7, 5, 7, " 03 00", 1}, true, true},
+        {{13, 6, 4, 6, "", 2}, true, false},
+        {{12, 5, 4, 7, "", 1}, true, false},
+        {{14, 6, 5, 6, " 05", 5}, true, false},
+        {{12, 6, 3, 4, " 02", 1}, true, false}, // padded completion tickets
+    };
+    SemOnze filtro;
+    for (const auto& [c, completar, comFiltro] : casos) {
+        for (unsigned threads : {1u, 3u}) {
+            SCOPED_TRACE("N=" + std::to_string(c.variaveis) + " fixos '" + c.fixos +
+                         "' P=" + std::to_string(c.premios) + (completar ? " completar" : "") +
+                         (comFiltro ? " filtro" : "") + " threads " + std::to_string(threads));
+            EntradaVerificacao e = entrada(c, completar, threads);
+            if (comFiltro) e.filtro = &filtro;
+            const auto linhas = fechamentoAleatorio(e, 30, 5);
+            e.caminho = CaminhoContagem::varredura;
+            ProgressoVerificacao pv, pi;
+            const auto v = verifica(e, linhas, &pv, 3);
+            e.caminho = CaminhoContagem::indice;
+            const auto i = verifica(e, linhas, &pi, 3);
+            EXPECT_FALSE(v.porIndice);
+            EXPECT_TRUE(i.porIndice);
+            EXPECT_EQ(i.total, v.total);
+            EXPECT_EQ(i.cobertos, v.cobertos);
+            EXPECT_EQ(i.fechamento, v.fechamento);
+            EXPECT_EQ(i.acrescentados, v.acrescentados);
+            EXPECT_EQ(i.descartes, v.descartes);
+            EXPECT_EQ(i.rotulo, v.rotulo);
+            EXPECT_EQ(pi.naoFechados, pv.naoFechados);
+            if (!completar) {
+                EXPECT_EQ(v.cobertos, cobertosForcaBruta(entrada(c), linhas));
+            }
+        }
+    }
+}
+
+// The index is taken when it pays and within its budget, and never where a scan would count differently.
+TEST(Verificacao, EscolhaDoCaminho) {
+    struct Caso {
+        const char* nome;
+        Criterio c;
+        std::size_t linhas;
+        CaminhoContagem caminho;
+        std::size_t orcamento;
+        bool porIndice;
+    };
+    constexpr auto automatico = CaminhoContagem::automatico;
+    const Caso casos[] = {
+        {"many tickets", {20, 6, 4, 6, "", 1}, 200, automatico, kOrcamentoIndice, true},
+        {"fewer tickets than look-ups", {20, 6, 4, 6, "", 1}, 10, automatico, kOrcamentoIndice, false},
+        {"table beyond the budget", {20, 6, 4, 6, "", 1}, 200, automatico, 100, false},
+        {"forced beyond the budget", {20, 6, 4, 6, "", 1}, 200, CaminhoContagem::indice, 100, false},
+        {"forced, not paying", {20, 6, 4, 6, "", 1}, 10, CaminhoContagem::indice, kOrcamentoIndice, true},
+        {"premios beyond a counter",
+         {20, 6, 1, 6, "", 70000},
+         200,
+         CaminhoContagem::indice,
+         kOrcamentoIndice,
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EntradaVerificacao e = entrada(c.c);
+        e.caminho = c.caminho;
+        e.orcamentoIndice = c.orcamento;
+        EXPECT_EQ(verifica(e, fechamentoAleatorio(e, c.linhas, 2)).porIndice, c.porIndice);
+    }
+    // The whole pool of 100 numbers: 7 of them take C(100, 7) bits, 2 GB, beyond the budget; 5 of them fit.
+    // Stopped at once, the run still tells the path it took.
+    for (const auto& [garantia, porIndice] : {std::pair{7, false}, std::pair{5, true}}) {
+        EntradaVerificacao cem = entrada({100, 10, garantia, 8, "", 1});
+        std::atomic<bool> parado{true};
+        ProgressoVerificacao prog;
+        AleatorioPadrao rng(1);
+        const auto r = testagarantia(cem, fechamentoAleatorio(cem, 500, 3), parado, prog, rng);
+        EXPECT_EQ(r.porIndice, porIndice) << garantia;
+        EXPECT_TRUE(r.interrompido);
+    }
+
+    // Completion from a single ticket: the closure will need at least 27 tickets of the 15 look-ups.
+    EXPECT_TRUE(verifica(entrada({20, 6, 4, 6, "", 1}, true),
+                         fechamentoAleatorio(entrada({20, 6, 4, 6, "", 1}), 1, 2))
+                    .porIndice);
+    EXPECT_FALSE(
+        verifica(entrada({20, 6, 4, 6, "", 1}), fechamentoAleatorio(entrada({20, 6, 4, 6, "", 1}), 1, 2))
+            .porIndice);
+
+    // A line that is not a canonical ticket is counted on its text: the scan.
+    EntradaVerificacao e = entrada({20, 6, 4, 6, "", 1});
+    e.caminho = CaminhoContagem::indice;
+    auto linhas = fechamentoAleatorio(e, 200, 2);
+    linhas.push_back(" 13 11 15 17 19 21");
+    EXPECT_FALSE(verifica(e, linhas).porIndice);
+}
+
+// Where a prize leaves 32 bits the scan runs and fails as it always did; where every prize fits, the
+// index counts them as the conversion gives them.
+TEST(Verificacao, ConversaoDe32BitsNoIndice) {
+    EntradaVerificacao e;
+    e.criterio = {41, 40, 20, 40, 0, 1};
+    for (int x = 1; x <= 41; ++x)
+        e.tabelavariaveis.push_back(doisdigitos(x));
+    e.caminho = CaminhoContagem::indice;
+    Mascara grande, pequena;
+    for (int x = 1; x <= 40; ++x)
+        grande.marca(x);
+    for (int x = 1; x <= 21; ++x)
+        pequena.marca(x);
+    EXPECT_THROW(verifica(e, {textoDe(pequena), textoDe(grande)}), ErroArquitetura32);
+    const auto r = verifica(e, {textoDe(grande), textoDe(pequena)});
+    EXPECT_FALSE(r.porIndice);
+    EXPECT_TRUE(r.garantido);
+
+    // C(30, 15) = 155,117,520 prizes for one line fit 32 bits; C(40, 20) does not.
+    EXPECT_TRUE(indiceExato(30, 15, 2));
+    EXPECT_FALSE(indiceExato(30, 15, 70000)); // beyond the counters
+    EXPECT_FALSE(indiceExato(40, 20, 1));
 }
