@@ -371,6 +371,9 @@ private Q_SLOTS:
         QVERIFY(janela->isVisible());
         c<QPushButton>("sButton24")->click();
         QVERIFY(!janela->isVisible());
+        c<QPushButton>("sButton23")->click();
+        aba->mostrada(); // showing the tab again puts the list away
+        QVERIFY(!janela->isVisible());
         QCOMPARE(aba->opcoes().online.size(), 3u); // kept for the Timemania slip
 
         // Random with one team always gives it.
