@@ -225,10 +225,10 @@ bool AbaImpressaoVolantes::espelho() const {
     return sCheckBox14->isChecked();
 }
 
-void AbaImpressaoVolantes::defineTeimosinha(std::initializer_list<const char*> itens) {
+void AbaImpressaoVolantes::defineTeimosinha(const std::vector<std::string_view>& itens) {
     ComboBox2->clear();
-    for (const char* t : itens)
-        ComboBox2->addItem(QLatin1StringView(t));
+    for (const std::string_view t : itens)
+        ComboBox2->addItem(qs(t));
     ComboBox2->setCurrentText(QStringLiteral("1"));
 }
 
@@ -244,10 +244,7 @@ void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicio
     sCheckBox21->setChecked(false);
     sCheckBox14->setVisible(jogo.impressao.espelho);
     sCheckBox39->setVisible(jogo.impressao.economica);
-    ComboBox2->clear();
-    for (auto t : jogo.teimosinha)
-        ComboBox2->addItem(qs(t));
-    ComboBox2->setCurrentText(QStringLiteral("1"));
+    defineTeimosinha(jogo.teimosinha);
     const std::string_view c = jogo.codigomodalidade;
     sButton23->setVisible(c == "TM" || c == "DDS" || c == "MM");
     mostraGrupoModelos();

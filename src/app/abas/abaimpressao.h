@@ -72,7 +72,7 @@ private:
     void atualizaLegendaImprimir();
     void defineLegendaImprimir(double custo);
     void mostraGrupoModelos();
-    void defineTeimosinha(std::initializer_list<const char*> itens);
+    void defineTeimosinha(const std::vector<std::string_view>& itens);
     void preencheItens();
     std::vector<int> itensMarcados() const;
     int botaoMarcado() const;
