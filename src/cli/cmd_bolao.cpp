@@ -115,6 +115,8 @@ int comandoOnline(const std::vector<std::string>& args) {
     op.exige({"--jogo"});
     const FechamentoLido f = leFechamento(op, arquivos);
     const std::string_view jogo = f.jogo->codigomodalidade;
+    if (!temListaOnline(jogo))
+        throw ErroUso{"A lista online é da Timemania, do Dia de Sorte e da +Milionária."};
     if (op.tem("--sequencial") && op.tem("--aleatorio")) throw ErroUso{"Use --sequencial ou --aleatorio."};
     if (op.tem("--semente") && !op.tem("--aleatorio")) throw ErroUso{"--semente só vale com --aleatorio."};
     std::vector<int> itens;

@@ -32,6 +32,10 @@ const std::array<std::string_view, 12>& nomesMeses() {
     return kMeses;
 }
 
+bool temListaOnline(std::string_view jogo) {
+    return jogo == "TM" || jogo == "DDS" || jogo == "MM";
+}
+
 std::vector<std::string> itensOnline(std::string_view jogo) {
     std::vector<std::string> r;
     if (jogo == "DDS") {

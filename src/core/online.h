@@ -17,6 +17,9 @@ const std::array<std::string_view, 12>& nomesMeses();
 inline constexpr int kTimes = 80;
 std::vector<std::string> itensOnline(std::string_view jogo);
 
+// Games whose closures go online with a month, a team or clovers: Timemania, Dia de Sorte, +Milionária.
+bool temListaOnline(std::string_view jogo);
+
 enum class Atribuicao { Sequencial, Aleatoria };
 
 struct ListaOnline {

@@ -90,7 +90,7 @@ printf '01 02 03 04 05 06 07\n08 09 10 11 12 13 14\n' >"$tmp/dds.txt"
 "$CLI" online "$tmp/tm.txt" --jogo TM >/dev/null 2>"$tmp/e"
 [ $? -eq 1 ] && grep -qx 'Selecione algum item da lista para poder gerar.' "$tmp/e" || falha "sem itens"
 for args in "--jogo DDS --times 5" "--jogo TM --meses 3" "--jogo TM --times 81" "--jogo DDS --meses Brumario" \
-  "--jogo TM --times 5 --semente 3" "--jogo MM"; do
+  "--jogo TM --times 5 --semente 3" "--jogo MM" "--jogo MS --times 5"; do
   # shellcheck disable=SC2086
   "$CLI" online "$tmp/tm.txt" $args >/dev/null 2>&1
   [ $? -eq 2 ] || falha "erro de uso: $args"

@@ -198,6 +198,8 @@ TEST(Online, Recusas) {
 }
 
 TEST(Online, Itens) {
+    EXPECT_TRUE(temListaOnline("TM") && temListaOnline("DDS") && temListaOnline("MM"));
+    EXPECT_FALSE(temListaOnline("MS") || temListaOnline("LF"));
     EXPECT_EQ(itensOnline("DDS").size(), 12u);
     EXPECT_EQ(itensOnline("DDS")[2], "Março");
     EXPECT_EQ(itensOnline("TM").size(), 80u);

@@ -245,8 +245,7 @@ void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicio
     sCheckBox14->setVisible(jogo.impressao.espelho);
     sCheckBox39->setVisible(jogo.impressao.economica);
     defineTeimosinha(jogo.teimosinha);
-    const std::string_view c = jogo.codigomodalidade;
-    sButton23->setVisible(c == "TM" || c == "DDS" || c == "MM");
+    sButton23->setVisible(temListaOnline(jogo.codigomodalidade));
     mostraGrupoModelos();
 }
 
