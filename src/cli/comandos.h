@@ -18,4 +18,7 @@ int comandoVolantes(const std::vector<std::string>& args);
 int comandoBolao(const std::vector<std::string>& args);
 int comandoOnline(const std::vector<std::string>& args);
 
+// Contest store and result histories.
+int comandoResultados(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

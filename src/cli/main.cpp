@@ -35,6 +35,12 @@ const char* const kUso =
     "  bolao ARQUIVO --jogo CODIGO --cotas N [--trevos ARQ] [--preco \"5,00\"]\n"
     "  online ARQUIVO --jogo CODIGO (--meses \"DEZ\" | --times \"5 12\") [--sequencial | --aleatorio\n"
     "        [--semente N]] [--trevos ARQ]\n"
+    "  resultados baixar (--jogo CODIGO [--concurso N] | --todos)\n"
+    "  resultados mostrar --jogo CODIGO --concurso N [--segundo]\n"
+    "  resultados historico --jogo CODIGO [--ate N] [--pausa MS] [--tentativas N]\n"
+    "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
+    "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
+    "  resultados pacote --jogo CODIGO\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -53,6 +59,7 @@ int main(int argc, char** argv) {
         {"volantes", comandoVolantes},
         {"bolao", comandoBolao},
         {"online", comandoOnline},
+        {"resultados", comandoResultados},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

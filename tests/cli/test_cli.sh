@@ -2,23 +2,10 @@
 # kembra-cli run as users run it: output format, limits, stop by signal and argument errors.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
-
-# Every argument set in the array `ruins` must end with status 2 and a Portuguese message.
-confereRuins() {
-  local r st
-  for r in "${ruins[@]}"; do
-    # shellcheck disable=SC2086
-    "$CLI" $r >/dev/null 2>"$tmp/e"
-    st=$?
-    [ $st -eq 2 ] || falha "'$r': status $st"
-    grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
-  done
-}
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
 # Complete enumeration: 210 lines in lexicographic order, Label2 text on stderr.
 "$CLI" gerar --numeros "01 02 03 04 05 06 07 08 09 10" --marcado 6 --garantia 6 --condicao 6 >"$tmp/o" 2>"$tmp/e"
@@ -169,18 +156,10 @@ ruins=(
 confereRuins
 
 # baixar: one URL into one file from a local server; a failure keeps the older file.
-export no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
 mkdir "$tmp/site"
 printf 'versao 442\r\n' >"$tmp/site/versao.txt"
-porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$porta" --bind 127.0.0.1 --directory "$tmp/site" >/dev/null 2>&1 &
-srv=$!
+sobeServidor "$tmp/site"
 trap 'kill $srv 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 50); do
-  python3 -c "import socket; socket.create_connection(('127.0.0.1', $porta), 1)" 2>/dev/null && break
-  sleep 0.1
-done
-site="http://127.0.0.1:$porta"
 "$CLI" baixar "$site/versao.txt" "$tmp/baixado.txt" >"$tmp/o" 2>"$tmp/e" || falha "baixar: status"
 cmp -s "$tmp/site/versao.txt" "$tmp/baixado.txt" || falha "baixar: conteúdo"
 grep -q '^Baixando: 100%' "$tmp/e" || falha "baixar: progresso ($(cat "$tmp/e"))"

@@ -1,0 +1,125 @@
+// The "Concursos" tab: one contest of the store at a time, typed, corrected, saved, deleted, or fetched from
+// the operator's results API.
+#pragma once
+
+#include "app/abas/ligacaoresultados.h"
+#include "core/catalogo.h"
+#include "core/concursos.h"
+#include "platform/resultadosdownload.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace kembra {
+
+// What the tab needs from the main window; the main window implements it, tests fake it.
+class LigacaoConcursos : public virtual LigacaoBaixaResultados {
+public:
+    // The print tab's Lotomania model "2 por bilhete" is selected (contest code "AON").
+    virtual bool doisPorBilhete() const = 0;
+    // "Baixar Todas Modalidades" (sCheckBox38 of the results panel).
+    virtual bool baixarTodas() const = 0;
+    // Blank, the chosen numbers, blank, the fixed numbers: the balls found there are highlighted.
+    virtual QString numerosEscolhidos() const = 0;
+    // "Ver a&lgarismos": the digit toggles of the selector switched for these numbers ("07", "00").
+    virtual void mostraAlgarismos(const std::vector<std::string>& dezenas) = 0;
+    // "Conferir resultado": false hides the button until the conference exists.
+    virtual bool conferenciaDisponivel() const = 0;
+    virtual void confereResultado(const QString& dezenas, const QString& trevos) = 0;
+    // After a save: the print tab's pool figures.
+    virtual void concursoGravado() = 0;
+};
+
+class AbaConcursos : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbaConcursos(LigacaoConcursos& ligacao, QWidget* parent = nullptr);
+
+    // After a game switch: tiers, extra panel, draw choice, balls and the contest shown again.
+    void modalidadeMudou();
+    bool segundoSorteio() const;
+    // The contest code of the game selected ("MS", "DS2", "AON"; empty when none).
+    std::string codigo() const;
+    int ultimoconcurso() const { return ultimoconcurso_; }
+
+    // Handlers, public for the main window and the tests.
+    void sSpinEdit4Change();               // load the contest shown
+    void sBitBtn23Click();                 // "Salvar"
+    void sBitBtn26Click();                 // "Apagar"
+    void sBitBtn8Click();                  // "Ir para o último"
+    void sBitBtn24Click();                 // "Ver a&lgarismos"
+    void sBitBtn25Click();                 // "Conferir resultado"
+    void sBitBtn27Click(bool selecionado); // "Baixar o último" / "Baixar o selecionado"
+    void sBitBtn7Click();                  // "Parar download"
+    void atualizaSorteio();
+    void CarregaUltimoResultado();
+    bool baixando() const { return baixador_.emAndamento() || !fila_.empty(); }
+
+Q_SIGNALS:
+    // "Primeiro sorteio" / "Segundo sorteio" changed: the results panel counts the other draw's file.
+    void sorteioMudou(bool segundo);
+
+private:
+    void montaTela();
+    void limpaCampos();
+    void mostraSemana();
+    void aoSairDezenas();
+    void aoMudarExtra();
+    void baixaProximo();
+    void terminaDownload();
+
+    LigacaoConcursos& ligacao_;
+    TBaixaResultados baixador_;
+    int ultimoconcurso_ = 0;
+    bool carregando_ = false;
+
+    // Download in progress: the games still to fetch, the command, the error text.
+    std::vector<std::string_view> fila_;
+    bool selecionado_ = false;
+    bool pararDownload_ = false;
+    QString erros_;
+
+    QSpinBox* sSpinEdit4 = nullptr;
+    QLineEdit* sDateEdit1 = nullptr;
+    QLabel* sLabel2 = nullptr;
+    QLineEdit* sMaskEdit1 = nullptr;
+    QWidget* painelSorteio_ = nullptr;
+    QRadioButton* sRadioButton1 = nullptr;
+    QRadioButton* sRadioButton2 = nullptr;
+    QGroupBox* sPanel8 = nullptr;
+    QLabel* sLabel11 = nullptr;
+    QLineEdit* FotoEscudo = nullptr;
+    QLabel* Image20 = nullptr;
+    std::array<QLabel*, kFaixasConcurso> rotulos_{};
+    std::array<QSpinBox*, kFaixasConcurso> ganhadores_{};
+    std::array<QLineEdit*, kFaixasConcurso> valores_{};
+    std::array<QLabel*, 20> bolas_{};
+    QLabel* sLabel25 = nullptr;
+    QCheckBox* sSlider1 = nullptr;
+    QProgressBar* sGauge2 = nullptr;
+    QPushButton* sBitBtn23 = nullptr;
+    QPushButton* sBitBtn24 = nullptr;
+    QPushButton* sBitBtn25 = nullptr;
+    QPushButton* sBitBtn26 = nullptr;
+    QPushButton* sBitBtn27 = nullptr;
+    QPushButton* sBitBtn28 = nullptr;
+    QPushButton* sBitBtn7 = nullptr;
+    QPushButton* sBitBtn8 = nullptr;
+};
+
+} // namespace kembra

@@ -1,0 +1,326 @@
+#include "abaresultados.h"
+
+#include "app/controles.h"
+#include "app/conversoes.h"
+#include "app/dialogos.h"
+#include "app/trabalho.h"
+#include "app/tsynedit.h"
+#include "core/enderecos.h"
+#include "platform/resultados.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <random>
+
+namespace kembra {
+
+AbaResultados::AbaResultados(LigacaoResultados& ligacao, QWidget* parent)
+    : QWidget(parent), ligacao_(ligacao), pacotes_(ligacao.pastaTrabalho(), ligacao.baseSite()),
+      historico_(ligacao.pastaTrabalho(), ligacao.baseApi()) {
+    setObjectName(QStringLiteral("AbaResultados"));
+    montaTela();
+    pacotes_.downloader().OnProgress = [this](qint64 posicao, qint64 maximo, TDownloadStatus, const QString&,
+                                              const QString&, bool&) {
+        progresso_->setRange(0, static_cast<int>(std::max<qint64>(maximo, 1)));
+        progresso_->setValue(static_cast<int>(std::min(posicao, std::max<qint64>(maximo, 1))));
+    };
+    historico_.OnProgresso = [this](int feitos, int total, int concurso) {
+        progresso_->setRange(0, std::max(total, 1));
+        progresso_->setValue(feitos);
+        ligacao_.status(
+            QStringLiteral("Baixando o concurso %1 (%2 de %3).").arg(concurso).arg(feitos + 1).arg(total));
+    };
+    contaresultados();
+}
+
+void AbaResultados::montaTela() {
+    auto* v = new QVBoxLayout(this);
+    auto* painel = new QGroupBox(QStringLiteral("Resultados Oficiais"));
+    painel->setObjectName(QStringLiteral("PainelResultadosOficiais"));
+    auto* g = new QGridLayout(painel);
+    sButton26 = botao("sButton26", QStringLiteral("Baixar"),
+                      QStringLiteral("Baixa do site o histórico de resultados da modalidade."));
+    sCheckBox38 = caixa("sCheckBox38", QStringLiteral("Baixar Todas Modalidades"));
+    Label121 = rotulo("Label121", QStringLiteral("0"));
+    Edit83 = campoTexto("Edit83");
+    Edit84 = campoTexto("Edit84");
+    Edit83->setMaximumWidth(80);
+    Edit84->setMaximumWidth(80);
+    sButton6 = botao("sButton6", QStringLiteral("Carregar selecionados"));
+    sBitBtn33 = botao("sBitBtn33", QStringLiteral("Carregar todos"));
+    botaoHistorico_ =
+        botao("sButtonAtualizaHistorico", QStringLiteral("Atualizar histórico pela Caixa"),
+              QStringLiteral("Baixa da Caixa, um a um, os concursos que faltam na pasta Concursos e "
+                             "grava o arquivo de resultados."));
+    botaoImportar_ = botao("sButtonImportaPlanilha", QStringLiteral("Importar planilha (CSV)"),
+                           QStringLiteral("Lê a planilha de resultados da Caixa salva como CSV."));
+    botaoParar_ = botao("sButtonParaHistorico", QStringLiteral("Parar"));
+    botaoParar_->setEnabled(false);
+    progresso_ = new QProgressBar;
+    progresso_->setObjectName(QStringLiteral("ProgressoResultados"));
+    progresso_->setValue(0);
+
+    g->addWidget(sButton26, 0, 0);
+    g->addWidget(sCheckBox38, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Resultados Baixados")), 1, 0);
+    g->addWidget(Label121, 1, 1);
+    auto* faixa = new QHBoxLayout;
+    faixa->addWidget(new QLabel(QStringLiteral("de")));
+    faixa->addWidget(Edit83);
+    faixa->addWidget(new QLabel(QStringLiteral("a")));
+    faixa->addWidget(Edit84);
+    faixa->addStretch(1);
+    g->addLayout(faixa, 2, 0, 1, 3);
+    g->addWidget(sButton6, 3, 0);
+    g->addWidget(sBitBtn33, 3, 1);
+    g->addWidget(botaoHistorico_, 4, 0);
+    g->addWidget(botaoImportar_, 4, 1);
+    g->addWidget(botaoParar_, 4, 2);
+    g->addWidget(progresso_, 5, 0, 1, 3);
+    v->addWidget(painel);
+
+    auto* lista = new QGroupBox(QStringLiteral("Combinações para Conferência"));
+    auto* l = new QVBoxLayout(lista);
+    Memo2 = new TSynEdit;
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->addWidget(Memo2);
+    v->addWidget(lista, 1);
+
+    connect(sButton26, &QPushButton::clicked, this, [this] { sButton26Click(); });
+    connect(sButton6, &QPushButton::clicked, this, [this] { sButton6Click(); });
+    connect(sBitBtn33, &QPushButton::clicked, this, [this] { sBitBtn33Click(); });
+    connect(Edit83, &QLineEdit::editingFinished, this, [this] { Edit83Exit(); });
+    connect(Edit84, &QLineEdit::editingFinished, this, [this] { Edit84Exit(); });
+    connect(botaoHistorico_, &QPushButton::clicked, this, [this] { atualizaHistorico(); });
+    connect(botaoImportar_, &QPushButton::clicked, this, [this] { importaPlanilha(); });
+    connect(botaoParar_, &QPushButton::clicked, this, [this] { para(); });
+}
+
+std::vector<std::string> AbaResultados::linhasConferencia() const {
+    return deLista(Memo2->linhas());
+}
+
+bool AbaResultados::baixarTodas() const {
+    return sCheckBox38->isChecked();
+}
+
+bool AbaResultados::trabalhando() const {
+    return pacotes_.emAndamento() || historico_.emAndamento() || !fila_.empty();
+}
+
+std::string AbaResultados::codigo() const {
+    return std::string(codigoResultados(ligacao_.modalidadeAtual(), ligacao_.segundoSorteio()));
+}
+
+void AbaResultados::mostraFaixa() {
+    Label121->setText(QString::number(faixa_.baixados));
+    Edit83->setText(QString::number(faixa_.de));
+    Edit84->setText(QString::number(faixa_.a));
+}
+
+void AbaResultados::contaresultados() {
+    const auto linhas = leResultados(ligacao_.pastaTrabalho(), codigo());
+    faixa_ =
+        kembra::contaresultados(linhas ? std::optional<int>(static_cast<int>(linhas->size())) : std::nullopt);
+    mostraFaixa();
+}
+
+void AbaResultados::saiFaixa(QLineEdit* campo, FaixaResultados (*regra)(FaixaResultados, int)) {
+    // Text that is not a number brings the field back to its value.
+    bool ok = false;
+    const int valor = campo->text().trimmed().toInt(&ok);
+    if (ok) faixa_ = regra(faixa_, valor);
+    mostraFaixa();
+    ligacao_.defineSimulacoes(faixa_.a - faixa_.de + 1);
+}
+
+void AbaResultados::Edit83Exit() {
+    saiFaixa(Edit83, saiDe);
+}
+
+void AbaResultados::Edit84Exit() {
+    saiFaixa(Edit84, saiA);
+}
+
+void AbaResultados::sButton6Click() {
+    if (ligacao_.ocupado() || trabalhando()) {
+        dialogos::mensagem(this, qs(kAperteParar));
+        return;
+    }
+    Memo2->setVisible(false);
+    ligacao_.limpaEstatisticas();
+    // The typed range as it stands, also when the field was not left.
+    bool okDe = false;
+    bool okA = false;
+    const int de = Edit83->text().trimmed().toInt(&okDe);
+    const int a = Edit84->text().trimmed().toInt(&okA);
+    if (okDe) faixa_.de = de;
+    if (okA) faixa_.a = a;
+    if (faixa_.a < faixa_.de) {
+        dialogos::mensagem(this, qs(kDeMaiorQueA));
+        Memo2->setVisible(true);
+        return;
+    }
+    sButton6->setEnabled(false);
+    const std::string cod = codigo();
+    const auto linhas = cod.empty() ? std::nullopt : leResultados(ligacao_.pastaTrabalho(), cod);
+    if (!linhas) {
+        ligacao_.status(QStringLiteral("Sem resultados."));
+    } else {
+        Memo2->defineLinhas(
+            paraLista(carregaResultados(*linhas, faixa_, extraDoCodigo(cod) == ExtraConcurso::Trevos)));
+        if (faixa_.a < faixa_.de + 1) ligacao_.status(QStringLiteral("Tarefa Concluída."));
+        ligacao_.resultadosCarregados();
+    }
+    Memo2->setVisible(true);
+    sButton6->setEnabled(true);
+}
+
+void AbaResultados::sBitBtn33Click() {
+    if (ligacao_.ocupado() || trabalhando()) return;
+    sBitBtn33->setEnabled(false);
+    Edit83->setText(QStringLiteral("1"));
+    sButton6Click();
+    sBitBtn33->setEnabled(true);
+}
+
+void AbaResultados::sButton26Click() {
+    if (ligacao_.ocupado() || trabalhando()) {
+        dialogos::mensagem(this, qs(kAperteParar));
+        return;
+    }
+    pacotes_.defineBase(ligacao_.baseSite());
+    erros_.clear();
+    fila_.clear();
+    if (baixarTodas())
+        for (const std::string_view c : ordemTodosPacotes())
+            fila_.push_back(c);
+    else
+        fila_.push_back({});
+    ligacao_.defineOcupado(true);
+    setCursor(Qt::WaitCursor);
+    sButton26->setEnabled(false);
+    botaoParar_->setEnabled(true);
+    baixaPacoteProximo();
+}
+
+void AbaResultados::baixaPacoteProximo() {
+    if (fila_.empty() || !erros_.isEmpty()) {
+        terminaPacotes();
+        return;
+    }
+    const std::string_view proximo = fila_.front();
+    fila_.erase(fila_.begin());
+    if (!proximo.empty()) ligacao_.selecionaModalidade(proximo);
+    const TModalidade& jogo = ligacao_.modalidadeAtual();
+    ligacao_.limpaEstatisticas();
+    if (nomePacote(jogo, false).empty()) {
+        ligacao_.status(qs(kSemResultadosModalidade));
+        dialogos::mensagem(this, qs(kSemResultadosModalidade));
+        baixaPacoteProximo();
+        return;
+    }
+    ligacao_.status(QStringLiteral("Baixando resultados."));
+    // A cache breaker per command, so no cache answers with an old bundle.
+    static std::mt19937 gerador(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
+    const int semcache = std::uniform_int_distribution<int>(1, 100000)(gerador);
+    pacotes_.inicia(jogo, semcache, [this](const ResultadoPacote& r) {
+        if (!r.sucesso) erros_ = r.mensagem;
+        contaresultados();
+        baixaPacoteProximo();
+    });
+}
+
+void AbaResultados::terminaPacotes() {
+    fila_.clear();
+    if (!erros_.isEmpty()) {
+        ligacao_.status(QStringLiteral("Erro!"));
+        dialogos::mensagem(this, textoErroDownload(erros_));
+        erros_.clear();
+        contaresultados();
+    } else {
+        ligacao_.status(QStringLiteral("."));
+    }
+    sButton26->setEnabled(true);
+    botaoParar_->setEnabled(false);
+    progresso_->setValue(0);
+    ligacao_.defineOcupado(false);
+    unsetCursor();
+}
+
+void AbaResultados::atualizaHistorico() {
+    if (ligacao_.ocupado() || trabalhando()) {
+        dialogos::mensagem(this, qs(kAperteParar));
+        return;
+    }
+    const TModalidade& jogo = ligacao_.modalidadeAtual();
+    if (!jogoApi(jogo)) {
+        ligacao_.status(qs(kSemResultadosModalidade));
+        return;
+    }
+    historico_.baixador().defineBase(ligacao_.baseApi());
+    ligacao_.defineOcupado(true);
+    botaoHistorico_->setEnabled(false);
+    botaoParar_->setEnabled(true);
+    ligacao_.status(QStringLiteral("Baixando resultados."));
+    historico_.inicia(jogo, {}, [this](const ResultadoHistorico& r) { terminaHistorico(r); });
+}
+
+void AbaResultados::terminaHistorico(const ResultadoHistorico& r) {
+    botaoHistorico_->setEnabled(true);
+    botaoParar_->setEnabled(false);
+    progresso_->setValue(0);
+    ligacao_.defineOcupado(false);
+    contaresultados();
+    ligacao_.status(r.mensagem);
+    if (!r.sucesso && !r.parado) dialogos::mensagem(this, r.mensagem);
+}
+
+void AbaResultados::importaPlanilha() {
+    if (ligacao_.ocupado() || trabalhando()) {
+        dialogos::mensagem(this, qs(kAperteParar));
+        return;
+    }
+    const QString arquivo =
+        dialogos::abreArquivo(this, QStringLiteral("Importar planilha de resultados"),
+                              QStringLiteral("Planilhas CSV (*.csv);;Todos os arquivos (*)"));
+    if (arquivo.isEmpty()) return;
+    ligacao_.defineOcupado(true);
+    botaoImportar_->setEnabled(false);
+    ligacao_.status(QStringLiteral("Importando %1.").arg(QFileInfo(arquivo).fileName()));
+    auto resultado = std::make_shared<ResultadoImportacao>();
+    const TModalidade* jogo = &ligacao_.modalidadeAtual();
+    const QString pasta = ligacao_.pastaTrabalho();
+    executaEmSegundoPlano(
+        this, [resultado, jogo, pasta, arquivo] { *resultado = importaHistorico(pasta, *jogo, arquivo); },
+        [this, resultado](std::exception_ptr falha) {
+            botaoImportar_->setEnabled(true);
+            ligacao_.defineOcupado(false);
+            contaresultados();
+            const QString texto =
+                falha ? QStringLiteral("Erro ao importar a planilha.") : resultado->mensagem;
+            ligacao_.status(texto);
+            if (falha || !resultado->sucesso) dialogos::mensagem(this, texto);
+        });
+}
+
+void AbaResultados::para() {
+    historico_.para();
+    pacotes_.cancela();
+    fila_.clear();
+}
+
+} // namespace kembra

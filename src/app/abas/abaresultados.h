@@ -1,0 +1,96 @@
+// The panel "Resultados Oficiais" of the "Conferência e Resultados" tab with the list "Combinações para
+// Conferência" (Memo2): results histories fetched, counted, and a range of contests loaded into the list.
+#pragma once
+
+#include "app/abas/ligacaoresultados.h"
+#include "core/catalogo.h"
+#include "core/resultados.h"
+#include "platform/resultadosdownload.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace kembra {
+
+class TSynEdit;
+
+// What the panel needs from the main window; the main window implements it, tests fake it.
+class LigacaoResultados : public virtual LigacaoBaixaResultados {
+public:
+    // Dupla Sena's "Segundo sorteio" (the draw choice of the "Concursos" tab).
+    virtual bool segundoSorteio() const = 0;
+    virtual QString baseSite() const = 0;
+    // Before a load: Label116 "0", the frequency chart and number list cleared.
+    virtual void limpaEstatisticas() = 0;
+    // After a load into Memo2: the "Conferência" tab shown, "Usar resultados carregados" selected and
+    // analisanumeros run.
+    virtual void resultadosCarregados() = 0;
+    // Edit7, the count of simulated draws, follows the range.
+    virtual void defineSimulacoes(int quantidade) = 0;
+};
+
+class AbaResultados : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbaResultados(LigacaoResultados& ligacao, QWidget* parent = nullptr);
+
+    // Memo2's lines, oldest first, as the conference, the statistics and the filters read them.
+    std::vector<std::string> linhasConferencia() const;
+    TSynEdit* conferencia() const { return Memo2; }
+    bool baixarTodas() const;
+
+    // Handlers, public for the main window and the tests.
+    void contaresultados();
+    void sButton26Click(); // "Baixar"
+    void sButton6Click();  // "Carregar selecionados"
+    void sBitBtn33Click(); // "Carregar todos"
+    void Edit83Exit();
+    void Edit84Exit();
+    void atualizaHistorico(); // "Atualizar histórico pela Caixa"
+    void importaPlanilha();   // "Importar planilha (CSV)"
+    void para();              // "Parar" of the history update
+    bool trabalhando() const;
+
+private:
+    void montaTela();
+    std::string codigo() const;
+    void baixaPacoteProximo();
+    void terminaPacotes();
+    void terminaHistorico(const ResultadoHistorico& r);
+    void mostraFaixa();
+    void saiFaixa(QLineEdit* campo, FaixaResultados (*regra)(FaixaResultados, int));
+
+    LigacaoResultados& ligacao_;
+    TBaixaPacotes pacotes_;
+    TAtualizaHistorico historico_;
+    FaixaResultados faixa_;
+    QString valorAnterior_;
+    std::vector<std::string_view> fila_;
+    QString erros_;
+
+    QPushButton* sButton26 = nullptr;
+    QPushButton* sButton6 = nullptr;
+    QPushButton* sBitBtn33 = nullptr;
+    QCheckBox* sCheckBox38 = nullptr;
+    QLineEdit* Edit83 = nullptr;
+    QLineEdit* Edit84 = nullptr;
+    QLabel* Label121 = nullptr;
+    QPushButton* botaoHistorico_ = nullptr;
+    QPushButton* botaoImportar_ = nullptr;
+    QPushButton* botaoParar_ = nullptr;
+    QProgressBar* progresso_ = nullptr;
+    TSynEdit* Memo2 = nullptr;
+};
+
+} // namespace kembra

@@ -1,0 +1,215 @@
+#include "argumentos.h"
+#include "comandos.h"
+
+#include "core/concursos.h"
+#include "core/enderecos.h"
+#include "core/resultados.h"
+#include "platform/downloader.h"
+#include "platform/resultados.h"
+#include "platform/resultadosdownload.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include <iostream>
+#include <random>
+
+namespace kembra::cli {
+
+namespace {
+
+// Network flows need an application object; the work folder is the current one.
+struct Aplicacao {
+    int argc = 1;
+    char nome[11] = "kembra-cli";
+    char* argv[2] = {nome, nullptr};
+    QCoreApplication app{argc, argv};
+    Aplicacao() { aplicaProxy(false, {}, {}); }
+};
+
+QString pastaTrabalho() {
+    return QDir::currentPath();
+}
+
+QString base(Origem origem) {
+    return QString::fromStdString(baseEfetiva(origem, ""));
+}
+
+std::string texto(const QString& s) {
+    return s.toStdString();
+}
+
+// "MS 2700 14/03/2024 01 11 19 20 28 48"
+void imprimeBaixado(const ConcursoBaixado& c) {
+    std::cout << c.codigo << ' ' << c.concurso.numero << ' ' << c.concurso.dataApuracao << ' '
+              << c.concurso.listaDezenas << '\n';
+}
+
+// Contest code of the game as the tab uses it (the print tab's "2 por bilhete" does not exist here).
+std::string codigoDe(const TModalidade& jogo, const Opcoes& op) {
+    const std::string_view c = codigoconcurso(jogo, op.tem("--segundo"), false);
+    if (c.empty())
+        throw ErroUso{"O jogo " + std::string(jogo.codigomodalidade) + " não tem arquivos de concursos."};
+    return std::string(c);
+}
+
+int baixar(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--jogo", "--concurso"}, {"--todos"});
+    if (op.tem("--todos") && op.tem("--concurso")) throw ErroUso{"Use --concurso ou --todos, não os dois."};
+    std::vector<const TModalidade*> jogos;
+    if (op.tem("--todos")) {
+        for (const std::string_view c : ordemTodasModalidades())
+            jogos.push_back(porCodigo(c));
+    } else {
+        jogos.push_back(&leJogo(op, ""));
+    }
+    std::optional<int> concurso;
+    if (op.tem("--concurso")) concurso = static_cast<int>(op.inteiro("--concurso", 1, 999999));
+
+    Aplicacao app;
+    instalaParar();
+    TBaixaResultados baixador(pastaTrabalho(), base(Origem::ApiOperador));
+    for (const TModalidade* jogo : jogos) {
+        // Parar between games; a transfer once begun runs to its end.
+        if (paradoGlobal()) {
+            std::cerr << "Download interrompido.\n";
+            return 1;
+        }
+        const ResultadoBaixaConcurso r = baixador.baixaAguardando(*jogo, concurso);
+        if (r.excecao) std::rethrow_exception(r.excecao);
+        if (!r.sucesso) {
+            std::cerr << texto(r.mensagem) << '\n';
+            return 1;
+        }
+        for (const ConcursoBaixado& c : r.gravados)
+            imprimeBaixado(c);
+    }
+    return 0;
+}
+
+int mostrar(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--jogo", "--concurso"}, {"--segundo"});
+    op.exige({"--concurso"});
+    const TModalidade& jogo = leJogo(op, "");
+    const std::string codigo = codigoDe(jogo, op);
+    const QString numero = QString::number(op.inteiro("--concurso", 1, 999999));
+    const ArmazemConcursos armazem(pastaTrabalho());
+    const auto c = armazem.le(codigo, numero);
+    if (!c) {
+        std::cerr << "Concurso não encontrado: "
+                  << texto(QDir::toNativeSeparators(armazem.caminho(codigo, numero))) << '\n';
+        return 1;
+    }
+    const ExibicaoConcurso e = exibeConcurso(jogo, codigo, *c);
+    std::cout << "Concurso: " << texto(numero) << '\n';
+    std::cout << "Data: " << (e.data ? textoData(*e.data) : std::string()) << " (" << e.diaSemana << ")\n";
+    if (!jogo.especial.painel8.empty()) std::cout << jogo.especial.painel8 << ": " << e.extra << '\n';
+    std::cout << "Números: " << e.dezenas << '\n';
+    std::cout << "CSN: " << textoCsn(e.csn) << '\n';
+    for (std::size_t i = 0; i < jogo.rateios.size() && i < kFaixasConcurso; ++i) {
+        const auto valor = leValor(e.faixas[i].valor);
+        std::cout << legendaRateio(jogo.rateios[i]) << ": "
+                  << (e.faixas[i].ganhadores.empty() ? "0" : e.faixas[i].ganhadores) << " ganhador(es), R$ "
+                  << textoMoeda(valor.value_or(0.0)) << '\n';
+    }
+    return 0;
+}
+
+int historico(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--jogo", "--ate", "--pausa", "--tentativas"});
+    const TModalidade& jogo = leJogo(op, "");
+    OpcoesHistorico opcoes;
+    if (op.tem("--ate")) opcoes.ate = static_cast<int>(op.inteiro("--ate", 1, 999999));
+    opcoes.pausaMs = static_cast<int>(op.inteiro("--pausa", 0, 600000, opcoes.pausaMs));
+    opcoes.tentativas = static_cast<int>(op.inteiro("--tentativas", 1, 100, opcoes.tentativas));
+
+    Aplicacao app;
+    instalaParar();
+    TAtualizaHistorico atualizador(pastaTrabalho(), base(Origem::ApiOperador));
+    atualizador.OnProgresso = [](int feitos, int total, int concurso) {
+        std::cerr << "Baixando o concurso " << concurso << " (" << feitos + 1 << " de " << total << ")\n";
+    };
+    // Ctrl+C acts as Parar: what was fetched is kept and the results file still written.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, &atualizador, [&atualizador] {
+        if (paradoGlobal()) atualizador.para();
+    });
+    vigia.start(200);
+    const ResultadoHistorico r = atualizador.executaAguardando(jogo, opcoes);
+    std::cerr << texto(r.mensagem) << '\n';
+    if (r.sucesso) std::cout << "Resultados Baixados: " << r.linhas << '\n';
+    return r.sucesso ? 0 : 1;
+}
+
+int importar(const std::vector<std::string>& args) {
+    std::vector<std::string> posicionais;
+    const Opcoes op(args, {"--jogo"}, {}, &posicionais);
+    if (posicionais.size() != 1) throw ErroUso{"Informe o arquivo CSV da planilha de resultados."};
+    const TModalidade& jogo = leJogo(op, "");
+    const ResultadoImportacao r =
+        importaHistorico(pastaTrabalho(), jogo, QString::fromStdString(posicionais[0]));
+    if (!r.ignoradas.empty()) {
+        std::cerr << "Linhas ignoradas:";
+        for (const int l : r.ignoradas)
+            std::cerr << ' ' << l;
+        std::cerr << '\n';
+    }
+    (r.sucesso ? std::cout : std::cerr) << texto(r.mensagem) << '\n';
+    return r.sucesso ? 0 : 1;
+}
+
+int carregar(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--jogo", "--de", "--a"}, {"--segundo"});
+    const TModalidade& jogo = leJogo(op, "");
+    const std::string_view codigo = codigoResultados(jogo, op.tem("--segundo"));
+    if (codigo.empty()) {
+        std::cerr << "Sem resultados.\n";
+        return 1;
+    }
+    const auto linhas = leResultados(pastaTrabalho(), codigo);
+    FaixaResultados f =
+        contaresultados(linhas ? std::optional<int>(static_cast<int>(linhas->size())) : std::nullopt);
+    if (op.tem("--a")) f = saiA(f, static_cast<int>(op.inteiro("--a", -999999, 999999)));
+    if (op.tem("--de")) f = saiDe(f, static_cast<int>(op.inteiro("--de", -999999, 999999)));
+    std::cerr << "Resultados Baixados: " << f.baixados << "; de " << f.de << " a " << f.a << ".\n";
+    for (const std::string& l : carregaResultados(linhas.value_or(std::vector<std::string>{}), f,
+                                                  extraDoCodigo(codigo) == ExtraConcurso::Trevos))
+        std::cout << l << '\n';
+    return 0;
+}
+
+int pacote(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--jogo"});
+    const TModalidade& jogo = leJogo(op, "");
+    Aplicacao app;
+    TBaixaPacotes baixador(pastaTrabalho(), base(Origem::Site));
+    std::mt19937 gerador(std::random_device{}());
+    const ResultadoPacote r =
+        baixador.baixaAguardando(jogo, std::uniform_int_distribution<int>(1, 100000)(gerador));
+    if (!r.sucesso) {
+        std::cerr << texto(r.mensagem) << '\n';
+        return 1;
+    }
+    for (const QString& a : r.arquivos)
+        std::cout << texto(QDir::toNativeSeparators(a)) << '\n';
+    return 0;
+}
+
+} // namespace
+
+// The contest store and the result histories, writing the files the window writes in the current folder.
+int comandoResultados(const std::vector<std::string>& args) {
+    if (args.empty())
+        throw ErroUso{"Informe a ação: baixar, mostrar, historico, importar, carregar ou pacote."};
+    const std::vector<std::string> resto(args.begin() + 1, args.end());
+    if (args[0] == "baixar") return baixar(resto);
+    if (args[0] == "mostrar") return mostrar(resto);
+    if (args[0] == "historico") return historico(resto);
+    if (args[0] == "importar") return importar(resto);
+    if (args[0] == "carregar") return carregar(resto);
+    if (args[0] == "pacote") return pacote(resto);
+    throw ErroUso{"Ação desconhecida de resultados: \"" + args[0] + "\"."};
+}
+
+} // namespace kembra::cli

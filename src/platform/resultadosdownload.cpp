@@ -1,0 +1,324 @@
+#include "resultadosdownload.h"
+
+#include "core/enderecos.h"
+#include "platform/resultados.h"
+#include "platform/zip.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+
+#include <set>
+
+namespace kembra {
+
+namespace {
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Runs an asynchronous flow in a local event loop; the continuation may also come at once.
+template <class Resultado, class Inicia> Resultado aguarda(Inicia inicia) {
+    Resultado r;
+    bool fim = false;
+    QEventLoop laco;
+    const bool comecou = inicia([&](const Resultado& x) {
+        r = x;
+        fim = true;
+        laco.quit();
+    });
+    if (comecou && !fim) laco.exec();
+    return r;
+}
+
+} // namespace
+
+TBaixaResultados::TBaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent)
+    : QObject(parent), pasta_(pastaTrabalho), base_(baseApi) {}
+
+bool TBaixaResultados::inicia(const TModalidade& jogo, std::optional<int> concurso, Conclusao conclusao) {
+    if (downloader_.emAndamento()) return false;
+    const JogoApi* api = jogoApi(jogo);
+    const ArmazemConcursos armazem(pasta_);
+    ResultadoBaixaConcurso recusa;
+    if (!api)
+        recusa.mensagem = qs(kSemResultadosModalidade);
+    else if (!armazem.criaPasta())
+        recusa.mensagem = QStringLiteral("Erro ao criar a pasta chamada %1. ")
+                              .arg(QDir::toNativeSeparators(armazem.pasta()));
+    if (!recusa.mensagem.isEmpty()) {
+        if (conclusao) conclusao(recusa);
+        return true;
+    }
+    const auto caminho = caminhoResultadoApi(jogo, concurso);
+    downloader_.setUrl(QString::fromStdString(juntaUrl(base_.toStdString(), *caminho)));
+    downloader_.setDestinationFolder(armazem.pasta());
+    downloader_.setFilePath(QDir(armazem.pasta()).filePath(qs(api->arquivo)));
+    return downloader_.baixa([this, api, concurso, conclusao](bool sucesso, std::exception_ptr excecao) {
+        ResultadoBaixaConcurso r = conclui(*api, concurso, sucesso && !excecao);
+        r.excecao = excecao;
+        if (conclusao) conclusao(r);
+    });
+}
+
+ResultadoBaixaConcurso TBaixaResultados::conclui(const JogoApi& api, std::optional<int> concurso,
+                                                 bool baixou) {
+    ResultadoBaixaConcurso r;
+    if (!baixou) {
+        // An answer file of an earlier fetch stays where it is and is not read again.
+        r.erroTransferencia = true;
+        r.mensagem = kMensagemErroDownload;
+        return r;
+    }
+    QFile f(downloader_.FilePath());
+    try {
+        if (!f.open(QIODevice::ReadOnly)) throw ErroResposta("resposta ilegível");
+        const std::vector<ConcursoBaixado> concursos =
+            concursosDaResposta(api, leRespostaApi(f.readAll()), concurso);
+        const ArmazemConcursos armazem(pasta_);
+        for (const ConcursoBaixado& c : concursos) {
+            QString erro;
+            if (!armazem.grava(c.codigo, c.concurso, &erro)) throw ErroResposta(erro.toStdString());
+            r.gravados.push_back(c);
+        }
+        if (!concurso)
+            for (const ConcursoBaixado& c : concursos)
+                armazem.gravaUltimo(c.codigo, qs(c.concurso.numero));
+        r.sucesso = true;
+    } catch (const ErroResposta& e) {
+        r.mensagem = QString::fromUtf8(e.what());
+    }
+    return r;
+}
+
+ResultadoBaixaConcurso TBaixaResultados::baixaAguardando(const TModalidade& jogo,
+                                                         std::optional<int> concurso) {
+    return aguarda<ResultadoBaixaConcurso>([&](Conclusao c) { return inicia(jogo, concurso, std::move(c)); });
+}
+
+// ---------------------------------------------------------------- whole history
+
+TAtualizaHistorico::TAtualizaHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent)
+    : QObject(parent), baixador_(pastaTrabalho, baseApi) {
+    espera_.setSingleShot(true);
+    connect(&espera_, &QTimer::timeout, this, [this] { baixaAtual(); });
+}
+
+bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& opcoes, Conclusao conclusao) {
+    if (emAndamento() || baixador_.emAndamento()) return false;
+    jogo_ = &jogo;
+    api_ = jogoApi(jogo);
+    opcoes_ = opcoes;
+    conclusao_ = std::move(conclusao);
+    faltam_.clear();
+    indice_ = 0;
+    tentativa_ = 0;
+    parado_ = false;
+    resultado_ = {};
+    if (!api_) {
+        conclui(qs(kSemResultadosModalidade), false);
+        return true;
+    }
+    if (opcoes_.ate) {
+        listaFaltantes(*opcoes_.ate);
+        proximo();
+        return true;
+    }
+    // The newest contest first: it tells how far the history goes.
+    baixador_.inicia(jogo, std::nullopt, [this](const ResultadoBaixaConcurso& r) {
+        if (parado_) {
+            proximo();
+            return;
+        }
+        if (!r.sucesso || r.gravados.empty()) {
+            conclui(r.mensagem, false);
+            return;
+        }
+        ++resultado_.baixados;
+        listaFaltantes(std::stoi(r.gravados.front().concurso.numero));
+        proximo();
+    });
+    return true;
+}
+
+void TAtualizaHistorico::listaFaltantes(int ate) {
+    // A stored contest without numbers (damaged, typed half-way) is asked again.
+    const ArmazemConcursos armazem(baixador_.pastaTrabalho());
+    const auto completos = [&armazem](std::string_view codigo) {
+        std::set<int> r;
+        if (codigo.empty()) return r;
+        for (const auto& [n, c] : armazem.todos(codigo))
+            if (!linhaResultado(codigo, c).empty()) r.insert(n);
+        return r;
+    };
+    const std::set<int> primeiro = completos(api_->codigo);
+    const std::set<int> segundo = completos(api_->codigoSegundo);
+    for (int n = 1; n <= ate; ++n)
+        if (!primeiro.contains(n) || (!api_->codigoSegundo.empty() && !segundo.contains(n)))
+            faltam_.push_back(n);
+    resultado_.faltavam = static_cast<int>(faltam_.size());
+}
+
+void TAtualizaHistorico::proximo() {
+    if (parado_) {
+        conclui(QStringLiteral("Atualização interrompida."), false);
+        return;
+    }
+    if (indice_ >= faltam_.size()) {
+        conclui({}, true);
+        return;
+    }
+    espera_.start(indice_ == 0 && tentativa_ == 0 ? 0 : opcoes_.pausaMs);
+}
+
+void TAtualizaHistorico::baixaAtual() {
+    if (parado_) {
+        proximo();
+        return;
+    }
+    const int n = faltam_[indice_];
+    if (OnProgresso) OnProgresso(static_cast<int>(indice_), static_cast<int>(faltam_.size()), n);
+    baixador_.inicia(*jogo_, n, [this, n](const ResultadoBaixaConcurso& r) {
+        if (r.sucesso) {
+            ++resultado_.baixados;
+            ++indice_;
+            tentativa_ = 0;
+            proximo();
+            return;
+        }
+        if (parado_) {
+            proximo();
+            return;
+        }
+        // Refusals (403, 429) and failures alike wait longer before each new try.
+        if (++tentativa_ >= opcoes_.tentativas) {
+            conclui(QStringLiteral("Não foi possível baixar o concurso %1 após %2 tentativas. %3")
+                        .arg(n)
+                        .arg(tentativa_)
+                        .arg(r.mensagem),
+                    false);
+            return;
+        }
+        espera_.start(opcoes_.esperaMs << std::min(tentativa_ - 1, 10));
+    });
+}
+
+void TAtualizaHistorico::para() {
+    if (!emAndamento()) return;
+    parado_ = true;
+    if (baixador_.emAndamento()) {
+        baixador_.cancela();
+    } else if (espera_.isActive()) {
+        espera_.stop();
+        proximo();
+    }
+}
+
+void TAtualizaHistorico::conclui(QString mensagem, bool sucesso) {
+    espera_.stop();
+    resultado_.parado = parado_;
+    if (api_) {
+        // What is stored goes into the results file, also after a stop or a failure.
+        for (const std::string_view codigo : {api_->codigo, api_->codigoSegundo}) {
+            if (codigo.empty()) continue;
+            const HistoricoGravado h = gravaHistorico(baixador_.pastaTrabalho(), codigo);
+            if (codigo == api_->codigo) resultado_.linhas = h.linhas;
+            if (!h.sucesso && sucesso) {
+                sucesso = false;
+                mensagem = h.erro;
+            }
+        }
+    }
+    resultado_.sucesso = sucesso;
+    resultado_.mensagem =
+        sucesso ? QStringLiteral("Histórico atualizado: %1 concursos baixados, %2 no arquivo de "
+                                 "resultados.")
+                      .arg(resultado_.baixados)
+                      .arg(resultado_.linhas)
+                : mensagem;
+    Conclusao c = std::move(conclusao_);
+    conclusao_ = nullptr;
+    if (c) c(resultado_);
+}
+
+ResultadoHistorico TAtualizaHistorico::executaAguardando(const TModalidade& jogo,
+                                                         const OpcoesHistorico& opcoes) {
+    return aguarda<ResultadoHistorico>([&](Conclusao c) { return inicia(jogo, opcoes, std::move(c)); });
+}
+
+// ---------------------------------------------------------------- bundles
+
+TBaixaPacotes::TBaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent)
+    : QObject(parent), pasta_(pastaTrabalho), base_(baseSite) {}
+
+bool TBaixaPacotes::inicia(const TModalidade& jogo, int semcache, Conclusao conclusao) {
+    if (downloader_.emAndamento() || conclusao_) return false;
+    caminhos_.clear();
+    indice_ = 0;
+    resultado_ = {};
+    for (const bool segundo : {false, true}) {
+        if (segundo && jogo.codigoResultados2.empty()) continue;
+        if (const auto c = caminhoPacoteResultados(jogo, segundo, semcache)) caminhos_.push_back(*c);
+    }
+    const QString pasta = pastaResultados(pasta_);
+    QDir().mkpath(pasta);
+    if (caminhos_.empty() || !QFileInfo(pasta).isDir()) {
+        resultado_.mensagem =
+            caminhos_.empty()
+                ? qs(kSemResultadosModalidade)
+                : QStringLiteral("Erro ao criar a pasta chamada %1. ").arg(QDir::toNativeSeparators(pasta));
+        if (conclusao) conclusao(resultado_);
+        return true;
+    }
+    conclusao_ = std::move(conclusao);
+    baixaProximo();
+    return true;
+}
+
+void TBaixaPacotes::baixaProximo() {
+    if (indice_ >= caminhos_.size()) {
+        resultado_.sucesso = true;
+        Conclusao c = std::move(conclusao_);
+        conclusao_ = nullptr;
+        if (c) c(resultado_);
+        return;
+    }
+    const std::string& caminho = caminhos_[indice_];
+    // "/ms.zip?semcache=..." is saved as "ms.zip".
+    const QString arquivo = qs(caminho.substr(1, caminho.find('?') - 1));
+    const QString pasta = pastaResultados(pasta_);
+    downloader_.setUrl(QString::fromStdString(juntaUrl(base_.toStdString(), caminho)));
+    downloader_.setDestinationFolder(pasta);
+    downloader_.setFilePath(QDir(pasta).filePath(arquivo));
+    downloader_.baixa([this, pasta](bool sucesso, std::exception_ptr excecao) {
+        QString erro;
+        if (!sucesso || excecao) {
+            erro = kMensagemErroDownload;
+        } else {
+            OpcoesExtracao opcoes;
+            opcoes.padrao = QStringLiteral("*.txt");
+            const ResultadoExtracao x = extraiZip(downloader_.FilePath(), pasta, opcoes);
+            resultado_.arquivos += x.arquivos;
+            if (!x.sucesso)
+                erro = QStringLiteral("Erro ao descompactar %1: %2")
+                           .arg(QFileInfo(downloader_.FilePath()).fileName(), x.erro);
+        }
+        if (!erro.isEmpty()) {
+            resultado_.mensagem = erro;
+            Conclusao c = std::move(conclusao_);
+            conclusao_ = nullptr;
+            if (c) c(resultado_);
+            return;
+        }
+        ++indice_;
+        baixaProximo();
+    });
+}
+
+ResultadoPacote TBaixaPacotes::baixaAguardando(const TModalidade& jogo, int semcache) {
+    return aguarda<ResultadoPacote>([&](Conclusao c) { return inicia(jogo, semcache, std::move(c)); });
+}
+
+} // namespace kembra

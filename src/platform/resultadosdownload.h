@@ -1,0 +1,148 @@
+// Results fetched from outside: one contest from the operator's API, a game's whole history from it, and
+// the results bundles of the product's web site. Every flow is asynchronous with a continuation, on the one
+// downloader of each object; the ...Aguardando forms (command line, tests) wait in a local event loop.
+#pragma once
+
+#include "core/catalogo.h"
+#include "core/resultados.h"
+#include "platform/downloader.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kembra {
+
+struct ResultadoBaixaConcurso {
+    bool sucesso = false;
+    bool erroTransferencia = false; // the transfer failed: kMensagemErroDownload applies
+    QString mensagem;               // ready to show; empty on success
+    std::vector<ConcursoBaixado> gravados;
+    std::exception_ptr excecao;
+};
+
+class TBaixaResultados : public QObject {
+    Q_OBJECT
+
+public:
+    using Conclusao = std::function<void(const ResultadoBaixaConcurso&)>;
+
+    TBaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
+
+    TgfglLiteWeightDownLoader& downloader() { return downloader_; }
+    const QString& pastaTrabalho() const { return pasta_; }
+    // The settings may point the API elsewhere between commands.
+    void defineBase(const QString& base) { base_ = base; }
+
+    // The newest contest (concurso empty, "Baixar o último": the "_Ultimo.txt" files are rewritten) or the
+    // one asked for ("Baixar o selecionado": they are never touched). Only the answer of this transfer is
+    // read; a failed transfer or an unusable answer writes nothing. False while another transfer runs.
+    bool inicia(const TModalidade& jogo, std::optional<int> concurso, Conclusao conclusao);
+    ResultadoBaixaConcurso baixaAguardando(const TModalidade& jogo, std::optional<int> concurso);
+    void cancela() { downloader_.cancela(); }
+    bool emAndamento() const { return downloader_.emAndamento(); }
+
+private:
+    ResultadoBaixaConcurso conclui(const JogoApi& api, std::optional<int> concurso, bool baixou);
+
+    QString pasta_;
+    QString base_;
+    TgfglLiteWeightDownLoader downloader_;
+};
+
+// "Atualizar histórico pela Caixa".
+struct OpcoesHistorico {
+    std::optional<int> ate; // last contest wanted; empty: the newest, fetched first
+    int pausaMs = 1000;     // between requests
+    int tentativas = 5;     // per contest
+    int esperaMs = 4000;    // before the first retry, doubled at each one
+};
+
+struct ResultadoHistorico {
+    bool sucesso = false;
+    bool parado = false;
+    QString mensagem;
+    int baixados = 0; // contests fetched now
+    int faltavam = 0; // contests missing when it started
+    int linhas = 0;   // lines of the results file written
+};
+
+class TAtualizaHistorico : public QObject {
+    Q_OBJECT
+
+public:
+    using Conclusao = std::function<void(const ResultadoHistorico&)>;
+    // done of total, and the contest being fetched.
+    std::function<void(int feitos, int total, int concurso)> OnProgresso;
+
+    TAtualizaHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
+
+    TBaixaResultados& baixador() { return baixador_; }
+    // Fetches every contest of the game missing from the store, then writes its results file. What is
+    // already stored is not asked again, so a stopped or failed run resumes where it ended.
+    bool inicia(const TModalidade& jogo, const OpcoesHistorico& opcoes, Conclusao conclusao);
+    ResultadoHistorico executaAguardando(const TModalidade& jogo, const OpcoesHistorico& opcoes);
+    // "Parar": keeps what was fetched and still writes the results file.
+    void para();
+    bool emAndamento() const { return static_cast<bool>(conclusao_); }
+
+private:
+    void listaFaltantes(int ate);
+    void proximo();
+    void baixaAtual();
+    void conclui(QString mensagem, bool sucesso);
+
+    TBaixaResultados baixador_;
+    QTimer espera_;
+    const TModalidade* jogo_ = nullptr;
+    const JogoApi* api_ = nullptr;
+    OpcoesHistorico opcoes_;
+    Conclusao conclusao_;
+    std::vector<int> faltam_;
+    std::size_t indice_ = 0;
+    int tentativa_ = 0;
+    bool parado_ = false;
+    ResultadoHistorico resultado_;
+};
+
+struct ResultadoPacote {
+    bool sucesso = false;
+    QString mensagem; // ready to show; empty on success
+    QStringList arquivos;
+};
+
+// "Baixar" of the results panel: the game's bundle (both draws for Dupla Sena) into Kembra_Results, unpacked
+// by the safe extraction (only "*.txt" members; an archive with an unsafe member writes nothing).
+class TBaixaPacotes : public QObject {
+    Q_OBJECT
+
+public:
+    using Conclusao = std::function<void(const ResultadoPacote&)>;
+
+    TBaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent = nullptr);
+    TgfglLiteWeightDownLoader& downloader() { return downloader_; }
+    void defineBase(const QString& base) { base_ = base; }
+    bool inicia(const TModalidade& jogo, int semcache, Conclusao conclusao);
+    ResultadoPacote baixaAguardando(const TModalidade& jogo, int semcache);
+    void cancela() { downloader_.cancela(); }
+    bool emAndamento() const { return downloader_.emAndamento(); }
+
+private:
+    void baixaProximo();
+
+    QString pasta_;
+    QString base_;
+    TgfglLiteWeightDownLoader downloader_;
+    std::vector<std::string> caminhos_;
+    std::size_t indice_ = 0;
+    ResultadoPacote resultado_;
+    Conclusao conclusao_;
+};
+
+} // namespace kembra
