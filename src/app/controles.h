@@ -2,17 +2,23 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QString>
+#include <QVBoxLayout>
 
 #include <string_view>
 
 namespace kembra {
 
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 inline QSpinBox* campo(const char* nome, int minimo, int maximo, int valor) {
     auto* s = new QSpinBox;
@@ -46,6 +52,43 @@ inline QLineEdit* campoTexto(const char* nome) {
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1StringView(nome));
     return e;
+}
+
+// A money field in reais: decimal comma and thousands dots.
+inline QDoubleSpinBox* moeda(const char* nome) {
+    auto* s = new QDoubleSpinBox;
+    s->setObjectName(QLatin1StringView(nome));
+    s->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    s->setDecimals(2);
+    s->setRange(0, 999999999.99);
+    s->setGroupSeparatorShown(true);
+    return s;
+}
+
+inline constexpr const char* kErroAbertura =
+    "Erro na abertura do arquivo. Verifique as permissões do arquivo ou se "
+    "ele esta aberto por outro aplicativo.";
+
+// A page's content inside a scroll area filling `pagina`: on a small screen every command stays reachable.
+inline QWidget* rolagem(QWidget* pagina, QWidget* conteudo) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(conteudo);
+    auto* v = new QVBoxLayout(pagina);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(area);
+    return conteudo;
+}
+
+// A label that wraps and keeps its whole text as hint, so a long text never widens the window.
+inline QLabel* rotuloLongo(const char* nome, const QString& texto) {
+    auto* l = rotulo(nome, texto);
+    l->setWordWrap(true);
+    l->setMinimumWidth(1);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    l->setToolTip(texto);
+    return l;
 }
 
 } // namespace kembra

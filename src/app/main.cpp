@@ -1,28 +1,36 @@
 #include "app/fsobre.h"
 #include "app/tform1.h"
-#include "app/tfrmreducao.h"
+#include "app/traducoes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmap>
-#include <QTabWidget>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KEMBRA"));
+    kembra::carregaTraducoes(app);
     QCommandLineParser opcoes;
     opcoes.addHelpOption();
     // Saves a picture of the window and ends: lets a headless machine see what users see.
-    const QCommandLineOption captura(QStringLiteral("captura"), QStringLiteral("Salva a imagem da janela e sai."),
+    const QCommandLineOption captura(QStringLiteral("captura"),
+                                     QStringLiteral("Salva a imagem da janela e sai."),
                                      QStringLiteral("arquivo.png"));
     // Settings from an INI file of its own instead of the user's store.
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Arquivo de configurações."),
                                     QStringLiteral("arquivo.ini"));
-    // With --captura: the tab of the main window to show first, or "Editor de Filtros" for that window.
-    const QCommandLineOption aba(QStringLiteral("aba"), QStringLiteral("Aba mostrada na captura."), QStringLiteral("nome"));
+    // With --captura: the page, sub-page or separate window shown, by its caption.
+    const QCommandLineOption aba(QStringLiteral("aba"), QStringLiteral("Aba ou janela mostrada na captura."),
+                                 QStringLiteral("nome"));
+    // With --captura: the size of the window in the picture.
+    const QCommandLineOption tamanho(QStringLiteral("tamanho"),
+                                     QStringLiteral("Tamanho da janela na captura."), QStringLiteral("LxA"));
     opcoes.addOption(captura);
     opcoes.addOption(aba);
+    opcoes.addOption(tamanho);
     opcoes.addOption(config);
     opcoes.process(app);
 
@@ -35,13 +43,25 @@ int main(int argc, char** argv) {
     splash.reset();
     janela.show();
     if (opcoes.isSet(captura)) {
-        if (auto* abas = janela.findChild<QTabWidget*>(QStringLiteral("sPageControl1")))
-            for (int i = 0; i < abas->count(); ++i)
-                if (abas->tabText(i) == opcoes.value(aba)) abas->setCurrentIndex(i);
         QWidget* alvo = &janela;
-        if (opcoes.value(aba) == QStringLiteral("Editor de Filtros")) {
-            janela.mostraEditorFiltros();
-            alvo = &janela.frmReducao();
+        if (opcoes.isSet(aba)) {
+            alvo = janela.mostraPorLegenda(opcoes.value(aba));
+            if (!alvo) {
+                QTextStream(stderr) << "Aba ou janela desconhecida: " << opcoes.value(aba)
+                                    << "\nConhecidas: " << janela.legendas().join(QStringLiteral(", "))
+                                    << '\n';
+                return 2;
+            }
+        }
+        if (opcoes.isSet(tamanho)) {
+            static const QRegularExpression formato(QStringLiteral("^(\\d+)[xX](\\d+)$"));
+            const auto m = formato.match(opcoes.value(tamanho));
+            if (!m.hasMatch()) {
+                QTextStream(stderr) << "Tamanho inválido (use LxA, por exemplo 1366x728): "
+                                    << opcoes.value(tamanho) << '\n';
+                return 2;
+            }
+            alvo->resize(m.captured(1).toInt(), m.captured(2).toInt());
         }
         QTimer::singleShot(800, &janela, [&] {
             alvo->grab().save(opcoes.value(captura));

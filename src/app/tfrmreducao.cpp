@@ -25,7 +25,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -44,6 +46,7 @@ const char* const msgIncompleto = "O filtro está incompleto para ser cadastrado
 const char* const msgCasa = "Selecione uma casa.";
 const char* const msgPosicao = "Selecione uma posição.";
 const char* const msgNome = "Atribua um nome que identifique o filtro.";
+// " | " separates the name from the code in a .kbf line.
 const char* const msgSemNumero = "Tem que selecionar algum numero antes.";
 const char* const msgNaoSalvo = "Arquivo não pode ser salvo. Verifique as permissões.";
 const char* const msgNaoAberto = "Arquivo não pode ser aberto.";
@@ -58,7 +61,7 @@ QScrollBar* barra(const char* nome, const QString& dica) {
     auto* b = new QScrollBar(Qt::Horizontal);
     b->setObjectName(QLatin1StringView(nome));
     b->setToolTip(dica);
-    b->setMinimumWidth(160);
+    b->setMinimumWidth(90);
     return b;
 }
 
@@ -119,16 +122,27 @@ TfrmReducao::~TfrmReducao() {
 
 void TfrmReducao::montaJanela() {
     auto* v = new QVBoxLayout(this);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(montaLista(), 3);
-    topo->addWidget(montaTipos(), 3);
-    auto* direita = new QVBoxLayout;
+    // Four panes side by side, each scrolling on its own: on a laptop screen the window fits and every
+    // command stays reachable; the splitter gives room to the pane in use.
+    auto* topo = new QSplitter(Qt::Horizontal);
+    topo->setObjectName(QStringLiteral("divisorEditor"));
+    topo->setChildrenCollapsible(false);
+    auto* direitaPainel = new QWidget;
+    auto* direita = new QVBoxLayout(direitaPainel);
+    direita->setContentsMargins(0, 0, 0, 0);
     direita->addWidget(montaLimites());
     direita->addWidget(montaSeletor());
     direita->addStretch(1);
-    topo->addLayout(direita, 3);
-    topo->addWidget(montaAnalise(), 4);
-    v->addLayout(topo, 1);
+    for (QWidget* painel : {montaLista(), montaTipos(), direitaPainel, montaAnalise()}) {
+        auto* area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(painel);
+        area->setMinimumWidth(160);
+        topo->addWidget(area);
+    }
+    topo->setSizes({200, 490, 320, 230});
+    v->addWidget(topo, 1);
     v->addWidget(montaBotoes());
 
     sLabel11 = rotulo("sLabel11", QStringLiteral("."));
@@ -150,14 +164,14 @@ void TfrmReducao::montaJanela() {
     connect(sRadioButtonE, &QRadioButton::clicked, this, &TfrmReducao::condicionalE);
     v->addWidget(sPanel5);
     sPanel5->hide();
-    resize(1280, 720);
+    resize(1280, 700);
 }
 
 QWidget* TfrmReducao::montaLista() {
     auto* g = new QGroupBox(QStringLiteral("Filtros cadastrados"));
     auto* v = new QVBoxLayout(g);
+    v->addWidget(new QLabel(QStringLiteral("Nome do filtro:")));
     auto* linhaNome = new QHBoxLayout;
-    linhaNome->addWidget(new QLabel(QStringLiteral("Nome do filtro:")));
     sEdit2 = new QLineEdit;
     sEdit2->setObjectName(QStringLiteral("sEdit2"));
     sEdit2->setToolTip(QStringLiteral("Defina o nome para o filtro."));
@@ -197,13 +211,10 @@ QWidget* TfrmReducao::montaLista() {
     auto* baixo = botao("botaoMoverParaBaixo", QStringLiteral("Mover para Baixo"));
     auto* todos = botao("botaoMarcarTodos", QStringLiteral("Marcar Todos"));
     auto* nenhum = botao("botaoDesmarcarTodos", QStringLiteral("Desmarcar Todos"));
-    grade->addWidget(cadastrar, 0, 0);
-    grade->addWidget(alterar, 0, 1);
-    grade->addWidget(apagar, 1, 0, 1, 2);
-    grade->addWidget(cima, 2, 0);
-    grade->addWidget(baixo, 2, 1);
-    grade->addWidget(todos, 3, 0);
-    grade->addWidget(nenhum, 3, 1);
+    // One command a row: the list pane stays narrow.
+    int linha = 0;
+    for (QPushButton* b : {cadastrar, alterar, apagar, cima, baixo, todos, nenhum}) grade->addWidget(b, linha++, 0);
+    grade->setVerticalSpacing(2);
     v->addLayout(grade);
     connect(cadastrar, &QPushButton::clicked, this, &TfrmReducao::cadastraFiltro);
     connect(alterar, &QPushButton::clicked, this, &TfrmReducao::alteraFiltro);
@@ -298,7 +309,7 @@ QWidget* TfrmReducao::montaSeletor() {
         auto* b = new QToolButton;
         b->setObjectName(QStringLiteral("sCasa%1").arg(n));
         b->setText(qs(doisdigitos(n)));
-        b->setFixedSize(30, 24);
+        b->setFixedSize(28, 22);
         b->setAutoRaise(false);
         casas_[static_cast<std::size_t>(n)] = b;
         grade->addWidget(b, (n - 1) / 10, (n - 1) % 10);
@@ -400,7 +411,8 @@ QWidget* TfrmReducao::montaAnalise() {
     v->addWidget(sPanel4, 100);
 
     auto* inc = new QGroupBox(QStringLiteral("Geração incremental"));
-    auto* vi = new QVBoxLayout(inc);
+    auto* vi = new QHBoxLayout(inc);
+    vi->setContentsMargins(6, 2, 6, 2);
     botaoGerarIncremental_ =
         botao("botaoGerarIncremental", QStringLiteral("Gerar combinações incrementais pelo MANTER"));
     botaoPararProcessamento_ = botao("botaoPararProcessamento", QStringLiteral("Parar processamento"));
@@ -409,7 +421,8 @@ QWidget* TfrmReducao::montaAnalise() {
     connect(botaoPararProcessamento_, &QPushButton::clicked, this, &TfrmReducao::paraIncremental);
     vi->addWidget(botaoGerarIncremental_);
     vi->addWidget(botaoPararProcessamento_);
-    v->addWidget(inc);
+    // Beside the file commands at the bottom, where the width is to spare.
+    grupoIncremental_ = inc;
     v->addStretch(1); // takes the room of the analysis panel while it is hidden
     return coluna;
 }
@@ -430,6 +443,7 @@ QWidget* TfrmReducao::montaBotoes() {
     h->addWidget(salvar);
     h->addWidget(sCheckBox1);
     h->addStretch(1);
+    h->addWidget(grupoIncremental_);
     h->addWidget(botaoAplicar_);
     connect(novo, &QPushButton::clicked, this, &TfrmReducao::novoFiltro);
     connect(abrir, &QPushButton::clicked, this, &TfrmReducao::abreFiltro);
@@ -523,6 +537,11 @@ bool TfrmReducao::validaEntrada(bool exigeXY) {
     }
     if (sEdit2->text().trimmed().isEmpty()) {
         dialogos::mensagem(this, QString::fromUtf8(msgNome));
+        sEdit2->setFocus();
+        return false;
+    }
+    if (!nomeLegivel(ss(sEdit2->text()))) {
+        dialogos::mensagem(this, QString::fromUtf8(msgNomeComSeparador));
         sEdit2->setFocus();
         return false;
     }

@@ -174,6 +174,7 @@ private:
     QPushButton* botaoAplicar_ = nullptr;
     QPushButton* botaoGerarIncremental_ = nullptr;
     QPushButton* botaoPararProcessamento_ = nullptr;
+    QWidget* grupoIncremental_ = nullptr;
 };
 
 } // namespace kembra

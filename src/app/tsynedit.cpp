@@ -182,11 +182,11 @@ void TSynEdit::insereNoTopo(const QStringList& linhasNovas) {
     if (linhasNovas.isEmpty()) return;
     QString texto = linhasNovas.join(u'\n');
     if (!document()->isEmpty()) texto += u'\n';
-    QTextCursor c(document());
-    c.beginEditBlock();
-    c.movePosition(QTextCursor::Start);
-    c.insertText(texto);
-    c.endEditBlock();
+    semDesfazer([&] {
+        QTextCursor c(document());
+        c.movePosition(QTextCursor::Start);
+        c.insertText(texto);
+    });
 }
 
 void TSynEdit::acrescenta(const QStringList& linhasNovas) {
@@ -194,11 +194,20 @@ void TSynEdit::acrescenta(const QStringList& linhasNovas) {
     QString texto;
     if (!document()->isEmpty()) texto = u"\n"_s;
     texto += linhasNovas.join(u'\n');
-    QTextCursor c(document());
-    c.beginEditBlock();
-    c.movePosition(QTextCursor::End);
-    c.insertText(texto);
-    c.endEditBlock();
+    semDesfazer([&] {
+        QTextCursor c(document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(texto);
+    });
+}
+
+// Only the user's typing is undone: text a command writes starts a fresh history, so one Desfazer never
+// takes back what a generation or an opened file wrote.
+void TSynEdit::semDesfazer(const std::function<void()>& edita) {
+    const bool ligado = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    edita();
+    document()->setUndoRedoEnabled(ligado);
 }
 
 void TSynEdit::defineFonteNumeros(const QFont& fonte) {

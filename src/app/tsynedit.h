@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QFont;
 class QMenu;
@@ -33,7 +35,7 @@ public:
     // Replaces the whole text and clears the undo history.
     void defineLinhas(const QStringList& novas);
     int contaLinhas() const;
-    // Each is a single undo step.
+    // Written by commands: not undoable, and the history starts afresh.
     void insereNoTopo(const QStringList& linhasNovas);
     void acrescenta(const QStringList& linhasNovas);
 
@@ -65,6 +67,7 @@ private:
     void ajustaMargem();
     void atualizaArea(const QRect& r, int dy);
     void pintaNumeros(QPaintEvent* e);
+    void semDesfazer(const std::function<void()>& edita);
 
     AreaNumeros* areaNumeros_ = nullptr;
     QList<QAction*> acoes_;

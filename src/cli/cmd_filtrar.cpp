@@ -21,6 +21,11 @@ int comandoFiltrar(const std::vector<std::string>& args) {
     const int quantosDescartes = static_cast<int>(op.inteiro("--descartes", 0, 1000000, 0));
 
     std::vector<EntradaFiltro> compilados = leFiltroKbf(op.valor("--filtro"));
+    // Keeping everything would look like a filter that eliminated nothing.
+    if (compilados.empty()) {
+        std::cerr << "Nenhum filtro válido em " << op.valor("--filtro") << ".\n";
+        return 1;
+    }
     const bool temCsn =
         std::any_of(compilados.begin(), compilados.end(), [](const EntradaFiltro& e) { return e.tipo == 19; });
     // The CSN is a rank among the game's combinations: without them every ticket would be eliminated.
@@ -36,17 +41,26 @@ int comandoFiltrar(const std::vector<std::string>& args) {
     contexto.universo = jogo ? jogo->universo : 0;
     contexto.marcado = marcado;
     AvaliadorFiltro avaliador(std::move(compilados), contexto);
+    // Kind 13 compares each ticket with the ones kept before it (and with --fechamento), as "Aplicar filtro".
+    avaliador.acumulaFechamento(fechamento);
     if (quantosDescartes > 0) avaliador.ativaDescartes(quantosDescartes);
 
     const auto lidos = leBilhetesDe(arquivos.empty() ? std::string() : arquivos.front(), marcado).bilhetes;
     std::vector<std::string> mantidos;
-    for (const auto& b : lidos)
+    for (const auto& b : lidos) {
+        if (avaliador.parado()) break;
         if (avaliador.mantem(b)) mantidos.push_back(b);
-    imprimeBilhetes(mantidos);
+    }
     for (const auto& m : avaliador.mensagens()) std::cerr << m << '\n';
+    // A pass stopped by a rule error changes nothing: no ticket goes out.
+    if (avaliador.parado()) {
+        std::cerr << "Filtro cancelado.\n";
+        return 1;
+    }
+    imprimeBilhetes(mantidos);
     for (const auto& d : avaliador.linhasDescartes()) std::cerr << d << '\n';
     std::cerr << mantidos.size() << ". Sendo " << (lidos.size() - mantidos.size()) << " eliminados pelo filtro.\n";
-    return avaliador.mensagens().empty() ? 0 : 1;
+    return 0;
 }
 
 } // namespace kembra::cli

@@ -20,5 +20,8 @@ int comandoOnline(const std::vector<std::string>& args);
 
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);
+int comandoCsn(const std::vector<std::string>& args);
+int comandoEqualizar(const std::vector<std::string>& args);
+int comandoPadroes(const std::vector<std::string>& args);
 
 } // namespace kembra::cli

@@ -18,6 +18,8 @@ const char* const kUso =
     "        [--ate-garantir]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
+    "        como \"Aplicar filtro\": \"Não permitir repetições\" compara cada bilhete com os já mantidos\n"
+    "        (e com os de --fechamento); um erro de regra não imprime nenhum bilhete (saída 1)\n"
     "  matrizes --jogo CODIGO [--fixo N] [--pasta DIR] [--universo N]\n"
     "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
     "        [--fixo N] [--premios N]\n"
@@ -41,6 +43,12 @@ const char* const kUso =
     "  resultados importar --jogo CODIGO ARQUIVO.csv\n"
     "  resultados carregar --jogo CODIGO [--de A] [--a B] [--segundo]\n"
     "  resultados pacote --jogo CODIGO\n"
+    "  csn --n N --k K (--combinacao \"NN ...\" | --indice S | --aleatorio [--semente S])\n"
+    "        o CSN da combinação, a combinação do CSN, ou um CSN sorteado e sua combinação\n"
+    "  equalizar --numeros \"NN ...\" --por-bilhete K (--repeticoes R | --individuais \"R1 R2 ...\")\n"
+    "        [--semente S]\n"
+    "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
+    "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -60,6 +68,9 @@ int main(int argc, char** argv) {
         {"bolao", comandoBolao},
         {"online", comandoOnline},
         {"resultados", comandoResultados},
+        {"csn", comandoCsn},
+        {"equalizar", comandoEqualizar},
+        {"padroes", comandoPadroes},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

@@ -86,3 +86,52 @@ std::string combinacaoDoCsn(Natural128 s, int n, int k) {
 }
 
 } // namespace kembra
+
+#include "core/aleatorio.h"
+
+namespace kembra {
+
+std::string textoNatural(Natural128 v) {
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v > 0);
+    return s;
+}
+
+std::optional<Natural128> naturalDoTexto(std::string_view s) {
+    s = apara(s);
+    if (s.empty()) return std::nullopt;
+    constexpr Natural128 maximo = ~static_cast<Natural128>(0);
+    Natural128 v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const auto d = static_cast<unsigned>(c - '0');
+        if (v > (maximo - d) / 10) return std::nullopt;
+        v = v * 10 + d;
+    }
+    return v;
+}
+
+std::optional<Natural128> csnExato(std::string_view bilhete, int n, int k) {
+    return rank(bilhete, n, k);
+}
+
+Natural128 csnAleatorio(int n, int k, Aleatorio& rng) {
+    if (n < 1 || n > 100 || k < 1 || k > n) return 0;
+    const Natural128 total = binomialExato(n, k);
+    // Rejection over the smallest power of two that holds total - 1, drawn 16 bits at a time.
+    int bits = 0;
+    while (bits < 128 && (static_cast<Natural128>(1) << bits) < total)
+        ++bits;
+    for (;;) {
+        Natural128 v = 0;
+        for (int feitos = 0; feitos < bits; feitos += 16)
+            v = (v << 16) | static_cast<unsigned>(rng.entre(0, 0xFFFF));
+        if (bits < 128) v &= (static_cast<Natural128>(1) << bits) - 1;
+        if (v < total) return v + 1;
+    }
+}
+
+} // namespace kembra

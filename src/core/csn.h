@@ -25,3 +25,18 @@ std::optional<long long> csnInteiro(std::string_view bilhete, int n, int k);
 std::string combinacaoDoCsn(Natural128 s, int n, int k);
 
 } // namespace kembra
+
+namespace kembra {
+
+class Aleatorio;
+
+// Decimal text of a rank and back: ranks of the wider pools do not fit 64 bits. Nothing for text that is not
+// a decimal number or exceeds 128 bits.
+std::string textoNatural(Natural128 v);
+std::optional<Natural128> naturalDoTexto(std::string_view s);
+// The exact rank, for ranks beyond 64 bits.
+std::optional<Natural128> csnExato(std::string_view bilhete, int n, int k);
+// A rank drawn uniformly from 1..C(n, k); 0 when n or k is out of range.
+Natural128 csnAleatorio(int n, int k, Aleatorio& rng);
+
+} // namespace kembra

@@ -264,6 +264,11 @@ std::string textoDoCampo(const Mascara& m) {
     return std::string(apara(textoDe(m)));
 }
 
+bool nomeLegivel(std::string_view nome) {
+    const std::string linha = std::string(apara(nome)) + " | ";
+    return linha.find(" | ") == linha.size() - 3;
+}
+
 std::string linhaKbf(const TFiltro& f) {
     return std::string(apara(f.nome)) + " | " + f.codigo;
 }

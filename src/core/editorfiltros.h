@@ -85,6 +85,11 @@ Mascara numerosDoCampo(std::string_view texto);
 // The field's text of a set: ascending two-digit numbers, "00" last, single blanks, no leading blank.
 std::string textoDoCampo(const Mascara& m);
 
+// A name is read back from its file line up to the first " | ", so names holding " | " (or ending in " |")
+// are refused where they are typed (.kbf entries and patterns).
+inline constexpr const char* msgNomeComSeparador = "O nome não pode conter \" | \".";
+bool nomeLegivel(std::string_view nome);
+
 // One line of a .kbf file: trimmed name + " | " + coded text.
 std::string linhaKbf(const TFiltro& f);
 // The chosen file name as it is written: the file name (not its folders) lower-cased, ".kbf" appended unless

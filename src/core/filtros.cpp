@@ -186,6 +186,8 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
         case 18: {
             int p = 0;
             e.posicaoValida = inteiro(carga, p);
+            // The selector's cell "00" is position 100.
+            if (e.tipo == 9 && p == 0) p = 100;
             e.posicao = p;
             break;
         }
@@ -278,48 +280,59 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
     int gMin = 0, gMax = 0, gConta = 0, lMin = 0, lMax = 0, lConta = 0;
     int abertura = 0, consequencia = 0; // 28/29 and 30/31 while a block is open
     bool desligado = false;
-    const std::string* cabecalho = nullptr;
+    const std::string* nomeGrupo = nullptr;
+    const std::string* nomeLimitador = nullptr;
     const EntradaFiltro* falhou = nullptr;
     int medidaFalha = 0;
+    enum class Motivo { Entrada, Grupo, Limitador } motivo = Motivo::Entrada;
+    int totalFalha = 0;
+
+    // A group is judged when it closes: inside a limiter a failing group only lowers the limiter's count,
+    // outside any limiter it eliminates the ticket. Each limiter judges only its own groups.
+    const auto fechaGrupo = [&] {
+        if (!grupo) return true;
+        grupo = false;
+        veredito = true;
+        if (dentro(gConta, gMin, gMax)) return true;
+        if (limitador) {
+            --lConta;
+            return true;
+        }
+        veredito = false;
+        motivo = Motivo::Grupo;
+        totalFalha = gConta;
+        return false;
+    };
+    const auto fechaLimitador = [&] {
+        if (!limitador) return true;
+        limitador = false;
+        veredito = dentro(lConta, lMin, lMax);
+        if (!veredito) {
+            motivo = Motivo::Limitador;
+            totalFalha = lConta;
+        }
+        return veredito;
+    };
 
     for (const auto& e : entradas_) {
         switch (e.tipo) {
         case 10:
-            if (grupo && !dentro(gConta, gMin, gMax)) {
-                if (limitador) {
-                    --lConta;
-                } else {
-                    veredito = false;
-                    goto fim;
-                }
-            }
+            if (!fechaGrupo()) goto fim;
             grupo = true;
             gMin = e.minimo;
             gMax = e.maximo;
             gConta = 0;
-            cabecalho = &e.nome;
+            nomeGrupo = &e.nome;
+            // Each group counts as passed until it is found to fail.
             if (limitador) ++lConta;
             break;
         case 27:
-            if (limitador) {
-                if (grupo && !dentro(gConta, gMin, gMax)) {
-                    veredito = false;
-                    limitador = false;
-                    goto fim;
-                }
-                if (!dentro(lConta, lMin, lMax)) {
-                    veredito = false;
-                    goto fim;
-                }
-            }
+            if (!fechaGrupo() || !fechaLimitador()) goto fim;
             limitador = true;
             lMin = e.minimo;
             lMax = e.maximo;
             lConta = 0;
-            cabecalho = &e.nome;
-            grupo = false;
-            // The closed group was judged by its count; a failing last member must not end evaluation here.
-            veredito = true;
+            nomeLimitador = &e.nome;
             break;
         case 28:
         case 29:
@@ -521,15 +534,12 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
         }
         }
         if (grupo && (abertura || consequencia)) erro(msgAgrupamento);
-        if (!veredito && !grupo) break;
+        // Inside a group a failing member does not stop evaluation; the group's count decides.
+        if (!veredito && !grupo) goto fim;
     }
+    if (fechaGrupo()) fechaLimitador();
 
 fim:
-    if (grupo) {
-        veredito = dentro(gConta, gMin, gMax);
-        if (!veredito && limitador) --lConta;
-    }
-    if (limitador) veredito = dentro(lConta, lMin, lMax);
     if (veredito) {
         if (acumula_) acumulado_.push_back(b.m);
         return true;
@@ -540,13 +550,12 @@ fim:
         if (static_cast<int>(linhas_.size()) >= quantos_) {
             coletando_ = false;
         } else {
-            const std::string nome = cabecalho ? *cabecalho : std::string();
-            if (limitador)
-                linhas_.push_back("LIMITE DE AGRUPAMENTO -> Total = " + std::to_string(lConta) +
-                                  " -> ELIMINADO POR -> " + nome);
-            else if (grupo)
-                linhas_.push_back("AGRUPAMENTO -> Total = " + std::to_string(gConta) +
-                                  " -> ELIMINADO POR -> " + nome);
+            if (motivo == Motivo::Limitador)
+                linhas_.push_back(b.texto + " -> LIMITE DE AGRUPAMENTO -> Total = " +
+                                  std::to_string(totalFalha) + " -> ELIMINADO POR -> " + *nomeLimitador);
+            else if (motivo == Motivo::Grupo)
+                linhas_.push_back(b.texto + " -> AGRUPAMENTO -> Total = " + std::to_string(totalFalha) +
+                                  " -> ELIMINADO POR -> " + *nomeGrupo);
             else
                 linhas_.push_back(b.texto + " -> Total = " + std::to_string(medidaFalha) +
                                   " -> ELIMINADO POR -> " + (falhou ? falhou->nome : std::string()));

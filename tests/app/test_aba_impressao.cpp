@@ -3,6 +3,7 @@
 #include "app/tsynedit.h"
 #include "core/aleatorio.h"
 #include "core/catalogo.h"
+#include "janela_teste.h"
 #include "platform/configuracoes.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -76,14 +78,14 @@ private:
 
 } // namespace
 
-class TestAbaImpressao : public QObject {
+class TestAbaImpressao : public QObject, public teste::BaseJanela {
     Q_OBJECT
 
     JanelaFalsa falsa;
     std::unique_ptr<AbaImpressaoVolantes> aba;
 
     template <typename T> T* c(const char* nome) {
-        T* w = aba->findChild<T*>(QLatin1StringView(nome));
+        T* w = aba->template findChild<T*>(QLatin1StringView(nome));
         if (!w) qFatal("controle %s não encontrado", nome);
         return w;
     }
@@ -110,13 +112,48 @@ class TestAbaImpressao : public QObject {
     bool visivel(const char* nome) { return c<QWidget>(nome)->isVisibleTo(aba.get()); }
 
 private Q_SLOTS:
-    void initTestCase() { dialogos::modoTeste(true); }
+    void initTestCase() {
+        entraNaPasta();
+        abreJanela();
+    }
+    void cleanupTestCase() {
+        j.reset();
+        saiDaPasta();
+    }
     void init() {
         falsa = JanelaFalsa{};
-        aba = std::make_unique<AbaImpressaoVolantes>(falsa);
+        aba = std::make_unique<AbaImpressaoVolantes>(*j, falsa);
         dialogos::limpaMostradas();
     }
     void cleanup() { aba.reset(); }
+
+    // The main window's own page hears the closure change.
+    void paginaDaJanelaSegueOFechamento() {
+        aba.reset();
+        auto* pagina = j->findChild<AbaImpressaoVolantes*>(QStringLiteral("sTabSheet4"));
+        QVERIFY(pagina);
+        teste::controle<QRadioButton>(*j, "sCheckBox9")->click(); // Mega-Sena
+        QStringList linhas;
+        for (int i = 10; i < 19; ++i)
+            linhas << QStringLiteral(" 01 02 03 04 05 %1").arg(i);
+        memo1()->defineLinhas(linhas);
+        teste::controle<QTabWidget>(*j, "sPageControl1")->setCurrentWidget(pagina);
+        auto* imprimir = teste::controle<QPushButton>(*pagina, "sButton18");
+        QCOMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 45,00"));
+        teste::controle<QCheckBox>(*pagina, "sCheckBox51")->click();
+        teste::controle<QSpinBox>(*pagina, "sSpinEdit3")->setValue(8);
+        auto* veredito = teste::controle<QLabel>(*pagina, "sLabel85");
+        QCOMPARE(veredito->text(), QStringLiteral("Valor da cota abaixo do permitido"));
+        QVERIFY(!imprimir->isEnabled());
+        linhas << QStringLiteral(" 01 02 03 04 05 19");
+        memo1()->defineLinhas(linhas);
+        QTRY_COMPARE(veredito->text(), QStringLiteral("Bolão válido!"));
+        QVERIFY(imprimir->isEnabled());
+        QCOMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 50,00"));
+        memo1()->defineLinhas({});
+        QTRY_COMPARE(veredito->text(), QStringLiteral("Gere o jogo para calcular o bolão."));
+        teste::controle<QCheckBox>(*pagina, "sCheckBox51")->click();
+    }
 
     void bolaoSegueOFechamento() {
         falsa.fechamento = repete(9, " 01 02 03 04 05 06");
@@ -227,7 +264,7 @@ private Q_SLOTS:
             QCOMPARE(cfg.texto(Chave::Margem_Topo), QStringLiteral("200"));
             QVERIFY(cfg.salva());
         }
-        AbaImpressaoVolantes outra(falsa);
+        AbaImpressaoVolantes outra(*j, falsa);
         Configuracoes cfg(ini);
         outra.leConfiguracoes(cfg);
         QCOMPARE(outra.findChild<QLineEdit*>(QStringLiteral("Edit45"))->text(), QStringLiteral("60,5"));

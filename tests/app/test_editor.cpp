@@ -383,13 +383,10 @@ void TestEditor::linhas() {
     QCOMPARE(ed.linhas(), esperado);
     QCOMPARE(ed.contaLinhas(), esperado.size());
 
-    // An insertion is one undo step; replacing the text starts a fresh history.
-    const bool inseriu = operacao != u"define" && !bloco.isEmpty();
-    QCOMPARE(ed.document()->isUndoAvailable(), inseriu);
-    if (inseriu) {
-        ed.undo();
-        QCOMPARE(ed.linhas(), inicial);
-    }
+    // What a command writes is not an edit to undo: the history starts afresh.
+    QVERIFY(!ed.document()->isUndoAvailable());
+    ed.undo();
+    QCOMPARE(ed.linhas(), esperado);
 }
 
 void TestEditor::margemAcompanhaNumeroDeLinhas() {

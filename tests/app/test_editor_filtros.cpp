@@ -619,6 +619,15 @@ private Q_SLOTS:
         p->parado = true;
     }
 
+    void nomeComSeparadorRecusado() {
+        // Saved as "name | coded text", such a name would be cut on reopening.
+        casa(1);
+        nome(QStringLiteral("a | b"));
+        clica("botaoCadastrarFiltro");
+        QCOMPARE(dialogos::mostradas(), QStringList{u8("O nome não pode conter \" | \".")});
+        QCOMPARE(nomes()->count(), 0);
+    }
+
     void salvarSemPermissao() {
         QVERIFY(!j->salvaArquivo(QStringLiteral("/proc/nao/pode/lista")));
         QCOMPARE(dialogos::mostradas(),

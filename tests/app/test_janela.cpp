@@ -24,11 +24,12 @@ class TesteJanela : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
 private:
-
     void criterio(int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
         teste::defineCriterio(*j, apostar, marcado, garantia, condicao, fixo);
     }
-    void numeros(const QString& variaveis, const QString& fixos = {}) { teste::defineNumeros(*j, variaveis, fixos); }
+    void numeros(const QString& variaveis, const QString& fixos = {}) {
+        teste::defineNumeros(*j, variaveis, fixos);
+    }
     // Presses Gerar and waits until the window is unlocked again.
     void gera(int limiteMs = 20000) { QVERIFY(teste::clicaEEspera(*j, "sButton2", limiteMs)); }
     void confereDestravada() {
@@ -131,7 +132,8 @@ private Q_SLOTS:
         memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
         dialogos::proximaResposta(false);
         gera();
-        QVERIFY(dialogos::mostradas().first().startsWith(QStringLiteral("O processamento desta solicitação")));
+        QVERIFY(
+            dialogos::mostradas().first().startsWith(QStringLiteral("O processamento desta solicitação")));
         // Kept the old line, then sorted away the duplicate it makes.
         QCOMPARE(memo1()->contaLinhas(), 7);
         QVERIFY(texto("Label2").contains(QStringLiteral("1 excluído(s) da duplicidade.")));
@@ -147,7 +149,8 @@ private Q_SLOTS:
         const QStringList escolhidos = c<QLineEdit>("edit9")->text().split(QLatin1Char(' '));
         for (const QString& b : memo1()->linhas()) {
             QCOMPARE(b.size(), 18);
-            for (const QString& n : b.trimmed().split(QLatin1Char(' '))) QVERIFY(escolhidos.contains(n));
+            for (const QString& n : b.trimmed().split(QLatin1Char(' ')))
+                QVERIFY(escolhidos.contains(n));
         }
         QCOMPARE(texto("sLabel1"), QStringLiteral("."));
         QVERIFY(texto("Label2").startsWith(QStringLiteral("10 fechados em ")));
@@ -179,14 +182,17 @@ private Q_SLOTS:
         QVERIFY(relogio.elapsed() < 1000);
         confereDestravada();
         // The final count is the editor's, with nothing left behind in the worker.
-        QVERIFY(texto("Label2").startsWith(QStringLiteral("%1 fechados em ").arg(memo1()->contaLinhas())));
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        QVERIFY(texto("Label2").startsWith(
+            QStringLiteral("%1 fechados em ").arg(br.toString(memo1()->contaLinhas()))));
     }
 
     void fecharRecusadoDuranteProcessamento() {
         criterio(40, 6, 5, 6);
         gera(0);
         QVERIFY(!j->close());
-        QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
+        QCOMPARE(dialogos::mostradas().last(),
+                 QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
         j->sButton3Click();
         QVERIFY(fim.wait(2000));
@@ -202,15 +208,17 @@ private Q_SLOTS:
 
     void correcaoAoSairDoEditor() {
         criterio(10, 3, 3, 3);
-        memo1()->defineLinhas({QStringLiteral("1,2;3"), QStringLiteral("1 2 0"), QStringLiteral("04 05 06 // nota"),
-                               QStringLiteral("01 002 03"), QStringLiteral(""), QStringLiteral("7-8-9-10")});
+        memo1()->defineLinhas({QStringLiteral("1,2;3"), QStringLiteral("1 2 0"),
+                               QStringLiteral("04 05 06 // nota"), QStringLiteral("01 002 03"),
+                               QStringLiteral(""), QStringLiteral("7-8-9-10")});
         c<QCheckBox>("sCheckBox28")->setChecked(true);
         QVERIFY(!memo1()->isReadOnly());
         QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
         Q_EMIT memo1()->saiuDoEditor();
         if (fim.isEmpty()) QVERIFY(fim.wait(5000));
         QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 01 02 00")}));
-        QCOMPARE(texto("Label2"), QStringLiteral("2 bilhete(s) corrigido(s) com 3 números marcados por bilhete."));
+        QCOMPARE(texto("Label2"),
+                 QStringLiteral("2 bilhete(s) corrigido(s) com 3 números marcados por bilhete."));
         QCOMPARE(texto("sLabel1"), QStringLiteral("Correção concluída."));
         QVERIFY(!c<QCheckBox>("sCheckBox28")->isChecked());
         QVERIFY(memo1()->isReadOnly());
@@ -230,12 +238,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QStringList>("depois");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("uma linha") << QStringList{QStringLiteral(" 03 04")} << QStringList{QStringLiteral(" 03 04")}
-                                   << QStringLiteral("1 bilhete(s) ordenados e 0 excluído(s) da duplicidade.");
-        QTest::newRow("duplicados")
-            << QStringList{QStringLiteral(" 04 05"), QStringLiteral(" 01 02"), QStringLiteral(" 04 05")}
-            << QStringList{QStringLiteral(" 01 02"), QStringLiteral(" 04 05")}
-            << QStringLiteral("2 bilhete(s) ordenados e 1 excluído(s) da duplicidade.");
+        QTest::newRow("uma linha") << QStringList{QStringLiteral(" 03 04")}
+                                   << QStringList{QStringLiteral(" 03 04")}
+                                   << QStringLiteral(
+                                          "1 bilhete(s) ordenados e 0 excluído(s) da duplicidade.");
+        QTest::newRow("duplicados") << QStringList{QStringLiteral(" 04 05"), QStringLiteral(" 01 02"),
+                                                   QStringLiteral(" 04 05")}
+                                    << QStringList{QStringLiteral(" 01 02"), QStringLiteral(" 04 05")}
+                                    << QStringLiteral(
+                                           "2 bilhete(s) ordenados e 1 excluído(s) da duplicidade.");
         QTest::newRow("vazio") << QStringList{} << QStringList{}
                                << QStringLiteral("0 bilhete(s) ordenados e 0 excluído(s) da duplicidade.");
     }
@@ -303,7 +314,10 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel93"), QStringLiteral("Rateio de 4"));
         QVERIFY(c<QLabel>("sLabel94")->isHidden());
         QVERIFY(!c<QLabel>("sLabel93")->isHidden());
-        QVERIFY(!c<QToolButton>("Image3")->isVisibleTo(j.get())); // its own picture hides
+        // Its own picture is highlighted and every picture keeps its place.
+        QVERIFY(c<QToolButton>("Image3")->isChecked());
+        QVERIFY(c<QToolButton>("Image3")->isVisibleTo(j.get()));
+        QVERIFY(!c<QToolButton>("Image1")->isChecked());
         QCOMPARE(texto("sLabel61"), QStringLiteral("Fechamento irregular"));
         // Leaving the field with a new value validates again.
         auto* e1 = c<QSpinBox>("Edit1");
@@ -384,7 +398,8 @@ private Q_SLOTS:
     void matrizesListadasESelecionadas() {
         QDir(pastaMatrizes()).removeRecursively();
         QDir().mkpath(pastaMatrizes());
-        escreveMatriz(QStringLiteral("Matriz_12_6_4_6_3.txt"), "1 Gerado pelo KEMBRA\r\n01 02 03 04 05 06\r\n");
+        escreveMatriz(QStringLiteral("Matriz_12_6_4_6_3.txt"),
+                      "1 Gerado pelo KEMBRA\r\n01 02 03 04 05 06\r\n");
         escreveMatriz(QStringLiteral("Matriz_80_10_4_6.txt"), "1\r\n01 02 03 04 05 06 07 08 09 10\r\n");
         c<QRadioButton>("sCheckBox9")->click(); // Megasena lists on selection
         auto* lista = c<QComboBox>("sComboBox3");
@@ -411,17 +426,20 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel43"), QStringLiteral("2"));
         c<QCheckBox>("sCheckBox18")->setChecked(true);
         gera();
-        QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 11 12 13 14 99"),
-                                                 QStringLiteral(" 01 15 16 17 18 99")}));
-        QCOMPARE(texto("sLabel1"),
-                 QStringLiteral("Matriz carregada. Aperte o botão Classificar fechamento para retirar as duplicidades."));
+        QCOMPARE(memo1()->linhas(),
+                 (QStringList{QStringLiteral(" 01 11 12 13 14 99"), QStringLiteral(" 01 15 16 17 18 99")}));
+        QCOMPARE(
+            texto("sLabel1"),
+            QStringLiteral(
+                "Matriz carregada. Aperte o botão Classificar fechamento para retirar as duplicidades."));
         confereDestravada();
 
         // An index beyond the 8 variable numbers makes the file incompatible: nothing is kept.
         escreveMatriz(QStringLiteral("Matriz_8_4_2_4.txt"), "2\r\n01 02 03 04\r\n05 06 07 09\r\n");
         gera();
         QCOMPARE(memo1()->contaLinhas(), 0);
-        QVERIFY(dialogos::mostradas().last().endsWith(QStringLiteral(" não é um arquivo compatível com o KEMBRA. Verifique.")));
+        QVERIFY(dialogos::mostradas().last().endsWith(
+            QStringLiteral(" não é um arquivo compatível com o KEMBRA. Verifique.")));
         confereDestravada();
     }
 
@@ -439,7 +457,8 @@ private Q_SLOTS:
         QFile f(pastaMatrizes() + QStringLiteral("/Matriz_8_4_3_4.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> linhas = f.readAll().split('\n');
-        QCOMPARE(linhas.first().trimmed(), QByteArray::number(memo1()->contaLinhas()) + " Gerado pelo KEMBRA");
+        QCOMPARE(linhas.first().trimmed(),
+                 QByteArray::number(memo1()->contaLinhas()) + " Gerado pelo KEMBRA");
         QCOMPARE(linhas.at(1).trimmed(), QByteArray("01 02 03 04"));
         QCOMPARE(texto("sLabel43"), QString::number(memo1()->contaLinhas()));
     }

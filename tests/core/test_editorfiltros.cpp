@@ -235,6 +235,23 @@ TEST(AnaliseFiltro, PorPosicao) {
     EXPECT_THROW(analisaPosicao(linhas, 0, 0, 99), ErroAnalise);
 }
 
+TEST(AnaliseFiltro, CasaZeroZeroEPosicao100NaAnaliseENaAvaliacao) {
+    // A Lotomania-like line of the 100 numbers and the cell "00" of the position selector.
+    std::string cem;
+    for (int v = 1; v <= 100; ++v)
+        cem += " " + std::string(v % 100 < 10 ? "0" : "") + std::to_string(v % 100);
+    const auto codigo = montaCodigo(entrada(9, 0, 0, "00"));
+    ASSERT_TRUE(numerosDoCampo("00").tem(100));
+    const auto a = analisaPosicao({cem}, 100, 0, 0);
+    EXPECT_EQ(a.ocorrencias[0], 1);
+    EXPECT_EQ(a.cobertos, 1);
+    const auto compilado = compilafiltros({{"CASA", codigo}});
+    EXPECT_EQ(compilado.at(0).posicao, 100);
+    AvaliadorFiltro avaliador(compilado);
+    EXPECT_TRUE(avaliador.mantem(cem));
+    EXPECT_FALSE(avaliador.parado());
+}
+
 TEST(AnaliseFiltro, PorAcertos) {
     const std::vector<std::string> linhas{" 05 10 15 20 25 30", " 01 02 03 04 05 06", " 05 10 40 41 42 43",
                                           " 50 51 52 53 54 55"};

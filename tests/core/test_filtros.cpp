@@ -39,6 +39,14 @@ AvaliadorFiltro avaliador(const std::vector<TFiltro>& lista, ContextoFiltro cont
     return AvaliadorFiltro(compilafiltros(lista), std::move(contexto));
 }
 
+// A ticket of the 100 numbers, "00" last.
+std::string lotomaniaCem() {
+    std::string t;
+    for (int v = 1; v <= 100; ++v)
+        t += " " + dois(v % 100);
+    return t;
+}
+
 struct Caso {
     const char* descricao;
     std::string codigo;
@@ -47,6 +55,7 @@ struct Caso {
 };
 
 TEST(Filtros, CadaTipoNumaEntradaSo) {
+    const std::string cem = lotomaniaCem();
     const std::vector<Caso> casos = {
         {"Manter 2 acertos", comum(1, 3, "01", "05 10 15"), " 05 06 07 08 09 10", true},
         {"Manter 0 acertos", comum(1, 3, "01", "05 10 15"), " 01 02 03 04 06 07", false},
@@ -74,6 +83,8 @@ TEST(Filtros, CadaTipoNumaEntradaSo) {
         {"Posição 3 dentro", comum(10, 20, "09", "03"), " 01 05 15 30", true},
         {"Posição 3 fora", comum(10, 20, "09", "03"), " 01 05 25 30", false},
         {"Posição lê 00 como 0", comum(0, 0, "09", "03"), " 01 05 00", true},
+        {"Casa 00 é a posição 100", comum(0, 0, "09", "00"), cem.c_str(), true},
+        {"Casa 00 fora de 99..99", comum(99, 99, "09", "00"), cem.c_str(), false},
         {"Soma unidades", comum(3, 3, "11"), " 01 12 00", true},
         {"Soma dezenas", comum(1, 1, "12"), " 01 12 00", true},
         {"Soma dezenas fora", comum(1, 1, "12"), " 01 12 99", false},
@@ -212,8 +223,8 @@ TEST(Filtros, AgrupamentoContaMembrosQuePassam) {
     EXPECT_FALSE(a.mantem(" 01 10 20"));
     EXPECT_EQ(a.descartes(), 2);
     ASSERT_EQ(a.linhasDescartes().size(), 2u);
-    EXPECT_EQ(a.linhasDescartes()[0], "AGRUPAMENTO -> Total = 3 -> ELIMINADO POR -> GRUPO A");
-    EXPECT_EQ(a.linhasDescartes()[1], "AGRUPAMENTO -> Total = 1 -> ELIMINADO POR -> GRUPO A");
+    EXPECT_EQ(a.linhasDescartes()[0], " 01 02 03 -> AGRUPAMENTO -> Total = 3 -> ELIMINADO POR -> GRUPO A");
+    EXPECT_EQ(a.linhasDescartes()[1], " 01 10 20 -> AGRUPAMENTO -> Total = 1 -> ELIMINADO POR -> GRUPO A");
 }
 
 TEST(Filtros, SegundoGrupoFechaOPrimeiro) {
@@ -238,8 +249,11 @@ TEST(Filtros, LimitadorContaGruposQuePassam) {
     EXPECT_FALSE(a.mantem(" 01 02 20"));
     EXPECT_FALSE(a.mantem(" 10 20 30"));
     ASSERT_EQ(a.linhasDescartes().size(), 2u);
-    EXPECT_EQ(a.linhasDescartes()[0], "LIMITE DE AGRUPAMENTO -> Total = 2 -> ELIMINADO POR -> G2");
-    EXPECT_EQ(a.linhasDescartes()[1], "LIMITE DE AGRUPAMENTO -> Total = 0 -> ELIMINADO POR -> G2");
+    // The line names the ticket and the limiter, not the last group read.
+    EXPECT_EQ(a.linhasDescartes()[0],
+              " 01 02 20 -> LIMITE DE AGRUPAMENTO -> Total = 2 -> ELIMINADO POR -> LIMITE");
+    EXPECT_EQ(a.linhasDescartes()[1],
+              " 10 20 30 -> LIMITE DE AGRUPAMENTO -> Total = 0 -> ELIMINADO POR -> LIMITE");
 }
 
 TEST(Filtros, MembroQueFalhaNaoDecideOLimitadorSeguinte) {
@@ -254,6 +268,46 @@ TEST(Filtros, MembroQueFalhaNaoDecideOLimitadorSeguinte) {
     EXPECT_TRUE(a.mantem(" 01 10"));
     EXPECT_FALSE(a.mantem(" 01 20"));
     EXPECT_FALSE(a.mantem(" 01 02 10")); // first group holds two
+}
+
+// One limiter G1, G2 (1..1) followed by a second, permissive one over G3; ahead of it all, a free group G0.
+std::vector<TFiltro> limitadoresEmSequencia(int minimoL2, int maximoL2) {
+    return {{"G0", comum(1, 1, "10")},       {"M0", comum(1, 1, "02", "09")},
+            {"L1", comum(1, 1, "27")},       {"G1", comum(1, 1, "10")},
+            {"M1", comum(1, 1, "01", "01")}, {"G2", comum(1, 1, "10")},
+            {"M2", comum(1, 1, "01", "02")}, {"L2", comum(minimoL2, maximoL2, "27")},
+            {"G3", comum(1, 1, "10")},       {"M3", comum(1, 1, "01", "03")}};
+}
+
+TEST(Filtros, CadaLimitadorJulgaSeusGrupos) {
+    const struct {
+        const char* descricao;
+        int minimoL2, maximoL2;
+        const char* bilhete;
+        bool mantem;
+        const char* descarte;
+    } casos[] = {
+        {"só G1 e L2 permissivo", 0, 1, " 01 10", true, ""},
+        {"só G2 e L2 permissivo", 0, 1, " 02 10", true, ""},
+        {"G1 e G2: L1 elimina", 0, 1, " 01 02", false,
+         " 01 02 -> LIMITE DE AGRUPAMENTO -> Total = 2 -> ELIMINADO POR -> L1"},
+        {"nenhum: L1 elimina", 0, 1, " 10 20", false,
+         " 10 20 -> LIMITE DE AGRUPAMENTO -> Total = 0 -> ELIMINADO POR -> L1"},
+        {"L2 exige G3", 1, 1, " 01 10", false,
+         " 01 10 -> LIMITE DE AGRUPAMENTO -> Total = 0 -> ELIMINADO POR -> L2"},
+        {"L2 com G3", 1, 1, " 01 03", true, ""},
+        {"grupo antes do primeiro limitador", 0, 1, " 01 09", false,
+         " 01 09 -> AGRUPAMENTO -> Total = 0 -> ELIMINADO POR -> G0"},
+    };
+    for (const auto& c : casos) {
+        auto a = avaliador(limitadoresEmSequencia(c.minimoL2, c.maximoL2));
+        a.ativaDescartes(5);
+        EXPECT_EQ(a.mantem(c.bilhete), c.mantem) << c.descricao;
+        if (!c.mantem) {
+            ASSERT_EQ(a.linhasDescartes().size(), 1u) << c.descricao;
+            EXPECT_EQ(a.linhasDescartes()[0], c.descarte) << c.descricao;
+        }
+    }
 }
 
 TEST(Filtros, BlocoCondicional) {
@@ -323,6 +377,7 @@ TEST(Filtros, ErrosDeRegraUmaVezPorOperacao) {
          "Remova "
          "os filtros conflitantes e tente novamente."},
         {"casa além do bilhete", {{"CASA", comum(0, 0, "09", "07")}}, casa},
+        {"casa 00 é a posição 100", {{"CASA", comum(0, 0, "09", "00")}}, casa},
         {"casa não numérica", {{"CASA", comum(0, 0, "09", "")}}, casa},
     };
     for (const auto& c : casos) {

@@ -3,8 +3,10 @@
 #include "app/controles.h"
 #include "app/conversoes.h"
 #include "app/dialogos.h"
+#include "app/executor.h"
 #include "app/janelas/janelaonline.h"
 #include "app/janelas/previavolantes.h"
+#include "app/tsynedit.h"
 #include "core/bilhete.h"
 #include "core/bolao.h"
 #include "core/custo.h"
@@ -18,7 +20,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -57,8 +60,56 @@ bool AbaImpressaoVolantes::visivelPara(const TModalidade& jogo, bool inicioConcl
            (jogo.impressao.aba == AbaImpressao::AposInicio && inicioConcluido);
 }
 
-AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* parent)
-    : QWidget(parent), janela_(janela) {
+namespace {
+
+// What the page reads, taken from the main window.
+class LigacaoImpressaoJanela final : public LigacaoImpressao {
+public:
+    LigacaoImpressaoJanela(LigacaoJanela& janela, QWidget& aba) : janela_(janela), aba_(aba) {}
+    const TModalidade& modalidade() const override { return janela_.modalidade(); }
+    std::vector<std::string> linhasFechamento() const override {
+        return deLista(janela_.fechamento().linhas());
+    }
+    std::vector<std::string> linhasTrevos() const override { return deLista(janela_.trevos().linhas()); }
+    double calculavalor() override { return janela_.calculavalor(); }
+    bool ocupado() const override { return janela_.executor().ocupado(); }
+    void mostraAbaImpressao() override {
+        for (QWidget* w = aba_.parentWidget(); w; w = w->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(w)) {
+                abas->setCurrentWidget(&aba_);
+                return;
+            }
+    }
+
+private:
+    LigacaoJanela& janela_;
+    QWidget& aba_;
+};
+
+} // namespace
+
+AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoJanela& janela, QWidget* parent)
+    : Aba(janela, parent), propria_(std::make_unique<LigacaoImpressaoJanela>(janela, *this)),
+      impressao_(*propria_) {
+    monta();
+    // Generation appends many lines: the figures are redone once the closure rests.
+    recalculo_ = new QTimer(this);
+    recalculo_->setSingleShot(true);
+    recalculo_->setInterval(150);
+    connect(recalculo_, &QTimer::timeout, this, &AbaImpressaoVolantes::atualizaBolao);
+    for (TSynEdit* pane : {&janela.fechamento(), &janela.trevos()})
+        connect(pane, &QPlainTextEdit::textChanged, recalculo_, qOverload<>(&QTimer::start));
+}
+
+AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoJanela& janela, LigacaoImpressao& impressao,
+                                           QWidget* parent)
+    : Aba(janela, parent), impressao_(impressao) {
+    monta();
+}
+
+AbaImpressaoVolantes::~AbaImpressaoVolantes() = default;
+
+void AbaImpressaoVolantes::monta() {
     setObjectName(QStringLiteral("sTabSheet4"));
     auto* raiz = new QHBoxLayout(this);
     auto* esquerda = new QVBoxLayout;
@@ -212,7 +263,7 @@ AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* pa
 }
 
 std::string AbaImpressaoVolantes::codigo() const {
-    return std::string(janela_.modalidade().codigomodalidade);
+    return std::string(impressao_.modalidade().codigomodalidade);
 }
 
 int AbaImpressaoVolantes::botaoMarcado() const {
@@ -369,7 +420,7 @@ void AbaImpressaoVolantes::sCheckBox51Click() {
 }
 
 void AbaImpressaoVolantes::atualizaLegendaImprimir() {
-    defineLegendaImprimir(janela_.calculavalor());
+    defineLegendaImprimir(impressao_.calculavalor());
 }
 
 void AbaImpressaoVolantes::defineLegendaImprimir(double custo) {
@@ -378,8 +429,8 @@ void AbaImpressaoVolantes::defineLegendaImprimir(double custo) {
 
 void AbaImpressaoVolantes::atualizaBolao() {
     const std::string jogo = codigo();
-    const std::vector<std::string> fechamento = janela_.linhasFechamento();
-    const std::vector<std::string> trevos = janela_.linhasTrevos();
+    const std::vector<std::string> fechamento = impressao_.linhasFechamento();
+    const std::vector<std::string> trevos = impressao_.linhasTrevos();
     const auto limite = limiteBolao(jogo, fechamento.empty() ? 0 : numerosDe(fechamento.front()),
                                     trevos.empty() ? 0 : numerosDe(trevos.front()));
     if (const auto maximo = maximoCaixaCotas(jogo, limite)) {
@@ -393,7 +444,7 @@ void AbaImpressaoVolantes::atualizaBolao() {
     // Limits of another ticket size would mislead: without a row the fields stay empty.
     sCurrencyEdit12->setText(limite ? qs(formataMoeda(limite->maximoBolao)) : QString());
     sCurrencyEdit13->setText(limite ? QString::number(limite->maximoCotas) : QString());
-    const double custo = janela_.calculavalor();
+    const double custo = impressao_.calculavalor();
     defineLegendaImprimir(custo);
     if (!sCheckBox51->isChecked()) {
         sLabel85->clear();
@@ -451,7 +502,7 @@ void AbaImpressaoVolantes::sButton22Click() {
 
 void AbaImpressaoVolantes::sButton23Click() {
     const ListaOnline l =
-        geraOnline(codigo(), janela_.linhasFechamento(), janela_.linhasTrevos(), itensMarcados(),
+        geraOnline(codigo(), impressao_.linhasFechamento(), impressao_.linhasTrevos(), itensMarcados(),
                    sRadioButton8->isChecked() ? Atribuicao::Sequencial : Atribuicao::Aleatoria, aleatorio_);
     if (!l.recusa.empty()) {
         dialogos::mensagem(this, qs(l.recusa));
@@ -479,22 +530,22 @@ OpcoesImpressao AbaImpressaoVolantes::opcoes() const {
     if (codigo() == "DDS") o.meses = itensMarcados();
     o.mesesSequencial = sRadioButton8->isChecked();
     o.aleatorio = aleatorio_;
-    o.segundaLista = janela_.linhasTrevos();
+    o.segundaLista = impressao_.linhasTrevos();
     o.online = online_->linhas();
     return o;
 }
 
 void AbaImpressaoVolantes::sButton18Click() {
-    if (janela_.ocupado()) {
+    if (impressao_.ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte PARAR para poder imprimir."));
         return;
     }
-    const std::vector<std::string> fechamento = janela_.linhasFechamento();
+    const std::vector<std::string> fechamento = impressao_.linhasFechamento();
     if (fechamento.empty()) {
         dialogos::mensagem(this, QStringLiteral("Não há combinações disponíveis para a impressão."));
         return;
     }
-    const double custo = janela_.calculavalor();
+    const double custo = impressao_.calculavalor();
     dialogos::informacao(
         this,
         QStringLiteral("Atenção!!! O valor da aposta deste jogo é apresentado com o custo de R$ ") +
@@ -509,7 +560,7 @@ void AbaImpressaoVolantes::sButton18Click() {
         return;
     }
     OpcoesImpressao op = opcoes();
-    if (modelo->regra == RegraVolante::Timemania && op.online.empty()) janela_.mostraAbaImpressao();
+    if (modelo->regra == RegraVolante::Timemania && op.online.empty()) impressao_.mostraAbaImpressao();
     // Months are completed on the list too, so the user sees what printed.
     if (confereImpressao(*modelo, fechamento, op).recusa.empty()) {
         if (const std::string aviso = completaMeses(*modelo, op); !aviso.empty()) {

@@ -3,12 +3,12 @@
 // bet list, and "Imprimir" with the closure's cost.
 #pragma once
 
+#include "app/abas/aba.h"
 #include "app/abas/ligacaoimpressao.h"
 #include "core/volante.h"
 
-#include <QWidget>
-
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTimer;
 
 namespace kembra {
 
@@ -26,11 +27,15 @@ class Aleatorio;
 class Configuracoes;
 class JanelaOnline;
 
-class AbaImpressaoVolantes : public QWidget {
+class AbaImpressaoVolantes : public Aba {
     Q_OBJECT
 
 public:
-    explicit AbaImpressaoVolantes(LigacaoImpressao& janela, QWidget* parent = nullptr);
+    // The pool follows every change of the window's closure and trevo panes.
+    explicit AbaImpressaoVolantes(LigacaoJanela& janela, QWidget* parent = nullptr);
+    // What the page reads comes from `impressao` alone (tests).
+    AbaImpressaoVolantes(LigacaoJanela& janela, LigacaoImpressao& impressao, QWidget* parent = nullptr);
+    ~AbaImpressaoVolantes() override;
 
     // Every call below reads the game from the window, so the window selects it first.
 
@@ -39,7 +44,7 @@ public:
     // A game was selected: model buttons, their captions and the preselected one, options, Teimosinha.
     void mostraModalidade(const TModalidade& jogo, bool inicioConcluido);
     // The tab was shown.
-    void mostrada();
+    void mostrada() override;
     // The closure changed (generation, verification, opening, filtering, correction): pool figures and the
     // print button follow it.
     void atualizaBolao();
@@ -47,8 +52,8 @@ public:
     OpcoesImpressao opcoes() const;
     bool espelho() const;
 
-    void leConfiguracoes(const Configuracoes& c);
-    void salvaOpcoes(Configuracoes& c) const;
+    void leConfiguracoes(const Configuracoes& c) override;
+    void salvaOpcoes(Configuracoes& c) const override;
 
     // "Aleatório" draws from here; a clock-seeded generator while null.
     void defineAleatorio(Aleatorio* a) { aleatorio_ = a; }
@@ -58,6 +63,7 @@ Q_SIGNALS:
     void espelhoAlterado(); // the mirror bet changes the cost
 
 private:
+    void monta();
     void sRadioButton3Click();
     void sRadioButton4Click();
     void sRadioButton5Click();
@@ -78,8 +84,10 @@ private:
     int botaoMarcado() const;
     std::string codigo() const;
 
-    LigacaoImpressao& janela_;
+    std::unique_ptr<LigacaoImpressao> propria_;
+    LigacaoImpressao& impressao_;
     Aleatorio* aleatorio_ = nullptr;
+    QTimer* recalculo_ = nullptr;
 
     QGroupBox* grupoModelos_ = nullptr;
     std::array<QRadioButton*, 3> modelos_{}; // sRadioButton3, sRadioButton4, sRadioButton5

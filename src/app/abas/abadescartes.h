@@ -1,0 +1,29 @@
+// "Descartes": the tickets the filter discarded, when collecting them is switched on.
+#pragma once
+
+#include "app/abas/aba.h"
+
+class QCheckBox;
+class QSpinBox;
+
+namespace kembra {
+
+class TSynEdit;
+
+class AbaDescartes : public Aba {
+    Q_OBJECT
+
+public:
+    explicit AbaDescartes(LigacaoJanela& janela, QWidget* parent = nullptr);
+
+    QCheckBox* ativar() const { return sCheckBox1; }
+    QSpinBox* quantos() const { return sSpinEdit12; }
+    TSynEdit* lista() const { return sMemo3; }
+
+private:
+    QCheckBox* sCheckBox1 = nullptr;
+    QSpinBox* sSpinEdit12 = nullptr;
+    TSynEdit* sMemo3 = nullptr;
+};
+
+} // namespace kembra

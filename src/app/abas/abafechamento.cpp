@@ -1,0 +1,326 @@
+#include "abafechamento.h"
+
+#include "app/capacidades.h"
+#include "app/controles.h"
+#include "app/conversoes.h"
+#include "app/dialogos.h"
+#include "app/executor.h"
+#include "app/filtrojanela.h"
+#include "app/numeros.h"
+#include "app/painelcomandos.h"
+#include "app/tsynedit.h"
+#include "core/arquivos.h"
+#include "core/geracao.h"
+#include "core/validacao.h"
+#include "core/verificacao.h"
+#include "platform/texto.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kembra {
+
+namespace {
+
+// Guarantee indicators: a green check for a guaranteed closure, a grey question mark otherwise.
+QPixmap indicador(bool garantido) {
+    QPixmap p(28, 28);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(garantido ? QColor(0x2e, 0x9d, 0x4a) : QColor(0xb0, 0xb0, 0xb0));
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(1, 1, 26, 26);
+    g.setPen(QPen(Qt::white, 3));
+    if (garantido) {
+        g.drawLine(8, 14, 12, 19);
+        g.drawLine(12, 19, 20, 9);
+    } else {
+        QFont f = g.font();
+        f.setBold(true);
+        f.setPixelSize(18);
+        g.setFont(f);
+        g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return p;
+}
+
+} // namespace
+
+AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
+    setObjectName(QStringLiteral("sTabSheet2"));
+    auto* v = new QVBoxLayout(this);
+    memo1 = new TSynEdit;
+    memo1->setObjectName(QStringLiteral("memo1"));
+    memo1->setReadOnly(true);
+    memo1->setMinimumHeight(120);
+    connect(memo1, &TSynEdit::saiuDoEditor, this, &AbaFechamento::Memo1Exit);
+    v->addWidget(memo1, 1);
+
+    auto* h = new QHBoxLayout;
+    auto* total = new QVBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("Total de combinações geradas")));
+    Label2 = rotuloLongo("Label2", QStringLiteral("0"));
+    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    total->addWidget(Label2);
+    h->addLayout(total, 1);
+    Image15 = rotulo("Image15", {});
+    Image15->setPixmap(indicador(true));
+    Image15->setToolTip(QStringLiteral("Fechamento garantido"));
+    Image19 = rotulo("Image19", {});
+    Image19->setPixmap(indicador(false));
+    Image19->setToolTip(QStringLiteral("Fechamento não verificado"));
+    h->addWidget(Image15);
+    h->addWidget(Image19);
+    v->addLayout(h);
+
+    sButton15 = botao("sButton15", QStringLiteral("Classificar fechamento"));
+    sButton34 = botao("sButton34", QStringLiteral("Limpar fechamento"));
+    sCheckBox28 = caixa("sCheckBox28", QStringLiteral("Ativar edição"));
+    connect(sButton15, &QPushButton::clicked, this, &AbaFechamento::sButton15Click);
+    connect(sButton34, &QPushButton::clicked, this, &AbaFechamento::sButton34Click);
+    connect(sCheckBox28, &QCheckBox::toggled, this, [this](bool ligado) {
+        memo1->setReadOnly(!ligado);
+        if (ligado) janela_.naoVerificado();
+    });
+    sButton14 = botao("sButton14", QStringLiteral("Abrir fechamento"));
+    connect(sButton14, &QPushButton::clicked, this, &AbaFechamento::sButton14Click);
+    sButton13 = botao("sButton13", QStringLiteral("Salvar fechamento"));
+    connect(sButton13, &QPushButton::clicked, this, &AbaFechamento::sButton13Click);
+    sBitBtn13 = botao("sBitBtn13", QStringLiteral("&Compactar"));
+    sBitBtn13->setVisible(false);
+    sSlider4 = caixa("sSlider4", QStringLiteral("Usar matriz"));
+    auto* comandos = new QHBoxLayout;
+    comandos->addWidget(sSlider4);
+    comandos->addWidget(sBitBtn13);
+    comandos->addWidget(sButton14);
+    comandos->addWidget(sButton13);
+    comandos->addWidget(sCheckBox28);
+    comandos->addWidget(sButton15);
+    comandos->addWidget(sButton34);
+    comandos->addStretch(1);
+    v->addLayout(comandos);
+
+    auto* custo = new QHBoxLayout;
+    sEdit37 = campoTexto("sEdit37");
+    sEdit37->setReadOnly(true);
+    sEdit37->setToolTip(
+        QStringLiteral("= (Total de bilhetes) * (Valor da aposta com o total de números por bilhete)"));
+    sBitBtn11 = botao("sBitBtn11", QStringLiteral("Calcular"));
+    connect(sBitBtn11, &QPushButton::clicked, this, [this] { janela_.calculavalor(); });
+    custo->addWidget(new QLabel(QStringLiteral("Valor do fechamento (R$):")));
+    custo->addWidget(sEdit37);
+    custo->addWidget(sBitBtn11);
+    custo->addWidget(
+        rotuloLongo("sLabel71", QStringLiteral("O valor descrito neste campo é simulado, talvez NÃO "
+                                               "represente o valor real da aposta.")),
+        1);
+    v->addLayout(custo);
+    mostraGarantido(false);
+}
+
+AbaFechamento::~AbaFechamento() = default;
+
+void AbaFechamento::aplicaValidacao(const ResultadoValidacao& r) {
+    if (r.ligaUsarMatriz) sSlider4->setChecked(true);
+    sButton14->setText(qs(r.sButton14));
+    sBitBtn13->setVisible(disponivel(Capacidade::Compactador) && r.sBitBtn13Visivel);
+}
+
+void AbaFechamento::mostraGarantido(bool garantido) {
+    garantido_ = garantido;
+    Image15->setVisible(garantido);
+    Image19->setVisible(!garantido);
+}
+
+void AbaFechamento::defineRotulo2(const QString& texto) {
+    Label2->setText(texto);
+    Label2->setToolTip(texto);
+}
+
+void AbaFechamento::defineValor(const QString& texto) {
+    sEdit37->setText(texto);
+}
+
+// ---------------------------------------------------------------- closure commands
+
+// The numbers of the closure become variable, except those already fixed; the count of numbers follows.
+void AbaFechamento::marcaNumerosDoFechamento(const Mascara& numeros) {
+    Seletor& s = janela_.seletor();
+    for (int n = 1; n <= s.universo(); ++n)
+        if (numeros.tem(n) && s.estado(n) != Estado::Fixo) s.defineEstado(n, Estado::Variavel);
+    janela_.selecaoAlterada();
+    TCriterio c = janela_.criterio();
+    c.apostar = s.contaVariaveis() + s.contaFixos();
+    janela_.defineCriterio(c);
+}
+
+// Tickets with a number outside the game's pool are left out, and the player is told how many; numbers
+// seen only in them are not marked.
+void AbaFechamento::recusaForaDoUniverso(std::vector<std::string>& bilhetes, Mascara& numeros) {
+    const int universo = janela_.seletor().universo();
+    Mascara alem, fora, dentro;
+    for (int n = universo + 1; n <= 100; ++n)
+        alem.marca(n);
+    std::vector<std::string> mantidos;
+    for (auto& b : bilhetes) {
+        const Mascara m = mascaraDe(b);
+        const bool recusado = acertos(m, alem) > 0;
+        (recusado ? fora : dentro) |= m;
+        if (!recusado) mantidos.push_back(std::move(b));
+    }
+    const auto ignorados = bilhetes.size() - mantidos.size();
+    bilhetes = std::move(mantidos);
+    if (ignorados == 0) return;
+    numeros.lo &= ~(fora.lo & ~dentro.lo);
+    numeros.hi &= ~(fora.hi & ~dentro.hi);
+    dialogos::aviso(this, QStringLiteral("%1 bilhete(s) com números fora do universo de 1 a %2 ignorado(s).")
+                              .arg(contagem(ignorados))
+                              .arg(universo));
+}
+
+void AbaFechamento::sButton15Click() {
+    if (janela_.executor().ocupado()) return;
+    memo1->setVisible(false);
+    std::vector<std::string> linhas = deLista(memo1->linhas());
+    const std::size_t antes = linhas.size();
+    if (antes >= 2) {
+        classificafechamento(linhas);
+        memo1->defineLinhas(paraLista(linhas));
+    }
+    janela_.defineRotulo2(qs(textoClassificacao(linhas.size(), antes)));
+    memo1->setVisible(true);
+}
+
+void AbaFechamento::sButton34Click() {
+    if (janela_.executor().ocupado()) return;
+    janela_.naoVerificado();
+    memo1->defineLinhas({});
+    janela_.trevos().defineLinhas({});
+    janela_.calculavalor();
+    janela_.defineRotulo2(QStringLiteral("."));
+}
+
+void AbaFechamento::Button2Click() {
+    if (!janela_.opcoes().naoLimpar) memo1->defineLinhas({});
+    janela_.defineRotulo2(QStringLiteral("0"));
+}
+
+CabecalhoFechamento AbaFechamento::cabecalhoFechamento() const {
+    const TCriterio c = janela_.criterio();
+    CabecalhoFechamento h;
+    h.codigo = codigoArquivo(janela_.modalidade());
+    h.apostar = std::to_string(c.apostar);
+    h.marcado = std::to_string(c.marcado);
+    h.fixo = std::to_string(c.fixo);
+    h.garantia = std::to_string(c.garantia);
+    h.condicao = std::to_string(c.condicao);
+    h.variaveis = janela_.seletor().campoVariaveis();
+    h.fixos = janela_.seletor().campoFixos();
+    return h;
+}
+
+void AbaFechamento::sButton13Click() {
+    if (janela_.executor().ocupado()) {
+        dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder salvar um fechamento."));
+        return;
+    }
+    const CabecalhoFechamento cabecalho = cabecalhoFechamento();
+    if (memo1->contaLinhas() == 0) {
+        dialogos::mensagem(
+            this, QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo. Tente "
+                                 "gerar o fechamento antes."));
+        return;
+    }
+    QString arquivo =
+        dialogos::salvaArquivo(this, QStringLiteral("Salvar fechamento"), qs(nomeSugerido(cabecalho)),
+                               QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
+    if (arquivo.isEmpty()) return;
+    if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".txt");
+    const std::vector<std::string> trevos =
+        cabecalho.codigo == "MM" ? deLista(janela_.trevos().linhas()) : std::vector<std::string>{};
+    const auto linhas = linhasFechamento(cabecalho, trevos, deLista(memo1->linhas()));
+    const QString nome = QFileInfo(arquivo).fileName();
+    if (gravaArquivoTexto(arquivo, paraLista(linhas)))
+        dialogos::informacao(this, QStringLiteral("Arquivo %1 gerado com sucesso.").arg(nome));
+    else
+        dialogos::erro(this, QStringLiteral("Erro ao gerar o arquivo %1.").arg(nome));
+}
+
+void AbaFechamento::sButton14Click() {
+    Executor& executor = janela_.executor();
+    if (executor.ocupado()) {
+        dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir um fechamento."));
+        return;
+    }
+    const auto revalida = [this] {
+        janela_.testecampos();
+        janela_.calculavalor();
+    };
+    if (filtroOuRecusado()) {
+        revalida();
+        return;
+    }
+    descartesfiltro_ = 0;
+    janela_.comandos().sCheckBox48->setChecked(false);
+    const QStringList arquivos = dialogos::abreArquivos(
+        this, QStringLiteral("Abrir fechamento"), QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
+    if (arquivos.isEmpty()) {
+        revalida();
+        return;
+    }
+    sEdit37->clear();
+    if (!janela_.opcoes().naoLimpar) {
+        memo1->defineLinhas({});
+        janela_.trevos().defineLinhas({});
+    }
+    janela_.limpaSelecao();
+    janela_.naoVerificado();
+    janela_.defineStatus(QStringLiteral("Abrindo arquivo. Aguarde!"));
+    // Opening filters with the snapshot taken by the last operation.
+    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro(deLista(memo1->linhas())) : nullptr;
+    const int marcado = janela_.criterio().marcado;
+    auto leitura = std::make_shared<LeituraFechamento>();
+    auto falhas = std::make_shared<int>(0);
+    operacao_ = Operacao::Abertura;
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.ocultar = {memo1};
+    op.tarefa = [&parado = executor.parado(), arquivos, marcado, filtro, leitura, falhas] {
+        for (const QString& a : arquivos) {
+            if (parado.load(std::memory_order_relaxed)) break;
+            QStringList linhas;
+            if (!leArquivoTexto(a, linhas)) {
+                ++*falhas;
+                continue;
+            }
+            leLinhasFechamento(deLista(linhas), marcado, filtro, parado, *leitura);
+        }
+    };
+    op.fim = [this, leitura, falhas, marcado](std::exception_ptr) {
+        operacao_ = Operacao::Nenhuma;
+        recusaForaDoUniverso(leitura->bilhetes, leitura->numeros);
+        memo1->acrescenta(paraLista(leitura->bilhetes));
+        janela_.trevos().acrescenta(paraLista(leitura->trevos));
+        descartesfiltro_ = leitura->descartes;
+        if (*falhas > 0) {
+            janela_.limpaSelecao();
+            dialogos::erro(this, QString::fromUtf8(kErroAbertura));
+        } else {
+            marcaNumerosDoFechamento(leitura->numeros);
+            janela_.defineStatus(QStringLiteral("Arquivo aberto."));
+        }
+        janela_.defineRotulo2(qs(textoLeitura(static_cast<std::size_t>(memo1->contaLinhas()), marcado,
+                                              filtroAtivo_, descartesfiltro_)));
+    };
+    executor.inicia(std::move(op));
+}
+
+} // namespace kembra

@@ -1,0 +1,107 @@
+// "Fechamento": the closure editor with its counter, guarantee indicator, cost and file commands, and the
+// long operations that write the closure: Gerar, Verificar garantia, Aplicar filtro, the correction of a
+// hand edit, opening closure files and the filter editor's incremental generation.
+#pragma once
+
+#include "app/abas/aba.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kembra {
+
+class ProgressoGeracao;
+class ProgressoVerificacao;
+class TesteFiltro;
+class TSynEdit;
+struct CabecalhoFechamento;
+struct EntradaGeracao;
+struct ResultadoVerificacao;
+
+class AbaFechamento : public Aba {
+    Q_OBJECT
+
+public:
+    explicit AbaFechamento(LigacaoJanela& janela, QWidget* parent = nullptr);
+    ~AbaFechamento() override;
+
+    void aplicaValidacao(const ResultadoValidacao& r) override;
+
+    TSynEdit& memo() { return *memo1; }
+    QCheckBox& usarMatriz() { return *sSlider4; }
+    // The guarantee indicator: the green check only for a verified closure.
+    void mostraGarantido(bool garantido);
+    void defineRotulo2(const QString& texto);
+    void defineValor(const QString& texto);
+    bool garantido() const { return garantido_; }
+
+    void sButton2Click();  // Gerar
+    void sButton1Click();  // Verificar garantia
+    void sBitBtn4Click();  // Aplicar filtro
+    void sButton15Click(); // Classificar fechamento
+    void sButton34Click(); // Limpar fechamento
+    void Button2Click();   // clear step before generation
+    void Memo1Exit();      // correction after hand editing
+    void sButton13Click(); // Salvar fechamento
+    void sButton14Click(); // Abrir fechamento
+
+    // The filter editor's generator feeds the closure.
+    void iniciaIncremental();
+    void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total);
+    void terminaIncremental(std::size_t total);
+
+private:
+    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Matriz, Filtro, Abertura };
+
+    bool filtroOuRecusado();
+    bool preparaOperacao(); // filter snapshot; false when refused
+    TesteFiltro* preparaFiltro(std::vector<std::string> inicial);
+    std::vector<QWidget*> travaGerar() const;
+    EntradaGeracao entradaGeracao() const;
+    void Gerafechamento();
+    void geracompleto();
+    void carregaMatrizGerar();
+    void drenaNovos();
+    void fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao& r);
+    void perguntaSeDemorada();
+    bool selecaoConfere() const;
+    CabecalhoFechamento cabecalhoFechamento() const;
+    void encerraSemOperacao();
+    void marcaNumerosDoFechamento(const struct Mascara& numeros);
+    void recusaForaDoUniverso(std::vector<std::string>& bilhetes, struct Mascara& numeros);
+
+    Operacao operacao_ = Operacao::Nenhuma;
+    std::unique_ptr<ProgressoGeracao> progresso_;
+    std::unique_ptr<ProgressoVerificacao> progressoVerificacao_;
+    double totalVerificacao_ = 0;
+    bool perguntou_ = false;
+    bool garantido_ = false;
+    bool filtroAtivo_ = false;
+    std::size_t descartesfiltro_ = 0;
+
+    TSynEdit* memo1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Image15 = nullptr;
+    QLabel* Image19 = nullptr;
+    QPushButton* sButton15 = nullptr;
+    QPushButton* sButton34 = nullptr;
+    QCheckBox* sCheckBox28 = nullptr;
+    QPushButton* sButton14 = nullptr;
+    QPushButton* sButton13 = nullptr;
+    QPushButton* sBitBtn13 = nullptr;
+    QCheckBox* sSlider4 = nullptr;
+    QLineEdit* sEdit37 = nullptr;
+    QPushButton* sBitBtn11 = nullptr;
+};
+
+} // namespace kembra

@@ -1,0 +1,480 @@
+// "Fechamento": the long operations that write the closure.
+#include "abafechamento.h"
+
+#include "app/controles.h"
+#include "app/conversoes.h"
+#include "app/dialogos.h"
+#include "app/executor.h"
+#include "app/filtrojanela.h"
+#include "app/painelcomandos.h"
+#include "app/tsynedit.h"
+#include "core/geracao.h"
+#include "core/matriz.h"
+#include "core/validacao.h"
+#include "core/verificacao.h"
+#include "platform/configuracoes.h"
+#include "platform/texto.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace kembra {
+
+namespace {
+// A verification longer than this asks before it goes on.
+constexpr double kVerificacaoLonga = 600;
+
+// The 32-bit message for an overflow of the counts; any other failure is reported as what it is.
+QString descreveFalha(std::exception_ptr falha, const char* mensagem32) {
+    try {
+        std::rethrow_exception(falha);
+    } catch (const ErroArquitetura32&) {
+    } catch (const std::exception& e) {
+        return QStringLiteral("Erro inesperado: ") + QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QString::fromUtf8(mensagem32);
+}
+} // namespace
+
+bool AbaFechamento::filtroOuRecusado() {
+    PainelComandos& c = janela_.comandos();
+    if (!c.sSlider5->isChecked() || !janela_.filtro().recusaOu()) return false;
+    c.sSlider5->setChecked(false);
+    return true;
+}
+
+bool AbaFechamento::preparaOperacao() {
+    if (filtroOuRecusado()) return false;
+    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    // Off means off: a list that cannot be read does not stop an operation that will not use it.
+    return !filtroAtivo_ || janela_.filtro().atualiza();
+}
+
+TesteFiltro* AbaFechamento::preparaFiltro(std::vector<std::string> inicial) {
+    return janela_.filtro().prepara(janela_.seletor().universo(), janela_.criterio().marcado,
+                                    janela_.executor().parado(), std::move(inicial));
+}
+
+std::vector<QWidget*> AbaFechamento::travaGerar() const {
+    return janela_.controlesDeOperacao();
+}
+
+bool AbaFechamento::selecaoConfere() const {
+    const TCriterio c = janela_.criterio();
+    const int v = janela_.seletor().contaVariaveis();
+    const int f = janela_.seletor().contaFixos();
+    return v + f == c.apostar && f == c.fixo;
+}
+
+EntradaGeracao AbaFechamento::entradaGeracao() const {
+    EntradaGeracao e;
+    e.criterio = janela_.criterio();
+    e.tabelavariaveis = janela_.seletor().tabelavariaveis();
+    e.fixos = janela_.seletor().textoFixos();
+    return e;
+}
+
+void AbaFechamento::encerraSemOperacao() {
+    operacao_ = Operacao::Nenhuma;
+    memo1->setVisible(true);
+    janela_.executor().encerraSemTarefa();
+}
+
+void AbaFechamento::drenaNovos() {
+    if (!progresso_) return;
+    std::vector<std::string> novos = progresso_->retira();
+    if (novos.empty()) return;
+    if (operacao_ == Operacao::Busca) {
+        // Newest first: the last ticket found goes to the top.
+        std::reverse(novos.begin(), novos.end());
+        memo1->insereNoTopo(paraLista(novos));
+    } else {
+        memo1->acrescenta(paraLista(novos));
+    }
+}
+
+// ---------------------------------------------------------------- Gerar
+
+void AbaFechamento::sButton2Click() {
+    if (janela_.executor().ocupado()) return;
+    janela_.testecampos();
+    if (!preparaOperacao()) return;
+    sEdit37->clear();
+    janela_.naoVerificado();
+    descartesfiltro_ = 0;
+    QDir(QDir::currentPath()).mkpath(QStringLiteral("Kembra_Matrizes"));
+    if (!selecaoConfere()) {
+        Button2Click();
+        janela_.sorteiaSelecao();
+    }
+    janela_.mostraFechamento();
+
+    const TCriterio c = janela_.criterio();
+    if (janela_.opcoes().usarMenor && janela_.menorMatriz() != 0) {
+        carregaMatrizGerar();
+        return;
+    }
+    if (c.marcado == c.condicao && c.garantia == c.marcado) {
+        if (janela_.opcoes().naoLimpar &&
+            dialogos::confirma(this, QStringLiteral("O processamento desta solicitação é mais rápido com a "
+                                                    "opção para não limpar o fechamento desmarcada, deseja "
+                                                    "desmarcar esta opção antes?")))
+            janela_.desligaNaoLimpar();
+        janela_.defineStatus(QStringLiteral("Gerando Fechamento"));
+        geracompleto();
+        return;
+    }
+    if (c.condicao > c.marcado) {
+        Button2Click();
+        // Only a stored matrix can serve this criterion; with one, the next Gerar loads it.
+        sSlider4->setChecked(true);
+        if (janela_.menorMatriz() == 0) dialogos::mensagem(this, QStringLiteral("Matriz não existe."));
+        encerraSemOperacao();
+        return;
+    }
+    Button2Click();
+    Gerafechamento();
+}
+
+void AbaFechamento::Gerafechamento() {
+    EntradaGeracao e = entradaGeracao();
+    PainelComandos& cmd = janela_.comandos();
+    e.limiteAtivo = cmd.sCheckBox48->isChecked();
+    e.limite = cmd.sSpinEdit1->value();
+    if (const std::string p = problemaCriterio(e.criterio, janela_.seletor().universo()); !p.empty()) {
+        dialogos::aviso(this, qs(p));
+        encerraSemOperacao();
+        return;
+    }
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
+    janela_.defineStatus(QStringLiteral("Pare quando quiser."));
+
+    progresso_ = std::make_unique<ProgressoGeracao>();
+    auto busca = std::make_shared<BuscaAleatoria>(std::move(e), deLista(memo1->linhas()), janela_.aleatorio(),
+                                                  janela_.executor().parado(), *progresso_);
+    operacao_ = Operacao::Busca;
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.tarefa = [busca] { busca->executa(); };
+    const auto rotulo = [this] {
+        janela_.defineRotulo2(qs(textoBusca(static_cast<std::size_t>(memo1->contaLinhas()),
+                                            progresso_->combinacoes, filtroAtivo_, progresso_->descartes)));
+    };
+    // The search has no end of its own: the bar shows activity and the label the counters.
+    op.tique = [this, rotulo] {
+        drenaNovos();
+        rotulo();
+        return Avanco{};
+    };
+    op.fim = [this, rotulo](std::exception_ptr falha) {
+        drenaNovos();
+        operacao_ = Operacao::Nenhuma;
+        janela_.defineStatus(QStringLiteral("."));
+        rotulo();
+        if (falha) dialogos::mensagem(this, descreveFalha(falha, kMensagem32BitsGerar));
+    };
+    janela_.executor().inicia(std::move(op));
+}
+
+void AbaFechamento::geracompleto() {
+    EntradaGeracao e = entradaGeracao();
+    if (const std::string p = problemaCriterio(e.criterio, janela_.seletor().universo()); !p.empty()) {
+        dialogos::aviso(this, qs(p));
+        encerraSemOperacao();
+        return;
+    }
+    descartesfiltro_ = 0;
+    Button2Click();
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
+    progresso_ = std::make_unique<ProgressoGeracao>();
+    progresso_->linhas = static_cast<std::size_t>(memo1->contaLinhas());
+    const double total =
+        combinacao(static_cast<int>(e.tabelavariaveis.size()), e.criterio.marcado - e.criterio.fixo);
+    operacao_ = Operacao::Completa;
+    auto completo = std::make_shared<bool>(false);
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.ocultar = {memo1};
+    op.tarefa = [this, e = std::move(e), completo, &parado = janela_.executor().parado()] {
+        *completo = kembra::geracompleto(e, parado, *progresso_);
+    };
+    op.tique = [this, total] {
+        drenaNovos();
+        janela_.defineRotulo2(qs(
+            textoEnumeracaoParcial(static_cast<std::size_t>(memo1->contaLinhas()), progresso_->descartes)));
+        return Avanco{static_cast<double>(progresso_->progresso.load()), total};
+    };
+    op.fim = [this, completo](std::exception_ptr falha) {
+        drenaNovos();
+        operacao_ = Operacao::Nenhuma;
+        janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(memo1->contaLinhas()),
+                                                      filtroAtivo_, progresso_->descartes)));
+        // Judged by whether the run finished, not by the gauge.
+        janela_.defineStatus(*completo ? QStringLiteral("Processamento concluído.")
+                                       : QStringLiteral("Processamento cancelado."));
+        if (falha) dialogos::mensagem(this, descreveFalha(falha, kMensagem32BitsGerar));
+        if (janela_.opcoes().naoLimpar) sButton15Click();
+    };
+    janela_.executor().inicia(std::move(op));
+}
+
+void AbaFechamento::carregaMatrizGerar() {
+    if (!janela_.opcoes().naoLimpar) memo1->defineLinhas({});
+    janela_.defineStatus(QString::fromUtf8(kMensagemCarregandoMatriz));
+    const QString arquivo = janela_.pastaMatrizes() + QLatin1Char('/') + qs(nomeMatriz(janela_.criterio()));
+    const std::string nome = QDir::toNativeSeparators(arquivo).toStdString();
+    QStringList texto;
+    if (!leArquivoTexto(arquivo, texto)) {
+        janela_.defineStatus(qs(mensagemErroLeitura(nome)));
+        memo1->defineLinhas({});
+        encerraSemOperacao();
+        return;
+    }
+    EntradaGeracao e = entradaGeracao();
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
+    progresso_ = std::make_unique<ProgressoGeracao>();
+    progresso_->linhas = static_cast<std::size_t>(memo1->contaLinhas());
+    const double total = janela_.menorMatriz();
+    operacao_ = Operacao::Matriz;
+    auto resultado = std::make_shared<ResultadoCargaMatriz>();
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.ocultar = {memo1};
+    op.tarefa = [this, e = std::move(e), linhas = deLista(texto), nome, resultado,
+                 &parado = janela_.executor().parado()] {
+        *resultado = carregaMatriz(linhas, e, nome, parado, *progresso_);
+    };
+    op.tique = [this, total] {
+        drenaNovos();
+        janela_.defineRotulo2(QString::number(memo1->contaLinhas()));
+        return Avanco{static_cast<double>(progresso_->progresso.load()), total};
+    };
+    op.fim = [this, resultado](std::exception_ptr) {
+        drenaNovos();
+        operacao_ = Operacao::Nenhuma;
+        if (resultado->limpaFechamento) memo1->defineLinhas({});
+        if (!resultado->mensagem.empty()) dialogos::mensagem(this, qs(resultado->mensagem));
+        janela_.defineStatus(qs(resultado->sLabel1));
+        janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(memo1->contaLinhas()),
+                                                      filtroAtivo_, progresso_->descartes)));
+    };
+    janela_.executor().inicia(std::move(op));
+}
+
+// ---------------------------------------------------------------- Verificar garantia
+
+void AbaFechamento::sButton1Click() {
+    Executor& executor = janela_.executor();
+    if (executor.ocupado()) return;
+    const TCriterio c = janela_.criterio();
+    if (janela_.modalidade().condicaoAcimaDoMarcado && c.condicao > c.marcado) {
+        dialogos::mensagem(this, QString::fromUtf8(kMensagemVerificarOutros));
+        return;
+    }
+    if (!preparaOperacao()) return;
+    janela_.naoVerificado();
+    sEdit37->clear();
+    descartesfiltro_ = 0;
+    if (memo1->contaLinhas() == 0) {
+        dialogos::mensagem(this, QString::fromUtf8(kMensagemFechamentoVazio));
+        encerraSemOperacao();
+        return;
+    }
+    if (!selecaoConfere()) {
+        // A selection the closure may have been built on is replaced only when the player agrees.
+        const Seletor& s = janela_.seletor();
+        if (s.contaVariaveis() + s.contaFixos() > 0 &&
+            !dialogos::confirma(
+                this, QStringLiteral("Os números selecionados (%1 a cercar e %2 fixos) não conferem "
+                                     "com o critério (%3 a cercar e %4 fixos). Sortear uma nova "
+                                     "seleção e verificar o fechamento com ela?")
+                          .arg(s.contaVariaveis())
+                          .arg(s.contaFixos())
+                          .arg(c.apostar - c.fixo)
+                          .arg(c.fixo))) {
+            encerraSemOperacao();
+            return;
+        }
+        janela_.sorteiaSelecao();
+    }
+    janela_.mostraFechamento();
+
+    EntradaVerificacao e;
+    e.criterio = janela_.criterio();
+    e.tabelavariaveis = janela_.seletor().tabelavariaveis();
+    e.fixos = janela_.seletor().textoFixos();
+    e.completar = janela_.comandos().sSlider6->isChecked();
+    if (filtroAtivo_) e.filtro = preparaFiltro({});
+    garantido_ = false;
+    progressoVerificacao_ = std::make_unique<ProgressoVerificacao>();
+    totalVerificacao_ =
+        combinacao(static_cast<int>(e.tabelavariaveis.size()), e.criterio.condicao - e.criterio.fixo);
+    perguntou_ = false;
+    operacao_ = Operacao::Verificacao;
+    auto resultado = std::make_shared<ResultadoVerificacao>();
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.travar.push_back(janela_.comandos().sSlider6);
+    op.estimaTempo = true;
+    op.tarefa = [this, e = std::move(e), linhas = deLista(memo1->linhas()), resultado,
+                 &parado = executor.parado()]() mutable {
+        *resultado = testagarantia(e, std::move(linhas), parado, *progressoVerificacao_, janela_.aleatorio());
+    };
+    op.tique = [this] {
+        janela_.defineRotulo2(qs(progressoVerificacao_->textoParcial()));
+        QMetaObject::invokeMethod(this, &AbaFechamento::perguntaSeDemorada, Qt::QueuedConnection);
+        return Avanco{static_cast<double>(progressoVerificacao_->total.load()), totalVerificacao_};
+    };
+    op.fim = [this, resultado](std::exception_ptr falha) { fimVerificacao(falha, *resultado); };
+    executor.inicia(std::move(op));
+}
+
+// Once the speed of this run is known, a verification that would take longer than ten minutes says so and
+// goes on only when the player agrees.
+void AbaFechamento::perguntaSeDemorada() {
+    Executor& executor = janela_.executor();
+    if (perguntou_ || operacao_ != Operacao::Verificacao || !executor.ocupado() || executor.decorrido() < 1.0)
+        return;
+    const auto falta = executor.restante();
+    if (!falta || *falta <= kVerificacaoLonga) return;
+    perguntou_ = true;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString pergunta =
+        QStringLiteral("Esta verificação testa %1 sorteios e deve levar cerca de %2 neste computador. "
+                       "Deseja continuar?")
+            .arg(br.toString(totalVerificacao_, 'f', 0), textoDuracao(*falta));
+    if (!dialogos::confirma(this, pergunta)) executor.para();
+}
+
+void AbaFechamento::fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao& r) {
+    operacao_ = Operacao::Nenhuma;
+    if (falha) {
+        dialogos::mensagem(this, descreveFalha(falha, kMensagem32BitsValidar));
+        garantido_ = false;
+    } else {
+        janela_.defineStatus(QString::fromUtf8(kStatusFinalizando));
+        memo1->defineLinhas(paraLista(r.fechamento));
+        janela_.defineStatus(QStringLiteral("."));
+        janela_.defineRotulo2(qs(r.rotulo));
+        descartesfiltro_ = r.descartes;
+        mostraGarantido(r.garantido);
+        if (r.garantido) janela_.registraVerificado();
+    }
+    if (janela_.menorMatriz() == 0) janela_.defineMenorMatriz(memo1->contaLinhas() + 1);
+    if (!falha && salvaMatrizVerificada(
+                      r.interrompido, garantido_, filtroAtivo_, janela_.opcoes().salvarMenor,
+                      janela_.comandos().sSlider6->isChecked(),
+                      static_cast<std::size_t>(memo1->contaLinhas()), std::to_string(janela_.menorMatriz())))
+        janela_.gravaMatrizDoFechamento();
+}
+
+// ---------------------------------------------------------------- Aplicar filtro
+
+void AbaFechamento::sBitBtn4Click() {
+    if (filtroOuRecusado()) return;
+    Executor& executor = janela_.executor();
+    if (executor.ocupado()) return;
+    if (!janela_.filtro().atualiza()) return;
+    if (memo1->contaLinhas() == 0) {
+        dialogos::mensagem(this, QStringLiteral("Gere ou abra algum fechamento antes."));
+        return;
+    }
+    janela_.defineStatus(QStringLiteral("Aplicando filtro."));
+    const std::vector<std::string> linhas = deLista(memo1->linhas());
+    progresso_ = std::make_unique<ProgressoGeracao>();
+    progresso_->maximo = static_cast<std::int64_t>(linhas.size());
+    TesteFiltro* filtro = preparaFiltro({});
+    operacao_ = Operacao::Filtro;
+    auto mantidos = std::make_shared<std::vector<std::string>>();
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.travar.push_back(janela_.comandos().sBitBtn4);
+    op.tarefa = [this, linhas, filtro, mantidos, &parado = executor.parado()] {
+        for (const auto& l : linhas) {
+            if (parado.load(std::memory_order_relaxed)) return;
+            if (filtro->mantem(l)) mantidos->push_back(l);
+            ++progresso_->progresso;
+        }
+    };
+    op.tique = [this, total = static_cast<double>(linhas.size())] {
+        return Avanco{static_cast<double>(progresso_->progresso.load()), total};
+    };
+    op.fim = [this, mantidos, antes = linhas.size()](std::exception_ptr) {
+        operacao_ = Operacao::Nenhuma;
+        const bool completo = static_cast<std::size_t>(progresso_->progresso.load()) == antes;
+        if (!completo) {
+            janela_.defineStatus(QStringLiteral("Filtro cancelado."));
+        } else {
+            memo1->defineLinhas(paraLista(*mantidos));
+            janela_.naoVerificado();
+            janela_.defineRotulo2(QStringLiteral("%1. Sendo %2 eliminados pelo filtro.")
+                                      .arg(mantidos->size())
+                                      .arg(antes - mantidos->size()));
+            janela_.defineStatus(QStringLiteral("Filtro aplicado."));
+        }
+    };
+    executor.inicia(std::move(op));
+}
+
+// ---------------------------------------------------------------- correction of a hand edit
+
+void AbaFechamento::Memo1Exit() {
+    Executor& executor = janela_.executor();
+    if (!sCheckBox28->isChecked() || executor.ocupado()) return;
+    const std::vector<std::string> linhas = deLista(memo1->linhas());
+    memo1->defineLinhas({});
+    descartesfiltro_ = 0;
+    janela_.defineStatus(QStringLiteral("Corrigindo edição. Aguarde!"));
+    const int marcado = janela_.criterio().marcado;
+    // The correction filters with the snapshot taken by the last operation.
+    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro({}) : nullptr;
+    auto resultado = std::make_shared<ResultadoCorrecao>();
+    operacao_ = Operacao::Correcao;
+    Executor::Operacao op;
+    op.travar = janela_.controlesDeOperacao();
+    op.ocultar = {memo1};
+    op.tarefa = [linhas, marcado, filtro, resultado, &parado = executor.parado()] {
+        *resultado = corrigeedicao(linhas, marcado, filtro, parado);
+    };
+    op.fim = [this, resultado, marcado](std::exception_ptr) {
+        operacao_ = Operacao::Nenhuma;
+        recusaForaDoUniverso(resultado->bilhetes, resultado->numeros);
+        memo1->acrescenta(paraLista(resultado->bilhetes));
+        descartesfiltro_ = resultado->descartes;
+        marcaNumerosDoFechamento(resultado->numeros);
+        janela_.defineRotulo2(qs(textoCorrecao(static_cast<std::size_t>(memo1->contaLinhas()), marcado)));
+        janela_.defineStatus(QStringLiteral("Correção concluída."));
+        sCheckBox28->setChecked(false);
+    };
+    executor.inicia(std::move(op));
+    // The click that took the focus away runs once the correction is done, as the player meant it.
+    executor.aguarda();
+}
+
+// ---------------------------------------------------------------- the filter editor's generator
+
+void AbaFechamento::iniciaIncremental() {
+    janela_.mostraFechamento();
+    memo1->defineLinhas({});
+    janela_.executor().iniciaExterna({&janela_.comandos()}, {memo1});
+}
+
+void AbaFechamento::recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) {
+    memo1->acrescenta(paraLista(bilhetes));
+    janela_.defineRotulo2(QString::number(total));
+}
+
+void AbaFechamento::terminaIncremental(std::size_t total) {
+    janela_.defineRotulo2(
+        QStringLiteral("%1. Aperte Classificar para remover possiveis duplicidades.").arg(total));
+    janela_.executor().terminaExterna();
+}
+
+} // namespace kembra

@@ -1,0 +1,189 @@
+#include "app/abas/abapadroes.h"
+
+#include "app/controles.h"
+#include "app/conversoes.h"
+#include "app/dialogos.h"
+#include "platform/texto.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace kembra {
+
+AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(parent), principal_(principal) {
+    setObjectName(QStringLiteral("sTabSheetPadroes"));
+    sListBox1 = new QListWidget;
+    sListBox1->setObjectName(QStringLiteral("sListBox1"));
+    sListBox2 = new QListWidget;
+    sListBox2->setObjectName(QStringLiteral("sListBox2"));
+    sListBox2->setVisible(false);
+    sEdit5 = campoTexto("sEdit5");
+    sEdit5->setPlaceholderText(QStringLiteral("Nome do padrão"));
+
+    auto* cadastrarB = botao("botaoCadastrarPadrao", QStringLiteral("Cadastrar"));
+    auto* alterarB = botao("botaoAlterarPadrao", QStringLiteral("Alterar"));
+    auto* removerB = botao("botaoRemoverPadrao", QStringLiteral("Remover"));
+    auto* cimaB = botao("botaoSobePadrao", QStringLiteral("Mover para cima"));
+    auto* baixoB = botao("botaoDescePadrao", QStringLiteral("Mover para baixo"));
+    auto* salvarB = botao("botaoSalvarPadroes", QStringLiteral("Salvar"));
+    auto* abrirB = botao("botaoAbrirPadroes", QStringLiteral("Abrir"));
+    auto* criarB = botao("botaoFiltrosDoConcurso", QStringLiteral("Criar filtros do concurso selecionado"));
+
+    auto* nome = new QHBoxLayout;
+    nome->addWidget(new QLabel(QStringLiteral("Nome do padrão")));
+    nome->addWidget(sEdit5, 1);
+    auto* botoes = new QGridLayout;
+    botoes->addWidget(cadastrarB, 0, 0);
+    botoes->addWidget(alterarB, 0, 1);
+    botoes->addWidget(removerB, 0, 2);
+    botoes->addWidget(cimaB, 1, 0);
+    botoes->addWidget(baixoB, 1, 1);
+    botoes->addWidget(salvarB, 2, 0);
+    botoes->addWidget(abrirB, 2, 1);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(nome);
+    v->addLayout(botoes);
+    v->addWidget(sListBox1, 1);
+    v->addWidget(sListBox2);
+    v->addWidget(criarB);
+
+    connect(cadastrarB, &QPushButton::clicked, this, &AbaPadroes::cadastrar);
+    connect(alterarB, &QPushButton::clicked, this, &AbaPadroes::alterar);
+    connect(removerB, &QPushButton::clicked, this, &AbaPadroes::remover);
+    connect(cimaB, &QPushButton::clicked, this, &AbaPadroes::moverParaCima);
+    connect(baixoB, &QPushButton::clicked, this, &AbaPadroes::moverParaBaixo);
+    connect(salvarB, &QPushButton::clicked, this, &AbaPadroes::salvar);
+    connect(abrirB, &QPushButton::clicked, this, &AbaPadroes::abrir);
+    connect(criarB, &QPushButton::clicked, this, &AbaPadroes::criarFiltrosDoConcurso);
+    // A click, not a programmatic selection, marks the selector.
+    connect(sListBox1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { seleciona(sListBox1->row(i)); });
+}
+
+std::vector<std::pair<QString, QString>> AbaPadroes::padroes() const {
+    std::vector<std::pair<QString, QString>> r;
+    for (const auto& p : lista_.itens())
+        r.emplace_back(qs(p.nome), qs(p.numeros));
+    return r;
+}
+
+QString AbaPadroes::arquivo() const {
+    return QDir(principal_.pastaTrabalho()).filePath(qs(arquivoPadroes(principal_.codigoJogo())));
+}
+
+void AbaPadroes::mostraLista(int selecionado) {
+    sListBox1->clear();
+    sListBox2->clear();
+    for (const auto& p : lista_.itens()) {
+        sListBox1->addItem(qs(p.nome));
+        sListBox2->addItem(qs(p.numeros));
+    }
+    if (selecionado >= 0 && selecionado < sListBox1->count()) sListBox1->setCurrentRow(selecionado);
+}
+
+int AbaPadroes::selecionado() const {
+    return sListBox1->selectedItems().isEmpty() ? -1 : sListBox1->currentRow();
+}
+
+void AbaPadroes::mudou(int selecionado) {
+    mostraLista(selecionado);
+    principal_.padroesAlterados();
+    salvar();
+}
+
+void AbaPadroes::seleciona(int linha) {
+    if (!principal_.parado() || linha < 0 || linha >= static_cast<int>(lista_.itens().size())) return;
+    const auto& p = lista_.itens()[static_cast<std::size_t>(linha)];
+    sEdit5->setText(qs(p.nome));
+    principal_.marcaNoSeletor(qs(p.numeros));
+}
+
+void AbaPadroes::abrir() {
+    if (!principal_.parado()) return;
+    lista_.substitui({});
+    const QString caminho = arquivo();
+    QStringList linhas;
+    // A game without a patterns file has no patterns.
+    if (QFileInfo::exists(caminho)) {
+        if (leArquivoTexto(caminho, linhas))
+            lista_.substitui(lePadroes(deLista(linhas)));
+        else
+            dialogos::mensagem(this, QStringLiteral("Arquivo não pode ser aberto."));
+    }
+    mostraLista(-1);
+    principal_.padroesAlterados();
+}
+
+void AbaPadroes::salvar() {
+    if (!principal_.parado()) return;
+    const QString caminho = arquivo();
+    if (!gravaArquivoTexto(caminho, paraLista(linhasPadroes(lista_.itens())))) {
+        dialogos::mensagem(this, QStringLiteral("Arquivo não pode ser salvo. Verifique as permissões."));
+        return;
+    }
+    principal_.defineStatus(QStringLiteral("Arquivo ") + caminho + QStringLiteral(" salvo com sucesso!"));
+}
+
+void AbaPadroes::cadastrar() {
+    if (!principal_.parado()) return;
+    if (const auto m =
+            lista_.cadastra(sEdit5->text().toStdString(), principal_.numerosSelecionados().toStdString())) {
+        dialogos::mensagem(this, qs(*m));
+        return;
+    }
+    sEdit5->clear();
+    mudou(static_cast<int>(lista_.itens().size()) - 1);
+}
+
+void AbaPadroes::alterar() {
+    if (!principal_.parado()) return;
+    const int linha = selecionado();
+    if (const auto m = lista_.altera(linha, sEdit5->text().toStdString(),
+                                     principal_.numerosSelecionados().toStdString())) {
+        dialogos::mensagem(this, qs(*m));
+        return;
+    }
+    sEdit5->clear();
+    mudou(linha);
+}
+
+void AbaPadroes::remover() {
+    if (!principal_.parado()) return;
+    if (lista_.remove(selecionado())) mudou(-1);
+}
+
+void AbaPadroes::moverParaCima() {
+    if (!principal_.parado()) return;
+    const int linha = selecionado();
+    const int nova = lista_.sobe(linha);
+    if (nova != linha) mudou(nova);
+}
+
+void AbaPadroes::moverParaBaixo() {
+    if (!principal_.parado()) return;
+    const int linha = selecionado();
+    const int nova = lista_.desce(linha);
+    if (nova != linha) mudou(nova);
+}
+
+void AbaPadroes::criarFiltrosDoConcurso() {
+    const QString numeros = principal_.numerosDoConcurso().trimmed();
+    if (numeros.isEmpty()) {
+        dialogos::mensagem(this, QString::fromUtf8(msgCarregueConcurso));
+        principal_.mostraAbaConcursos();
+        return;
+    }
+    if (lista_.itens().empty()) {
+        dialogos::mensagem(this, QString::fromUtf8(msgCadastrePadrao));
+        return;
+    }
+    if (!principal_.parado()) return;
+    principal_.substituiFiltros(filtrosDoConcurso(numeros.toStdString(), lista_.itens()),
+                                qs(statusFiltrosDoConcurso(principal_.numeroDoConcurso().toStdString())));
+}
+
+} // namespace kembra

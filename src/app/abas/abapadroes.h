@@ -1,0 +1,83 @@
+// The "Padrões" tab: named number sets of the current game, kept in its patterns file, offered to the filter
+// editor, and turned into "Manter" entries from the selected contest.
+#pragma once
+
+#include "core/filtros.h"
+#include "core/padroes.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kembra {
+
+// What the page needs from the main window; the main window implements it, tests fake it.
+class LigacaoPadroes {
+public:
+    virtual ~LigacaoPadroes() = default;
+    // False while a long operation runs: every command then does nothing.
+    virtual bool parado() const = 0;
+    // The selected game's code (codigomodalidade) and the working folder that holds its patterns file.
+    virtual std::string codigoJogo() const = 0;
+    virtual QString pastaTrabalho() const = 0;
+    // The selector's field of numbers to cover (edit9).
+    virtual QString numerosSelecionados() const = 0;
+    // Puts the numbers into that field, marks them on the number selector and brings the tab "Seletor de
+    // números e Modalidades" to front.
+    virtual void marcaNoSeletor(const QString& numeros) = 0;
+    // The contest shown on "Concursos": its drawn numbers (empty when none is loaded) and its number.
+    virtual QString numerosDoConcurso() const = 0;
+    virtual QString numeroDoConcurso() const = 0;
+    virtual void mostraAbaConcursos() = 0;
+    // The main window's status label (sLabel11) and its hint.
+    virtual void defineStatus(const QString& texto) = 0;
+    // The pattern list changed: the filter editor refreshes its pattern box.
+    virtual void padroesAlterados() = 0;
+    // Empties the filter editor's list without asking, appends the entries unchecked and shows the editor
+    // with the status (which its 5-second timer returns to ".").
+    virtual void substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) = 0;
+};
+
+class AbaPadroes : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AbaPadroes(LigacaoPadroes& principal, QWidget* parent = nullptr);
+
+    // Names and numbers, in list order, for the filter editor's pattern box and the cycle statistics.
+    std::vector<std::pair<QString, QString>> padroes() const;
+    // The current game's patterns file.
+    QString arquivo() const;
+
+    // "Abrir": run by the main window at start and on every game change.
+    void abrir();
+    void salvar();
+    void cadastrar();
+    void alterar();
+    void remover();
+    void moverParaCima();
+    void moverParaBaixo();
+    void criarFiltrosDoConcurso();
+
+private:
+    void mostraLista(int selecionado);
+    void seleciona(int linha);
+    int selecionado() const;
+    // After every change of the list.
+    void mudou(int selecionado);
+
+    LigacaoPadroes& principal_;
+    ListaPadroes lista_;
+    QListWidget* sListBox1 = nullptr; // names
+    QListWidget* sListBox2 = nullptr; // numbers, hidden
+    QLineEdit* sEdit5 = nullptr;
+};
+
+} // namespace kembra

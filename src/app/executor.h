@@ -1,0 +1,103 @@
+// One long operation at a time: the task runs on a worker thread, the controls it names are locked, its
+// progress is refreshed on the window's display tick, Parar stops it, and its end runs on the window's
+// thread before the controls are unlocked.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace kembra {
+
+// Where a running operation stands, as its tick reports it.
+struct Avanco {
+    double feito = 0;
+    double total = 0; // 0: unknown (an endless search): the bar shows activity, not a percentage
+};
+
+class Executor : public QObject {
+    Q_OBJECT
+
+public:
+    struct Operacao {
+        std::function<void()> tarefa;                // worker thread; polls `parado`
+        std::function<Avanco()> tique;               // window thread, every display tick while it runs
+        std::function<void(std::exception_ptr)> fim; // window thread, before the controls are unlocked
+        std::vector<QWidget*> travar;                // disabled (spin boxes and line edits: read-only)
+        std::vector<QWidget*> ocultar;               // hidden while it runs (panes being rewritten)
+        bool estimaTempo = false;                    // the bar states the remaining time
+    };
+
+    // `parado` is the window's shared stop flag: true while idle or after Parar.
+    explicit Executor(std::atomic<bool>& parado, QObject* parent = nullptr);
+    ~Executor() override;
+
+    // "&Parar" is enabled exactly while something runs; the bar shows the running operation's progress.
+    void defineParar(QPushButton* parar);
+    void defineBarra(QProgressBar* barra);
+
+    // Starts `op`; false (nothing done) while another one runs.
+    bool inicia(Operacao op);
+    // A command that ended before its worker started still reports its end.
+    void encerraSemTarefa();
+    bool ocupado() const { return ocupado_; }
+    std::atomic<bool>& parado() { return parado_; }
+    void para() { parado_ = true; }
+    // The display tick (every 500 ms): refreshes the running operation.
+    void tique();
+    // Seconds since the running operation started and its estimate of the seconds left (none while unknown).
+    double decorrido() const;
+    std::optional<double> restante() const;
+    // Waits, handling everything but user input, until the running operation has ended.
+    void aguarda();
+
+    // Operations whose worker belongs to another window (the filter editor's generator): lock and unlock
+    // the same way, without a task of this runner.
+    void iniciaExterna(std::vector<QWidget*> travar, std::vector<QWidget*> ocultar = {});
+    void terminaExterna();
+
+    // Returns the bar to rest: no activity, no percentage.
+    void repousaBarra();
+
+Q_SIGNALS:
+    // After the operation's end ran, the controls were unlocked and `parado` was raised.
+    void terminou();
+
+private:
+    struct Estado {
+        QPointer<QWidget> w;
+        bool habilitado = true;
+        bool somenteLeitura = false;
+        bool visivel = true;
+    };
+    void trava(const std::vector<QWidget*>& travar, const std::vector<QWidget*>& ocultar);
+    void destrava();
+    void mostraAvanco(const Avanco& a);
+
+    std::atomic<bool>& parado_;
+    bool ocupado_ = false;
+    Operacao atual_;
+    std::vector<Estado> travados_;
+    std::vector<Estado> ocultos_;
+    QPointer<QPushButton> parar_;
+    QPointer<QProgressBar> barra_;
+    QElapsedTimer relogio_;
+    Avanco ultimo_;
+};
+
+// "1 h 05 min", "3 min 20 s", "12 s": a duration for the player.
+QString textoDuracao(double segundos);
+
+} // namespace kembra

@@ -1,0 +1,111 @@
+// The one runner of long operations: locks, progress, Parar and the end on the window's thread.
+#include "app/executor.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <atomic>
+
+using namespace kembra;
+
+class TesteExecutor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each control gets its own state back, also one that was already off or inside a locked parent.
+    void travaEDestravaCadaControle() {
+        std::atomic<bool> parado{true};
+        Executor ex(parado);
+        QWidget janela;
+        auto* painel = new QWidget(&janela);
+        auto* dentro = new QPushButton(painel);
+        auto* desligado = new QPushButton(&janela);
+        desligado->setEnabled(false);
+        auto* campo = new QSpinBox(&janela);
+        auto* oculto = new QLineEdit(&janela);
+        auto* parar = new QPushButton(&janela);
+        ex.defineParar(parar);
+        QVERIFY(!parar->isEnabled());
+
+        std::atomic<bool> soltar{false};
+        bool viuTravado = false;
+        Executor::Operacao op;
+        op.travar = {painel, dentro, desligado, campo};
+        op.ocultar = {oculto};
+        op.tarefa = [&] {
+            while (!soltar)
+                QThread::msleep(5);
+        };
+        op.fim = [&](std::exception_ptr) { viuTravado = !dentro->isEnabled() && campo->isReadOnly(); };
+        QVERIFY(ex.inicia(op));
+        QVERIFY(ex.ocupado());
+        QVERIFY(!parado);
+        QVERIFY(!ex.inicia(op)); // one at a time
+        QVERIFY(!painel->isEnabled() && !dentro->isEnabled() && campo->isReadOnly() && oculto->isHidden());
+        QVERIFY(parar->isEnabled());
+
+        QSignalSpy fim(&ex, &Executor::terminou);
+        soltar = true;
+        QVERIFY(fim.wait(2000));
+        QVERIFY(viuTravado); // the end runs before the unlock
+        QVERIFY(painel->isEnabled() && dentro->isEnabled());
+        QVERIFY(!desligado->isEnabled());
+        QVERIFY(!campo->isReadOnly());
+        QVERIFY(!oculto->isHidden());
+        QVERIFY(!parar->isEnabled());
+        QVERIFY(parado);
+        QVERIFY(!ex.ocupado());
+    }
+
+    // Parar reaches the worker; a failure reaches the end; the bar shows activity, then a percentage.
+    void pararFalhaEBarra() {
+        std::atomic<bool> parado{true};
+        Executor ex(parado);
+        QProgressBar barra;
+        ex.defineBarra(&barra);
+        std::atomic<int> feito{0};
+        Executor::Operacao op;
+        op.tarefa = [&] {
+            while (!parado)
+                QThread::msleep(5);
+            throw std::runtime_error("falhou");
+        };
+        op.tique = [&] { return Avanco{static_cast<double>(feito), feito ? 10.0 : 0.0}; };
+        std::exception_ptr recebida;
+        op.fim = [&](std::exception_ptr f) { recebida = f; };
+        QVERIFY(ex.inicia(op));
+        ex.tique();
+        QCOMPARE(barra.maximum(), 0); // unknown end: activity
+        feito = 5;
+        ex.tique();
+        QCOMPARE(barra.value() * 2, barra.maximum()); // 50 %
+        QSignalSpy fim(&ex, &Executor::terminou);
+        ex.para();
+        QVERIFY(fim.wait(2000));
+        QVERIFY(recebida != nullptr);
+    }
+
+    void duracaoLegivel_data() {
+        QTest::addColumn<double>("segundos");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("segundos") << 12.4 << QStringLiteral("12 s");
+        QTest::newRow("minutos") << 200.0 << QStringLiteral("3 min 20 s");
+        QTest::newRow("horas") << 3900.0 << QStringLiteral("1 h 05 min");
+        QTest::newRow("dias") << 5 * 86400.0 << QStringLiteral("5 dias");
+        QTest::newRow("anos") << 2.5 * 365 * 86400.0 << QStringLiteral("2,5 anos");
+    }
+    void duracaoLegivel() {
+        QFETCH(double, segundos);
+        QFETCH(QString, texto);
+        QCOMPARE(textoDuracao(segundos), texto);
+    }
+};
+
+QTEST_MAIN(TesteExecutor)
+#include "test_executor.moc"

@@ -1,0 +1,203 @@
+// The main window on a laptop screen, its honest progress and the state it shows.
+#include "app/dialogos.h"
+#include "app/tform1.h"
+#include "app/tfrmreducao.h"
+#include "app/traducoes.h"
+#include "app/tsynedit.h"
+#include "core/catalogo.h"
+#include "janela_teste.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kembra;
+
+class TesteJanelaTela : public QObject, private teste::BaseJanela {
+    Q_OBJECT
+
+    QProgressBar* barra() { return c<QProgressBar>("sGauge1"); }
+    bool verificado() { return !c<QLabel>("Image15")->isHidden() && c<QLabel>("Image19")->isHidden(); }
+    void criterio(int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
+        teste::defineCriterio(*j, apostar, marcado, garantia, condicao, fixo);
+    }
+    // Types into a criterion field and leaves it, as a player does.
+    void digita(const char* campo, const QString& valor) {
+        auto* s = c<QSpinBox>(campo);
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClicks(s, valor);
+        QTest::keyClick(s, Qt::Key_Tab);
+    }
+    void clicaFigura(std::string_view codigo) {
+        for (const TModalidade& m : modalidades())
+            if (m.codigomodalidade == codigo)
+                QTest::mouseClick(teste::controle<QToolButton>(*j, std::string(m.botaoFigura).c_str()),
+                                  Qt::LeftButton);
+    }
+    void geraRegularVerificado() {
+        criterio(10, 6, 6, 6);
+        teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
+        QVERIFY(teste::clicaEEspera(*j, "sButton2"));
+        QVERIFY(teste::clicaEEspera(*j, "sButton1"));
+        QVERIFY(verificado());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { entraNaPasta(); }
+    void cleanupTestCase() { saiDaPasta(); }
+    void init() { abreJanela(); }
+    void cleanup() { j.reset(); }
+
+    // Every page fits 1280x720 and long texts never widen the window.
+    void cabeNaTelaSemCrescer() {
+        j->resize(1280, 720);
+        QTest::qWait(50);
+        auto* abas = c<QTabWidget>("sPageControl1");
+        for (int i = 0; i < abas->count(); ++i) {
+            abas->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QVERIFY2(j->minimumSizeHint().width() <= 1280 && j->minimumSizeHint().height() <= 720,
+                     qPrintable(abas->tabText(i)));
+        }
+        const QString longo = QStringLiteral("texto muito longo ").repeated(60);
+        j->defineStatus(longo);
+        j->defineRotulo2(longo);
+        QCoreApplication::processEvents();
+        QCOMPARE(j->size(), QSize(1280, 720));
+        QCOMPARE(c<QLabel>("sLabel1")->toolTip(), longo);
+        QCOMPARE(c<QLabel>("Label2")->toolTip(), longo);
+    }
+
+    void editorDeFiltrosCabeNaTela() {
+        j->mostraEditorFiltros();
+        auto& editor = j->frmReducao();
+        QVERIFY(editor.minimumSizeHint().width() <= 1280);
+        QVERIFY(editor.minimumSizeHint().height() <= 720);
+        editor.resize(1280, 720);
+        QCoreApplication::processEvents();
+        QCOMPARE(editor.size(), QSize(1280, 720));
+    }
+
+    // The tiles stay where they were: the next click hits what the player aimed at.
+    void figurasFicamNoLugar() {
+        auto* megasena = c<QToolButton>("Image3");
+        const QRect antes = megasena->geometry();
+        clicaFigura("LF");
+        QCoreApplication::processEvents();
+        QCOMPARE(megasena->geometry(), antes);
+        QTest::mouseClick(megasena, Qt::LeftButton);
+        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MS"));
+        QVERIFY(megasena->isChecked());
+    }
+
+    // Capabilities not built yet show no control.
+    void capacidadesAusentesOcultas() {
+        for (const char* nome : {"image7", "image6", "sSpeedButton144", "sBitBtn13"})
+            QVERIFY2(!c<QWidget>(nome)->isVisibleTo(j.get()), nome);
+        clicaFigura("MM");
+        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MM"));
+        QVERIFY(!c<QWidget>("sPanel30")->isVisibleTo(j.get()));
+    }
+
+    // The check mark holds only while the criterion and selection it was verified with stand.
+    void verificadoVoltaAInterrogacao() {
+        geraRegularVerificado();
+        j->testecampos(); // a validation that changes nothing keeps it
+        QVERIFY(verificado());
+        digita("Edit5", QStringLiteral("5"));
+        QVERIFY(!verificado());
+
+        criterio(10, 6, 6, 6);
+        QVERIFY(teste::clicaEEspera(*j, "sButton1"));
+        QVERIFY(verificado());
+        QTest::mouseClick(c<QToolButton>("sSpeedButton10"), Qt::LeftButton);
+        QVERIFY(!verificado());
+    }
+
+    // The endless search shows activity, not a frozen 0 %, and the bar rests again after Parar.
+    void buscaMostraAtividadeEDescansa() {
+        criterio(40, 6, 5, 6);
+        QVERIFY(teste::clicaEEspera(*j, "sButton2", 0));
+        QTRY_VERIFY_WITH_TIMEOUT(barra()->maximum() == 0, 2000);
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        j->sButton3Click();
+        QVERIFY(fim.wait(2000));
+        QVERIFY(barra()->maximum() > 0);
+        QCOMPARE(barra()->value(), 0);
+        // The next run starts from rest too.
+        geraRegularVerificado();
+        QCOMPARE(barra()->value(), barra()->maximum());
+    }
+
+    // A verification far beyond ten minutes says so with its estimate; No stops it as Parar does.
+    void verificacaoLongaPedeConfirmacao() {
+        criterio(80, 10, 3, 10);
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QVERIFY(teste::clicaEEspera(*j, "sButton1", 0));
+        QVERIFY(fim.wait(10000));
+        QVERIFY(!j->ocupado());
+        const QStringList m = dialogos::mostradas();
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m.first().contains(QStringLiteral("1.646.492.110.120 sorteios")), qPrintable(m.first()));
+        QVERIFY(m.first().contains(QStringLiteral("deve levar cerca de")));
+        QVERIFY(texto("Label2").contains(QStringLiteral("Impossível garantir")));
+    }
+
+    void verificacaoCurtaNaoPergunta() {
+        geraRegularVerificado();
+        QVERIFY(dialogos::mostradas().isEmpty());
+    }
+
+    // Every page, sub-page and window the picture option names can be brought to front.
+    void legendasMostramCadaAba() {
+        const QStringList todas = j->legendas();
+        for (const char* l : {"Fechamento", "Limitar e cortar jogos", "Editor de Filtros", "Configurações"})
+            QVERIFY2(todas.contains(QString::fromUtf8(l)), l);
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Limitar e cortar jogos")), j.get());
+        QCOMPARE(c<QTabWidget>("sPageControl1")->currentWidget()->objectName(),
+                 QStringLiteral("sTabSheetMaisOpcoes"));
+        QCOMPARE(c<QTabWidget>("sPageControlMaisOpcoes")->currentWidget()->objectName(),
+                 QStringLiteral("sTabSheet18"));
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("&Fechamento")), j.get());
+        QCOMPARE(c<QTabWidget>("sPageControl1")->currentWidget()->objectName(), QStringLiteral("sTabSheet2"));
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Editor de Filtros")), &j->frmReducao());
+        QVERIFY(j->mostraPorLegenda(QStringLiteral("Não existe")) == nullptr);
+    }
+
+    void contagensComMilhares_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("contagens") << QStringLiteral("15650661 combinações, 210. Sendo 1000 em 999")
+                                   << QStringLiteral("15.650.661 combinações, 210. Sendo 1.000 em 999");
+        QTest::newRow("decimais") << QStringLiteral("100,000000% e 1234,5")
+                                  << QStringLiteral("100,000000% e 1.234,5");
+        QTest::newRow("datas e nomes") << QStringLiteral("13/12/2026 em C:\\dados\\2026\\Matriz_12345.txt")
+                                       << QStringLiteral("13/12/2026 em C:\\dados\\2026\\Matriz_12345.txt");
+        QTest::newRow("já agrupado") << QStringLiteral("1.234.567") << QStringLiteral("1.234.567");
+    }
+    void contagensComMilhares() {
+        QFETCH(QString, texto);
+        QFETCH(QString, mostrado);
+        j->defineRotulo2(texto);
+        QCOMPARE(this->texto("Label2"), mostrado);
+        j->defineStatus(texto);
+        QCOMPARE(this->texto("sLabel1"), mostrado);
+    }
+
+    void traducaoDoQt() {
+        if (!carregaTraducoes(*QCoreApplication::instance()))
+            QSKIP("qt6-translations-l10n não instalado (scripts/setup o instala)");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    }
+};
+
+QTEST_MAIN(TesteJanelaTela)
+#include "test_janela_tela.moc"
