@@ -96,7 +96,13 @@ AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoJanela& janela, QWidget* paren
     recalculo_ = new QTimer(this);
     recalculo_->setSingleShot(true);
     recalculo_->setInterval(150);
-    connect(recalculo_, &QTimer::timeout, this, &AbaImpressaoVolantes::atualizaBolao);
+    // While an operation runs the closure is still growing; its end recomputes.
+    connect(recalculo_, &QTimer::timeout, this, [this] {
+        if (impressao_.ocupado())
+            recalculo_->start();
+        else
+            atualizaBolao();
+    });
     for (TSynEdit* pane : {&janela.fechamento(), &janela.trevos()})
         connect(pane, &QPlainTextEdit::textChanged, recalculo_, qOverload<>(&QTimer::start));
 }
