@@ -153,6 +153,10 @@ private Q_SLOTS:
         memo1()->defineLinhas({});
         QTRY_COMPARE(veredito->text(), QStringLiteral("Gere o jogo para calcular o bolão."));
         teste::controle<QCheckBox>(*pagina, "sCheckBox51")->click();
+        // Another game chosen with the page in front: its team list shows at once.
+        teste::controle<QRadioButton>(*j, "sCheckBox32")->click(); // Timemania
+        QVERIFY(teste::controle<QWidget>(*pagina, "sPanel9")->isVisible());
+        QCOMPARE(teste::controle<QLabel>(*pagina, "sLabel14")->text(), QStringLiteral("Times"));
     }
 
     void bolaoSegueOFechamento() {

@@ -304,6 +304,8 @@ void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicio
     defineTeimosinha(jogo.teimosinha);
     sButton23->setVisible(temListaOnline(jogo.codigomodalidade));
     mostraGrupoModelos();
+    // The game tiles stay reachable while this page is in front.
+    if (isVisible()) mostrada();
 }
 
 void AbaImpressaoVolantes::mostraGrupoModelos() {
