@@ -15,6 +15,8 @@ int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
 int comandoVolantes(const std::vector<std::string>& args);
+int comandoBolao(const std::vector<std::string>& args);
+int comandoOnline(const std::vector<std::string>& args);
 
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);

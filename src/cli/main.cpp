@@ -34,6 +34,9 @@ const char* const kUso =
     "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
     "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
     "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
+    "  bolao ARQUIVO --jogo CODIGO --cotas N [--trevos ARQ] [--preco \"5,00\"]\n"
+    "  online ARQUIVO --jogo CODIGO (--meses \"DEZ\" | --times \"5 12\") [--sequencial | --aleatorio\n"
+    "        [--semente N]] [--trevos ARQ]\n"
     "  resultados baixar (--jogo CODIGO [--concurso N] | --todos)\n"
     "  resultados mostrar --jogo CODIGO --concurso N [--segundo]\n"
     "  resultados historico --jogo CODIGO [--ate N] [--pausa MS] [--tentativas N]\n"
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
         {"volantes", comandoVolantes},
+        {"bolao", comandoBolao},
+        {"online", comandoOnline},
         {"resultados", comandoResultados},
         {"csn", comandoCsn},
         {"equalizar", comandoEqualizar},
