@@ -56,9 +56,14 @@ ruins=(
   "estatisticas --jogo MS --resultados $tmp/lm.txt --frequencia --detalhar"
   "estatisticas --jogo MS --resultados $tmp/lm.txt --conjuntos 21"
   "estatisticas --jogo MS --resultados $tmp/lm.txt --ciclos --grafico $tmp/x.png"
-  "estatisticas --jogo MS --resultados $tmp/nao-existe.txt --frequencia"
   "estatisticas --jogo XX --resultados $tmp/lm.txt --frequencia"
 )
 confereRuins
+
+# A missing file is a file error: one line naming it, status 1.
+"$CLI" estatisticas --jogo MS --resultados $tmp/nao-existe.txt --frequencia >/dev/null 2>"$tmp/e"
+st=$?
+[ $st -eq 1 ] || falha "arquivo ausente: status $st"
+grep -q 'nao-existe.txt' "$tmp/e" || falha "arquivo ausente: mensagem sem o nome"
 
 [ $falhas -eq 0 ] || exit 1
