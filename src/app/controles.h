@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -79,6 +80,31 @@ inline QWidget* rolagem(QWidget* pagina, QWidget* conteudo) {
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(area);
     return conteudo;
+}
+
+// One line that ends in "…" when the room is short; its whole text stays in the hint.
+class RotuloElidido : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("W…")), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = contentsRect();
+        p.drawText(r, static_cast<int>(alignment()),
+                   fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+};
+
+inline QLabel* rotuloElidido(const char* nome, const QString& texto) {
+    auto* l = new RotuloElidido(texto);
+    l->setObjectName(QLatin1StringView(nome));
+    l->setToolTip(texto);
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return l;
 }
 
 // A label that wraps and keeps its whole text as hint, so a long text never widens the window.

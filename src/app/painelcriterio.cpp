@@ -99,8 +99,7 @@ PainelCriterio::PainelCriterio(QWidget* parent) : QWidget(parent) {
     sLabel78->setToolTip(QStringLiteral("Quantidade teórica mínima de bilhetes."));
     sLabel61 = rotulo("sLabel61", QStringLiteral("Fechamento irregular"));
     sLabel43 = rotulo("sLabel43", QStringLiteral("0"));
-    sLabel54 = rotuloLongo("sLabel54", QStringLiteral("."));
-    sLabel54->setWordWrap(false);
+    sLabel54 = rotuloElidido("sLabel54", QStringLiteral("."));
     sLabel80 = rotuloLongo("sLabel80", QString());
     auto* info = new QHBoxLayout;
     info->addWidget(sLabel78);

@@ -70,6 +70,23 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     frmReducao_ = std::make_unique<TfrmReducao>(*this);
     filtro_->defineFonte([this] { return frmReducao_->itens(); });
     conectaPaginas();
+    registraJanela(QStringLiteral("Editor de Filtros"), [this]() -> QWidget* {
+        mostraEditorFiltros();
+        return frmReducao_.get();
+    });
+    registraJanela(QStringLiteral("Termo de uso"), [this]() -> QWidget* {
+        auto* termo = new Tftermo(this);
+        termo->setAttribute(Qt::WA_DeleteOnClose);
+        termo->mostraBotoesDeAceite(true);
+        termo->show();
+        return termo;
+    });
+    registraJanela(QStringLiteral("Sobre o KEMBRA"), [this]() -> QWidget* {
+        auto* sobre = new TfSobre(this);
+        sobre->setAttribute(Qt::WA_DeleteOnClose);
+        sobre->show();
+        return sobre;
+    });
 
     Timer4 = new QTimer(this);
     Timer4->setObjectName(QStringLiteral("Timer4"));
@@ -585,31 +602,20 @@ QStringList TForm1::legendas() const {
     QStringList r;
     for (QTabWidget* t : findChildren<QTabWidget*>())
         for (int i = 0; i < t->count(); ++i)
-            r << semAtalho(t->tabText(i));
-    r << QStringLiteral("Editor de Filtros") << QStringLiteral("Termo de uso")
-      << QStringLiteral("Sobre o KEMBRA");
+            if (t->isTabVisible(i)) r << semAtalho(t->tabText(i));
+    for (const auto& [legenda, abre] : janelas_)
+        r << legenda;
     return r;
+}
+
+void TForm1::registraJanela(const QString& legenda, std::function<QWidget*()> abre) {
+    janelas_.emplace_back(legenda, std::move(abre));
 }
 
 QWidget* TForm1::mostraPorLegenda(const QString& legenda) {
     const QString procurada = semAtalho(legenda);
-    if (procurada.compare(QStringLiteral("Editor de Filtros"), Qt::CaseInsensitive) == 0) {
-        mostraEditorFiltros();
-        return frmReducao_.get();
-    }
-    if (procurada.compare(QStringLiteral("Termo de uso"), Qt::CaseInsensitive) == 0) {
-        auto* termo = new Tftermo(this);
-        termo->setAttribute(Qt::WA_DeleteOnClose);
-        termo->mostraBotoesDeAceite(true);
-        termo->show();
-        return termo;
-    }
-    if (procurada.compare(QStringLiteral("Sobre o KEMBRA"), Qt::CaseInsensitive) == 0) {
-        auto* sobre = new TfSobre(this);
-        sobre->setAttribute(Qt::WA_DeleteOnClose);
-        sobre->show();
-        return sobre;
-    }
+    for (const auto& [nome, abre] : janelas_)
+        if (nome.compare(procurada, Qt::CaseInsensitive) == 0) return abre();
     for (QTabWidget* t : findChildren<QTabWidget*>()) {
         for (int i = 0; i < t->count(); ++i) {
             if (semAtalho(t->tabText(i)).compare(procurada, Qt::CaseInsensitive) != 0) continue;

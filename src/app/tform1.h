@@ -75,6 +75,8 @@ public:
     QWidget* mostraPorLegenda(const QString& legenda);
     // Every caption mostraPorLegenda accepts.
     QStringList legendas() const;
+    // A separate window shown by its caption: `abre` shows it and returns it.
+    void registraJanela(const QString& legenda, std::function<QWidget*()> abre);
 
     // LigacaoJanela.
     const TModalidade& modalidade() const override { return *modalidade_; }
@@ -165,6 +167,7 @@ private:
     };
     std::optional<Verificado> verificado_;
     std::vector<std::string> conferencia_;
+    std::vector<std::pair<QString, std::function<QWidget*()>>> janelas_;
 
     QTimer* Timer4 = nullptr;
     QTimer* Timer2 = nullptr;

@@ -110,6 +110,9 @@ TfrmReducao::TfrmReducao(LigacaoFiltros& principal, QWidget* parent)
 }
 
 TfrmReducao::~TfrmReducao() {
+    // Destroying the focused field ends its editing: its handlers must not run on a half-destroyed window.
+    for (QObject* filho : findChildren<QObject*>())
+        filho->disconnect(this);
     // The worker reads the random source and the entries: let it end before they go away.
     if (gerando_) {
         principal_.paradoCompartilhado() = true;

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 
 namespace kembra::cli {
 
@@ -147,34 +148,58 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao) {
     return r;
 }
 
-std::vector<std::string> linhasDe(const std::string& arquivo) {
+namespace {
+
+// One reader for files and the standard input, so that both split lines alike.
+std::vector<std::string> linhasLidas(const std::string& arquivo, bool entradaPadrao) {
     QStringList linhas;
-    if (!leArquivoTexto(QString::fromStdString(arquivo), linhas))
-        throw ErroUso{"Não foi possível ler o arquivo \"" + arquivo + "\"."};
+    QString motivo;
+    bool lido = false;
+    if (entradaPadrao) {
+        std::string bytes{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+        if (std::cin.bad()) throw ErroArquivo{"Não foi possível ler a entrada padrão."};
+        lido = linhasDosBytes(QByteArray::fromStdString(bytes), linhas, &motivo);
+    } else {
+        lido = leArquivoTexto(QString::fromStdString(arquivo), linhas, &motivo);
+    }
+    if (!lido) {
+        const std::string nome =
+            entradaPadrao ? std::string("A entrada padrão") : "O arquivo \"" + arquivo + "\"";
+        if (motivo == QString::fromUtf8(kNaoETexto)) throw ErroArquivo{nome + " " + kNaoETexto + "."};
+        throw ErroArquivo{"Não foi possível ler o arquivo \"" + arquivo + "\": " + motivo.toStdString() +
+                          "."};
+    }
     std::vector<std::string> r;
     r.reserve(static_cast<std::size_t>(linhas.size()));
     for (const QString& l : linhas) r.push_back(l.toStdString());
     return r;
 }
 
+} // namespace
+
+std::vector<std::string> linhasDe(const std::string& arquivo) {
+    return linhasLidas(arquivo, false);
+}
+
 LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado) {
-    std::vector<std::string> linhas;
-    if (arquivo.empty()) {
-        for (std::string l; std::getline(std::cin, l);) linhas.push_back(l);
-    } else {
-        linhas = linhasDe(arquivo);
-    }
-    return leBilhetes(linhas, marcado);
+    return leBilhetes(linhasLidas(arquivo, arquivo.empty()), marcado);
+}
+
+void imprimeBilhete(std::string_view bilhete) {
+    const std::string_view b = apara(bilhete);
+    if (std::fwrite(b.data(), 1, b.size(), stdout) != b.size() || std::fputc('\n', stdout) == EOF)
+        throw ErroArquivo{"Não foi possível escrever na saída padrão."};
+}
+
+void terminaSaida() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw ErroArquivo{"Não foi possível escrever na saída padrão."};
 }
 
 void imprimeBilhetes(const std::vector<std::string>& bilhetes) {
-    std::string saida;
-    for (const auto& b : bilhetes) {
-        saida += apara(b);
-        saida += '\n';
-    }
-    std::fwrite(saida.data(), 1, saida.size(), stdout);
-    std::fflush(stdout);
+    for (const auto& b : bilhetes)
+        imprimeBilhete(b);
+    terminaSaida();
 }
 
 std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo) {
@@ -213,8 +238,9 @@ bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const
                                         variaveis, std::string(apara(lido.fixos))};
     QStringList linhas;
     for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes)) linhas << QString::fromStdString(l);
-    if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas)) return true;
-    std::cerr << "Erro ao gerar o arquivo " << arquivo << ".\n";
+    QString motivo;
+    if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas, &motivo)) return true;
+    std::cerr << "Erro ao gerar o arquivo " << arquivo << ": " << motivo.toStdString() << '\n';
     return false;
 }
 

@@ -22,6 +22,11 @@ struct ErroUso {
     std::string mensagem;
 };
 
+// A file that cannot be read or written: printed as "Erro: " + mensagem alone, exit status 1.
+struct ErroArquivo {
+    std::string mensagem;
+};
+
 // Options "--name value" and flags "--name" (listed in `sinalizadores`); anything else is an error.
 class Opcoes {
 public:
@@ -67,15 +72,20 @@ inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo"
 // The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the current folder by default.
 std::string pastaMatrizes(const Opcoes& op);
 
-// Lines of a text file (UTF-8 or Windows-1252); ErroUso when it cannot be read.
+// Lines of a text file (UTF-8, Windows-1252 or UTF-16 with BOM); ErroArquivo when it cannot be read or is
+// not text.
 std::vector<std::string> linhasDe(const std::string& arquivo);
-// Tickets of a file, or of the standard input when `arquivo` is empty: every line with numbers, or with
-// `marcado` > 0 only the lines of that many numbers.
+// Tickets of a file, or of the standard input (read as a file is) when `arquivo` is empty: every line with
+// numbers, or with `marcado` > 0 only the lines of that many numbers.
 LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado);
-// One ticket a line, without the leading blank, on standard output.
+// One ticket a line, without the leading blank, on standard output; ErroArquivo when the output fails
+// (a full disk behind a redirection).
+void imprimeBilhete(std::string_view bilhete);
+void terminaSaida();
 void imprimeBilhetes(const std::vector<std::string>& bilhetes);
 
-// Every entry of a ".kbf" filter file, active; ErroUso when the file or an entry cannot be read.
+// Every entry of a ".kbf" filter file, active; ErroArquivo when the file cannot be read, ErroUso when an
+// entry cannot.
 std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo);
 // The --filtro of gerar and verificar, or null without it. Kind 13 compares with the tickets it keeps, which
 // are the closure as it grows; a rule error raises `parado`.

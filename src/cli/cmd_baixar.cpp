@@ -51,9 +51,11 @@ int comandoBaixar(const std::vector<std::string>& args) {
             std::cerr << "Baixando: " << posicao << " bytes\n";
     };
     bool abortado = false;
+    bool erroLocal = false;
     QString detalhe;
-    baixador.OnEnd = [&](bool aborted, bool, int, const QString& ErrorStr) {
+    baixador.OnEnd = [&](bool aborted, bool, int errorCode, const QString& ErrorStr) {
         abortado = aborted;
+        erroLocal = errorCode == TgfglLiteWeightDownLoader::kErroArquivoLocal;
         detalhe = ErrorStr;
     };
 
@@ -71,6 +73,10 @@ int comandoBaixar(const std::vector<std::string>& args) {
     }
     if (abortado) {
         std::cerr << "Transferência cancelada.\n";
+    } else if (erroLocal) {
+        // The transfer may have worked: what failed is the file here, so it is named.
+        throw ErroArquivo{"Não foi possível gravar o arquivo \"" + baixador.FilePath().toStdString() +
+                          "\": " + detalhe.toStdString()};
     } else {
         std::cerr << kMensagemErroDownload.toStdString() << '\n';
         if (!detalhe.isEmpty()) std::cerr << detalhe.toStdString() << '\n';

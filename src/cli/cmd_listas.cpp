@@ -18,9 +18,10 @@ int comandoCombinar(const std::vector<std::string>& args) {
     const int n2 = static_cast<int>(inteiro("N2", pos[3], 1, 100));
     const auto a = leBilhetesDe(pos[0], n1).bilhetes;
     const auto b = leBilhetesDe(pos[2], n2).bilhetes;
-    const auto r = combina(a, b, n1, n2);
-    imprimeBilhetes(r);
-    std::cerr << "Total resultante: " << r.size() << '\n';
+    // Written as it is made: 20,000 x 20,000 lines would not fit in memory.
+    const std::size_t total = combina(a, b, n1, n2, [](const std::string& t) { imprimeBilhete(t); });
+    terminaSaida();
+    std::cerr << "Total resultante: " << total << '\n';
     return 0;
 }
 

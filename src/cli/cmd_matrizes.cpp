@@ -22,10 +22,8 @@ int comandoMatrizes(const std::vector<std::string>& args) {
     const ListaMatrizes l = cargamatrizes(arquivos, jogo, universo, fixo);
     for (const auto& e : l.entradas) std::cout << e << '\n';
     std::cout << "Total de matrizes: " << l.sLabel46 << '\n';
-    if (!l.erro.empty()) {
-        std::cerr << l.erro << '\n';
-        return 1;
-    }
+    // Badly named files were passed over; the list of the others stands.
+    if (!l.erro.empty()) std::cerr << l.erro << '\n';
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/aleatorio.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
+#include "core/cobertura.h"
 #include "core/geracao.h"
 #include "core/matriz.h"
 #include "core/verificacao.h"
@@ -52,6 +53,10 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
         for (const auto& x : l) linhas << QString::fromStdString(x);
         return gravaArquivoTexto(QString::fromStdString(info.arquivo), linhas);
     };
+    if (const auto recusa = recusaFechamentoComoMatriz(r.fechamento, e.criterio, e.tabelavariaveis)) {
+        std::cerr << *recusa << '\n';
+        return 1;
+    }
     const ResultadoGravacao g = gravamatriz(r.fechamento, e.criterio, e.tabelavariaveis, info.arquivo, grava);
     std::cerr << g.sLabel1 << '\n';
     return g.salva ? 0 : 1;

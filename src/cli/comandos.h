@@ -15,6 +15,8 @@ int comandoBaixar(const std::vector<std::string>& args);
 int comandoCombinar(const std::vector<std::string>& args);
 int comandoLimitar(const std::vector<std::string>& args);
 int comandoVolantes(const std::vector<std::string>& args);
+int comandoBolao(const std::vector<std::string>& args);
+int comandoOnline(const std::vector<std::string>& args);
 
 // Contest store and result histories.
 int comandoResultados(const std::vector<std::string>& args);
@@ -22,6 +24,14 @@ int comandoCsn(const std::vector<std::string>& args);
 int comandoEqualizar(const std::vector<std::string>& args);
 int comandoPadroes(const std::vector<std::string>& args);
 
+// Loteca, Lotogol and Super Sete.
+int comandoLoteca(const std::vector<std::string>& args);
+int comandoLotogol(const std::vector<std::string>& args);
+int comandoSuperSete(const std::vector<std::string>& args);
+
+int comandoMatriz(const std::vector<std::string>& args);
+// Statistics over a results list, with charts.
+int comandoEstatisticas(const std::vector<std::string>& args);
 // Conference of a closure and number analysis.
 int comandoConferir(const std::vector<std::string>& args);
 int comandoAnalisar(const std::vector<std::string>& args);

@@ -34,6 +34,9 @@ const char* const kUso =
     "        [--margem-topo MM --margem-esquerda MM] [--teimosinha N] [--cotas S] [--espelho] [--economica]\n"
     "        [--identificacao TEXTO] [--meses \"3 7\" --sequencial|--aleatorio [--semente N]] [--trevos ARQ]\n"
     "        [--online ARQ] [--valor \"R$ 1,00\"] (--pdf SAIDA.pdf | --png PASTA [--dpi N] | --celulas)\n"
+    "  bolao ARQUIVO --jogo CODIGO --cotas N [--trevos ARQ] [--preco \"5,00\"]\n"
+    "  online ARQUIVO --jogo CODIGO (--meses \"DEZ\" | --times \"5 12\") [--sequencial | --aleatorio\n"
+    "        [--semente N]] [--trevos ARQ]\n"
     "  resultados baixar (--jogo CODIGO [--concurso N] | --todos)\n"
     "  resultados mostrar --jogo CODIGO --concurso N [--segundo]\n"
     "  resultados historico --jogo CODIGO [--ate N] [--pausa MS] [--tentativas N]\n"
@@ -46,6 +49,24 @@ const char* const kUso =
     "        [--semente S]\n"
     "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
     "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
+    "  loteca gerar --selecao \"X00 XX0 XXX ...\" [--duplos D] [--triplos T] --garantia G\n"
+    "        [--filtro F.loteca] [--semente S]\n"
+    "  loteca conferir ARQUIVO --resultado \"X00 0X0 ...\"\n"
+    "  loteca filtrar ARQUIVO --filtro F.loteca\n"
+    "  lotogol gerar --selecao \"01 0+ 1 2 ...\" --garantia G [--filtro F.lotogol]\n"
+    "  lotogol conferir ARQUIVO --resultado \"1x0 2x2 0x+ 3x1 +x0\" [--detalhar]\n"
+    "  lotogol filtrar ARQUIVO --filtro F.lotogol\n"
+    "  supersete gerar --selecao \"5 07 1 ...\" --garantia G [--numeros N] [--filtro F.supersete] [--semente S]\n"
+    "  supersete conferir ARQUIVO --resultado \"3 5 1 5 2 7 4\" [--detalhar]\n"
+    "  supersete online ARQUIVO\n"
+    "  supersete filtrar ARQUIVO --filtro F.supersete\n"
+    "  matriz compactar --v V --k K --t T --m M [--premios L] [--pasta DIR] [--segundos S] [--sem-matriz]\n"
+    "        [--nao-gravar] [--intensiva] [--semente N]\n"
+    "  matriz cobertura --v V --k K --t T --m M [--pasta DIR] [--semente N]\n"
+    "  matriz verificar ARQUIVO --v V --k K --t T --m M [--premios L]\n"
+    "  estatisticas --jogo CODIGO --resultados ARQ (--frequencia | --atraso | --somas | --csn\n"
+    "        | --conjuntos K [--minimo M] [--maximos] | --ciclos [--detalhar] [--padrao \"NN ...\"]\n"
+    "        [--filtro F.kbf]) [--grafico ARQ.png|.svg]\n"
     "  conferir ARQ --jogo CODIGO (--resultado \"NN NN ...\" [--trevos \"NN NN\"] | --resultados ARQ\n"
     "        | --simular N [--todos | --variaveis V --fixos F] [--numeros L] [--numeros-fixos L]\n"
     "        [--semente S]) [--detalhar \"OP H\"] [--concurso N [--segundo]] [--garantia G --premios P]\n"
@@ -68,10 +89,17 @@ int main(int argc, char** argv) {
         {"combinar", comandoCombinar},
         {"limitar", comandoLimitar},
         {"volantes", comandoVolantes},
+        {"bolao", comandoBolao},
+        {"online", comandoOnline},
         {"resultados", comandoResultados},
         {"csn", comandoCsn},
         {"equalizar", comandoEqualizar},
         {"padroes", comandoPadroes},
+        {"loteca", comandoLoteca},
+        {"lotogol", comandoLotogol},
+        {"supersete", comandoSuperSete},
+        {"matriz", comandoMatriz},
+        {"estatisticas", comandoEstatisticas},
         {"conferir", comandoConferir},
         {"analisar", comandoAnalisar},
     };
@@ -86,6 +114,9 @@ int main(int argc, char** argv) {
     } catch (const ErroUso& e) {
         std::cerr << "Erro: " << e.mensagem << '\n' << kUso;
         return 2;
+    } catch (const ErroArquivo& e) {
+        std::cerr << "Erro: " << e.mensagem << '\n';
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "Erro inesperado: " << e.what() << '\n';
         return 1;

@@ -76,20 +76,30 @@ std::vector<std::string> leListaCombinar(const std::vector<std::string>& linhas,
     return leBilhetes(linhas, n).bilhetes;
 }
 
-std::vector<std::string> combina(const std::vector<std::string>& a, const std::vector<std::string>& b, int n1,
-                                 int n2) {
+std::size_t combina(const std::vector<std::string>& a, const std::vector<std::string>& b, int n1, int n2,
+                    const std::function<void(const std::string&)>& saida) {
     std::vector<Mascara> mb;
     mb.reserve(b.size());
     for (const auto& y : b) mb.push_back(mascaraDe(y));
-    std::vector<std::string> r;
+    std::size_t total = 0;
     for (const auto& x : a) {
         const Mascara ma = mascaraDe(x);
         for (const auto& m : mb) {
             Mascara u = ma;
             u |= m;
-            if (u.conta() == n1 + n2) r.push_back(textoDe(u));
+            if (u.conta() == n1 + n2) {
+                saida(textoDe(u));
+                ++total;
+            }
         }
     }
+    return total;
+}
+
+std::vector<std::string> combina(const std::vector<std::string>& a, const std::vector<std::string>& b, int n1,
+                                 int n2) {
+    std::vector<std::string> r;
+    combina(a, b, n1, n2, [&r](const std::string& t) { r.push_back(t); });
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "filtro.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ struct CabecalhoFechamento {
 
 // Lines of a closure file: the commented header, then for +Milionária ("MM") one "MM " line per trevo line,
 // then the tickets, each trimmed.
-std::vector<std::string> linhasFechamento(const CabecalhoFechamento& cabecalho, const std::vector<std::string>& trevos,
+std::vector<std::string> linhasFechamento(const CabecalhoFechamento& cabecalho,
+                                          const std::vector<std::string>& trevos,
                                           const std::vector<std::string>& bilhetes);
 
 // "Kembra_MS_20dz_6s_4gr_se5.txt".
@@ -72,6 +74,10 @@ std::vector<std::string> leListaCombinar(const std::vector<std::string>& linhas,
 // Every a of the first list joined with every b of the second, in order, when they share no number.
 std::vector<std::string> combina(const std::vector<std::string>& a, const std::vector<std::string>& b, int n1,
                                  int n2);
+// The same joins handed to `saida` one by one, so that a product too large for memory can still be written;
+// returns how many.
+std::size_t combina(const std::vector<std::string>& a, const std::vector<std::string>& b, int n1, int n2,
+                    const std::function<void(const std::string&)>& saida);
 
 enum class OrdemLimite { Aleatorio, FimParaInicio, InicioParaFim };
 

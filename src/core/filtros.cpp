@@ -469,7 +469,8 @@ bool AvaliadorFiltro::mantem(std::string_view entrada) {
                 break;
             }
             case 18:
-                medida = e.posicaoValida && e.posicao >= 1 && e.posicao + 1 <= n
+                // posicao comes from a file: compared without arithmetic, so a huge value cannot overflow.
+                medida = e.posicaoValida && e.posicao >= 1 && e.posicao < n
                              ? b.valor[e.posicao] - b.valor[e.posicao - 1] - 1
                              : -1;
                 passa = dentro(medida, mn, mx);

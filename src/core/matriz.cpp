@@ -95,9 +95,11 @@ std::optional<ValoresMatriz> analisaNomeMatriz(std::string_view nome) {
     if (partes.size() < 4 || partes.size() > 5) return std::nullopt;
     partes.back() = partes.back().substr(0, partes.back().find('.'));
     std::vector<int> v;
-    for (const auto p : partes) {
-        const auto n = decimal(p);
-        if (!n) return std::nullopt;
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        // Counts of numbers stay within a pool of 100, the prize count within what the criterion allows;
+        // anything larger would overflow once the fixed numbers are added.
+        const auto n = decimal(partes[i]);
+        if (!n || (i < 4 ? *n > 100 : !kLimitesPremios.contem(*n))) return std::nullopt;
         v.push_back(*n);
     }
     return ValoresMatriz{v[0], v[1], v[2], v[3], v.size() == 5 ? v[4] : 1};
@@ -122,10 +124,12 @@ ListaMatrizes cargamatrizes(const std::vector<std::string>& arquivos, const TMod
         if (n.size() < 11 || !semCaixaIgual(n.substr(0, 7), "Matriz_") ||
             !semCaixaIgual(n.substr(n.size() - 4), ".txt"))
             continue;
+        // One badly named file (a browser's "Matriz_12_6_4_6 (1).txt") is passed over, not the whole folder.
         const auto v = analisaNomeMatriz(n);
         if (!v) {
-            r.erro = mensagemNomenclatura(n);
-            break;
+            if (!r.erro.empty()) r.erro += '\n';
+            r.erro += mensagemNomenclatura(n) + " O arquivo foi ignorado.";
+            continue;
         }
         if (listaMatriz(jogo, universo, fixo, v->n, v->k, v->m))
             r.entradas.push_back(entradaMatriz(*v, fixo));
@@ -221,19 +225,23 @@ std::string mensagemErroLeitura(std::string_view arquivo) {
            std::string(arquivo);
 }
 
+std::optional<std::int64_t> contagemDoCabecalho(std::string_view linha) {
+    const std::string_view l = apara(linha);
+    return decimal(l.substr(0, l.find(' ')));
+}
+
 ResultadoCargaMatriz carregaMatriz(const std::vector<std::string>& linhas, const EntradaGeracao& entrada,
                                    std::string_view arquivo, const std::atomic<bool>& parado,
                                    ProgressoGeracao& progresso) {
     ResultadoCargaMatriz r;
     progresso.progresso = 0;
-    if (!linhas.empty()) {
-        const std::string_view cabecalho = apara(linhas.front());
-        progresso.maximo = decimal(cabecalho.substr(0, cabecalho.find(' '))).value_or(0);
-    }
+    if (!linhas.empty()) progresso.maximo = contagemDoCabecalho(linhas.front()).value_or(0);
     std::size_t total = progresso.linhas;
     std::int64_t contagem = 0;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         if (parado.load(std::memory_order_relaxed)) break;
+        // An editor's trailing blank line is no ticket.
+        if (apara(linhas[i]).empty()) continue;
         BilheteMatriz b =
             bilheteDaMatriz(linhas[i], entrada.tabelavariaveis, entrada.fixos, entrada.criterio.marcado);
         if (b.estado == BilheteMatriz::Estado::Erro) {
@@ -336,6 +344,7 @@ ResultadoSerie fechamentoSerie(const std::vector<std::string>& conjuntos,
         const std::vector<std::string> tabela = campos(conjunto);
         for (std::size_t i = 1; i < matriz.size(); ++i) {
             if (parado.load(std::memory_order_relaxed)) break;
+            if (apara(matriz[i]).empty()) continue;
             const auto indices = leIndices(matriz[i]);
             if (!indices) {
                 r.erro = true;

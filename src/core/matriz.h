@@ -40,7 +40,8 @@ struct ValoresMatriz {
     int P = 1;
     friend bool operator==(const ValoresMatriz&, const ValoresMatriz&) = default;
 };
-// "Matriz_n_k_t_m[_P].txt"; empty when the name cannot be read.
+// "Matriz_n_k_t_m[_P].txt"; empty when the name cannot be read or a value is out of range (n, k, t, m
+// above 100, P outside kLimitesPremios).
 std::optional<ValoresMatriz> analisaNomeMatriz(std::string_view nome);
 // Message of a badly named file.
 std::string mensagemNomenclatura(std::string_view nome);
@@ -48,10 +49,10 @@ std::string mensagemNomenclatura(std::string_view nome);
 std::string entradaMatriz(const ValoresMatriz& v, int fixo);
 
 // cargamatrizes over the folder's file names in the file list's order; names outside "Matriz_*.txt" are
-// passed over. A badly named file stops the listing: `erro` holds its message, the entries before it stay.
+// passed over. A badly named file is passed over too, with a warning line in `erro`.
 struct ListaMatrizes {
     std::vector<std::string> entradas; // sComboBox3
-    std::string erro;                  // message box text, empty when none
+    std::string erro;                  // warnings for the message box, one a line; empty when none
     std::string sLabel46;              // number of entries
 };
 ListaMatrizes cargamatrizes(const std::vector<std::string>& arquivos, const TModalidade& jogo, int universo,
@@ -83,6 +84,10 @@ BilheteMatriz bilheteDaMatriz(std::string_view linha, const std::vector<std::str
                               std::string_view fixos, int marcado);
 std::string mensagemIncompativel(std::string_view arquivo);
 std::string mensagemErroLeitura(std::string_view arquivo);
+
+// The ticket count of a matrix header ("99 Gerado pelo KEMBRA", or a bare count); empty when the line does
+// not start with a plain decimal count that fits an int: such a file holds no matrix.
+std::optional<std::int64_t> contagemDoCabecalho(std::string_view linha);
 
 // Path A of Gerar. `linhas` is the whole file, header first; `arquivo` names it in the messages.
 // Tickets go out on `progresso` as they are loaded (maximo = the header count, progresso = lines read).

@@ -236,6 +236,12 @@ int Configuracoes::inteiro(Chave chave) const {
     return ok ? v : qs(valorConfiguracao(chave).padrao).toInt();
 }
 
+int Configuracoes::inteiro(Chave chave, Intervalo faixa) const {
+    // A hand-edited store may hold any integer: it must not reach the arithmetic that uses the value.
+    const int v = inteiro(chave);
+    return faixa.contem(v) ? v : qs(valorConfiguracao(chave).padrao).toInt();
+}
+
 bool Configuracoes::marcado(Chave chave, std::string_view sim) const {
     return texto(chave) == qs(sim);
 }
@@ -276,13 +282,15 @@ void Configuracoes::defineTamanhoFonte(const QString& texto) {
 }
 
 TCriterio Configuracoes::criterio() const {
+    // Values beyond a pool of 100 (or the prize limits) keep their defaults.
+    constexpr Intervalo kNumeros{0, 100};
     TCriterio c;
-    c.apostar = inteiro(Chave::apostar);
-    c.marcado = inteiro(Chave::marcado);
-    c.fixo = inteiro(Chave::fixo);
-    c.premios = inteiro(Chave::premios);
-    c.garantia = inteiro(Chave::garantia);
-    c.condicao = inteiro(Chave::condicao);
+    c.apostar = inteiro(Chave::apostar, kNumeros);
+    c.marcado = inteiro(Chave::marcado, kNumeros);
+    c.fixo = inteiro(Chave::fixo, kNumeros);
+    c.premios = inteiro(Chave::premios, kLimitesPremios);
+    c.garantia = inteiro(Chave::garantia, kNumeros);
+    c.condicao = inteiro(Chave::condicao, kNumeros);
     return c;
 }
 void Configuracoes::defineCriterio(const TCriterio& c) {
@@ -295,7 +303,7 @@ void Configuracoes::defineCriterio(const TCriterio& c) {
 }
 
 int Configuracoes::outros() const {
-    return inteiro(Chave::outros);
+    return inteiro(Chave::outros, Intervalo{2, 100});
 }
 void Configuracoes::defineOutros(int universo) {
     defineTexto(Chave::outros, QString::number(universo));

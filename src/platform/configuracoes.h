@@ -186,6 +186,8 @@ private:
     std::optional<QString> le(std::string_view nome) const;
     QString textoOu(Chave chave, const QString& padrao) const;
     int inteiro(Chave chave) const;
+    // The stored integer when within `faixa`, else the default.
+    int inteiro(Chave chave, Intervalo faixa) const;
     bool marcado(Chave chave, std::string_view sim) const;
 
     std::unique_ptr<QSettings> store_;

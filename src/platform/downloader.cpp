@@ -1,5 +1,7 @@
 #include "downloader.h"
 
+#include "gravacao.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -7,7 +9,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 #include <QUrl>
 
@@ -79,7 +80,7 @@ struct TgfglLiteWeightDownLoader::TUrlCallBack {
     TLWConclusao conclusao;
     QUrl url;
     QPointer<QNetworkReply> resposta;
-    std::unique_ptr<QSaveFile> arquivo;
+    std::unique_ptr<GravacaoAtomica> arquivo;
     bool downloadingRelatado = false;
     bool dadosIniciados = false;
     bool cancelado = false;
@@ -135,13 +136,9 @@ void TgfglLiteWeightDownLoader::comeca() {
     if (t.cancelado || !relataProgresso(0, 0, TDownloadStatus::FindingResource, t.url.host()) || t.cancelado)
         return encerra(true, false, QNetworkReply::OperationCanceledError, {});
 
-    // QSaveFile writes beside FilePath and replaces it only on commit.
-    t.arquivo = std::make_unique<QSaveFile>(arquivo_);
-    if (arquivo_.isEmpty() || !t.arquivo->open(QIODevice::WriteOnly)) {
-        const QString motivo = arquivo_.isEmpty() ? QStringLiteral("Arquivo de destino não informado.")
-                                                  : t.arquivo->errorString();
-        return encerra(false, true, kErroArquivoLocal, motivo);
-    }
+    // Written beside FilePath, which it replaces only once the whole body is on disk.
+    t.arquivo = std::make_unique<GravacaoAtomica>(arquivo_);
+    if (!t.arquivo->abre()) return encerra(false, true, kErroArquivoLocal, t.arquivo->erro());
 
     QNetworkRequest pedido(t.url);
     pedido.setHeader(QNetworkRequest::UserAgentHeader, QString(kAgente));
@@ -186,8 +183,8 @@ void TgfglLiteWeightDownLoader::aoChegarDados() {
     if (!r) return;
     const QByteArray bloco = r->readAll();
     if (t.cancelado || !t.erroLocal.isEmpty()) return;
-    if (t.arquivo->write(bloco) != bloco.size()) {
-        t.erroLocal = t.arquivo->errorString();
+    if (!t.arquivo->grava(bloco)) {
+        t.erroLocal = t.arquivo->erro();
         QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     }
 }
@@ -244,16 +241,19 @@ void TgfglLiteWeightDownLoader::aoTerminar() {
         return encerra(false, true, QNetworkReply::UnknownContentError,
                        QStringLiteral("Resposta HTTP %1 sem o arquivo.").arg(codigo));
     }
-    const qint64 tamanho = t.arquivo->size();
+    if (!t.arquivo->termina()) return encerra(false, true, kErroArquivoLocal, t.arquivo->erro());
+    const qint64 tamanho = t.arquivo->tamanho();
     if (!relataProgresso(tamanho, tamanho, TDownloadStatus::EndDownloadData, t.url.toString()))
         return encerra(true, false, QNetworkReply::OperationCanceledError, {});
-    if (!t.arquivo->commit()) return encerra(false, true, kErroArquivoLocal, t.arquivo->errorString());
+    if (!t.arquivo->confirma()) return encerra(false, true, kErroArquivoLocal, t.arquivo->erro());
     encerra(false, false, 0, {});
 }
 
 void TgfglLiteWeightDownLoader::encerra(bool abortado, bool erro, int codigo, const QString& texto) {
     // Free before the handlers run, so that they may start the next transfer; the temporary file goes now.
     const std::unique_ptr<TUrlCallBack> t = std::move(transferencia_);
+    ultimoCodigo_ = codigo;
+    ultimoErro_ = texto;
     if (t->resposta) disconnect(t->resposta, nullptr, this, nullptr);
     t->arquivo.reset();
     try {

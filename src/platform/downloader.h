@@ -109,6 +109,9 @@ public:
     // Aborts the running transfer as a handler's cancel would.
     void cancela();
     bool emAndamento() const { return static_cast<bool>(transferencia_); }
+    // How the last transfer ended (the OnEnd values), for callers that do not handle OnEnd themselves.
+    int ultimoCodigo() const { return ultimoCodigo_; }
+    QString ultimoErro() const { return ultimoErro_; }
 
     // For the command line and tests: runs the transfer in a local event loop and returns true exactly when
     // it succeeded; an exception from a handler is raised here. Refused (std::logic_error) in the main thread
@@ -130,6 +133,8 @@ private:
     QString pasta_;
     QString arquivo_;
     int tempoLimite_ = kTempoLimitePadrao;
+    int ultimoCodigo_ = 0;
+    QString ultimoErro_;
     QNetworkAccessManager* rede_;
     std::unique_ptr<TUrlCallBack> transferencia_;
 };

@@ -1,5 +1,7 @@
 #include "matrizes.h"
 
+#include "core/matriz.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -16,8 +18,12 @@ InfoMatriz leInfoMatriz(const QString& pasta, const std::string& nome) {
         info.estado = InfoMatriz::Estado::Falhou;
         return info;
     }
+    const std::string linha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
+    // An empty or garbage header (a cut save, another program's file) holds no matrix: a new one may
+    // replace it.
+    if (!contagemDoCabecalho(linha)) return info;
     info.estado = InfoMatriz::Estado::Lida;
-    info.primeiraLinha = QString::fromLatin1(f.readLine()).trimmed().toStdString();
+    info.primeiraLinha = linha;
     return info;
 }
 

@@ -9,7 +9,8 @@
 
 namespace kembra {
 
-// Reads only the header line; a missing file is "absent", an unreadable one "failed".
+// Reads only the header line; a missing file, or one whose header has no ticket count, is "absent", an
+// unreadable one "failed".
 InfoMatriz leInfoMatriz(const QString& pasta, const std::string& nome);
 
 } // namespace kembra

@@ -1,7 +1,8 @@
 #include "texto.h"
 
+#include "gravacao.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -66,32 +67,46 @@ QStringList divideLinhas(const QString& texto) {
     return l;
 }
 
+bool linhasDosBytes(const QByteArray& bytes, QStringList& linhas, QString* erro) {
+    // Notepad's "Unicode" files carry a BOM; any other NUL byte means the file is not text at all.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                          : QStringDecoder::Utf16BE);
+        const QString s = utf16.decode(QByteArrayView(bytes).sliced(2));
+        if (!utf16.hasError() && !s.contains(QChar(0))) {
+            linhas = divideLinhas(s);
+            return true;
+        }
+    } else if (!bytes.contains('\0')) {
+        linhas = divideLinhas(decodificaTexto(bytes));
+        return true;
+    }
+    if (erro) *erro = QString::fromUtf8(kNaoETexto);
+    return false;
+}
+
 bool leArquivoTexto(const QString& caminho, QStringList& linhas, QString* erro) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) {
         if (erro) *erro = f.errorString();
         return false;
     }
-    linhas = divideLinhas(decodificaTexto(f.readAll()));
-    return true;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (erro) *erro = f.errorString();
+        return false;
+    }
+    return linhasDosBytes(bytes, linhas, erro);
 }
 
 bool gravaArquivoTexto(const QString& caminho, const QStringList& linhas, QString* erro) {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erro) *erro = f.errorString();
-        return false;
-    }
-    QByteArray dados;
-    for (const QString& l : linhas) {
-        dados += paraWindows1252(l);
-        dados += "\r\n";
-    }
-    if (f.write(dados) != dados.size() || !f.commit()) {
-        if (erro) *erro = f.errorString();
-        return false;
-    }
-    return true;
+    GravacaoAtomica g(caminho);
+    bool ok = g.abre();
+    for (qsizetype i = 0; ok && i < linhas.size(); ++i)
+        ok = g.grava(paraWindows1252(linhas[i])) && g.grava("\r\n");
+    ok = ok && g.confirma();
+    if (!ok && erro) *erro = g.erro();
+    return ok;
 }
 
 } // namespace kembra

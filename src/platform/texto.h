@@ -14,9 +14,14 @@ QString decodificaTexto(const QByteArray& bytes);
 // Lines of a text with CR LF, LF or CR ends.
 QStringList divideLinhas(const QString& texto);
 
-// Reads a whole text file; false with a reason when it cannot be read.
+// Reason given for bytes that are no text (NUL bytes outside a UTF-16 file).
+inline constexpr const char* kNaoETexto = "não é um arquivo de texto";
+// The lines of a file's bytes, whatever the source (a file, standard input); false, with kNaoETexto, when
+// the bytes are not text.
+bool linhasDosBytes(const QByteArray& bytes, QStringList& linhas, QString* erro = nullptr);
+// Reads a whole text file; false with a reason when it cannot be read or is not text.
 bool leArquivoTexto(const QString& caminho, QStringList& linhas, QString* erro = nullptr);
-// Writes lines in Windows-1252 with CR LF, all or nothing.
+// Writes lines in Windows-1252 with CR LF, all or nothing (GravacaoAtomica).
 bool gravaArquivoTexto(const QString& caminho, const QStringList& linhas, QString* erro = nullptr);
 
 } // namespace kembra

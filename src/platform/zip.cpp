@@ -1,19 +1,18 @@
 #include "zip.h"
 
+#include "gravacao.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 namespace kembra {
@@ -77,13 +76,9 @@ QRegularExpression expressaoDoPadrao(const QString& padrao) {
                                   QRegularExpression::DotMatchesEverythingOption);
 }
 
-std::filesystem::path caminhoNativo(const QString& q) {
-    return std::filesystem::path(q.toStdU16String());
-}
-
 struct Preparado {
     QString destino;
-    std::unique_ptr<QTemporaryFile> temporario;
+    std::unique_ptr<GravacaoAtomica> gravacao;
 };
 
 } // namespace
@@ -153,11 +148,14 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
             return falha(QStringLiteral("Não foi possível gravar \"%1\": já existe uma pasta com esse nome.")
                              .arg(QDir::toNativeSeparators(destino)));
 
-        // In the folder itself, so that the final rename stays on the same file system.
-        auto tmp = std::make_unique<QTemporaryFile>(pastaLimpa + QStringLiteral("/.kembra_XXXXXX.tmp"));
-        if (!tmp->open())
-            return falha(QStringLiteral("Não foi possível gravar na pasta \"%1\".")
-                             .arg(QDir::toNativeSeparators(pastaLimpa)));
+        // In the folder itself, so that the final rename stays on the same file system; the member's own
+        // sub-folder may not exist yet.
+        auto tmp = std::make_unique<GravacaoAtomica>(destino, pastaLimpa);
+        const auto falhaGravacao = [&] {
+            return falha(QStringLiteral("Não foi possível gravar na pasta \"%1\": %2")
+                             .arg(QDir::toNativeSeparators(pastaLimpa), tmp->erro()));
+        };
+        if (!tmp->abre()) return falhaGravacao();
         char bloco[64 * 1024];
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), bloco, sizeof bloco);
@@ -165,19 +163,12 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
             if (n < 0)
                 return falha(QStringLiteral("O arquivo compactado \"%1\" está danificado: %2")
                                  .arg(nomeZip, textoLibarchive(a.get())));
-            if (tmp->write(bloco, n) != n)
-                return falha(QStringLiteral("Não foi possível gravar na pasta \"%1\".")
-                                 .arg(QDir::toNativeSeparators(pastaLimpa)));
+            if (!tmp->grava(QByteArrayView(bloco, n))) return falhaGravacao();
         }
-        if (!tmp->flush())
-            return falha(QStringLiteral("Não foi possível gravar na pasta \"%1\".")
-                             .arg(QDir::toNativeSeparators(pastaLimpa)));
-        tmp->close();
-        tmp->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                            QFileDevice::ReadOther);
+        if (!tmp->termina()) return falhaGravacao();
 
         if (const auto it = indice.constFind(destino); it != indice.constEnd()) {
-            preparados[*it].temporario = std::move(tmp);
+            preparados[*it].gravacao = std::move(tmp);
         } else {
             indice.insert(destino, preparados.size());
             preparados.push_back({destino, std::move(tmp)});
@@ -192,15 +183,9 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
             return falha(
                 QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(QDir::toNativeSeparators(p)));
     for (Preparado& p : preparados) {
-        std::error_code ec;
-        if (QDir().mkpath(QFileInfo(p.destino).absolutePath()))
-            std::filesystem::rename(caminhoNativo(p.temporario->fileName()), caminhoNativo(p.destino), ec);
-        else
-            ec = std::make_error_code(std::errc::io_error);
-        if (ec)
+        if (!QDir().mkpath(QFileInfo(p.destino).absolutePath()) || !p.gravacao->confirma())
             return falha(QStringLiteral("Não foi possível substituir o arquivo \"%1\".")
                              .arg(QDir::toNativeSeparators(p.destino)));
-        p.temporario->setAutoRemove(false);
         r.arquivos << p.destino;
     }
     r.sucesso = true;

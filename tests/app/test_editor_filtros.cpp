@@ -633,6 +633,21 @@ private Q_SLOTS:
         QCOMPARE(dialogos::mostradas(),
                  QStringList{u8("Arquivo não pode ser salvo. Verifique as permissões.")});
     }
+
+    // Closing the window while the name field has focus must not run its exit handler on a half-destroyed
+    // window (it would upper-case the text, changing it).
+    void fecharComFocoNoNome() {
+        j->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(j.get()));
+        auto* e = c<QLineEdit>("sEdit2");
+        e->setFocus();
+        QTRY_VERIFY(e->hasFocus());
+        e->setText(QStringLiteral("minusculas"));
+        int mudancas = 0;
+        connect(e, &QLineEdit::textChanged, this, [&mudancas] { ++mudancas; });
+        j.reset();
+        QCOMPARE(mudancas, 0);
+    }
 };
 
 QTEST_MAIN(TesteEditorFiltros)

@@ -69,6 +69,7 @@ private Q_SLOTS:
         const QString longo = QStringLiteral("texto muito longo ").repeated(60);
         j->defineStatus(longo);
         j->defineRotulo2(longo);
+        c<QLabel>("sLabel54")->setText(longo); // "Responsável pela matriz" ends in "…"
         QCoreApplication::processEvents();
         QCOMPARE(j->size(), QSize(1280, 720));
         QCOMPARE(c<QLabel>("sLabel1")->toolTip(), longo);

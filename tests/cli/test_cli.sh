@@ -105,12 +105,10 @@ parcial='^200\. Sendo [0-9]+ não fechados em [0-9]+ sorteios não repetidos\.'
 grep -qE "$parcial Impossível garantir 1 acertos\(s\) de 6 ponto\(s\)\.\$" "$tmp/o" ||
   falha "verificar Ctrl+C: texto ($(cat "$tmp/o"))"
 
-# Bad arguments or unreadable file: exit 2 with a Portuguese message.
+# Bad arguments: exit 2 with a Portuguese message.
 ruins=(
   "verificar --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
   "verificar $tmp/c210 $tmp/c209 --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
-  "verificar $tmp/naoexiste --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
-  "verificar $tmp --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
   "verificar $tmp/c210 --jogo XX --numeros 1,2,3 --marcado 2 --garantia 2 --condicao 2"
   "verificar $tmp/c210 --jogo LF --numeros 1,2,26 --marcado 2 --garantia 2 --condicao 2"
   "verificar $tmp/c210 --numeros 1,2,3 --marcado 2 --garantia 2"
@@ -230,8 +228,8 @@ printf '1\r\n01 02 03 04\r\n' >"$mdir/Matriz_10_4_2_4.txt"
 "$CLI" matrizes --jogo MS --fixo 2 --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" || falha "matrizes fixo: status"
 grep -qx '12 / 6 / 4 se 6 prêmios 1' "$tmp/o" || falha "matrizes fixo 2: $(cat "$tmp/o")"
 printf '1\r\n' >"$mdir/Matriz_9_x_4_6.txt"
-"$CLI" matrizes --jogo MS --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" && falha "matrizes: nome ruim aceito"
-grep -q 'está com erro de nomenclatura.' "$tmp/e" || falha "matrizes: mensagem de nome ruim"
+"$CLI" matrizes --jogo MS --pasta "$mdir" >"$tmp/o" 2>"$tmp/e" || falha "matrizes: nome ruim, status"
+grep -q 'está com erro de nomenclatura. O arquivo foi ignorado.' "$tmp/e" || falha "matrizes: aviso de nome ruim"
 
 # filtrar: every entry of the .kbf file active; kept tickets on stdout, the count text on stderr.
 printf 'Manter 1 a 3 | 01 | 03 | 01 |  05 10 15\r\nlinha sem separador\r\nSoma | 04 ||| 10 || 100\r\n' >"$tmp/f.kbf"
@@ -241,7 +239,7 @@ printf '05 06 07\n01 02 03\n// nota\n10 20 30\n90 91 92\n' >"$tmp/b.txt"
 [ "$(tail -1 "$tmp/e")" = "2. Sendo 2 eliminados pelo filtro." ] || falha "filtrar: contagem $(tail -1 "$tmp/e")"
 [ "$(grep -c 'ELIMINADO POR' "$tmp/e")" -eq 1 ] || falha "filtrar: descartes além do pedido"
 printf 'X | 01 | 01 | 19 |  1\r\n' >"$tmp/csn.kbf"
-ruins=("filtrar" "filtrar --filtro $tmp/nao-existe.kbf" "filtrar --filtro $tmp/csn.kbf $tmp/b.txt")
+ruins=("filtrar" "filtrar --filtro $tmp/csn.kbf $tmp/b.txt")
 confereRuins
 
 # Closure files: --saida writes the commented header in Windows-1252 with CR LF; verificar reads it back
@@ -257,7 +255,7 @@ head -8 "$tmp/ms.txt" | cmp -s - "$tmp/cab" || falha "gerar --saida: cabeçalho 
 cmp -s "$tmp/ms.txt" "$tmp/ms2.txt" || falha "ida e volta: arquivo diferente"
 "$CLI" gerar "${ms[@]}" --saida "$tmp/naoexiste/ms.txt" >/dev/null 2>"$tmp/e"
 [ $? -eq 1 ] || falha "gravação impossível: status"
-grep -qx "Erro ao gerar o arquivo $tmp/naoexiste/ms.txt." "$tmp/e" || falha "gravação impossível: mensagem"
+grep -q "^Erro ao gerar o arquivo $tmp/naoexiste/ms.txt: " "$tmp/e" || falha "gravação impossível: mensagem"
 
 # --filtro: every entry of the file active while generating or when writing the verified closure back.
 printf 'SEM 07 | 01 | 06 | 02 |  07\r\n' >"$tmp/sem07.kbf"
@@ -329,13 +327,10 @@ printf '01 02\n01 02\n01 02\n' >"$tmp/repetidos"
 ruins=(
   "combinar $tmp/pares.txt 2 $tmp/pares.txt"
   "combinar $tmp/pares.txt 0 $tmp/pares.txt 2"
-  "combinar $tmp/nao-existe 2 $tmp/pares.txt 2"
   "limitar $tmp/c5"
   "limitar $tmp/c5 --quantidade 2 --ordem meio"
   "limitar $tmp/c5 $tmp/c5 --quantidade 2"
   "limitar $tmp/c5 --quantidade 2 --numeros 0"
-  "gerar --numeros 1,2,3,4,5,6,7 --marcado 6 --garantia 6 --condicao 6 --filtro $tmp/nao-existe.kbf"
-  "verificar $tmp/ms.txt --numeros 1,2,3,4,5,6,7 --marcado 6 --garantia 6 --condicao 6 --filtro $tmp/nao-existe.kbf"
   "filtrar --filtro $tmp/csn.kbf --jogo MS $tmp/b.txt"
 )
 confereRuins

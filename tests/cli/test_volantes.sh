@@ -61,7 +61,6 @@ ruins=(
   "volantes $tmp/mega.txt --jogo MS --modo lateral --celulas"
   "volantes $tmp/mega.txt --jogo MS --margem-topo abc --celulas"
   "volantes $tmp/mega.txt --jogo OU --celulas"
-  "volantes $tmp/nao-existe.txt --jogo MS --celulas"
 )
 for r in "${ruins[@]}"; do
   # shellcheck disable=SC2086
@@ -70,6 +69,12 @@ for r in "${ruins[@]}"; do
   [ $st -eq 2 ] || falha "'$r': status $st"
   grep -q '^Erro: ' "$tmp/e" || falha "'$r': mensagem"
 done
+
+# A missing file is a file error: one line naming it, status 1.
+"$CLI" volantes $tmp/nao-existe.txt --jogo MS --celulas >/dev/null 2>"$tmp/e"
+st=$?
+[ $st -eq 1 ] || falha "arquivo ausente: status $st"
+grep -q 'nao-existe.txt' "$tmp/e" || falha "arquivo ausente: mensagem sem o nome"
 
 [ $falhas -eq 0 ] && echo "volantes: tudo certo"
 exit $falhas

@@ -97,6 +97,8 @@ TEST(Filtros, CadaTipoNumaEntradaSo) {
         {"Falha posicionada 79", comum(79, 79, "18", "02"), " 05 20 00", true},
         {"Falha sem próxima é -1", comum(0, 99, "18", "03"), " 05 20 00", false},
         {"Falha sem próxima -1 aceito", comum(-1, -1, "18", "03"), " 05 20 00", true},
+        {"Falha em posição enorme é -1", comum(-1, -1, "18", "2147483647"), " 05 20 00", true},
+        {"Falha em posição negativa é -1", comum(-1, -1, "18", "-2147483648"), " 05 20 00", true},
         {"Se tem X não pode Y: ambos", condicao("21", 2, 2, " 01 02", 1, 2, " 10 20"), " 01 02 10", false},
         {"Se tem X não pode Y: só X", condicao("21", 2, 2, " 01 02", 1, 2, " 10 20"), " 01 02 30", true},
         {"Se tem X não pode Y: só Y", condicao("21", 2, 2, " 01 02", 1, 2, " 10 20"), " 01 10 20", true},

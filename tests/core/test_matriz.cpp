@@ -35,17 +35,26 @@ TEST(Matriz, ListaOsArquivosQueCabemNoJogo) {
          {"leia.txt", "Matriz_12_6_4_6.zip", "matriz_12_6_4_6.TXT"},
          {"12 / 6 / 4 se 6 prêmios 1"},
          ""},
-        // A badly named file stops the listing where it stands.
+        // A badly named file is passed over with a warning; the others are still listed.
         {"MS",
          0,
          {"Matriz_12_6_4_6.txt", "Matriz_12_x_4_6.txt", "Matriz_13_6_4_6.txt"},
-         {"12 / 6 / 4 se 6 prêmios 1"},
-         "Matriz de nome \"Matriz_12_x_4_6.txt\" está com erro de nomenclatura."},
+         {"12 / 6 / 4 se 6 prêmios 1", "13 / 6 / 4 se 6 prêmios 1"},
+         "Matriz de nome \"Matriz_12_x_4_6.txt\" está com erro de nomenclatura. O arquivo foi ignorado."},
         {"MS",
          0,
-         {"Matriz_12_6_4.txt", "Matriz_13_6_4_6.txt"},
-         {},
-         "Matriz de nome \"Matriz_12_6_4.txt\" está com erro de nomenclatura."},
+         {"Matriz_12_6_4.txt", "Matriz_12_6_4_6 (1).txt", "Matriz_13_6_4_6.txt"},
+         {"13 / 6 / 4 se 6 prêmios 1"},
+         "Matriz de nome \"Matriz_12_6_4.txt\" está com erro de nomenclatura. O arquivo foi ignorado.\n"
+         "Matriz de nome \"Matriz_12_6_4_6 (1).txt\" está com erro de nomenclatura. O arquivo foi ignorado."},
+        // Values beyond a pool of 100 would overflow once the fixed numbers are added.
+        {"MS",
+         0,
+         {"Matriz_10_6_2147483647_6.txt", "Matriz_10_6_4_6_0.txt", "Matriz_10_6_4_6.txt"},
+         {"10 / 6 / 4 se 6 prêmios 1"},
+         "Matriz de nome \"Matriz_10_6_2147483647_6.txt\" está com erro de nomenclatura. O arquivo foi "
+         "ignorado.\nMatriz de nome \"Matriz_10_6_4_6_0.txt\" está com erro de nomenclatura. O arquivo foi "
+         "ignorado."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.jogo) + " " + c.arquivos.front());
@@ -62,7 +71,9 @@ TEST(Matriz, NomeDoArquivo) {
     EXPECT_EQ(analisaNomeMatriz("Matriz_12_6_4_6.txt"), (ValoresMatriz{12, 6, 4, 6, 1}));
     EXPECT_EQ(analisaNomeMatriz("Matriz_100_50_17_20_12.txt"), (ValoresMatriz{100, 50, 17, 20, 12}));
     for (const char* ruim : {"Matriz_12_6_4_6_3_1.txt", "Matriz_12_6__6.txt", "Matriz_12_6_4_ 6.txt",
-                             "Matriz_12_6_4_6 (1).txt", "Matriz_-1_6_4_6.txt", "Matriz_.txt"})
+                             "Matriz_12_6_4_6 (1).txt", "Matriz_-1_6_4_6.txt", "Matriz_.txt",
+                             "Matriz_101_6_4_6.txt", "Matriz_10_6_99999999999_6.txt", "Matriz_10_6_4_6_1000.txt",
+                             "Matriz_10_6_4_6_0.txt"})
         EXPECT_FALSE(analisaNomeMatriz(ruim)) << ruim;
 
     TCriterio c{12, 6, 4, 6, 0, 3};
@@ -185,6 +196,30 @@ TEST(Matriz, CarregaComNumerosFixos) {
     EXPECT_EQ(prog2.linhas, 1u);
 }
 
+TEST(Matriz, LinhasEmBrancoNaoSaoBilhetes) {
+    const EntradaGeracao e = entradaCom({"03", "05", "07", "09", "11"}, "", 3);
+    std::atomic<bool> parado{false};
+    ProgressoGeracao prog;
+    const auto r = carregaMatriz({"2", "01 02 03", "", "  ", "03 04 05", "", "\t"}, e, "m.txt", parado, prog);
+    EXPECT_EQ(r.fim, ResultadoCargaMatriz::Fim::Carregada);
+    EXPECT_EQ(prog.retira(), (std::vector<std::string>{" 03 05 07", " 07 09 11"}));
+}
+
+TEST(Matriz, ContagemDoCabecalho) {
+    const std::vector<std::pair<std::string, std::optional<std::int64_t>>> casos = {
+        {"99 Gerado pelo KEMBRA", 99},
+        {"  7  ", 7},
+        {"0", 0},
+        {"", std::nullopt},
+        {"Gerado 99", std::nullopt},
+        {"-5 autor", std::nullopt},
+        {"+5", std::nullopt},
+        {"12x autor", std::nullopt},
+        {"99999999999 autor", std::nullopt}, // beyond an int
+    };
+    for (const auto& [linha, esperado] : casos) EXPECT_EQ(contagemDoCabecalho(linha), esperado) << linha;
+}
+
 TEST(Matriz, MatrizIncompativelLimpaOFechamento) {
     const EntradaGeracao e = entradaCom({"03", "05", "07", "09", "11"}, "02", 4);
     const std::vector<std::string> ruins = {
@@ -192,7 +227,6 @@ TEST(Matriz, MatrizIncompativelLimpaOFechamento) {
         "01 00 02", // 100 is beyond N as well
         "01 02",    // fewer numbers than marcado
         "01 01 02", // a repeated index collapses
-        "",         // empty line
         "01 02 03 04",
     };
     for (const auto& linha : ruins) {

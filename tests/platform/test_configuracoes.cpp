@@ -356,6 +356,22 @@ TEST_F(ConfiguracoesTest, TextoRuimMantemOPadraoSoDaqueleValor) {
     EXPECT_FALSE(c->bordasEstendidas()); // only "s" ticks it
 }
 
+// Integers the criterion cannot use are refused as well, not only texts that are no integer.
+TEST_F(ConfiguracoesTest, InteirosForaDaFaixaFicamNoPadrao) {
+    gravaBruto({{"apostar", "101"},
+                {"garantia", "2147483647"},
+                {"premios", "0"},
+                {"condicao", "-3"},
+                {"outros", "1"}});
+    const auto c = abre();
+    const TCriterio k = c->criterio();
+    EXPECT_EQ(k.apostar, 60);
+    EXPECT_EQ(k.garantia, 17);
+    EXPECT_EQ(k.premios, 1);
+    EXPECT_EQ(k.condicao, qs(valorConfiguracao(Chave::condicao).padrao).toInt());
+    EXPECT_EQ(c->outros(), 100);
+}
+
 // A hand-edited INI line "vlrms=5,50" (no quotes) is read back as a list by QSettings.
 TEST_F(ConfiguracoesTest, PrecoComVirgulaSemAspasNoArquivo) {
     QFile f(arquivo());

@@ -9,6 +9,7 @@
 #include <QNetworkProxy>
 #include "../support/arquivos_teste.h"
 #include "../support/montazip.h"
+#include "../support/limite_arquivo.h"
 #include "../support/servidor_http.h"
 
 #include <QTcpServer>
@@ -162,6 +163,24 @@ private Q_SLOTS:
         QCOMPARE(arvore(pasta_), QStringList{QStringLiteral("a.txt")});
     }
 
+    // A member that cannot be written whole (disk full; here a file size limit) fails the extraction and
+    // replaces nothing, not even the members written before it.
+    void membroQueNaoCabeNaoSubstitui() {
+        grava(pasta_ + QStringLiteral("/a.txt"), "antiga");
+        const QString arquivo = raiz_->filePath(QStringLiteral("pacote.zip"));
+        grava(arquivo, montaZip({{QStringLiteral("a.txt"), "nova", {}},
+                                 {QStringLiteral("b.txt"), QByteArray(5000, 'b'), {}}}));
+        ResultadoExtracao r;
+        {
+            const teste::LimiteArquivo limite(1024);
+            r = extraiZip(arquivo, pasta_);
+        }
+        QVERIFY(!r.sucesso);
+        QVERIFY(r.erro.contains(QStringLiteral("Não foi possível gravar")));
+        QCOMPARE(arvore(pasta_), QStringList{QStringLiteral("a.txt")});
+        QCOMPARE(conteudo(pasta_ + QStringLiteral("/a.txt")), QByteArray("antiga"));
+    }
+
     void selecao_data() {
         QTest::addColumn<QString>("membro");
         QTest::addColumn<QString>("padrao");
@@ -237,6 +256,26 @@ private Q_SLOTS:
         QCOMPARE(conteudo(alvo), QByteArray("matriz antiga"));
         QCOMPARE(arvore(raiz_->path()), (QStringList{QStringLiteral("Kembra_Matrizes/Matriz_10_5_3_5.txt"),
                                                      QStringLiteral("Kembra_Matrizes/") + kMatriz}));
+
+        // A zip, or a matrix in it, that cannot be written here (disk full) is reported as such, not as
+        // missing on the site; the older matrix stays.
+        QByteArray ruido(6000, '\0');
+        quint32 x = 12345;
+        for (char& c : ruido)
+            c = static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+        const QList<QPair<QByteArray, QString>> cheios = {
+            {ruido, QStringLiteral("Não foi possível gravar a matriz baixada: ")},
+            {QByteArray(8000, '1'), QStringLiteral("Não foi possível gravar na pasta ")}};
+        for (const auto& [corpo, inicio] : cheios) {
+            servidor_.arquivos.insert("/matrizes/Matriz_12_6_4_6.zip", montaZip({{kMatriz, corpo, {}}}));
+            {
+                const teste::LimiteArquivo limite(1024);
+                r = roda(kMatriz);
+            }
+            QVERIFY(!r.sucesso);
+            QVERIFY2(r.mensagem.startsWith(inicio), qPrintable(r.mensagem));
+            QCOMPARE(conteudo(alvo), QByteArray("matriz antiga"));
+        }
 
         // A zip without any matrix in it is no success.
         servidor_.arquivos.insert("/matrizes/Matriz_12_6_4_6.zip",

@@ -1,46 +1,128 @@
-// "Impressão": the slip model of the game, print options, the teimosinha and the print margins.
+// "Impressão": slip model of the game, print mode and margins, identification, Teimosinha, mirror bet and
+// economy, the pool ("bolão") check against the operator's limits, the month or team list with the online
+// bet list, and "Imprimir" with the closure's cost.
 #pragma once
 
 #include "app/abas/aba.h"
+#include "app/abas/ligacaoimpressao.h"
+#include "core/volante.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
+class QTimer;
 
 namespace kembra {
+
+class Aleatorio;
+class Configuracoes;
+class JanelaOnline;
 
 class AbaImpressaoVolantes : public Aba {
     Q_OBJECT
 
 public:
+    // The pool follows every change of the window's closure and trevo panes.
     explicit AbaImpressaoVolantes(LigacaoJanela& janela, QWidget* parent = nullptr);
+    // What the page reads comes from `impressao` alone (tests).
+    AbaImpressaoVolantes(LigacaoJanela& janela, LigacaoImpressao& impressao, QWidget* parent = nullptr);
+    ~AbaImpressaoVolantes() override;
 
-    // `inicioConcluido`: items shown only once start-up has finished.
-    void mostraModalidade(const TModalidade& jogo, bool inicioConcluido);
-    // Whether the game prints on slips at all (the tab is shown).
+    // Every call below reads the game from the window, so the window selects it first.
+
+    // Whether the game prints on slips at all (the tab is shown); `inicioConcluido`: once start-up is over.
     static bool visivelPara(const TModalidade& jogo, bool inicioConcluido);
+    // A game was selected: model buttons, their captions and the preselected one, options, Teimosinha.
+    void mostraModalidade(const TModalidade& jogo, bool inicioConcluido);
+    // The tab was shown.
+    void mostrada() override;
+    // The closure changed (generation, verification, opening, filtering, correction): pool figures and the
+    // print button follow it.
+    void atualizaBolao();
+    // Print mode and margins for the side-game windows, which print through the same engine.
+    OpcoesImpressao opcoes() const;
+    bool espelho() const;
+
     void leConfiguracoes(const Configuracoes& c) override;
     void salvaOpcoes(Configuracoes& c) const override;
 
-    bool espelho() const;
+    // "Aleatório" draws from here; a clock-seeded generator while null.
+    void defineAleatorio(Aleatorio* a) { aleatorio_ = a; }
 
 Q_SIGNALS:
     void salvarPedido();    // "Salvar Configurações"
-    void espelhoAlterado(); // "Imprimir com aposta espelho" changes the cost
+    void espelhoAlterado(); // the mirror bet changes the cost
 
 private:
-    std::array<QRadioButton*, 3> modelos_{};
-    QCheckBox* sCheckBox21 = nullptr;
+    void monta();
+    void sRadioButton3Click();
+    void sRadioButton4Click();
+    void sRadioButton5Click();
+    void sCheckBox21Click();
+    void sCheckBox51Click();
+    void sSlider2SliderChange();
+    void sButton18Click();
+    void sButton21Click();
+    void sButton22Click();
+    void sButton23Click();
+    void margemSaiu(QLineEdit* campo);
+    void atualizaLegendaImprimir();
+    void defineLegendaImprimir(double custo);
+    void mostraGrupoModelos();
+    void defineTeimosinha(const std::vector<std::string_view>& itens);
+    void preencheItens();
+    std::vector<int> itensMarcados() const;
+    int botaoMarcado() const;
+    std::string codigo() const;
+
+    std::unique_ptr<LigacaoImpressao> propria_;
+    LigacaoImpressao& impressao_;
+    Aleatorio* aleatorio_ = nullptr;
+    QTimer* recalculo_ = nullptr;
+
+    QGroupBox* grupoModelos_ = nullptr;
+    std::array<QRadioButton*, 3> modelos_{}; // sRadioButton3, sRadioButton4, sRadioButton5
+    QCheckBox* sSlider2 = nullptr;
+    QLineEdit* Edit45 = nullptr; // top margin (mm)
+    QLineEdit* Edit46 = nullptr; // left margin (mm)
+    QLabel* Label159 = nullptr;
+    QPushButton* sButton16 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
     QCheckBox* sCheckBox14 = nullptr;
     QCheckBox* sCheckBox39 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QLineEdit* Edit45 = nullptr; // top print margin (mm)
-    QLineEdit* Edit46 = nullptr; // left print margin (mm)
-    QPushButton* sButton16 = nullptr;
+    QCheckBox* sCheckBox51 = nullptr;
+    QCheckBox* sCheckBox21 = nullptr;
+    QPushButton* sButton18 = nullptr;
+
+    QGroupBox* sPanel3 = nullptr;
+    QSpinBox* sSpinEdit3 = nullptr;
+    QLineEdit* sCurrencyEdit9 = nullptr;
+    QLineEdit* sCurrencyEdit10 = nullptr;
+    QLineEdit* sCurrencyEdit11 = nullptr;
+    QLineEdit* sCurrencyEdit12 = nullptr;
+    QLineEdit* sCurrencyEdit13 = nullptr;
+    QLabel* sLabel85 = nullptr;
+    QPushButton* sBitBtn18 = nullptr;
+
+    QGroupBox* sPanel9 = nullptr;
+    QLabel* sLabel14 = nullptr;
+    QListWidget* sCheckListBox1 = nullptr;
+    QRadioButton* sRadioButton8 = nullptr;
+    QRadioButton* sRadioButton9 = nullptr;
+    QPushButton* sButton21 = nullptr;
+    QPushButton* sButton22 = nullptr;
+    QPushButton* sButton23 = nullptr;
+    JanelaOnline* online_ = nullptr;
 };
 
 } // namespace kembra

@@ -8,6 +8,7 @@
 #include "app/numeros.h"
 #include "app/painelcomandos.h"
 #include "app/tsynedit.h"
+#include "core/cobertura.h"
 #include "core/enderecos.h"
 #include "core/geracao.h"
 #include "core/matriz.h"
@@ -133,6 +134,12 @@ void AbaMatrizes::sBitBtn5Click() {
 void AbaMatrizes::gravaMatrizDoFechamento() {
     janela_.defineStatus(QString::fromUtf8(kMensagemAnalisandoMatriz));
     const QString arquivo = FileNameMatriz();
+    // A closure that misses a draw of its criterion is never stored as a matrix.
+    if (const auto recusa = recusaFechamentoComoMatriz(deLista(janela_.fechamento().linhas()), janela_.criterio(),
+                                                       janela_.seletor().tabelavariaveis())) {
+        janela_.defineStatus(qs(*recusa));
+        return;
+    }
     const ResultadoGravacao r = gravamatriz(
         deLista(janela_.fechamento().linhas()), janela_.criterio(), janela_.seletor().tabelavariaveis(),
         QDir::toNativeSeparators(arquivo).toStdString(), [&arquivo](const std::vector<std::string>& linhas) {

@@ -1,0 +1,438 @@
+#include "app/abas/abaestatisticas.h"
+
+#include "app/controles.h"
+#include "app/dialogos.h"
+#include "app/executor.h"
+#include "app/tsynedit.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QXYSeries>
+
+#include <memory>
+
+namespace kembra {
+
+GraficoEstatistica::GraficoEstatistica(const char* nome, TipoGrafico tipo, QWidget* parent)
+    : QChartView(parent), tipo_(tipo) {
+    setObjectName(QLatin1StringView(nome));
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::RectangleRubberBand);
+    setMinimumHeight(220);
+    limpa();
+}
+
+void GraficoEstatistica::mostra(std::vector<PontoGrafico> pontos) {
+    pontos_ = std::move(pontos);
+    QChart* antigo = chart();
+    setChart(montaGrafico(tipo_, pontos_));
+    delete antigo;
+    if (QXYSeries* serie = serieDoGrafico(chart()))
+        connect(serie, &QXYSeries::hovered, this, [this](const QPointF& p, bool dentro) {
+            if (!dentro) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(),
+                               rotuloDoPonto(pontos_, p.x()) + QStringLiteral(": ") +
+                                   QString::number(static_cast<long long>(std::llround(p.y()))));
+        });
+}
+
+void GraficoEstatistica::limpa() {
+    mostra({});
+}
+
+bool GraficoEstatistica::salva(const QString& arquivo) {
+    return grab().save(arquivo, "PNG");
+}
+
+void GraficoEstatistica::wheelEvent(QWheelEvent* e) {
+    chart()->zoom(e->angleDelta().y() > 0 ? 1.25 : 0.8);
+    e->accept();
+}
+
+void GraficoEstatistica::mousePressEvent(QMouseEvent* e) {
+    // The right button drags the chart instead of zooming out.
+    if (e->button() == Qt::RightButton) {
+        arrastando_ = true;
+        ultimo_ = e->position();
+        e->accept();
+        return;
+    }
+    QChartView::mousePressEvent(e);
+}
+
+void GraficoEstatistica::mouseMoveEvent(QMouseEvent* e) {
+    if (arrastando_) {
+        const QPointF d = e->position() - ultimo_;
+        ultimo_ = e->position();
+        chart()->scroll(-d.x(), d.y());
+        e->accept();
+        return;
+    }
+    QChartView::mouseMoveEvent(e);
+}
+
+void GraficoEstatistica::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton && arrastando_) {
+        arrastando_ = false;
+        e->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(e);
+}
+
+void GraficoEstatistica::mouseDoubleClickEvent(QMouseEvent* e) {
+    // Back to the chart as drawn, the CSN on its last page.
+    mostra(pontos_);
+    e->accept();
+}
+
+AbaEstatisticas::AbaEstatisticas(LigacaoEstatisticas& ligacao, QWidget* parent)
+    : QWidget(parent), ligacao_(ligacao) {
+    setObjectName(QStringLiteral("abaEstatisticas"));
+    montaTela();
+}
+
+QWidget* AbaEstatisticas::comSalvar(GraficoEstatistica* grafico, const char* nomeBotao,
+                                    const QString& sugestao) {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(grafico, 1);
+    auto* salvar = botao(nomeBotao, QStringLiteral("Salvar imagem"),
+                         QStringLiteral("Grava o gráfico como imagem PNG para compartilhar."));
+    v->addWidget(salvar, 0, Qt::AlignRight);
+    connect(salvar, &QPushButton::clicked, this, [this, grafico, sugestao] {
+        QString arquivo = dialogos::salvaArquivo(this, QStringLiteral("Salvar imagem"), sugestao,
+                                                 QStringLiteral("Imagem PNG (*.png)"));
+        if (arquivo.isEmpty()) return;
+        if (!arquivo.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) arquivo += QStringLiteral(".png");
+        if (!grafico->salva(arquivo))
+            dialogos::mensagem(this, QStringLiteral("Não foi possível salvar a imagem."));
+    });
+    return w;
+}
+
+void AbaEstatisticas::montaTela() {
+    auto* raiz = new QVBoxLayout(this);
+    abas_ = new QTabWidget;
+    abas_->setObjectName(QStringLiteral("abasEstatisticas"));
+    raiz->addWidget(abas_);
+
+    // Frequency and delay: chart, checkable list and the marking controls.
+    const auto paginaNumeros =
+        [this](const char* gerar, const QString& textoGerar, GraficoEstatistica* grafico, const char* salvar,
+               const QString& sugestao, QListWidget*& lista, const char* nomeLista, const QString& cabecalho,
+               QLabel*& contador, const char* nomeContador, const char* marcar, const QString& textoMarcar,
+               QCheckBox*& limpa, const char* nomeLimpa, const char* todos, const char* nenhum) {
+            auto* p = new QWidget;
+            auto* g = new QGridLayout(p);
+            auto* b = botao(gerar, textoGerar);
+            g->addWidget(b, 0, 0);
+            g->addWidget(comSalvar(grafico, salvar, sugestao), 1, 0, 6, 1);
+            g->addWidget(new QLabel(cabecalho), 0, 1, 1, 2);
+            lista = new QListWidget;
+            lista->setObjectName(QLatin1StringView(nomeLista));
+            lista->setMaximumWidth(200);
+            g->addWidget(lista, 1, 1, 1, 2);
+            g->addWidget(new QLabel(QStringLiteral("Itens:")), 2, 1);
+            contador = rotulo(nomeContador, QStringLiteral("0"));
+            g->addWidget(contador, 2, 2);
+            auto* bm = botao(marcar, textoMarcar);
+            g->addWidget(bm, 3, 1, 1, 2);
+            limpa = caixa(nomeLimpa, QStringLiteral("Limpa seletor"));
+            g->addWidget(limpa, 4, 1, 1, 2);
+            auto* bt = botao(todos, QStringLiteral("Marcar todos"));
+            auto* bn = botao(nenhum, QStringLiteral("Desmarcar todos"));
+            g->addWidget(bt, 5, 1);
+            g->addWidget(bn, 5, 2);
+            g->setColumnStretch(0, 1);
+            QListWidget* l = lista;
+            QLabel* c = contador;
+            connect(l, &QListWidget::itemChanged, this, [l, c] {
+                int n = 0;
+                for (int i = 0; i < l->count(); ++i)
+                    n += l->item(i)->checkState() == Qt::Checked;
+                c->setText(QString::number(n));
+            });
+            connect(bt, &QPushButton::clicked, this, [this, l] { marcaTodos(l, true); });
+            connect(bn, &QPushButton::clicked, this, [this, l] { marcaTodos(l, false); });
+            return std::tuple{p, b, bm};
+        };
+
+    Chart1 = new GraficoEstatistica("Chart1", TipoGrafico::Frequencia);
+    auto [pf, b19, b20] =
+        paginaNumeros("sButton19", QStringLiteral("Gerar gráfico de frequência dos números"), Chart1,
+                      "salvarChart1", QStringLiteral("frequencia.png"), CheckListBox1, "CheckListBox1",
+                      QStringLiteral("Número / Freq."), Label116, "Label116", "sButton20",
+                      QStringLiteral("Marcar números selecionados no Seletor de números"), sCheckBox35,
+                      "sCheckBox35", "sBitBtn14", "sBitBtn15");
+    connect(b19, &QPushButton::clicked, this, &AbaEstatisticas::sButton19Click);
+    connect(b20, &QPushButton::clicked, this, &AbaEstatisticas::sButton20Click);
+    abas_->addTab(pf, QStringLiteral("Frequência dos Números"));
+
+    Chart3 = new GraficoEstatistica("Chart3", TipoGrafico::Atraso);
+    auto [pa, b10, b11] =
+        paginaNumeros("sButton10", QStringLiteral("Gerar gráfico do atraso dos números"), Chart3,
+                      "salvarChart3", QStringLiteral("atraso.png"), CheckListBox2, "CheckListBox2",
+                      QStringLiteral("Atraso / Números"), Label144, "Label144", "sButton11",
+                      QStringLiteral("Marcar números selecionadas no Seletor de números"), sCheckBox36,
+                      "sCheckBox36", "sBitBtn16", "sBitBtn17");
+    // Delay texts are aligned with blanks.
+    QFont fixa(QStringLiteral("Monospace"));
+    fixa.setStyleHint(QFont::Monospace);
+    CheckListBox2->setFont(fixa);
+    connect(b10, &QPushButton::clicked, this, &AbaEstatisticas::sButton10Click);
+    connect(b11, &QPushButton::clicked, this, &AbaEstatisticas::sButton11Click);
+    abas_->addTab(pa, QStringLiteral("Atraso dos Números"));
+
+    const auto paginaGrafico = [this](const char* gerar, const QString& texto, GraficoEstatistica* grafico,
+                                      const char* salvar, const QString& sugestao, QWidget* extra) {
+        auto* p = new QWidget;
+        auto* v = new QVBoxLayout(p);
+        auto* b = botao(gerar, texto);
+        auto* h = new QHBoxLayout;
+        h->addWidget(b);
+        if (extra) h->addWidget(extra);
+        h->addStretch();
+        v->addLayout(h);
+        v->addWidget(comSalvar(grafico, salvar, sugestao), 1);
+        return std::pair{p, b};
+    };
+    Chart2 = new GraficoEstatistica("Chart2", TipoGrafico::Somas);
+    auto [ps, b3] = paginaGrafico("sBitBtn3", QStringLiteral("Gerar gráfico da soma dos números"), Chart2,
+                                  "salvarChart2", QStringLiteral("somas.png"), nullptr);
+    connect(b3, &QPushButton::clicked, this, &AbaEstatisticas::sBitBtn3Click);
+    abas_->addTab(ps, QStringLiteral("Soma dos Números"));
+
+    Chart5 = new GraficoEstatistica("Chart5", TipoGrafico::Csn);
+    auto [pc, b12] = paginaGrafico(
+        "sButton12", QStringLiteral("Gerar gráfico do CSN"), Chart5, "salvarChart5",
+        QStringLiteral("csn.png"),
+        rotulo("dicaCsn",
+               QStringLiteral("Dica: Segure o botão direito do mouse dentro do grático para movê-lo.")));
+    connect(b12, &QPushButton::clicked, this, &AbaEstatisticas::sButton12Click);
+    abas_->addTab(pc, QStringLiteral("CSN"));
+
+    {
+        auto* p = new QWidget;
+        auto* g = new QGridLayout(p);
+        g->addWidget(new QLabel(QStringLiteral("Quantidade de números:")), 0, 0);
+        Edit87 = campoTexto("Edit87");
+        Edit87->setText(QStringLiteral("2"));
+        g->addWidget(Edit87, 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Exibir a quantidade mínima de:")), 1, 0);
+        Edit86 = campoTexto("Edit86");
+        Edit86->setText(QStringLiteral("1"));
+        g->addWidget(Edit86, 1, 1);
+        sCheckBox33 = caixa("sCheckBox33", QStringLiteral("Exibir só os máximos encontrados"));
+        g->addWidget(sCheckBox33, 2, 0, 1, 2);
+        sButton29 = botao("sButton29", QStringLiteral("Gerar"));
+        sButton35 = botao("sButton35", QStringLiteral("Classificar"));
+        g->addWidget(sButton29, 3, 0);
+        g->addWidget(sButton35, 3, 1);
+        Memo6 = new TSynEdit;
+        Memo6->setObjectName(QStringLiteral("Memo6"));
+        g->addWidget(Memo6, 0, 2, 5, 1);
+        g->setRowStretch(4, 1);
+        g->setColumnStretch(2, 1);
+        connect(Edit87, &QLineEdit::editingFinished, this, [this] {
+            Edit87->setText(QString::number(limitaQuantidadeConjunto(Edit87->text().toStdString())));
+        });
+        connect(Edit86, &QLineEdit::editingFinished, this,
+                [this] { Edit86->setText(QString::number(leMinimoConjunto(Edit86->text().toStdString()))); });
+        connect(sButton29, &QPushButton::clicked, this, &AbaEstatisticas::sButton29Click);
+        connect(sButton35, &QPushButton::clicked, this, &AbaEstatisticas::sButton35Click);
+        abas_->addTab(p, QStringLiteral("Frequência do Conjunto de Números"));
+    }
+    {
+        auto* p = new QWidget;
+        auto* g = new QGridLayout(p);
+        sBitBtn32 = botao("sBitBtn32", QStringLiteral("Gerar o ciclo"));
+        g->addWidget(sBitBtn32, 0, 0);
+        sSlider7 = caixa("sSlider7", QStringLiteral("Detalhar"));
+        sSlider8 = caixa("sSlider8", QStringLiteral("Considerar filtros ativados no Editor de Filtros"));
+        sSlider9 = caixa("sSlider9", QStringLiteral("Ciclo do padrão selecionado"));
+        g->addWidget(sSlider7, 1, 0);
+        g->addWidget(sSlider8, 2, 0);
+        g->addWidget(sSlider9, 3, 0);
+        sMemo5 = new TSynEdit;
+        sMemo5->setObjectName(QStringLiteral("sMemo5"));
+        g->addWidget(sMemo5, 0, 1, 5, 1);
+        g->setRowStretch(4, 1);
+        g->setColumnStretch(1, 1);
+        connect(sBitBtn32, &QPushButton::clicked, this, &AbaEstatisticas::sBitBtn32Click);
+        abas_->addTab(p, QStringLiteral("Ciclo dos concursos"));
+    }
+}
+
+ResultadosLidos AbaEstatisticas::leResultados() {
+    ResultadosLidos r = leResultadosEstatistica(ligacao_.linhasResultados());
+    if (r.ignoradas > 0) ligacao_.status(qs(textoIgnoradas(r.ignoradas)));
+    return r;
+}
+
+void AbaEstatisticas::preencheLista(QListWidget* lista, QLabel* contador,
+                                    const std::vector<std::string>& itens) {
+    const QSignalBlocker bloqueio(lista);
+    lista->clear();
+    for (const auto& t : itens) {
+        auto* item = new QListWidgetItem(qs(t), lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    contador->setText(QStringLiteral("0"));
+}
+
+void AbaEstatisticas::marcaTodos(QListWidget* lista, bool marcado) {
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+}
+
+void AbaEstatisticas::limpaFrequencia() {
+    Label116->setText(QStringLiteral("0"));
+    Chart1->limpa();
+    CheckListBox1->clear();
+}
+
+void AbaEstatisticas::sButton19Click() {
+    Label116->setText(QStringLiteral("0"));
+    const EstatisticaNumeros e = frequencia(leResultados());
+    Chart1->mostra(e.pontos);
+    preencheLista(CheckListBox1, Label116, e.itens);
+}
+
+void AbaEstatisticas::sButton10Click() {
+    Label144->setText(QStringLiteral("0"));
+    const EstatisticaNumeros e = atraso(leResultados(), ligacao_.universo());
+    Chart3->mostra(e.pontos);
+    preencheLista(CheckListBox2, Label144, e.itens);
+}
+
+void AbaEstatisticas::sBitBtn3Click() {
+    Chart2->mostra(somas(leResultados()));
+}
+
+void AbaEstatisticas::sButton12Click() {
+    const auto p = serieCsn(leResultados(), ligacao_.universo());
+    if (!p) {
+        dialogos::mensagem(this, QString::fromUtf8(avisoCsnPoucos));
+        return;
+    }
+    Chart5->mostra(*p);
+}
+
+void AbaEstatisticas::marca(QListWidget* lista, QCheckBox* limpa, bool atraso) {
+    std::vector<int> numeros;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->checkState() == Qt::Checked) {
+            const std::string t = lista->item(i)->text().toStdString();
+            numeros.push_back(atraso ? numeroDoItemAtraso(t) : numeroDoItemFrequencia(t));
+        }
+    if (const std::string recusa =
+            recusaMarcacao(static_cast<int>(numeros.size()), ligacao_.apostar(), atraso);
+        !recusa.empty()) {
+        dialogos::mensagem(this, qs(recusa));
+        return;
+    }
+    if (lista->count() > 0) ligacao_.marcaNoSeletor(numeros, limpa->isChecked());
+}
+
+void AbaEstatisticas::sButton20Click() {
+    marca(CheckListBox1, sCheckBox35, false);
+}
+
+void AbaEstatisticas::sButton11Click() {
+    marca(CheckListBox2, sCheckBox36, true);
+}
+
+void AbaEstatisticas::sButton29Click() {
+    Executor& executor = ligacao_.executor();
+    if (executor.ocupado()) return;
+    auto r = std::make_shared<ResultadosLidos>(leResultados());
+    if (r->linhas.empty()) {
+        dialogos::mensagem(this, QString::fromUtf8(avisoSemResultados));
+        return;
+    }
+    Memo6->defineLinhas({});
+    OpcoesConjuntos op;
+    op.universo = ligacao_.universo();
+    Edit87->setText(QString::number(limitaQuantidadeConjunto(Edit87->text().toStdString())));
+    op.k = Edit87->text().toInt();
+    op.minimo = leMinimoConjunto(Edit86->text().toStdString());
+    op.soMaximos = sCheckBox33->isChecked();
+    const int ignoradas = r->ignoradas;
+    const double total = combinacao(op.universo, op.k);
+    processados_ = 0;
+    auto resultado = std::make_shared<ResultadoConjuntos>();
+    Executor::Operacao operacao;
+    operacao.tarefa = [this, r, op, resultado, &executor] {
+        *resultado =
+            frequenciaConjuntos(*r, op, &executor.parado(), [this](long long n) { processados_ = n; });
+    };
+    operacao.tique = [this, total] {
+        const long long n = processados_.load();
+        if (n > 0) ligacao_.status(QString::number(n));
+        return Avanco{static_cast<double>(n), total};
+    };
+    operacao.fim = [this, resultado, ignoradas](std::exception_ptr falha) {
+        QStringList linhas;
+        linhas.reserve(static_cast<qsizetype>(resultado->linhas.size()));
+        for (const auto& l : resultado->linhas)
+            linhas << qs(l);
+        Memo6->defineLinhas(linhas);
+        QString texto = falha ? QStringLiteral("Erro ao processar as combinações.") : qs(resultado->status);
+        if (ignoradas > 0) texto += QStringLiteral(". ") + qs(textoIgnoradas(ignoradas));
+        trabalhando_ = false;
+        ligacao_.status(texto);
+    };
+    operacao.travar = ligacao_.controlesDeOperacao();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sButton29, sButton35, sBitBtn32, Edit87, Edit86, sCheckBox33})
+        operacao.travar.push_back(w);
+    trabalhando_ = true;
+    if (!executor.inicia(std::move(operacao))) trabalhando_ = false;
+}
+
+void AbaEstatisticas::sButton35Click() {
+    if (ligacao_.executor().ocupado()) return;
+    std::vector<std::string> linhas;
+    for (const QString& l : Memo6->linhas())
+        linhas.push_back(l.toStdString());
+    classificaConjuntos(linhas);
+    QStringList saida;
+    for (const auto& l : linhas)
+        saida << qs(l);
+    Memo6->defineLinhas(saida);
+}
+
+void AbaEstatisticas::sBitBtn32Click() {
+    if (ligacao_.executor().ocupado()) return;
+    OpcoesCiclo op;
+    auto filtro = ligacao_.filtroAtivo();
+    sMemo5->hide();
+    sMemo5->defineLinhas({});
+    const std::optional<QString> padrao = ligacao_.padraoSelecionado();
+    if (!padrao) sSlider9->setChecked(false);
+    op.universo = ligacao_.universo();
+    op.detalhar = sSlider7->isChecked();
+    if (sSlider8->isChecked()) op.filtro = std::move(filtro);
+    if (sSlider9->isChecked()) op.padrao = padrao->toStdString();
+    QStringList saida;
+    for (const auto& l : ciclos(leResultados(), op))
+        saida << qs(l);
+    sMemo5->defineLinhas(saida);
+    sMemo5->show();
+}
+
+} // namespace kembra

@@ -1,0 +1,221 @@
+#include "tfcobertura.h"
+
+#include "app/dialogos.h"
+#include "app/trabalho.h"
+#include "core/aleatorio.h"
+#include "platform/gravacaomatriz.h"
+#include "platform/matrizes.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kembra {
+
+struct TFCobertura::Execucao {
+    ParametrosMatriz p;
+    std::uint64_t menor = 0;
+    std::atomic<bool> parado{false};
+    std::atomic<bool> terminou{false};
+    ProgressoCobertura progresso;
+    ResultadoCobertura r;
+    GravacaoCobertura g;
+    AleatorioPadrao rng;
+};
+
+namespace {
+
+QSpinBox* campo(const char* nome, int minimo, int maximo, int valor) {
+    auto* s = new QSpinBox;
+    s->setObjectName(QLatin1StringView(nome));
+    s->setRange(minimo, maximo);
+    s->setValue(valor);
+    return s;
+}
+
+QLabel* rotulo(const char* nome) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1StringView(nome));
+    return l;
+}
+
+} // namespace
+
+TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao) : QDialog(parent), ligacao_(ligacao) {
+    setObjectName(QStringLiteral("TFCobertura"));
+    setWindowTitle(
+        QStringLiteral("Gerador de Matriz sendo \"Condição de acerto\" maior que \"Números por bilhete\""));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    v_ = campo("sSpinEdit1", 3, 31, 15);
+    k_ = campo("sSpinEdit2", 2, 30, 6);
+    t_ = campo("sSpinEdit3", 1, 30, 4);
+    m_ = campo("sSpinEdit4", 2, 30, 7);
+    f->addRow(QStringLiteral("Total de números a cercar"), v_);
+    f->addRow(QStringLiteral("Números por bilhete"), k_);
+    f->addRow(QStringLiteral("Garantia >="), t_);
+    f->addRow(QStringLiteral("Condição para acerto"), m_);
+    combinacoes_ = rotulo("sLabelCombinacoes");
+    tamanhoMaximo_ = rotulo("sLabelTamanhoMaximo");
+    menorMatriz_ = rotulo("sLabelMenorMatriz");
+    f->addRow(QStringLiteral("Combinações:"), combinacoes_);
+    f->addRow(QStringLiteral("Tamanho máximo:"), tamanhoMaximo_);
+    f->addRow(QStringLiteral("Menor matriz:"), menorMatriz_);
+    v->addLayout(f);
+    gauge_ = new QProgressBar;
+    gauge_->setObjectName(QStringLiteral("sGauge1"));
+    gauge_->setRange(0, 1);
+    gauge_->setValue(0);
+    v->addWidget(gauge_);
+    memo_ = new QPlainTextEdit;
+    memo_->setObjectName(QStringLiteral("sMemo1"));
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    v->addWidget(memo_, 1);
+    auto* b = new QHBoxLayout;
+    gerar_ = new QPushButton(QStringLiteral("Gerar"));
+    gerar_->setObjectName(QStringLiteral("sBitBtn1"));
+    parar_ = new QPushButton(QStringLiteral("Parar"));
+    parar_->setObjectName(QStringLiteral("sBitBtn2"));
+    parar_->setEnabled(false);
+    limpar_ = new QPushButton(QStringLiteral("Limpar"));
+    limpar_->setObjectName(QStringLiteral("sBitBtn3"));
+    b->addStretch(1);
+    b->addWidget(gerar_);
+    b->addWidget(parar_);
+    b->addWidget(limpar_);
+    v->addLayout(b);
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(500);
+    connect(timer_, &QTimer::timeout, this, &TFCobertura::atualiza);
+    for (QSpinBox* s : {v_, k_, t_, m_})
+        connect(s, &QSpinBox::editingFinished, this, &TFCobertura::normaliza);
+    connect(gerar_, &QPushButton::clicked, this, &TFCobertura::gerar);
+    connect(parar_, &QPushButton::clicked, this, [this] {
+        if (execucao_) execucao_->parado = true;
+    });
+    connect(limpar_, &QPushButton::clicked, memo_, &QPlainTextEdit::clear);
+    resize(520, 560);
+}
+
+TFCobertura::~TFCobertura() {
+    if (execucao_) {
+        execucao_->parado = true;
+        while (!execucao_->terminou)
+            QThread::msleep(5);
+    }
+}
+
+ParametrosMatriz TFCobertura::parametros() const {
+    return {v_->value(), k_->value(), t_->value(), m_->value(), 1};
+}
+
+void TFCobertura::normaliza() {
+    const ParametrosMatriz p = normalizaCobertura(parametros());
+    v_->setValue(p.v);
+    k_->setValue(p.k);
+    t_->setValue(p.t);
+    m_->setValue(p.m);
+    menorMatriz_->setText(
+        QString::number(tamanhoGuardado(leInfoMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(p)))));
+}
+
+void TFCobertura::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!execucao_) normaliza();
+}
+
+void TFCobertura::gerar() {
+    if (execucao_) return;
+    memo_->clear();
+    normaliza();
+    auto x = std::make_shared<Execucao>();
+    x->p = parametros();
+    x->menor = menorMatriz_->text().toULongLong();
+    const std::uint64_t maximo = binomial64(x->p.v, x->p.m);
+    tamanhoMaximo_->setText(QString::number(maximo));
+    gauge_->setRange(0, static_cast<int>(std::min<std::uint64_t>(maximo, INT32_MAX)));
+    gauge_->setValue(0);
+    combinacoes_->setText(QStringLiteral("1"));
+    memo_->hide();
+    gerar_->setEnabled(false);
+    parar_->setEnabled(true);
+    for (QSpinBox* s : {v_, k_, t_, m_})
+        s->setEnabled(false);
+    execucao_ = x;
+    timer_->start();
+    const GravaLinhas grava = gravadorDeMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(x->p));
+    executaEmSegundoPlano(
+        this,
+        [x, grava] {
+            struct Fim {
+                std::atomic<bool>& t;
+                ~Fim() { t = true; }
+            } fim{x->terminou};
+            x->r = geraCobertura(x->p, x->rng, x->parado, &x->progresso);
+            x->g = gravaCobertura(x->r, x->p, x->menor, grava);
+        },
+        [this](std::exception_ptr falha) { termina(falha); });
+}
+
+void TFCobertura::atualiza() {
+    if (!execucao_) return;
+    combinacoes_->setText(QString::number(execucao_->progresso.bilhetes.load()));
+    gauge_->setValue(static_cast<int>(std::min<std::uint64_t>(execucao_->progresso.indice, INT32_MAX)));
+}
+
+void TFCobertura::termina(std::exception_ptr falha) {
+    timer_->stop();
+    const std::shared_ptr<Execucao> x = std::move(execucao_);
+    QStringList linhas;
+    for (const Mascara& b : x->r.bilhetes)
+        linhas << QString::fromStdString(textoDe(b));
+    memo_->setPlainText(linhas.join(QLatin1Char('\n')));
+    memo_->show();
+    combinacoes_->setText(QString::number(x->r.bilhetes.size()));
+    gauge_->setValue(static_cast<int>(std::min<std::uint64_t>(x->progresso.indice, INT32_MAX)));
+    if (falha)
+        dialogos::mensagem(this, QString::fromUtf8(kMensagemErroGravarCobertura));
+    else if (!x->g.mensagem.empty())
+        dialogos::mensagem(this, QString::fromStdString(x->g.mensagem));
+    gerar_->setEnabled(true);
+    parar_->setEnabled(false);
+    for (QSpinBox* s : {v_, k_, t_, m_})
+        s->setEnabled(true);
+    normaliza();
+    Q_EMIT execucaoTerminada();
+    if (fechaAoTerminar_) {
+        fechaAoTerminar_ = false;
+        QDialog::reject();
+    }
+}
+
+void TFCobertura::closeEvent(QCloseEvent* e) {
+    if (execucao_) {
+        execucao_->parado = true;
+        fechaAoTerminar_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TFCobertura::reject() {
+    if (execucao_) {
+        execucao_->parado = true;
+        fechaAoTerminar_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace kembra

@@ -1,0 +1,72 @@
+// Generator of matrices whose condition exceeds the ticket size ("Matriz sendo Condição > Bilhete").
+#pragma once
+
+#include "core/cobertura.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+
+namespace kembra {
+
+// What the generator needs from the main window; the main window implements it, tests fake it.
+class LigacaoCobertura {
+public:
+    virtual ~LigacaoCobertura() = default;
+    virtual QString pastaMatrizes() const = 0;
+};
+
+class TFCobertura : public QDialog {
+    Q_OBJECT
+
+public:
+    TFCobertura(QWidget* parent, LigacaoCobertura& ligacao);
+    ~TFCobertura() override;
+
+    // Normalises the four fields and refreshes "Menor matriz:".
+    void normaliza();
+    ParametrosMatriz parametros() const;
+    bool executando() const { return execucao_ != nullptr; }
+
+Q_SIGNALS:
+    void execucaoTerminada();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    struct Execucao;
+    void gerar();
+    void atualiza();
+    void termina(std::exception_ptr falha);
+
+    LigacaoCobertura& ligacao_;
+    std::shared_ptr<Execucao> execucao_;
+    bool fechaAoTerminar_ = false;
+
+    QSpinBox* v_ = nullptr;
+    QSpinBox* k_ = nullptr;
+    QSpinBox* t_ = nullptr;
+    QSpinBox* m_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    QLabel* combinacoes_ = nullptr;
+    QLabel* tamanhoMaximo_ = nullptr;
+    QLabel* menorMatriz_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    QPushButton* gerar_ = nullptr;
+    QPushButton* parar_ = nullptr;
+    QPushButton* limpar_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace kembra

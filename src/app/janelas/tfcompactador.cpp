@@ -1,0 +1,342 @@
+#include "tfcompactador.h"
+
+#include "app/dialogos.h"
+#include "app/trabalho.h"
+#include "core/aleatorio.h"
+#include "platform/gravacaomatriz.h"
+#include "platform/matrizes.h"
+#include "platform/texto.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kembra {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QLabel* rotulo(const char* nome) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1StringView(nome));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+} // namespace
+
+// One run: shared with the worker thread, so the window may go while the run finishes.
+struct TFCompactador::Execucao {
+    EntradaCompactador e;
+    std::atomic<bool> parado{false};
+    std::atomic<bool> terminou{false};
+    ProgressoCompactador progresso;
+    ResultadoCompactador r;
+    FimCompactador fim;
+    AleatorioPadrao rng;
+};
+
+TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
+    : QDialog(parent), ligacao_(ligacao) {
+    setObjectName(QStringLiteral("TFCompactador"));
+    setWindowTitle(QStringLiteral("Compactador de Matrizes"));
+    auto* v = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    pastaMatrizes_ = rotulo("sLabelPasta");
+    nomeArquivo_ = rotulo("sLabelArquivo");
+    tamanho_ = rotulo("sLabelTamanho");
+    responsavel_ = rotulo("sLabelResponsavel");
+    f->addRow(QStringLiteral("Pasta das matrizes:"), pastaMatrizes_);
+    f->addRow(QStringLiteral("Nome do arquivo:"), nomeArquivo_);
+    f->addRow(QStringLiteral("Tamanho:"), tamanho_);
+    f->addRow(QStringLiteral("Responsável:"), responsavel_);
+    v->addLayout(f);
+
+    auto* opcoes = new QHBoxLayout;
+    usarMatriz_ = new QCheckBox(QStringLiteral("Usar matriz"));
+    usarMatriz_->setObjectName(QStringLiteral("sCheckBox1"));
+    usarMatriz_->setChecked(true);
+    seMenor_ = new QCheckBox(QStringLiteral("Se menor, grava matriz"));
+    seMenor_->setObjectName(QStringLiteral("sCheckBox2"));
+    seMenor_->setChecked(true);
+    intensiva_ = new QCheckBox(QStringLiteral("Busca intensiva"));
+    intensiva_->setObjectName(QStringLiteral("sCheckBox3"));
+    intensiva_->setToolTip(
+        QStringLiteral("Troca bilhetes em busca de matrizes bem menores; pode levar minutos."));
+    opcoes->addWidget(usarMatriz_);
+    opcoes->addWidget(seMenor_);
+    opcoes->addWidget(intensiva_);
+    opcoes->addStretch(1);
+    v->addLayout(opcoes);
+
+    auto* lidos = new QHBoxLayout;
+    lidos->addWidget(new QLabel(QStringLiteral("Total de bilhetes lidos:")));
+    totalLidos_ = rotulo("sLabelLidos");
+    lidos->addWidget(totalLidos_, 1);
+    v->addLayout(lidos);
+    memo_ = new QPlainTextEdit;
+    memo_->setObjectName(QStringLiteral("sMemo1"));
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    v->addWidget(memo_, 1);
+
+    auto* g = new QFormLayout;
+    maximoTotal_ = rotulo("sLabelMaximoTotal");
+    maximoGerado_ = rotulo("sLabelMaximoGerado");
+    totalComprimido_ = rotulo("sLabelComprimido");
+    fase_ = rotulo("sLabelFase");
+    andamento_ = rotulo("sLabelAndamento");
+    g->addRow(QStringLiteral("Máximo total:"), maximoTotal_);
+    g->addRow(QStringLiteral("Máximo gerado:"), maximoGerado_);
+    g->addRow(QStringLiteral("Total comprimido:"), totalComprimido_);
+    g->addRow(QStringLiteral("Fase:"), fase_);
+    g->addRow(QStringLiteral("Andamento:"), andamento_);
+    v->addLayout(g);
+    resultado_ = rotulo("sLabelResultado");
+    resultado_->setWordWrap(true);
+    v->addWidget(resultado_);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    continuar_ = new QPushButton(QStringLiteral("Continuar"));
+    continuar_->setObjectName(QStringLiteral("sBitBtn1"));
+    parar_ = new QPushButton(QStringLiteral("Parar"));
+    parar_->setObjectName(QStringLiteral("sButton2"));
+    parar_->setEnabled(false);
+    botoes->addWidget(continuar_);
+    botoes->addWidget(parar_);
+    v->addLayout(botoes);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(600);
+    connect(timer1_, &QTimer::timeout, this, &TFCompactador::atualiza);
+    connect(continuar_, &QPushButton::clicked, this, &TFCompactador::continuar);
+    connect(parar_, &QPushButton::clicked, this, [this] {
+        if (execucao_) execucao_->parado = true;
+    });
+    resize(560, 620);
+}
+
+TFCompactador::~TFCompactador() {
+    // The run reads nothing of the window, but its thread must not outlive the program.
+    if (execucao_) {
+        execucao_->parado = true;
+        while (!execucao_->terminou)
+            QThread::msleep(5);
+    }
+}
+
+bool TFCompactador::preparaPrincipal() {
+    const TCriterio c = ligacao_.criterio();
+    const ParametrosMatriz p = parametrosDoCriterio(c);
+    // Masks hold 64 positions; the main button is shown only up to 60 numbers.
+    if (c.condicao > c.marcado || p.v > 64 || p.t < 1) {
+        dialogos::mensagem(this, QStringLiteral("Compactador não disponível para este tipo de fechamento."));
+        return false;
+    }
+    if (ligacao_.ocupado()) {
+        dialogos::mensagem(this, QStringLiteral("Não pode entrar no compactador neste momento."));
+        return false;
+    }
+    ligacao_.desmarcaLimiteBilhetes();
+    define(p);
+    return true;
+}
+
+bool TFCompactador::preparaTrevo() {
+    if (ligacao_.ocupado()) {
+        dialogos::mensagem(this, QStringLiteral("Não pode entrar no compactador neste momento."));
+        return false;
+    }
+    ParametrosMatriz p = ligacao_.trevo();
+    p.lambda = 1;
+    define(p);
+    return true;
+}
+
+void TFCompactador::sBitBtn13Click() {
+    if (!preparaPrincipal()) return;
+    exec();
+    ligacao_.testecampos();
+}
+
+void TFCompactador::sBitBtn49Click() {
+    if (!preparaTrevo()) return;
+    exec();
+    ligacao_.testacampos2();
+}
+
+void TFCompactador::define(const ParametrosMatriz& p) {
+    p_ = p;
+    pasta_ = ligacao_.pastaMatrizes();
+    Verificaarquivo();
+}
+
+void TFCompactador::Verificaarquivo() {
+    const std::string nome = nomeArquivoMatriz(p_);
+    pastaMatrizes_->setText(QDir::toNativeSeparators(pasta_));
+    nomeArquivo_->setText(qs(nome));
+    const InfoMatriz info = leInfoMatriz(pasta_, nome);
+    const RotulosMatriz r = rotulosMatriz(info, nome);
+    const bool lida = info.estado == InfoMatriz::Estado::Lida;
+    tamanho_->setText(lida ? qs(r.sLabel43) : QStringLiteral("."));
+    responsavel_->setText(lida ? qs(r.sLabel54) : QStringLiteral("."));
+    if (!r.sLabel1.empty()) resultado_->setText(qs(r.sLabel1));
+}
+
+void TFCompactador::limpaResultados() {
+    for (QLabel* l :
+         {totalLidos_, maximoTotal_, maximoGerado_, totalComprimido_, fase_, andamento_, resultado_})
+        l->clear();
+    memo_->clear();
+}
+
+void TFCompactador::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!execucao_) {
+        limpaResultados();
+        Verificaarquivo();
+    }
+}
+
+void TFCompactador::mostraLinhas(const std::vector<std::string>& linhas) {
+    QStringList l;
+    for (const auto& x : linhas)
+        l << qs(x);
+    memo_->setPlainText(l.join(QLatin1Char('\n')));
+    totalLidos_->setText(QString::number(linhas.size()));
+}
+
+std::vector<std::string> TFCompactador::abrearquivo() {
+    std::vector<std::string> arquivo{std::string{}};
+    QStringList linhas;
+    if (!leArquivoTexto(QDir(pasta_).filePath(qs(nomeArquivoMatriz(p_))), linhas)) return {};
+    usarMatriz_->setChecked(true);
+    std::vector<std::string> bilhetes;
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        const QString l = linhas[i].trimmed();
+        if (l.size() + 1 == 3 * p_.k) bilhetes.push_back(l.toStdString());
+    }
+    mostraLinhas(bilhetes);
+    arquivo.insert(arquivo.end(), bilhetes.begin(), bilhetes.end());
+    return arquivo;
+}
+
+void TFCompactador::continuar() {
+    if (execucao_) return;
+    limpaResultados();
+    Verificaarquivo();
+    auto x = std::make_shared<Execucao>();
+    x->e.p = p_;
+    x->e.usarMatriz = usarMatriz_->isChecked();
+    x->e.gravarSeMenor = seMenor_->isChecked();
+    x->e.intensiva = intensiva_->isChecked();
+    x->e.arquivoExiste = tamanho_->text() != QStringLiteral(".");
+    x->e.tamanhoArquivo = tamanhoGuardado(leInfoMatriz(pasta_, nomeArquivoMatriz(p_)));
+    fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::Calculando)));
+    if (x->e.usarMatriz && x->e.arquivoExiste) {
+        fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::AbrindoArquivo)));
+        x->e.linhasArquivo = abrearquivo();
+        // A file that vanished or cannot be read is treated as absent.
+        if (x->e.linhasArquivo.empty()) x->e.arquivoExiste = false;
+    }
+    execucao_ = x;
+    continuar_->setEnabled(false);
+    parar_->setEnabled(true);
+    timer1_->start();
+    const GravaLinhas grava = gravadorDeMatriz(pasta_, nomeArquivoMatriz(p_));
+    executaEmSegundoPlano(
+        this,
+        [x, grava] {
+            struct Fim {
+                std::atomic<bool>& t;
+                ~Fim() { t = true; }
+            } fim{x->terminou};
+            x->r = compacta(x->e, x->rng, x->parado, x->progresso);
+            if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
+            x->fim = gravaCompactacao(x->r, x->e.p, grava);
+        },
+        [this](std::exception_ptr falha) { termina(falha); });
+}
+
+void TFCompactador::atualiza() {
+    if (!execucao_) return;
+    const ProgressoCompactador& p = execucao_->progresso;
+    maximoTotal_->setText(QString::number(p.maximoTotal.load()));
+    maximoGerado_->setText(p.maximoGerado ? QString::number(p.maximoGerado.load()) : QString());
+    totalComprimido_->setText(QString::number(p.comprimido.load()));
+    fase_->setText(QString::fromUtf8(textoFase(static_cast<FaseCompactador>(p.fase.load()))));
+    andamento_->setText(QString::fromUtf8(textoPasso(static_cast<PassoCompactador>(p.passo.load()))));
+}
+
+void TFCompactador::termina(std::exception_ptr falha) {
+    timer1_->stop();
+    const std::shared_ptr<Execucao> x = std::move(execucao_);
+    if (falha) {
+        for (QLabel* l : {maximoTotal_, maximoGerado_, totalComprimido_, fase_, andamento_})
+            l->clear();
+        resultado_->setText(QString::fromUtf8(kMensagemErroCompactador));
+    } else {
+        maximoTotal_->setText(QString::number(x->progresso.maximoTotal.load()));
+        maximoGerado_->setText(QString::number(x->progresso.maximoGerado.load()));
+        totalComprimido_->setText(QString::number(x->r.lista.size()));
+        if (x->r.intensivaIndisponivel)
+            andamento_->setText(QStringLiteral("Busca intensiva indisponível para estes parâmetros."));
+        if (x->fim.gravado) {
+            std::vector<std::string> linhas = conteudoArquivoMatriz([&] {
+                std::vector<Mascara> l;
+                for (const Mascara64 b : x->r.lista)
+                    l.push_back(mascara128(b));
+                return l;
+            }());
+            linhas.erase(linhas.begin());
+            mostraLinhas(linhas);
+            usarMatriz_->setChecked(true);
+        }
+        resultado_->setText(qs(x->fim.resultado));
+        Verificaarquivo();
+        fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::Concluido)));
+        if (!x->r.intensivaIndisponivel) andamento_->setText(QStringLiteral("."));
+    }
+    continuar_->setEnabled(true);
+    parar_->setEnabled(false);
+    Q_EMIT execucaoTerminada();
+    if (fechaAoTerminar_) {
+        fechaAoTerminar_ = false;
+        QDialog::reject();
+    }
+}
+
+void TFCompactador::closeEvent(QCloseEvent* e) {
+    if (execucao_) {
+        // The run stops first; the window closes when it has saved.
+        execucao_->parado = true;
+        fechaAoTerminar_ = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TFCompactador::reject() {
+    if (execucao_) {
+        execucao_->parado = true;
+        fechaAoTerminar_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace kembra

@@ -1,0 +1,103 @@
+// "Compactador de Matrizes": completes the stored matrix of a criterion and shrinks it until "Parar".
+#pragma once
+
+#include "core/bilhete.h"
+#include "core/cobertura.h"
+#include "core/compactador.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace kembra {
+
+// What the compactor needs from the main window; the main window implements it, tests fake it.
+class LigacaoCompactador {
+public:
+    virtual ~LigacaoCompactador() = default;
+    // The criterion fields (apostar, marcado, garantia, condicao, fixo, premios).
+    virtual TCriterio criterio() const = 0;
+    // The trevo fields: total (Edit90), per ticket, guarantee and condition (sSpinEdit17..19).
+    virtual ParametrosMatriz trevo() const = 0;
+    virtual QString pastaMatrizes() const = 0;
+    // A long operation of the main window runs (its `parado` is false).
+    virtual bool ocupado() const = 0;
+    // Unchecks the ticket-limit option (sCheckBox48).
+    virtual void desmarcaLimiteBilhetes() = 0;
+    // Run after the window closes: testecampos from "&Compactar", testacampos2 from the trevo.
+    virtual void testecampos() = 0;
+    virtual void testacampos2() = 0;
+};
+
+class TFCompactador : public QDialog {
+    Q_OBJECT
+
+public:
+    TFCompactador(QWidget* parent, LigacaoCompactador& ligacao);
+    ~TFCompactador() override;
+
+    // "&Compactar" of the main window and "Compactar" of the trevo section: refusals, then the modal window.
+    void sBitBtn13Click();
+    void sBitBtn49Click();
+    // The checks and parameters of each entry, without showing the window; false when refused.
+    bool preparaPrincipal();
+    bool preparaTrevo();
+
+    const ParametrosMatriz& parametros() const { return p_; }
+    bool executando() const { return execucao_ != nullptr; }
+    // Fills the file fields from the folder: name, "Tamanho:" and "Responsável:".
+    void Verificaarquivo();
+
+Q_SIGNALS:
+    void execucaoTerminada();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    struct Execucao;
+    void define(const ParametrosMatriz& p);
+    void limpaResultados();
+    void continuar();
+    void atualiza();
+    void termina(std::exception_ptr falha);
+    // abrearquivo: the stored lines that are tickets of k positions, shown in the memo.
+    std::vector<std::string> abrearquivo();
+    void mostraLinhas(const std::vector<std::string>& linhas);
+
+    LigacaoCompactador& ligacao_;
+    ParametrosMatriz p_;
+    QString pasta_;
+    std::shared_ptr<Execucao> execucao_;
+    bool fechaAoTerminar_ = false;
+
+    QLabel* pastaMatrizes_ = nullptr;
+    QLabel* nomeArquivo_ = nullptr;
+    QLabel* tamanho_ = nullptr;
+    QLabel* responsavel_ = nullptr;
+    QLabel* totalLidos_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    QLabel* maximoTotal_ = nullptr;
+    QLabel* maximoGerado_ = nullptr;
+    QLabel* totalComprimido_ = nullptr;
+    QLabel* fase_ = nullptr;
+    QLabel* andamento_ = nullptr;
+    QLabel* resultado_ = nullptr;
+    QCheckBox* usarMatriz_ = nullptr;
+    QCheckBox* seMenor_ = nullptr;
+    QCheckBox* intensiva_ = nullptr;
+    QPushButton* continuar_ = nullptr;
+    QPushButton* parar_ = nullptr;
+    QTimer* timer1_ = nullptr;
+};
+
+} // namespace kembra

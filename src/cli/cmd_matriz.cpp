@@ -1,0 +1,184 @@
+#include "argumentos.h"
+#include "comandos.h"
+
+#include "core/aleatorio.h"
+#include "core/cobertura.h"
+#include "core/compactador.h"
+#include "core/validacao.h"
+#include "platform/gravacaomatriz.h"
+#include "platform/matrizes.h"
+#include "platform/texto.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <iomanip>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kembra::cli {
+
+namespace {
+
+// Raises the stop flag after the given seconds, unless the run ends first.
+class Prazo {
+public:
+    Prazo(std::atomic<bool>& parado, std::int64_t segundos) {
+        if (segundos < 0) return;
+        t_ = std::thread([this, &parado, segundos] {
+            std::unique_lock<std::mutex> l(trava_);
+            if (!aviso_.wait_for(l, std::chrono::seconds(segundos), [this] { return fim_; })) parado = true;
+        });
+    }
+    ~Prazo() {
+        {
+            const std::lock_guard<std::mutex> l(trava_);
+            fim_ = true;
+        }
+        aviso_.notify_all();
+        if (t_.joinable()) t_.join();
+    }
+
+private:
+    std::thread t_;
+    std::mutex trava_;
+    std::condition_variable aviso_;
+    bool fim_ = false;
+};
+
+ParametrosMatriz leParametros(const Opcoes& op, int vMaximo) {
+    op.exige({"--v", "--k", "--t", "--m"});
+    ParametrosMatriz p;
+    p.v = static_cast<int>(op.inteiro("--v", 2, vMaximo));
+    p.k = static_cast<int>(op.inteiro("--k", 1, p.v));
+    p.t = static_cast<int>(op.inteiro("--t", 1, p.k));
+    p.m = static_cast<int>(op.inteiro("--m", p.t, p.v));
+    p.lambda = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+    return p;
+}
+
+AleatorioPadrao aleatorioDe(const Opcoes& op) {
+    return op.tem("--semente")
+               ? AleatorioPadrao(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)))
+               : AleatorioPadrao();
+}
+
+QString pastaDe(const Opcoes& op) {
+    return QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : std::string("Kembra_Matrizes"));
+}
+
+void imprimeFim(std::size_t bilhetes, bool gravada, const std::string& nome) {
+    std::cout << "Bilhetes: " << bilhetes << '\n'
+              << "Gravada: " << (gravada ? "sim" : "não") << '\n'
+              << "Arquivo: " << nome << '\n';
+}
+
+int compactar(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--v", "--k", "--t", "--m", "--premios", "--pasta", "--segundos", "--semente"},
+                    {"--sem-matriz", "--nao-gravar", "--intensiva"});
+    const ParametrosMatriz p = leParametros(op, 60);
+    const std::int64_t segundos = op.inteiro("--segundos", 0, 100000000, 10);
+    AleatorioPadrao rng = aleatorioDe(op);
+    const QString pasta = pastaDe(op);
+    const std::string nome = nomeArquivoMatriz(p);
+
+    EntradaCompactador e;
+    e.p = p;
+    e.usarMatriz = !op.tem("--sem-matriz");
+    e.gravarSeMenor = !op.tem("--nao-gravar");
+    e.intensiva = op.tem("--intensiva");
+    const InfoMatriz info = leInfoMatriz(pasta, nome);
+    e.arquivoExiste = info.estado != InfoMatriz::Estado::Ausente;
+    e.tamanhoArquivo = tamanhoGuardado(info);
+    if (e.usarMatriz && e.arquivoExiste) {
+        QStringList linhas;
+        if (!leArquivoTexto(QDir(pasta).filePath(QString::fromStdString(nome)), linhas)) {
+            std::cerr << "Erro ao abrir o arquivo " << info.arquivo << ". Verifique as permissões.\n";
+            return 1;
+        }
+        for (const auto& l : linhas)
+            e.linhasArquivo.push_back(l.toStdString());
+    }
+
+    std::atomic<bool>& parado = paradoGlobal();
+    instalaParar();
+    ProgressoCompactador progresso;
+    ResultadoCompactador r;
+    {
+        const Prazo prazo(parado, segundos);
+        r = compacta(e, rng, parado, progresso);
+    }
+    if (r.linhasIgnoradas > 0)
+        std::cerr << "Aviso: " << r.linhasIgnoradas << " linha(s) da matriz ignorada(s).\n";
+    if (r.intensivaIndisponivel)
+        std::cerr << "Busca intensiva indisponível para estes parâmetros; usada a compactação simples.\n";
+    std::cout << "Máximo total: " << progresso.maximoTotal << '\n'
+              << "Máximo gerado: " << progresso.maximoGerado << '\n';
+    if (!r.completou) std::cout << "Completação interrompida: a matriz não tem a garantia.\n";
+    std::cout << "Tempo até o menor: " << std::fixed << std::setprecision(1) << r.segundosAteMelhor << " s\n";
+    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome));
+    std::cout << f.resultado << '\n';
+    imprimeFim(r.lista.size(), f.gravado, nome);
+    return f.resultado == kMensagemErroCompactador ? 1 : 0;
+}
+
+int cobertura(const std::vector<std::string>& args) {
+    const Opcoes op(args, {"--v", "--k", "--t", "--m", "--pasta", "--semente"});
+    op.exige({"--v", "--k", "--t", "--m"});
+    ParametrosMatriz lidos;
+    lidos.v = static_cast<int>(op.inteiro("--v", 3, 31));
+    lidos.k = static_cast<int>(op.inteiro("--k", 2, 30));
+    lidos.t = static_cast<int>(op.inteiro("--t", 1, 30));
+    lidos.m = static_cast<int>(op.inteiro("--m", 2, 30));
+    const ParametrosMatriz p = normalizaCobertura(lidos);
+    if (p != lidos)
+        std::cerr << "Parâmetros ajustados: v " << p.v << ", k " << p.k << ", t " << p.t << ", m " << p.m
+                  << ".\n";
+    AleatorioPadrao rng = aleatorioDe(op);
+    const QString pasta = pastaDe(op);
+    const std::string nome = nomeArquivoMatriz(p);
+    const std::uint64_t menor = tamanhoGuardado(leInfoMatriz(pasta, nome));
+
+    std::atomic<bool>& parado = paradoGlobal();
+    instalaParar();
+    const ResultadoCobertura r = geraCobertura(p, rng, parado);
+    std::cout << "Tamanho máximo: " << r.tamanhoMaximo << '\n' << "Menor matriz: " << menor << '\n';
+    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome));
+    if (!g.mensagem.empty()) std::cerr << g.mensagem << '\n';
+    imprimeFim(r.bilhetes.size(), g.gravada, nome);
+    return g.mensagem.empty() && !r.parado ? 0 : 1;
+}
+
+int verificar(const std::vector<std::string>& args) {
+    std::vector<std::string> arquivos;
+    const Opcoes op(args, {"--v", "--k", "--t", "--m", "--premios"}, {}, &arquivos);
+    if (arquivos.size() != 1) throw ErroUso{"Informe um único arquivo de matriz."};
+    const ParametrosMatriz p = leParametros(op, 100);
+    const LeituraMatriz l = leLinhasMatriz(linhasDe(arquivos.front()), p.v, p.k);
+    if (l.ignoradas > 0) std::cerr << "Aviso: " << l.ignoradas << " linha(s) ignorada(s).\n";
+    std::atomic<bool>& parado = paradoGlobal();
+    instalaParar();
+    const ConferenciaCobertura c = confereCobertura(l.bilhetes, p, &parado);
+    std::cout << "Conjuntos: " << c.conjuntos << '\n' << "Sem garantia: " << c.curtos << '\n';
+    if (!c.exemplo.empty()) std::cout << "Exemplo: " << c.exemplo << '\n';
+    std::cout << (c.completa ? "Matriz 100% coberta." : "Matriz sem a garantia.") << '\n';
+    imprimeFim(l.bilhetes.size(), false, arquivos.front());
+    return c.completa ? 0 : 1;
+}
+
+} // namespace
+
+// Compacts, generates and checks matrix files in positional form.
+int comandoMatriz(const std::vector<std::string>& args) {
+    if (args.empty()) throw ErroUso{"Informe compactar, cobertura ou verificar."};
+    const std::vector<std::string> resto(args.begin() + 1, args.end());
+    if (args[0] == "compactar") return compactar(resto);
+    if (args[0] == "cobertura") return cobertura(resto);
+    if (args[0] == "verificar") return verificar(resto);
+    throw ErroUso{"Subcomando desconhecido: \"" + args[0] + "\"."};
+}
+
+} // namespace kembra::cli

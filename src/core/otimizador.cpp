@@ -1,0 +1,326 @@
+#include "otimizador.h"
+
+#include "compactador.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace kembra {
+
+namespace {
+
+constexpr std::uint64_t kMaximoConjuntos = 20'000'000;
+
+std::vector<std::vector<int>> padroes(int n, int r) {
+    std::vector<std::vector<int>> s;
+    if (r < 0 || r > n) return s;
+    std::vector<int> idx(static_cast<std::size_t>(r));
+    for (int i = 0; i < r; ++i)
+        idx[static_cast<std::size_t>(i)] = i + 1;
+    do {
+        s.push_back(idx);
+        for (int& i : s.back())
+            --i;
+    } while (r > 0 && proximaCombinacao(idx, n));
+    return s;
+}
+
+std::vector<int> posicoes(Mascara64 m) {
+    std::vector<int> r;
+    while (m) {
+        r.push_back(std::countr_zero(m));
+        m &= m - 1;
+    }
+    return r;
+}
+
+Mascara64 bitAleatorio(Mascara64 m, Aleatorio& rng) {
+    int i = rng.entre(0, std::popcount(m) - 1);
+    while (i-- > 0)
+        m &= m - 1;
+    return m & (~m + 1);
+}
+
+} // namespace
+
+bool otimizadorDisponivel(const ParametrosMatriz& p) {
+    return p.v >= 2 && p.v <= 64 && p.t >= 1 && p.k >= p.t && p.k < p.v && p.m >= p.t && p.m <= p.v &&
+           p.lambda >= 1 && p.lambda < 60000 && binomial64(p.v, p.m) <= kMaximoConjuntos;
+}
+
+CustoCobertura::CustoCobertura(const ParametrosMatriz& p) : p_(p) {
+    const std::uint64_t total = binomial64(p.v, p.m);
+    coberturas_.assign(total, 0);
+    curtos_.resize(total);
+    lugarCurto_.resize(total);
+    for (std::uint32_t r = 0; r < total; ++r) {
+        curtos_[r] = r;
+        lugarCurto_[r] = static_cast<std::int32_t>(r);
+    }
+    custo_ = total * static_cast<std::uint64_t>(p.lambda);
+    binom_.assign(static_cast<std::size_t>(p.v) + 1,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(p.m) + 2, 0));
+    for (int n = 0; n <= p.v; ++n)
+        for (int r = 0; r <= p.m + 1; ++r)
+            binom_[static_cast<std::size_t>(n)][static_cast<std::size_t>(r)] =
+                static_cast<std::uint32_t>(std::min<std::uint64_t>(binomial64(n, r), 0xFFFFFFFFu));
+    padraoA_ = padroes(p.k - 1, p.t - 1);
+    padraoR_ = padroes(p.v - p.k - 1, p.m - p.t);
+}
+
+std::uint32_t CustoCobertura::posto(Mascara64 S) const {
+    // Colex rank: the i-th smallest position c contributes C(c, i + 1).
+    std::uint32_t r = 0;
+    std::size_t i = 1;
+    while (S) {
+        r += binom_[static_cast<std::size_t>(std::countr_zero(S))][i++];
+        S &= S - 1;
+    }
+    return r;
+}
+
+Mascara64 CustoCobertura::conjuntoDoPosto(std::uint32_t r) const {
+    Mascara64 S = 0;
+    int c = p_.v - 1;
+    for (int i = p_.m; i >= 1; --i) {
+        while (binom_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] > r)
+            --c;
+        r -= binom_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
+        S |= Mascara64{1} << c;
+        --c;
+    }
+    return S;
+}
+
+void CustoCobertura::conta(std::uint32_t r, int sinal) {
+    const int lambda = p_.lambda;
+    if (sinal > 0) {
+        const int antes = coberturas_[r]++;
+        if (antes < lambda) --custo_;
+        if (antes + 1 == lambda) {
+            const std::int32_t lugar = lugarCurto_[r];
+            const std::uint32_t ultimo = curtos_.back();
+            curtos_[static_cast<std::size_t>(lugar)] = ultimo;
+            lugarCurto_[ultimo] = lugar;
+            curtos_.pop_back();
+            lugarCurto_[r] = -1;
+        }
+    } else {
+        const int depois = --coberturas_[r];
+        if (depois < lambda) ++custo_;
+        if (depois == lambda - 1) {
+            lugarCurto_[r] = static_cast<std::int32_t>(curtos_.size());
+            curtos_.push_back(r);
+        }
+    }
+}
+
+void CustoCobertura::muda(Mascara64 b, int sinal) {
+    for (const Mascara64 S : conjuntosCobertos(b, p_))
+        conta(posto(S), sinal);
+}
+
+std::uint64_t CustoCobertura::perdaSemBilhete(Mascara64 b) const {
+    std::uint64_t perda = 0;
+    for (const Mascara64 S : conjuntosCobertos(b, p_))
+        if (coberturas_[posto(S)] <= p_.lambda) ++perda;
+    return perda;
+}
+
+Mascara64 CustoCobertura::conjuntoCurto(Aleatorio& rng) const {
+    return conjuntoDoPosto(
+        curtos_[static_cast<std::size_t>(rng.entre(0, static_cast<int>(curtos_.size()) - 1))]);
+}
+
+std::int64_t CustoCobertura::deltaTroca(Mascara64 de, Mascara64 para) {
+    // Only the m-sets meeting the kept k - 1 positions in exactly t - 1 change: those holding the position
+    // that leaves lose this ticket, those holding the one that enters gain it.
+    const Mascara64 x = de & ~para, y = para & ~de;
+    const Mascara64 todos = p_.v == 64 ? ~Mascara64{0} : (Mascara64{1} << p_.v) - 1;
+    const std::vector<int> comum = posicoes(de & ~x), fora = posicoes(todos & ~(de | para));
+    std::vector<Mascara64> A, R;
+    A.reserve(padraoA_.size());
+    for (const auto& pa : padraoA_) {
+        Mascara64 a = 0;
+        for (int i : pa)
+            a |= Mascara64{1} << comum[static_cast<std::size_t>(i)];
+        A.push_back(a);
+    }
+    R.reserve(padraoR_.size());
+    for (const auto& pr : padraoR_) {
+        Mascara64 b = 0;
+        for (int i : pr)
+            b |= Mascara64{1} << fora[static_cast<std::size_t>(i)];
+        R.push_back(b);
+    }
+    perde_.clear();
+    ganha_.clear();
+    std::int64_t delta = 0;
+    for (const Mascara64 a : A)
+        for (const Mascara64 b : R) {
+            const std::uint32_t rp = posto(a | b | x), rg = posto(a | b | y);
+            perde_.push_back(rp);
+            ganha_.push_back(rg);
+            if (coberturas_[rp] <= p_.lambda) ++delta;
+            if (coberturas_[rg] < p_.lambda) --delta;
+        }
+    return delta;
+}
+
+void CustoCobertura::aplicaTroca() {
+    for (const std::uint32_t r : perde_)
+        conta(r, -1);
+    for (const std::uint32_t r : ganha_)
+        conta(r, +1);
+}
+
+namespace {
+
+// The best covering of all chains, offered by each as it finds one.
+struct Melhor {
+    std::mutex trava;
+    ResultadoOtimizador r;
+    bool cobre = false;
+    std::chrono::steady_clock::time_point inicio;
+    const std::function<void(const std::vector<Mascara64>&)>* aoMelhorar = nullptr;
+
+    void oferece(const std::vector<Mascara64>& l) {
+        const std::lock_guard<std::mutex> g(trava);
+        if (cobre && l.size() >= r.melhor.size()) return;
+        r.melhor = l;
+        cobre = true;
+        r.segundosAteMelhor =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (*aoMelhorar) (*aoMelhorar)(r.melhor);
+    }
+};
+
+// One annealing chain: exchanges until the cost is 0, then one ticket less, until stopped.
+std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
+                     const std::atomic<bool>& parado, Melhor& melhor) {
+    CustoCobertura custo(p);
+    std::vector<Mascara64> blocos = inicial;
+    for (const Mascara64 b : blocos)
+        custo.adiciona(b);
+
+    // Cooling from T0 to Tmin, then reheating; each reduction starts hot again.
+    // The temperature follows the size of a typical uphill exchange, which grows with the sets an exchange
+    // touches: a fixed scale freezes large designs and boils small ones.
+    const Mascara64 todos = p.v == 64 ? ~Mascara64{0} : (Mascara64{1} << p.v) - 1;
+    double subida = 0;
+    int subidas = 0;
+    for (int amostra = 0; amostra < 400; ++amostra) {
+        const std::size_t i = static_cast<std::size_t>(rng.entre(0, static_cast<int>(blocos.size()) - 1));
+        const Mascara64 B = blocos[i];
+        const Mascara64 novo = (B & ~bitAleatorio(B, rng)) | bitAleatorio(todos & ~B, rng);
+        const std::int64_t d = custo.deltaTroca(B, novo);
+        if (d > 0) {
+            subida += static_cast<double>(d);
+            ++subidas;
+        }
+    }
+    const double escala = subidas > 0 ? subida / subidas : 1.0;
+    const double kT0 = 0.3 * escala, kTmin = 0.03 * escala;
+    constexpr double kResfria = 0.999;
+    const std::uint64_t porTemperatura = std::max<std::uint64_t>(50, blocos.size() * 2);
+    double T = kT0;
+    std::array<double, 64> aceita{};
+    const auto tabela = [&] {
+        for (std::size_t d = 0; d < aceita.size(); ++d)
+            aceita[d] = std::exp(-static_cast<double>(d) / T);
+    };
+    tabela();
+    std::uint64_t passos = 0;
+    std::vector<std::uint32_t> candidatos;
+
+    while (!parado.load(std::memory_order_relaxed)) {
+        if (custo.custo() == 0) {
+            melhor.oferece(blocos);
+            if (blocos.size() <= 1) break;
+            // Drop the ticket whose absence leaves the fewest sets short.
+            std::size_t pior = 0;
+            std::uint64_t menor = UINT64_MAX;
+            for (std::size_t i = 0; i < blocos.size(); ++i) {
+                const std::uint64_t perda = custo.perdaSemBilhete(blocos[i]);
+                if (perda < menor || (perda == menor && rng.entre(0, 1) == 0)) {
+                    menor = perda;
+                    pior = i;
+                }
+            }
+            custo.remove(blocos[pior]);
+            blocos[pior] = blocos.back();
+            blocos.pop_back();
+            T = kT0;
+            tabela();
+            continue;
+        }
+        const Mascara64 S = custo.conjuntoCurto(rng);
+        // A ticket one exchange away from covering S, when there is one.
+        candidatos.clear();
+        for (std::uint32_t i = 0; i < blocos.size(); ++i)
+            if (acertos(blocos[i], S) == p.t - 1) candidatos.push_back(i);
+        const bool livre = candidatos.empty();
+        const std::size_t i =
+            livre
+                ? static_cast<std::size_t>(rng.entre(0, static_cast<int>(blocos.size()) - 1))
+                : candidatos[static_cast<std::size_t>(rng.entre(0, static_cast<int>(candidatos.size()) - 1))];
+        const Mascara64 B = blocos[i];
+        const Mascara64 sai = livre ? B : B & ~S, entra = livre ? todos & ~B : S & ~B;
+        if (sai == 0 || entra == 0) continue;
+        const Mascara64 novo = (B & ~bitAleatorio(sai, rng)) | bitAleatorio(entra, rng);
+        const std::int64_t delta = custo.deltaTroca(B, novo);
+        bool aceito = delta <= 0;
+        if (!aceito) {
+            const double limiar = static_cast<std::size_t>(delta) < aceita.size()
+                                      ? aceita[static_cast<std::size_t>(delta)]
+                                      : std::exp(-static_cast<double>(delta) / T);
+            aceito = rng.entre(0, (1 << 30) - 1) < static_cast<int>(limiar * (1 << 30));
+        }
+        if (aceito) {
+            custo.aplicaTroca();
+            blocos[i] = novo;
+        }
+        if (++passos % porTemperatura == 0) {
+            T = T * kResfria < kTmin ? kT0 : T * kResfria;
+            tabela();
+        }
+    }
+    return passos;
+}
+
+} // namespace
+
+ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p,
+                                     Aleatorio& rng, const std::atomic<bool>& parado,
+                                     const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar,
+                                     unsigned threads) {
+    Melhor melhor;
+    melhor.inicio = std::chrono::steady_clock::now();
+    melhor.aoMelhorar = &aoMelhorar;
+    melhor.r.melhor = inicial;
+    if (!otimizadorDisponivel(p) || inicial.size() < 2 || inicial.size() > 60000) return melhor.r;
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    // Independent chains, one per core, each from its own seed drawn here so a run can be repeated.
+    std::vector<std::unique_ptr<AleatorioPadrao>> sementes;
+    for (unsigned i = 1; i < threads; ++i)
+        sementes.push_back(
+            std::make_unique<AleatorioPadrao>(static_cast<std::uint64_t>(rng.entre(0, INT32_MAX))));
+    std::atomic<std::uint64_t> passos{0};
+    std::vector<std::thread> ts;
+    for (auto& s : sementes)
+        ts.emplace_back([&, r = s.get()] { passos += cadeia(inicial, p, *r, parado, melhor); });
+    passos += cadeia(inicial, p, rng, parado, melhor);
+    for (auto& t : ts)
+        t.join();
+    melhor.r.passos = passos;
+    if (!melhor.cobre) melhor.r.melhor = inicial;
+    return melhor.r;
+}
+
+} // namespace kembra

@@ -1,0 +1,34 @@
+// The statistics charts, built the same way for the window and for image files.
+#pragma once
+
+#include "core/estatisticas.h"
+
+#include <QString>
+
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QXYSeries;
+QT_END_NAMESPACE
+
+namespace kembra {
+
+enum class TipoGrafico { Frequencia, Atraso, Somas, Csn };
+
+// Points shown at once on the CSN chart; the rest is reached by dragging.
+inline constexpr int kPontosPorPaginaCsn = 100;
+
+// A new chart (the caller owns it) with the axis titles and series kind of its statistic: red points,
+// the CSN in blue on its last page.
+QChart* montaGrafico(TipoGrafico tipo, const std::vector<PontoGrafico>& pontos);
+// The chart's single series.
+QXYSeries* serieDoGrafico(QChart* grafico);
+// The label of the point nearest to x, for tooltips; empty when there is none.
+QString rotuloDoPonto(const std::vector<PontoGrafico>& pontos, double x);
+
+// Draws the chart into a ".png" or ".svg" file (by the name's ending); false when it cannot be written.
+// Needs a QApplication.
+bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura = 1200, int altura = 700);
+
+} // namespace kembra

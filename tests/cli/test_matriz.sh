@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# kembra-cli matriz: compaction, generation and the independent check, on files as they are stored.
+set -u
+CLI="$1"
+falhas=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+campo() { sed -n "s/^$1: //p" "$tmp/o"; }
+
+# k = t = m: every 3-set of 8, written; the same size again is not written.
+"$CLI" matriz compactar --v 8 --k 3 --t 3 --m 3 --pasta "$tmp/m" --segundos 5 >"$tmp/o" || falha "trivial: status"
+[ "$(campo Bilhetes)" = 56 ] || falha "trivial: 56 bilhetes"
+[ "$(campo Gravada)" = sim ] || falha "trivial: gravada"
+[ "$(head -1 "$tmp/m/Matriz_8_3_3_3.txt" | tr -d '\r')" = "56 Gerado pelo KEMBRA" ] || falha "trivial: cabeçalho"
+"$CLI" matriz compactar --v 8 --k 3 --t 3 --m 3 --pasta "$tmp/m" --segundos 5 >"$tmp/o"
+grep -qx 'Arquivo NÃO foi gravado!' "$tmp/o" || falha "trivial: igual não grava"
+
+# A compacted matrix passes the check; without one line it fails with status 1.
+"$CLI" matriz compactar --v 10 --k 5 --t 3 --m 5 --pasta "$tmp/m" --segundos 1 --semente 3 >"$tmp/o" || falha "compactar: status"
+arq="$tmp/m/Matriz_10_5_3_5.txt"
+[ "$(campo Gravada)" = sim ] || falha "compactar: gravada"
+[ "$(campo Arquivo)" = Matriz_10_5_3_5.txt ] || falha "compactar: nome"
+"$CLI" matriz verificar "$arq" --v 10 --k 5 --t 3 --m 5 >"$tmp/o" || falha "verificar: coberta"
+grep -qx 'Matriz 100% coberta.' "$tmp/o" || falha "verificar: texto"
+sed '2d' "$arq" >"$tmp/falta.txt"
+"$CLI" matriz verificar "$tmp/falta.txt" --v 10 --k 5 --t 3 --m 5 >"$tmp/o"
+[ $? -eq 1 ] || falha "verificar: falta um bilhete, status"
+[ "$(campo 'Sem garantia')" -gt 0 ] || falha "verificar: conjuntos curtos"
+
+# A stored matrix lacking coverings is completed and written although larger.
+printf '1 Alguém\r\n01 02 03 04 05\r\nlixo\r\n' >"$tmp/m/Matriz_10_5_3_5.txt"
+"$CLI" matriz compactar --v 10 --k 5 --t 3 --m 5 --pasta "$tmp/m" --segundos 1 >"$tmp/o" 2>"$tmp/e"
+[ "$(campo Gravada)" = sim ] || falha "incompleta: gravada"
+grep -q '1 linha(s) da matriz ignorada' "$tmp/e" || falha "incompleta: linha ruim avisada"
+"$CLI" matriz verificar "$arq" --v 10 --k 5 --t 3 --m 5 >/dev/null || falha "incompleta: coberta depois"
+
+# --nao-gravar and the intensive search.
+"$CLI" matriz compactar --v 12 --k 6 --t 4 --m 6 --pasta "$tmp/m" --segundos 2 --intensiva --nao-gravar --semente 2 >"$tmp/o"
+[ "$(campo Gravada)" = não ] || falha "não gravar"
+[ ! -e "$tmp/m/Matriz_12_6_4_6.txt" ] || falha "não gravar: arquivo criado"
+[ "$(campo Bilhetes)" -le 7 ] || falha "intensiva: 12/6/4/6 em até 7 bilhetes"
+
+# Generator: parameters normalised, file written and covered; a second run not smaller is not written.
+"$CLI" matriz cobertura --v 15 --k 15 --t 4 --m 7 --pasta "$tmp/m" --semente 1 >"$tmp/o" 2>"$tmp/e"
+grep -q 'v 15, k 14, t 4, m 15' "$tmp/e" || falha "cobertura: normalização"
+"$CLI" matriz cobertura --v 15 --k 6 --t 4 --m 7 --pasta "$tmp/m" --semente 1 >"$tmp/o" || falha "cobertura: status"
+[ "$(campo Gravada)" = sim ] || falha "cobertura: gravada"
+"$CLI" matriz verificar "$tmp/m/Matriz_15_6_4_7.txt" --v 15 --k 6 --t 4 --m 7 >/dev/null || falha "cobertura: coberta"
+"$CLI" matriz cobertura --v 15 --k 6 --t 4 --m 7 --pasta "$tmp/m" --semente 1 >"$tmp/o"
+[ "$(campo Gravada)" = não ] || falha "cobertura: mesmo tamanho não grava"
+
+# Bad arguments.
+for r in "matriz" "matriz girar" "matriz compactar --v 12 --k 6 --t 4" "matriz compactar --v 61 --k 6 --t 4 --m 6" \
+  "matriz verificar --v 12 --k 6 --t 4 --m 6"; do
+  # shellcheck disable=SC2086
+  "$CLI" $r >/dev/null 2>"$tmp/e"
+  [ $? -eq 2 ] || falha "'$r': status"
+done
+
+[ $falhas -eq 0 ] && echo "OK" || exit 1

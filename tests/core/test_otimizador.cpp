@@ -1,0 +1,112 @@
+#include "core/compactador.h"
+#include "core/otimizador.h"
+
+#include <gtest/gtest.h>
+
+using namespace kembra;
+
+namespace {
+
+std::vector<Mascara> largas(const std::vector<Mascara64>& l) {
+    std::vector<Mascara> r;
+    for (auto b : l)
+        r.push_back(mascara128(b));
+    return r;
+}
+
+// The cost counted from scratch: coverings missing over all m-sets.
+std::uint64_t custoContado(const std::vector<Mascara64>& lista, const ParametrosMatriz& p) {
+    std::vector<int> S(static_cast<std::size_t>(p.m));
+    for (int i = 0; i < p.m; ++i)
+        S[static_cast<std::size_t>(i)] = i + 1;
+    std::uint64_t custo = 0;
+    do {
+        const Mascara64 s = mascaraDasPosicoes<Mascara64>(S);
+        int conta = 0;
+        for (auto b : lista)
+            conta += acertos(s, b) >= p.t;
+        custo += static_cast<std::uint64_t>(std::max(0, p.lambda - conta));
+    } while (proximaCombinacao(S, p.v));
+    return custo;
+}
+
+TEST(Otimizador, CustoIncrementalIgualAoContado) {
+    for (const ParametrosMatriz p : {ParametrosMatriz{10, 5, 3, 5, 1}, ParametrosMatriz{11, 4, 3, 5, 2},
+                                     ParametrosMatriz{9, 4, 2, 2, 1}}) {
+        AleatorioPadrao rng(9);
+        CustoCobertura custo(p);
+        std::vector<Mascara64> lista;
+        for (int i = 0; i < 12; ++i) {
+            lista.push_back(mascara64(bilheteAleatorio(p.v, p.k, rng)));
+            custo.adiciona(lista.back());
+        }
+        ASSERT_EQ(custo.custo(), custoContado(lista, p));
+        for (int passo = 0; passo < 300; ++passo) {
+            const auto i = static_cast<std::size_t>(rng.entre(0, 11));
+            const Mascara64 B = lista[i];
+            int sai = rng.entre(1, p.v), entra = rng.entre(1, p.v);
+            if (!((B >> (sai - 1)) & 1u) || ((B >> (entra - 1)) & 1u)) continue;
+            const Mascara64 novo = (B & ~(Mascara64{1} << (sai - 1))) | (Mascara64{1} << (entra - 1));
+            std::vector<Mascara64> depois = lista;
+            depois[i] = novo;
+            const std::uint64_t antes = custo.custo();
+            const std::int64_t delta = custo.deltaTroca(B, novo);
+            EXPECT_EQ(static_cast<std::int64_t>(custoContado(depois, p)) - static_cast<std::int64_t>(antes),
+                      delta);
+            if (passo % 3 != 0) {
+                custo.aplicaTroca();
+                lista = depois;
+                ASSERT_EQ(custo.custo(), custoContado(lista, p)) << "passo " << passo;
+            }
+        }
+        custo.remove(lista.back());
+        lista.pop_back();
+        EXPECT_EQ(custo.custo(), custoContado(lista, p));
+    }
+}
+
+TEST(Otimizador, AchaOMelhorConhecidoDeUmDesenhoPequeno) {
+    // Twelve numbers, tickets of six, four hits when six are drawn: six tickets are known to be enough.
+    const ParametrosMatriz p{12, 6, 4, 6, 1};
+    // One chain from a fixed seed: the same exchanges every run, whatever the load of the machine.
+    AleatorioPadrao rng(2);
+    std::atomic<bool> parado{false};
+    std::vector<Mascara64> inicial;
+    completagarantia(inicial, p, rng, parado);
+    std::size_t melhorias = 0;
+    std::thread relogio([&] {
+        for (int i = 0; i < 100 && !parado; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        parado = true;
+    });
+    const auto r = otimizaCobertura(
+        inicial, p, rng, parado,
+        [&](const std::vector<Mascara64>& l) {
+            ++melhorias;
+            EXPECT_TRUE(confereCobertura(largas(l), p).completa);
+            if (l.size() <= 6) parado = true;
+        },
+        1);
+    relogio.join();
+    EXPECT_EQ(r.melhor.size(), 6u);
+    EXPECT_GT(melhorias, 0u);
+    EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
+}
+
+TEST(Otimizador, LambdaDoisContinuaGarantido) {
+    const ParametrosMatriz p{9, 4, 3, 4, 2};
+    AleatorioPadrao rng(6);
+    std::atomic<bool> parado{false};
+    std::vector<Mascara64> inicial;
+    completagarantia(inicial, p, rng, parado);
+    std::thread relogio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        parado = true;
+    });
+    const auto r = otimizaCobertura(inicial, p, rng, parado);
+    relogio.join();
+    EXPECT_LT(r.melhor.size(), inicial.size());
+    EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
+}
+
+} // namespace

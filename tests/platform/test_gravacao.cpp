@@ -1,0 +1,171 @@
+// The atomic writer against real failures: a file size limit (as a full disk), missing folders, links.
+#include "platform/gravacao.h"
+#include "platform/texto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "../support/limite_arquivo.h"
+
+using namespace kembra;
+
+namespace {
+
+QByteArray conteudo(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+void escreve(const QString& caminho, const QByteArray& dados) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+}
+
+QStringList arquivosDe(const QString& pasta) {
+    return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+class Gravacao : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString caminho(const char* nome) const { return dir.filePath(QString::fromLatin1(nome)); }
+};
+
+TEST_F(Gravacao, SubstituiOArquivoEMantemAsPermissoes) {
+    const QString a = caminho("a.txt");
+    escreve(a, "antigo");
+    QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QString erro;
+    ASSERT_TRUE(gravaArquivo(a, "novo conteúdo", &erro)) << erro.toStdString();
+    EXPECT_EQ(conteudo(a), QByteArray("novo conteúdo"));
+    // User bits mirror the owner bits for the current user; owner, group and others are what count.
+    EXPECT_EQ(QFile::permissions(a) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(arquivosDe(dir.path()), QStringList{QStringLiteral("a.txt")});
+}
+
+TEST_F(Gravacao, FalhaPorLimiteMantemOAntigoSemSobras) {
+    // Small: everything goes out in the final flush. Large: a write in the middle fails.
+    for (const qsizetype tamanho : {qsizetype(3000), qsizetype(300 * 1024)}) {
+        SCOPED_TRACE(tamanho);
+        const QString a = caminho("f.txt");
+        escreve(a, "antigo");
+        GravacaoAtomica g(a);
+        bool ok = false;
+        {
+            const teste::LimiteArquivo limite(1024);
+            ok = g.abre();
+            for (qsizetype i = 0; ok && i < tamanho / 100; ++i)
+                ok = g.grava(QByteArray(100, 'x'));
+            ok = ok && g.confirma();
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(g.falhou());
+        EXPECT_FALSE(g.erro().isEmpty());
+        EXPECT_EQ(conteudo(a), QByteArray("antigo"));
+        EXPECT_EQ(arquivosDe(dir.path()), QStringList{QStringLiteral("f.txt")});
+    }
+}
+
+TEST_F(Gravacao, TextoQueNaoCabeNaoApagaOArquivo) {
+    const QString a = caminho("fech.txt");
+    escreve(a, "01 02 03\r\n");
+    QStringList linhas;
+    for (int i = 0; i < 210; ++i)
+        linhas << QStringLiteral("01 02 03 04 05 06");
+    QString erro;
+    {
+        const teste::LimiteArquivo limite(1024);
+        EXPECT_FALSE(gravaArquivoTexto(a, linhas, &erro));
+    }
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(conteudo(a), QByteArray("01 02 03\r\n"));
+    EXPECT_EQ(arquivosDe(dir.path()), QStringList{QStringLiteral("fech.txt")});
+}
+
+TEST_F(Gravacao, DestinosImpossiveis) {
+    QDir(dir.path()).mkdir(QStringLiteral("pasta"));
+    for (const char* nome : {"nao/existe.txt", "pasta", ""}) {
+        SCOPED_TRACE(nome);
+        QString erro;
+        EXPECT_FALSE(gravaArquivo(*nome ? caminho(nome) : QString(), "x", &erro));
+        EXPECT_FALSE(erro.isEmpty());
+    }
+    EXPECT_TRUE(arquivosDe(dir.path()).isEmpty());
+}
+
+TEST_F(Gravacao, CancelarOuDesistirNaoDeixaNada) {
+    const QString a = caminho("c.txt");
+    escreve(a, "antigo");
+    {
+        GravacaoAtomica g(a);
+        ASSERT_TRUE(g.abre());
+        ASSERT_TRUE(g.grava("parcial"));
+        ASSERT_TRUE(g.termina());
+        g.cancela();
+        EXPECT_FALSE(g.confirma());
+    }
+    {
+        GravacaoAtomica g(caminho("d.txt"));
+        ASSERT_TRUE(g.abre());
+        ASSERT_TRUE(g.grava("sem confirmar"));
+    }
+    EXPECT_EQ(conteudo(a), QByteArray("antigo"));
+    EXPECT_EQ(arquivosDe(dir.path()), QStringList{QStringLiteral("c.txt")});
+}
+
+TEST_F(Gravacao, LigacaoSimbolicaContinuaLigacao) {
+    const QString alvo = caminho("alvo.txt");
+    const QString link = caminho("link.txt");
+    escreve(alvo, "antigo");
+    ASSERT_TRUE(QFile::link(alvo, link));
+    ASSERT_TRUE(gravaArquivo(link, "novo"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(conteudo(alvo), QByteArray("novo"));
+}
+
+TEST(Texto, LinhasDosBytes) {
+    struct Caso {
+        QByteArray bytes;
+        bool texto;
+        QStringList linhas;
+    };
+    const QStringList tres = {QStringLiteral("01 02"), QStringLiteral("03"), QStringLiteral("04")};
+    const std::vector<Caso> casos = {
+        {"01 02\r03\r04\r", true, tres},
+        {"01 02\n03\n04", true, tres},
+        {"01 02\r\n03\r\n04\r\n", true, tres},
+        {"\xEF\xBB\xBF"
+         "01 02\n03\n04\n",
+         true, tres},
+        {QByteArray("\xFF\xFE"
+                    "0\0001\0 \0"
+                    "0\0002\0\r\0\n\0"
+                    "0\0003\0\n\0"
+                    "0\0004\0",
+                    26),
+         true, tres},
+        {QByteArray("01 02\0\n", 7), false, {}},
+        {QByteArray("\x7F"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10),
+         false,
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        QStringList linhas;
+        QString erro;
+        EXPECT_EQ(linhasDosBytes(c.bytes, linhas, &erro), c.texto);
+        if (c.texto)
+            EXPECT_EQ(linhas, c.linhas);
+        else
+            EXPECT_EQ(erro, QString::fromUtf8(kNaoETexto));
+    }
+}
+
+} // namespace
