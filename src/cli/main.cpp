@@ -47,7 +47,7 @@ const char* const kUso =
     "        o CSN da combinação, a combinação do CSN, ou um CSN sorteado e sua combinação\n"
     "  equalizar --numeros \"NN ...\" --por-bilhete K (--repeticoes R | --individuais \"R1 R2 ...\")\n"
     "        [--semente S]\n"
-    "  padroes filtros --jogo CODIGO --numeros \"NN ...\" [--padroes ARQUIVO]\n"
+    "  padroes filtros --jogo CODIGO (--concurso N | --numeros \"NN ...\") [--padroes ARQUIVO]\n"
     "        as linhas .kbf \"Manter\" que o resultado cria, uma por padrão\n"
     "  loteca gerar --selecao \"X00 XX0 XXX ...\" [--duplos D] [--triplos T] --garantia G\n"
     "        [--filtro F.loteca] [--semente S]\n"
