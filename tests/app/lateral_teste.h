@@ -4,6 +4,7 @@
 #include "../support/servidor_http.h"
 #include "app/dialogos.h"
 #include "app/janelas/janelalateral.h"
+#include "app/janelas/previavolantes.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -90,6 +91,59 @@ protected:
     template <typename T> T* c(const char* nome) { return controle<T>(*j, nome); }
     QStringList memo(const char* nome) { return linhasDoPainel(*j, nome); }
 };
+
+// Takes the slips of every print preview instead of showing it.
+class CapturaPrevia {
+public:
+    int previas = 0;
+    std::string modelo;
+    std::vector<TFolhaVolante> folhas;
+    CapturaPrevia() {
+        observaPrevias([this](const PreviaVolantes& p) {
+            ++previas;
+            modelo = p.impressao().modelo->relatorio;
+            folhas = p.impressao().folhas;
+        });
+    }
+    ~CapturaPrevia() { observaPrevias({}); }
+    CapturaPrevia(const CapturaPrevia&) = delete;
+    CapturaPrevia& operator=(const CapturaPrevia&) = delete;
+
+    // The values filled in a field of slip `k`, in the model's order, separated by blanks.
+    QString valores(std::size_t k, std::string_view campo) const {
+        QStringList v;
+        for (const auto& c : folhas.at(k).celulas)
+            if (c.campo == campo) v << QString::fromStdString(c.valor);
+        return v.join(QLatin1Char(' '));
+    }
+    QString texto(std::size_t k, std::string_view nome) const {
+        const auto* t = folhas.at(k).texto(nome);
+        return t ? QString::fromStdString(t->texto) : QString();
+    }
+};
+
+// Presses "Imprimir" and returns the messages it showed.
+inline QStringList imprimeEMensagens(QObject& janela) {
+    dialogos::limpaMostradas();
+    QTest::mouseClick(controle<QPushButton>(janela, "sButton8"), Qt::LeftButton);
+    return dialogos::mostradas();
+}
+
+// Starts a generation, asks to print while it runs, then stops it: the messages of the print, or a failure
+// text when the generation did not run or did not stop. No preview may open.
+inline QStringList imprimeDuranteAGeracao(JanelaLateral& j, const char* gerar, const char* parar) {
+    QSignalSpy fim(&j, &JanelaLateral::geracaoTerminada);
+    QTest::mouseClick(controle<QPushButton>(j, gerar), Qt::LeftButton);
+    if (!j.gerando()) return {QStringLiteral("sem geração")};
+    CapturaPrevia previa;
+    dialogos::limpaMostradas();
+    j.imprime();
+    QStringList m = dialogos::mostradas();
+    if (previa.previas) m << QStringLiteral("prévia aberta");
+    QTest::mouseClick(controle<QPushButton>(j, parar), Qt::LeftButton);
+    if (!fim.wait(20000)) m << QStringLiteral("não parou");
+    return m;
+}
 
 inline QByteArray dadosTeste(const char* nome) {
     QFile f(QStringLiteral(KEMBRA_TEST_DATA "/") + QLatin1StringView(nome));

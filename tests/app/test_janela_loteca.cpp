@@ -110,6 +110,9 @@ private Q_SLOTS:
         QVERIFY(!c<QToolButton>("sSpeedButton1")->isEnabled());
         QVERIFY(!j->close());
         QVERIFY(algumaMensagemCom(QStringLiteral("Aplicativo processando, aperte Parar antes de fechar.")));
+        CapturaPrevia previa;
+        QCOMPARE(imprimeEMensagens(*j), QStringList{QStringLiteral("Aperte PARAR para poder imprimir.")});
+        QCOMPARE(previa.previas, 0);
         QTRY_VERIFY_WITH_TIMEOUT(c<QLabel>("Label1")->text() != QStringLiteral("0"), 20000);
         QTest::mouseClick(c<QPushButton>("sButton1"), Qt::LeftButton);
         QVERIFY(fim.wait(20000));
@@ -345,7 +348,34 @@ private Q_SLOTS:
         QCOMPARE(c<QLineEdit>("EditTime28")->text(), QStringLiteral("TIME-28"));
     }
 
-    void semImpressaoAteHaverVolantes() { QVERIFY(c<QPushButton>("sButton8")->isHidden()); }
+    void imprimeNoVolante() {
+        CapturaPrevia previa;
+        QCOMPARE(imprimeEMensagens(*j),
+                 QStringList{QStringLiteral("Não há combinações disponíveis para a impressão.")});
+        QCOMPARE(previa.previas, 0);
+
+        c<QPlainTextEdit>("Memo1")->setPlainText(
+            QStringLiteral("0X0 00X 00X 0X0 X00 0X0 00X 00X 00X X0X X00 X00 X00 00X\n"
+                           "XXX 00X 00X 0X0 X00 XX0 00X 00X 00X XXX X00 X00 X00 0XX"));
+        c<QLineEdit>("Edit12")->setText(QStringLiteral("Bolão da Firma"));
+        QVERIFY(imprimeEMensagens(*j).isEmpty());
+        QCOMPARE(previa.previas, 1);
+        QCOMPARE(previa.modelo, std::string("RelLoteca"));
+        QCOMPARE(previa.folhas.size(), std::size_t(2));
+        const struct {
+            std::size_t volante;
+            const char* jogo;
+            const char* celulas;
+        } casos[] = {
+            {0, "jogo-01", "2"},         {0, "jogo-02", "3"},
+            {0, "jogo-10", "1 3 duplo"}, {1, "jogo-01", "1 2 3 triplo"},
+            {1, "jogo-06", "1 2 duplo"}, {1, "jogo-14", "2 3 duplo"},
+        };
+        for (const auto& k : casos)
+            QCOMPARE(previa.valores(k.volante, k.jogo), QString::fromUtf8(k.celulas));
+        QCOMPARE(previa.texto(1, "identificacao"), QStringLiteral("Bolão da Firma"));
+        QCOMPARE(memo("Memo1").size(), 2); // the closure stays as it was
+    }
 };
 
 QTEST_MAIN(TesteLoteca)

@@ -4,6 +4,7 @@
 #include "platform/texto.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -123,7 +124,40 @@ private Q_SLOTS:
         QVERIFY(algumaMensagemCom(QStringLiteral(
             "19 colunas em cada linha. \n\nExemplo de um arquivo do KEMBRA:\n+x+ 1x0 +x2 0x0 3x2")));
         QCOMPARE(c<QLabel>("LabelDuplos")->text(), QStringLiteral("0"));
-        QVERIFY(c<QPushButton>("sButton8")->isHidden());
+    }
+
+    void imprimeNoVolante() {
+        CapturaPrevia previa;
+        QCOMPARE(imprimeEMensagens(*j),
+                 QStringList{QStringLiteral("Não há combinações disponíveis para a impressão.")});
+        c<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("1x0 2x2 0x+ 3x1 +x0\n0x0 0x0 0x0 0x0 0x0"));
+        c<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        c<QLineEdit>("Edit12")->setText(QStringLiteral("Turma do Gol"));
+        QVERIFY(imprimeEMensagens(*j).isEmpty());
+        QCOMPARE(previa.previas, 1);
+        QCOMPARE(previa.modelo, std::string("RelLotogol"));
+        QCOMPARE(previa.folhas.size(), std::size_t(2));
+        const char placares[] = "10220+31+0";
+        for (int n = 0; n < 10; ++n)
+            QCOMPARE(previa.valores(
+                         0, qPrintable(QStringLiteral("placar-%1").arg(n + 1, 2, 10, QLatin1Char('0')))),
+                     QString(QLatin1Char(placares[n])));
+        QCOMPARE(previa.valores(1, "placar-10"), QStringLiteral("0"));
+        QCOMPARE(previa.valores(0, "valor"), QStringLiteral("R$ 2,00"));
+        QCOMPARE(previa.texto(0, "identificacao"), QStringLiteral("Turma do Gol"));
+
+        // A bet value the slip does not have prints as the first one.
+        c<QComboBox>("ComboBox2")->setEditText(QStringLiteral("R$ 7,00"));
+        QVERIFY(imprimeEMensagens(*j).isEmpty());
+        QCOMPARE(previa.valores(1, "valor"), QStringLiteral("R$ 0,50"));
+        QCOMPARE(c<QComboBox>("ComboBox2")->currentText(), QStringLiteral("R$ 0,50"));
+    }
+
+    void naoImprimeDuranteAGeracao() {
+        marca(QStringLiteral("0123+ 0123+ 0123+ 0123+ 0123+ 0123+ 0123+ 0123+ 0123+ 0123+"));
+        digita(*j, "Edit11", QStringLiteral("4"));
+        QCOMPARE(imprimeDuranteAGeracao(*j, "sButton1", "sButton2"),
+                 QStringList{QStringLiteral("Aperte PARAR para poder imprimir.")});
     }
 
     void simulacaoComSortearCompletar() {

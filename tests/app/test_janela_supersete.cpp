@@ -4,6 +4,7 @@
 #include "platform/texto.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -29,6 +30,13 @@ private:
                     ->click();
     }
     bool geraEEspera() { return teste::geraEEspera(*j, "sButton1"); }
+
+    static QString avisoImpressao() {
+        return QStringLiteral(
+            "Impressão em ajuste ainda, não foi validado nas lotéricas. Este módulo da Super "
+            "Sete está em desenvolvimento. Não relate erros ou necessidade de ajustes sobre "
+            "esta impressão para o desenvolvedor.");
+    }
 
 private Q_SLOTS:
     void init() { abre(5); }
@@ -157,7 +165,49 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QCOMPARE(c<QLineEdit>("MaskEdit2")->text(),
                  QStringLiteral("06 11 22 34 43 60 65")); // first digit of each cell
-        QVERIFY(c<QPushButton>("sButton8")->isHidden());
+    }
+
+    void imprimeNoVolante() {
+        CapturaPrevia previa;
+        QCOMPARE(imprimeEMensagens(*j),
+                 QStringList{QStringLiteral("Não há combinações disponíveis para a impressão.")});
+        QCOMPARE(previa.previas, 0);
+
+        c<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("135 0xx 1xx 3xx 29x 9xx 4xx"));
+        c<QComboBox>("sComboBox1")->setCurrentIndex(2);
+        c<QLineEdit>("Edit12")->setText(QStringLiteral("Grupo Sete"));
+        QCOMPARE(imprimeEMensagens(*j), QStringList{avisoImpressao()});
+        QCOMPARE(previa.previas, 1);
+        QCOMPARE(previa.modelo, std::string("RelSuperSete2020"));
+        QCOMPARE(previa.folhas.size(), std::size_t(1));
+        const struct {
+            const char* campo;
+            const char* celulas;
+        } casos[] = {
+            {"coluna-1", "1 3 5"}, {"coluna-2", "0"},   {"coluna-5", "2 9"}, {"coluna-7", "4"},
+            {"quantidade", "7"},   {"teimosinha", "6"}, {"dezena", ""},      {"unidade", ""},
+        };
+        for (const auto& k : casos)
+            QCOMPARE(previa.valores(0, k.campo), QString::fromUtf8(k.celulas));
+        QCOMPARE(previa.texto(0, "identificacao"), QStringLiteral("Grupo Sete"));
+
+        // The pool brings the Teimosinha back to one and prints its shares.
+        c<QCheckBox>("sCheckBox75")->setChecked(true);
+        QCOMPARE(c<QComboBox>("sComboBox1")->currentText(), QStringLiteral("1"));
+        QVERIFY(!c<QComboBox>("sComboBox1")->isEnabled());
+        c<QSpinBox>("sSpinEdit1")->setValue(12);
+        QCOMPARE(imprimeEMensagens(*j), QStringList{avisoImpressao()});
+        QVERIFY(previa.valores(0, "teimosinha").isEmpty());
+        QCOMPARE(previa.valores(0, "dezena"), QStringLiteral("1"));
+        QCOMPARE(previa.valores(0, "unidade"), QStringLiteral("2"));
+        QCOMPARE(previa.texto(0, "titulo"), QStringLiteral("Bolão Super Sete (12 Cotas)"));
+    }
+
+    void naoImprimeDuranteAGeracao() {
+        marca(QStringLiteral("0123456789 0123456789 0123456789 0123456789 0123456789 0123456789 0123456789"));
+        digita(*j, "Edit11", QStringLiteral("5"));
+        QCOMPARE(imprimeDuranteAGeracao(*j, "sButton1", "sButton2"),
+                 QStringList{QStringLiteral("Aperte PARAR para poder imprimir.")});
     }
 };
 

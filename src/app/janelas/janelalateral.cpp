@@ -2,6 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
+#include "app/janelas/previavolantes.h"
 #include "app/trabalho.h"
 #include "platform/downloader.h"
 #include "platform/texto.h"
@@ -117,6 +118,7 @@ void JanelaLateral::criaComuns() {
         if (QListWidgetItem* e = entradas_->item(i)) e->setCheckState(item->checkState());
     });
     nomeFiltro_ = campoTexto("sEdit1");
+    identificacao_ = campoTexto("Edit12");
     if (config_.nomeMaiusculo)
         connect(nomeFiltro_, &QLineEdit::editingFinished, this,
                 [this] { nomeFiltro_->setText(nomeFiltro_->text().toUpper()); });
@@ -428,6 +430,26 @@ void JanelaLateral::abreFechamento() {
     defineLinhas(paraQt(*lidas));
 }
 
+void JanelaLateral::imprime() {
+    if (gerando_) {
+        dialogos::mensagem(this, QStringLiteral("Aperte PARAR para poder imprimir."));
+        return;
+    }
+    std::vector<std::string> linhas;
+    for (const auto& b : bilhetes())
+        linhas.push_back(textoBilhete(b));
+    if (linhas.empty()) {
+        dialogos::mensagem(this, QStringLiteral("Não há combinações disponíveis para a impressão."));
+        return;
+    }
+    const TVolante* modelo = volantePorRelatorio(modeloImpressao());
+    if (!modelo) return;
+    OpcoesImpressao op = principal_.opcoesImpressao();
+    op.identificacao = identificacao_->text().toStdString();
+    if (!preparaImpressao(op)) return;
+    imprimeFechamento(this, *modelo, linhas, std::move(op));
+}
+
 // Filter list.
 
 void JanelaLateral::atualizaListas() {
@@ -618,15 +640,14 @@ JanelaPlacar::JanelaPlacar(LigacaoLateral& principal, Config config, const Texto
     auto* abrir = botao("sButton5", QStringLiteral("Abrir Fechamento"));
     auto* salvar = botao("sButton6", QStringLiteral("Salvar Fechamento"));
     conferir_ = botao("sButton7", textos.conferir);
-    // Printing on the slip arrives with the slip engine; until then the button stays out of sight.
     auto* imprimir = botao("sButton8", textos.imprimir);
-    imprimir->hide();
     connect(gerar, &QPushButton::clicked, this, [this] { gera(); });
     connect(sortear, &QPushButton::clicked, this, [this] { sorteiaCompleta(); });
     connect(limpar, &QPushButton::clicked, this, &JanelaPlacar::limpa);
     connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
     connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
     connect(conferir_, &QPushButton::clicked, this, [this] { confere(); });
+    connect(imprimir, &QPushButton::clicked, this, &JanelaLateral::imprime);
     botoesEdicao_ = new QWidget;
     auto* bg = new QGridLayout(botoesEdicao_);
     bg->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "core/aleatorio.h"
 #include "core/enderecos.h"
 #include "core/jogoslaterais.h"
+#include "core/volante.h"
 
 #include <QString>
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
     virtual QString pastaTrabalho() const = 0;
     // Base address of a remote place, as the settings give it.
     virtual QString enderecoBase(Origem origem) const = 0;
+    // Print mode and margins of the print tab; each window adds its own slip options.
+    virtual OpcoesImpressao opcoesImpressao() const { return {}; }
 };
 
 class JanelaLateral : public QWidget {
@@ -70,6 +73,8 @@ public:
     void marcaFiltros(bool marcar);
     void filtra();
     void moveFiltro(int passo);
+    // "Imprimir Fechamento": the closure on the game's slip, through the print preview.
+    void imprime();
 
 Q_SIGNALS:
     // A generation or a filtering ended (after the pane was filled and the controls restored).
@@ -111,6 +116,9 @@ protected:
     virtual void marcaSeletorCom(const Mascara& bilhete) = 0;
     // Controls that may not change while generating.
     virtual void habilitaEdicao(bool sim) = 0;
+    // The game's slip model, and what its window adds to the print options; false stops printing.
+    virtual std::string_view modeloImpressao() const = 0;
+    virtual bool preparaImpressao(OpcoesImpressao&) { return true; }
     // The closure changed (counts shown beside it).
     virtual void fechamentoMudou() {}
     // Counters while generating and at the end: by default the tickets in Label1.
@@ -167,11 +175,12 @@ protected:
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* barra_ = nullptr;
     QLabel* label1_ = nullptr;
-    QLabel* label24_ = nullptr;       // with `placar`
-    QCheckBox* detalhar_ = nullptr;   // with `placar`
-    QListWidget* nomes_ = nullptr;    // sCheckListBox2
-    QListWidget* entradas_ = nullptr; // sCheckListBox1, hidden
-    QLineEdit* nomeFiltro_ = nullptr; // sEdit1
+    QLabel* label24_ = nullptr;          // with `placar`
+    QCheckBox* detalhar_ = nullptr;      // with `placar`
+    QListWidget* nomes_ = nullptr;       // sCheckListBox2
+    QListWidget* entradas_ = nullptr;    // sCheckListBox1, hidden
+    QLineEdit* nomeFiltro_ = nullptr;    // sEdit1
+    QLineEdit* identificacao_ = nullptr; // Edit12, printed on every slip
     QRadioButton* manter_ = nullptr;
     QRadioButton* eliminar_ = nullptr;
     QRadioButton* agrupar_ = nullptr;

@@ -176,15 +176,14 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     limpar_ = botao("sButton4", QStringLiteral("Limpar Bilhete"));
     auto* abrir = botao("sButton6", QStringLiteral("Abrir Fechamento"));
     auto* salvar = botao("sButton7", QStringLiteral("Salvar Fechamento"));
-    // Printing on the slip arrives with the slip engine; until then the button stays out of sight.
     imprimir_ = botao("sButton8", QStringLiteral("Imprimir Fechamento"));
-    imprimir_->hide();
     ocultarEscudos_ = caixa("sCheckBox2", QStringLiteral("Ocultar escudos"));
     connect(gerar_, &QPushButton::clicked, this, &TFormLoteca::gera);
     connect(sortear_, &QPushButton::clicked, this, &TFormLoteca::sorteiaBilhete);
     connect(limpar_, &QPushButton::clicked, this, &TFormLoteca::limpaBilhete);
     connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
     connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
+    connect(imprimir_, &QPushButton::clicked, this, &JanelaLateral::imprime);
     connect(ocultarEscudos_, &QCheckBox::toggled, this, [this](bool ocultar) {
         rolagem_->verticalScrollBar()->setValue(0);
         for (auto* e : escudos_)
@@ -205,6 +204,10 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     bg->addWidget(imprimir_, 3, 0);
     bg->addWidget(ocultarEscudos_, 3, 1);
     meio->addLayout(bg);
+    auto* linhaIdentificacao = new QHBoxLayout;
+    linhaIdentificacao->addWidget(new QLabel(QStringLiteral("Identificação a ser impressa nos bilhetes")));
+    linhaIdentificacao->addWidget(identificacao_, 1);
+    meio->addLayout(linhaIdentificacao);
     meio->addWidget(barra_);
     meio->addWidget(memo1_, 1);
 

@@ -47,6 +47,7 @@ protected:
     std::string mensagemFormato() const override { return mensagemFormatoLoteca(); }
     QString nomePadraoFechamento() const override;
     std::string padraoDoEditor() const override;
+    std::string_view modeloImpressao() const override { return "RelLoteca"; }
     void mostraPadrao(const std::string& padrao) override;
     void limpaSeletor() override { defineMarcas({}); }
     void marcaSeletorCom(const Mascara& bilhete) override;

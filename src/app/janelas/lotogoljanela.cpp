@@ -74,21 +74,18 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     parametros->addWidget(new QLabel(QStringLiteral("Condição")), 1, 0);
     parametros->addWidget(condicao_, 1, 1);
 
-    // Slip options: they only matter to printing, which is not available yet.
+    // Slip options.
     auto* impressao = new QWidget;
     auto* fi = new QGridLayout(impressao);
-    auto* valor = new QComboBox;
-    valor->setObjectName(QStringLiteral("ComboBox2"));
-    valor->setEditable(true);
-    valor->addItems({QStringLiteral("R$ 0,50"), QStringLiteral("R$ 1,00"), QStringLiteral("R$ 2,00")});
-    connect(valor->lineEdit(), &QLineEdit::editingFinished, valor, [valor] {
-        if (valor->findText(valor->currentText()) < 0) valor->setCurrentIndex(0);
-    });
+    valor_ = new QComboBox;
+    valor_->setObjectName(QStringLiteral("ComboBox2"));
+    valor_->setEditable(true);
+    valor_->addItems({QStringLiteral("R$ 0,50"), QStringLiteral("R$ 1,00"), QStringLiteral("R$ 2,00")});
+    connect(valor_->lineEdit(), &QLineEdit::editingFinished, this, &TFormGOL::validaValor);
     fi->addWidget(new QLabel(QStringLiteral("Valor da Aposta")), 0, 0);
-    fi->addWidget(valor, 0, 1);
+    fi->addWidget(valor_, 0, 1);
     fi->addWidget(new QLabel(QStringLiteral("Identificação a ser impressa nos bilhetes")), 1, 0);
-    fi->addWidget(campoTexto("Edit12"), 1, 1);
-    impressao->hide();
+    fi->addWidget(identificacao_, 1, 1);
 
     resultado_->setText(kResultadoVazio);
 
@@ -134,6 +131,17 @@ std::string TFormGOL::padraoDoEditor() const {
 
 void TFormGOL::mostraPadrao(const std::string& padrao) {
     padrao_->setText(QString::fromStdString(padrao));
+}
+
+void TFormGOL::validaValor() {
+    if (valor_->findText(valor_->currentText()) < 0) valor_->setCurrentIndex(0);
+}
+
+bool TFormGOL::preparaImpressao(OpcoesImpressao& op) {
+    // A value typed but not yet confirmed is checked as on leaving the field.
+    validaValor();
+    op.valorAposta = valor_->currentText().toStdString();
+    return true;
 }
 
 QList<QWidget*> TFormGOL::camposDeGeracao() const {

@@ -8,6 +8,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 
@@ -38,11 +39,17 @@ protected:
     void marcaSeletorCom(const Mascara& bilhete) override;
     QList<QWidget*> camposDeGeracao() const override;
     void seletorMudou() override;
+    std::string_view modeloImpressao() const override { return "RelLotogol"; }
+    bool preparaImpressao(OpcoesImpressao& op) override;
 
 private:
+    // Any bet value other than the slip's own becomes the first one.
+    void validaValor();
+
     std::array<QLabel*, 5> contagens_{};
     QLineEdit* condicao_ = nullptr; // Edit1
     QLineEdit* padrao_ = nullptr;   // MaskEdit2
+    QComboBox* valor_ = nullptr;    // ComboBox2
 };
 
 } // namespace kembra

@@ -7,6 +7,17 @@
 
 namespace kembra {
 
+namespace {
+std::function<void(const PreviaVolantes&)>& observador() {
+    static std::function<void(const PreviaVolantes&)> f;
+    return f;
+}
+} // namespace
+
+void observaPrevias(std::function<void(const PreviaVolantes&)> f) {
+    observador() = std::move(f);
+}
+
 PreviaVolantes::PreviaVolantes(const TVolante& modelo, std::vector<std::string> fechamento,
                                const OpcoesImpressao& opcoes, QWidget* pai)
     : fechamento_(std::move(fechamento)), impressao_(render::preparaImpressao(modelo, fechamento_, opcoes)),
@@ -37,7 +48,10 @@ bool imprimeFechamento(QWidget* pai, const TVolante& modelo, const std::vector<s
     if (const std::string aviso = completaMeses(modelo, opcoes); !aviso.empty())
         dialogos::mensagem(pai, QString::fromStdString(aviso));
     PreviaVolantes previa(modelo, fechamento, opcoes, pai);
-    previa.exec();
+    if (observador())
+        observador()(previa);
+    else
+        previa.exec();
     return true;
 }
 

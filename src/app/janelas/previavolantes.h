@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,5 +47,8 @@ bool imprimeFechamento(QWidget* pai, const TVolante& modelo, const std::vector<s
 // slips gets the print tab's message.
 bool imprimeFechamento(QWidget* pai, std::string_view jogo, int botao,
                        const std::vector<std::string>& fechamento, OpcoesImpressao opcoes);
+
+// Test hook: while set, each preview of `imprimeFechamento` is handed to it instead of being shown.
+void observaPrevias(std::function<void(const PreviaVolantes&)> observador);
 
 } // namespace kembra

@@ -73,26 +73,26 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     parametros->addWidget(new QLabel(QStringLiteral("Condição para acerto")), 2, 0);
     parametros->addWidget(condicao_, 2, 1);
 
-    // Slip options: they only matter to printing, which is not available yet.
+    // Slip options.
     auto* impressao = new QWidget;
     auto* fi = new QGridLayout(impressao);
-    auto* teimosinha = new QComboBox;
-    teimosinha->setObjectName(QStringLiteral("sComboBox1"));
-    teimosinha->addItems({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("9"),
-                          QStringLiteral("12")});
-    auto* bolao = caixa("sCheckBox75", QStringLiteral("Usar Bolão?"));
-    connect(bolao, &QCheckBox::toggled, teimosinha, [teimosinha](bool sim) {
-        if (sim) teimosinha->setCurrentIndex(0);
-        teimosinha->setEnabled(!sim);
+    teimosinha_ = new QComboBox;
+    teimosinha_->setObjectName(QStringLiteral("sComboBox1"));
+    teimosinha_->addItems({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("9"),
+                           QStringLiteral("12")});
+    bolao_ = caixa("sCheckBox75", QStringLiteral("Usar Bolão?"));
+    connect(bolao_, &QCheckBox::toggled, teimosinha_, [t = teimosinha_](bool sim) {
+        if (sim) t->setCurrentIndex(0);
+        t->setEnabled(!sim);
     });
+    cotas_ = campo("sSpinEdit1", 2, 100, 2);
     fi->addWidget(new QLabel(QStringLiteral("Teimosinha")), 0, 0);
-    fi->addWidget(teimosinha, 0, 1);
-    fi->addWidget(bolao, 0, 2);
+    fi->addWidget(teimosinha_, 0, 1);
+    fi->addWidget(bolao_, 0, 2);
     fi->addWidget(new QLabel(QStringLiteral("Quantidade de cotas")), 1, 0);
-    fi->addWidget(campo("sSpinEdit1", 2, 100, 2), 1, 1);
+    fi->addWidget(cotas_, 1, 1);
     fi->addWidget(new QLabel(QStringLiteral("Identificação a ser impressa nos bilhetes")), 2, 0);
-    fi->addWidget(campoTexto("Edit12"), 2, 1, 1, 2);
-    impressao->hide();
+    fi->addWidget(identificacao_, 2, 1, 1, 2);
 
     auto* online = botao("sButton9", QStringLiteral("Converter para o TRAMELIX"));
     connect(online, &QPushButton::clicked, this, &TFormSuperSete::converteOnline);
@@ -127,6 +127,17 @@ void TFormSuperSete::mostraPadrao(const std::string& padrao) {
 
 QString TFormSuperSete::nomePadraoFechamento() const {
     return QString::fromStdString(nomePadraoSuperSete(valorDe(garantia_), condicao_->value()));
+}
+
+bool TFormSuperSete::preparaImpressao(OpcoesImpressao& op) {
+    dialogos::mensagem(this,
+                       QStringLiteral("Impressão em ajuste ainda, não foi validado nas lotéricas. Este "
+                                      "módulo da Super Sete está em desenvolvimento. Não relate erros ou "
+                                      "necessidade de ajustes sobre esta impressão para o desenvolvedor."));
+    op.teimosinha = teimosinha_->currentText().toStdString();
+    op.bolao = bolao_->isChecked();
+    op.cotas = std::to_string(cotas_->value());
+    return true;
 }
 
 QList<QWidget*> TFormSuperSete::camposDeGeracao() const {

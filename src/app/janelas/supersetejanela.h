@@ -45,6 +45,8 @@ protected:
     void marcaSeletorCom(const Mascara& bilhete) override;
     QList<QWidget*> camposDeGeracao() const override;
     void seletorMudou() override { atualizaSeletor(); }
+    std::string_view modeloImpressao() const override { return "RelSuperSete2020"; }
+    bool preparaImpressao(OpcoesImpressao& op) override;
 
 private:
     std::array<QCheckBox*, 70> caixas_{};
@@ -52,6 +54,9 @@ private:
     QLineEdit* caixasMarcadas_ = nullptr; // MaskEdit2
     QSpinBox* numeros_ = nullptr;         // sSpinEdit2
     QSpinBox* condicao_ = nullptr;        // sSpinEdit3
+    QComboBox* teimosinha_ = nullptr;     // sComboBox1
+    QCheckBox* bolao_ = nullptr;          // sCheckBox75
+    QSpinBox* cotas_ = nullptr;           // sSpinEdit1
 };
 
 } // namespace kembra
