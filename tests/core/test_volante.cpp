@@ -208,7 +208,8 @@ TEST(Volante, TeimosinhaMirrorAndEconomy) {
     op.economica = true;
     EXPECT_EQ(valores(folhas("RelLotomania", {k6a})[0], "espelho"), "");
     EXPECT_EQ(valores(folhas("RelLotomania", {k6a}, op)[0], "espelho"), "1");
-    for (const auto& c : folhas("RelLotofacil2018", {k6a}, op)[0].celulas)
+    const auto lotofacil = folhas("RelLotofacil2018", {k6a}, op);
+    for (const auto& c : lotofacil[0].celulas)
         if (c.campo == "1") {
             EXPECT_TRUE(c.hachurada);
         }

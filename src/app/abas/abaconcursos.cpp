@@ -300,7 +300,9 @@ void AbaConcursos::atualizaSorteio() {
 void AbaConcursos::sBitBtn24Click() {
     if (ligacao_.ocupado()) return;
     std::vector<std::string> dezenas;
-    for (const std::string_view d : divide(normalizaDezenas(sMaskEdit1->text().toStdString()), " "))
+    // The views of divide point into this text: it must outlive the loop.
+    const std::string normalizadas = normalizaDezenas(sMaskEdit1->text().toStdString());
+    for (const std::string_view d : divide(normalizadas, " "))
         if (d.size() == 2) dezenas.emplace_back(d);
     ligacao_.mostraAlgarismos(dezenas);
 }
