@@ -33,4 +33,7 @@ int comandoMatriz(const std::vector<std::string>& args);
 // Statistics over a results list, with charts.
 int comandoEstatisticas(const std::vector<std::string>& args);
 
+// Reduces a game to tickets that pairwise share fewer than a guarantee.
+int comandoTransformar(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

@@ -67,6 +67,7 @@ const char* const kUso =
     "  estatisticas --jogo CODIGO --resultados ARQ (--frequencia | --atraso | --somas | --csn\n"
     "        | --conjuntos K [--minimo M] [--maximos] | --ciclos [--detalhar] [--padrao \"NN ...\"]\n"
     "        [--filtro F.kbf]) [--grafico ARQ.png|.svg]\n"
+    "  transformar ARQUIVO --garantia G\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
         {"supersete", comandoSuperSete},
         {"matriz", comandoMatriz},
         {"estatisticas", comandoEstatisticas},
+        {"transformar", comandoTransformar},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {
