@@ -3,6 +3,7 @@
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaconfiguracoes.h"
 #include "app/abas/abadescartes.h"
+#include "app/abas/abatransformar.h"
 #include "app/abas/abafechamento.h"
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abamaisopcoes.h"
@@ -163,6 +164,7 @@ void TForm1::montaJanela() {
     adicionaAba(abaMatrizes_, QStringLiteral("Matrizes"));
     adicionaAba(abaMaisOpcoes_, QStringLiteral("Mais opções"));
     adicionaAba(abaDescartes_, QStringLiteral("Descartes"));
+    adicionaAba(new AbaTransformar(*this), QStringLiteral("Transformar"));
     sPageControl1->setCurrentWidget(abaSeletor_);
     v->addWidget(sPageControl1, 1);
     v->addWidget(comandos_);

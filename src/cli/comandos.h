@@ -36,4 +36,7 @@ int comandoEstatisticas(const std::vector<std::string>& args);
 int comandoConferir(const std::vector<std::string>& args);
 int comandoAnalisar(const std::vector<std::string>& args);
 
+// Reduces a game to tickets that pairwise share fewer than a guarantee.
+int comandoTransformar(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

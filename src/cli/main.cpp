@@ -16,6 +16,7 @@ const char* const kUso =
     "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
     "        [--usar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf] [--saida ARQUIVO.txt]\n"
     "        [--ate-garantir]\n"
+    "        [--trevos \"NN ...\" [--trevos-bilhete K] [--trevos-garantia G] [--trevos-condicao C]]\n"
     "  filtrar --filtro ARQUIVO.kbf [--jogo CODIGO] [--marcado K] [--fechamento ARQ] [--conferencia ARQ]\n"
     "        [--descartes N] [ARQUIVO]\n"
     "        como \"Aplicar filtro\": \"Não permitir repetições\" compara cada bilhete com os já mantidos\n"
@@ -73,6 +74,7 @@ const char* const kUso =
     "        [--lista-trevos ARQ] [--sorteados N] [--universo N] [--threads T]\n"
     "  analisar --jogo CODIGO --resultados ARQ (--numeros \"NN NN ...\" | --fechamento ARQ\n"
     "        [--somente-condicao] [--ordena COLUNA]) [--garantia G --condicao C]\n"
+    "  transformar ARQUIVO --garantia G\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
         {"estatisticas", comandoEstatisticas},
         {"conferir", comandoConferir},
         {"analisar", comandoAnalisar},
+        {"transformar", comandoTransformar},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

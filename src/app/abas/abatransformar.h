@@ -1,0 +1,37 @@
+// "Transformar": reduces the filtered game of the closure to tickets that pairwise share fewer numbers
+// than the guarantee, and hands the result back to the closure.
+#pragma once
+
+#include "app/abas/aba.h"
+
+#include <atomic>
+#include <cstddef>
+
+class QLabel;
+class QPushButton;
+
+namespace kembra {
+
+class TSynEdit;
+
+class AbaTransformar : public Aba {
+    Q_OBJECT
+
+public:
+    explicit AbaTransformar(LigacaoJanela& janela, QWidget* parent = nullptr);
+
+    void sBitBtn29Click(); // "Transformar"
+    void sBitBtn30Click(); // "Transferir"
+
+private:
+    void mostraTotal(std::size_t n);
+
+    QPushButton* sBitBtn29 = nullptr;
+    QPushButton* sBitBtn30 = nullptr;
+    TSynEdit* sMemo2 = nullptr;
+    QLabel* sLabel16 = nullptr;
+    std::atomic<std::size_t> lidas_{0};
+    std::atomic<std::size_t> mantidas_{0};
+};
+
+} // namespace kembra

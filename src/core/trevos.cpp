@@ -1,0 +1,109 @@
+#include "trevos.h"
+
+#include "bilhete.h"
+#include "matriz.h"
+
+#include <algorithm>
+
+namespace kembra {
+
+const char* const kMensagemSemMatrizTrevo =
+    "É necessário gerar alguma matriz do Trevo para poder continuar o processamento. Tente novamente.";
+
+int maiorTrevo(std::string_view jogo) {
+    return jogo == "MaisMilhoes" ? 6 : 9;
+}
+
+int contaTrevos(const SelecaoTrevos& s, int maior) {
+    return static_cast<int>(std::count(s.begin() + 1, s.begin() + 1 + maior, true));
+}
+
+bool alternaTrevo(SelecaoTrevos& s, int trevo, int total, int maior) {
+    if (trevo < 1 || trevo > maior) return false;
+    s[trevo] = !s[trevo];
+    if (contaTrevos(s, maior) > total) s[trevo] = false;
+    return s[trevo];
+}
+
+void sorteiaTrevos(SelecaoTrevos& s, int total, int maior, Aleatorio& rng) {
+    total = std::clamp(total, 0, maior);
+    if (contaTrevos(s, maior) >= total) s.fill(false);
+    while (contaTrevos(s, maior) < total)
+        s[rng.entre(1, maior)] = true;
+}
+
+std::vector<std::string> tabelatrevos(const SelecaoTrevos& s, int maior) {
+    std::vector<std::string> r;
+    for (int t = 1; t <= maior; ++t)
+        if (s[t]) r.push_back(doisdigitos(t));
+    return r;
+}
+
+CriterioTrevos saiTotal(CriterioTrevos c, int maior) {
+    c.total = std::clamp(c.total, 2, maior);
+    c.porBilhete = std::min(c.porBilhete, c.total);
+    return c;
+}
+
+CriterioTrevos saiPorBilhete(CriterioTrevos c) {
+    c.porBilhete = std::min(c.porBilhete, c.total);
+    return saiGarantiaCondicao(c);
+}
+
+CriterioTrevos saiGarantiaCondicao(CriterioTrevos c) {
+    c.condicao = std::min(c.condicao, c.porBilhete);
+    c.garantia = std::min(c.garantia, c.condicao);
+    return c;
+}
+
+std::string FileNameMatriz2(const CriterioTrevos& c) {
+    return nomeMatriz2(c.total, c.porBilhete, c.garantia, c.condicao);
+}
+
+std::string testacampos2(const InfoMatriz& info) {
+    if (info.estado != InfoMatriz::Estado::Lida) return "0";
+    const std::string_view l = apara(info.primeiraLinha);
+    return std::string(l.substr(0, l.find(' ')));
+}
+
+std::vector<std::string> fechamentocompletoem(const std::vector<std::string>& tabela, int porBilhete,
+                                              const std::atomic<bool>& parado) {
+    std::vector<std::string> r;
+    const int n = static_cast<int>(tabela.size());
+    if (porBilhete < 1 || porBilhete > n) return r;
+    std::vector<int> pos(porBilhete);
+    for (int i = 0; i < porBilhete; ++i)
+        pos[i] = i + 1;
+    do {
+        if (parado) break;
+        std::string linha;
+        for (int p : pos)
+            linha += " " + tabela[p - 1];
+        r.push_back(ordenabilhete(linha));
+    } while (proximaCombinacao(pos, n));
+    return r;
+}
+
+CargaMatrizTrevos carregaMatrizEm(const std::vector<std::string>& linhas,
+                                  const std::vector<std::string>& tabela, int porBilhete,
+                                  std::string_view arquivo) {
+    CargaMatrizTrevos r;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+        if (apara(linhas[i]).empty()) continue;
+        const BilheteMatriz b = bilheteDaMatriz(linhas[i], tabela, "", porBilhete);
+        if (b.estado == BilheteMatriz::Estado::Erro) {
+            r.memo7.clear();
+            r.status = mensagemErroLeitura(arquivo);
+            return r;
+        }
+        if (b.estado == BilheteMatriz::Estado::Incompativel) {
+            r.memo7.clear();
+            r.mensagem = mensagemIncompativel(arquivo);
+            return r;
+        }
+        r.memo7.push_back(" " + std::string(apara(b.bilhete)));
+    }
+    return r;
+}
+
+} // namespace kembra
