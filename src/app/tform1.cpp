@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "app/abas/abaconcursos.h"
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaconfiguracoes.h"
 #include "app/abas/abadescartes.h"
@@ -7,13 +8,14 @@
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abamaisopcoes.h"
 #include "app/abas/abamatrizes.h"
-#include "app/abas/abarateio.h"
+#include "app/abas/abaresultados.h"
 #include "app/abas/abaseletor.h"
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
 #include "app/filtrojanela.h"
 #include "app/fsobre.h"
+#include "app/ligacoes.h"
 #include "app/numeros.h"
 #include "app/painelcomandos.h"
 #include "app/painelcriterio.h"
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -69,6 +72,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     connect(executor_.get(), &Executor::terminou, this, &TForm1::fimDeOperacao);
     frmReducao_ = std::make_unique<TfrmReducao>(*this);
     filtro_->defineFonte([this] { return frmReducao_->itens(); });
+    filtro_->defineConferencia([this] { return linhasConferencia(); });
     conectaPaginas();
     registraJanela(QStringLiteral("Editor de Filtros"), [this]() -> QWidget* {
         mostraEditorFiltros();
@@ -102,6 +106,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     Timer2->start();
 
     leConfiguracoes();
+    montaPaginasResultados();
     inicioConcluido_ = true;
     // Items that appear only after start-up, for the game read from the settings.
     abaImpressao_->mostraModalidade(*modalidade_, true);
@@ -148,7 +153,6 @@ void TForm1::montaJanela() {
     abaConfiguracoes_ = new AbaConfiguracoes(*this);
     abaSeletor_ = new AbaSeletor(*this);
     abaFechamento_ = new AbaFechamento(*this);
-    abaRateio_ = new AbaRateio(*this);
     abaConferencia_ = new AbaConferencia(*this);
     abaImpressao_ = new AbaImpressaoVolantes(*this);
     abaMatrizes_ = new AbaMatrizes(*this);
@@ -157,8 +161,7 @@ void TForm1::montaJanela() {
     adicionaAba(abaConfiguracoes_, QStringLiteral("Configurações"));
     adicionaAba(abaSeletor_, QStringLiteral("Seletor de números e Modalidades"));
     adicionaAba(abaFechamento_, QStringLiteral("Fechamento"));
-    adicionaAba(abaRateio_, QStringLiteral("Concursos"));
-    adicionaAba(abaConferencia_, QStringLiteral("Conferência"));
+    adicionaAba(abaConferencia_, QStringLiteral("Conferência e Resultados"));
     adicionaAba(abaImpressao_, QStringLiteral("Impressão"));
     adicionaAba(abaMatrizes_, QStringLiteral("Matrizes"));
     adicionaAba(abaMaisOpcoes_, QStringLiteral("Mais opções"));
@@ -233,6 +236,21 @@ void TForm1::conectaPaginas() {
     };
     connect(c.sSlider6, &QCheckBox::toggled, this, desligaAtivar);
     connect(&usarMatriz, &QCheckBox::toggled, this, desligaAtivar);
+}
+
+// The results pages read the game when built, so they come after the settings selected it.
+void TForm1::montaPaginasResultados() {
+    ligacaoResultados_ = std::make_unique<LigacaoPaginasResultados>(*this);
+    abaConcursos_ = new AbaConcursos(*ligacaoResultados_);
+    abaConcursos_->setObjectName(QStringLiteral("sTabSheet21"));
+    // In a scroll area like every other page: the window keeps fitting small screens.
+    auto* pagina = new QWidget;
+    rolagem(pagina, abaConcursos_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
+    abaResultados_ = new AbaResultados(*ligacaoResultados_);
+    if (auto* f = abaConferencia_->findChild<QFormLayout*>()) f->addRow(abaResultados_);
+    connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
+    abaResultados_->contaresultados();
 }
 
 // ---------------------------------------------------------------- state shared with the pages
@@ -360,7 +378,7 @@ void TForm1::clicaFiguraJogo(const TModalidade& jogo) {
         return;
     }
     selecionaModalidade(jogo);
-    // Statistics of the chosen numbers and the newest contest arrive with the results store.
+    if (jogo.aba == AbaEscolha::Caixa && abaConcursos_) abaConcursos_->sBitBtn8Click();
 }
 
 void TForm1::selecionaModalidade(const TModalidade& jogo) {
@@ -371,6 +389,10 @@ void TForm1::selecionaModalidade(const TModalidade& jogo) {
     sPageControl1->setTabVisible(sPageControl1->indexOf(abaImpressao_),
                                  AbaImpressaoVolantes::visivelPara(jogo, inicioConcluido_));
     abaConferencia_->limpaResultado();
+    if (abaConcursos_) {
+        abaConcursos_->modalidadeMudou();
+        abaResultados_->contaresultados();
+    }
 
     // Criterion: bounds, start values, pool.
     const SelecaoModalidade sel = kembra::selecionaModalidade(
@@ -458,11 +480,6 @@ void TForm1::defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte) 
     filtro_->defineFonte(std::move(fonte));
 }
 
-void TForm1::defineConferencia(std::vector<std::string> linhas) {
-    conferencia_ = linhas;
-    filtro_->defineConferencia(std::move(linhas));
-}
-
 void TForm1::mostraEditorFiltros() {
     frmReducao_->show();
     frmReducao_->raise();
@@ -476,7 +493,7 @@ int TForm1::numerosPorBilhete() const {
     return criterio().marcado;
 }
 std::vector<std::string> TForm1::linhasConferencia() const {
-    return conferencia_;
+    return abaResultados_ ? abaResultados_->linhasConferencia() : std::vector<std::string>{};
 }
 void TForm1::aplicaFiltroPrincipal() {
     abaFechamento_->sBitBtn4Click();
@@ -563,6 +580,7 @@ bool TForm1::FormShow() {
         }
     }
     testecampos();
+    abaConcursos_->sBitBtn8Click();
     move(0, 0);
     if (cfg_->termoAceito()) return true;
     Tftermo termo(this);
@@ -586,7 +604,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         mostraEditorFiltros();
         return;
     }
-    if (ocupado()) {
+    if (ocupado() || abaConcursos_->baixando() || abaResultados_->trabalhando()) {
         dialogos::mensagem(this, QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         e->ignore();
         return;

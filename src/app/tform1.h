@@ -28,7 +28,9 @@ class AbaFechamento;
 class AbaImpressaoVolantes;
 class AbaMaisOpcoes;
 class AbaMatrizes;
-class AbaRateio;
+class AbaConcursos;
+class AbaResultados;
+class LigacaoPaginasResultados;
 class AbaSeletor;
 class Configuracoes;
 class Executor;
@@ -65,8 +67,6 @@ public:
     TfrmReducao& frmReducao() { return *frmReducao_; }
     // Where the filter list comes from (the filter editor; tests supply items directly).
     void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte);
-    // The conference list read by the filter kinds 14 and 20.
-    void defineConferencia(std::vector<std::string> linhas);
     // After the window is shown: the terms of use. False when they were not accepted (the program ends).
     bool FormShow();
 
@@ -134,7 +134,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class LigacaoPaginasResultados;
+
     void montaJanela();
+    void montaPaginasResultados();
+    void limpaEstatisticas() {}
     void conectaPaginas();
     void adicionaAba(Aba* aba, const QString& legenda);
     template <typename F> void paraCadaAba(F f) const;
@@ -166,7 +170,6 @@ private:
         std::string fixos;
     };
     std::optional<Verificado> verificado_;
-    std::vector<std::string> conferencia_;
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas_;
 
     QTimer* Timer4 = nullptr;
@@ -178,7 +181,9 @@ private:
     AbaConfiguracoes* abaConfiguracoes_ = nullptr;
     AbaSeletor* abaSeletor_ = nullptr;
     AbaFechamento* abaFechamento_ = nullptr;
-    AbaRateio* abaRateio_ = nullptr;
+    AbaConcursos* abaConcursos_ = nullptr;
+    AbaResultados* abaResultados_ = nullptr;
+    std::unique_ptr<LigacaoPaginasResultados> ligacaoResultados_;
     AbaConferencia* abaConferencia_ = nullptr;
     AbaImpressaoVolantes* abaImpressao_ = nullptr;
     AbaMatrizes* abaMatrizes_ = nullptr;

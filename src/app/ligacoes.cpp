@@ -1,0 +1,92 @@
+#include "ligacoes.h"
+
+#include "app/abas/abaconferencia.h"
+#include "app/abas/abaimpressao.h"
+#include "app/abas/abaseletor.h"
+#include "app/painelcomandos.h"
+#include "app/tform1.h"
+#include "core/enderecos.h"
+#include "platform/configuracoes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <set>
+
+namespace kembra {
+
+const TModalidade& LigacaoPaginasResultados::modalidadeAtual() const {
+    return janela_.modalidade();
+}
+bool LigacaoPaginasResultados::ocupado() const {
+    return !janela_.parado || janela_.ocupado();
+}
+void LigacaoPaginasResultados::defineOcupado(bool ocupado) {
+    janela_.parado = !ocupado;
+    for (QWidget* w : janela_.controlesDeOperacao())
+        w->setEnabled(!ocupado);
+}
+void LigacaoPaginasResultados::status(const QString& texto) {
+    janela_.defineStatus(texto);
+    janela_.comandos_->sLabel1->setToolTip(texto);
+}
+QString LigacaoPaginasResultados::pastaTrabalho() const {
+    return janela_.cfg_->pastaTrabalho();
+}
+QString LigacaoPaginasResultados::baseApi() const {
+    return janela_.cfg_->enderecoBase(Origem::ApiOperador);
+}
+QString LigacaoPaginasResultados::baseSite() const {
+    return janela_.cfg_->enderecoBase(Origem::Site);
+}
+void LigacaoPaginasResultados::selecionaModalidade(std::string_view codigomodalidade) {
+    if (const TModalidade* jogo = porCodigo(codigomodalidade)) janela_.selecionaModalidade(*jogo);
+}
+
+bool LigacaoPaginasResultados::doisPorBilhete() const {
+    const auto* modelo = janela_.abaImpressao_->findChild<QRadioButton*>(QStringLiteral("sRadioButton3"));
+    return modelo && modelo->isChecked();
+}
+bool LigacaoPaginasResultados::baixarTodas() const {
+    return janela_.abaResultados_->baixarTodas();
+}
+QString LigacaoPaginasResultados::numerosEscolhidos() const {
+    return QLatin1Char(' ') + QString::fromStdString(janela_.seletor_.campoVariaveis()) + QLatin1Char(' ') +
+           QString::fromStdString(janela_.seletor_.campoFixos());
+}
+void LigacaoPaginasResultados::mostraAlgarismos(const std::vector<std::string>& dezenas) {
+    janela_.abaSeletor_->sBitBtn20Click();
+    // Each digit once: a second toggle would switch it off again.
+    std::set<int> dezena;
+    std::set<int> unidade;
+    for (const std::string& d : dezenas) {
+        if (d.size() != 2 || d[0] < '0' || d[0] > '9' || d[1] < '0' || d[1] > '9') continue;
+        dezena.insert(d[0] - '0');
+        unidade.insert(d[1] - '0');
+    }
+    for (int d : dezena)
+        janela_.abaSeletor_->sSpeedButton103Click(d, true);
+    for (int u : unidade)
+        janela_.abaSeletor_->sSpeedButton103Click(u, false);
+}
+void LigacaoPaginasResultados::concursoGravado() {
+    janela_.abaImpressao_->atualizaBolao();
+}
+
+bool LigacaoPaginasResultados::segundoSorteio() const {
+    return janela_.abaConcursos_->segundoSorteio();
+}
+void LigacaoPaginasResultados::limpaEstatisticas() {
+    janela_.limpaEstatisticas();
+}
+void LigacaoPaginasResultados::resultadosCarregados() {
+    janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+}
+void LigacaoPaginasResultados::defineSimulacoes(int quantidade) {
+    if (auto* e = janela_.abaConferencia_->findChild<QLineEdit*>(QStringLiteral("Edit7")))
+        e->setText(QString::number(quantidade));
+}
+
+} // namespace kembra

@@ -1,0 +1,45 @@
+// What the results pages reach in the main window: the game, the busy state, the status line, the working
+// folder and the other pages they feed.
+#pragma once
+
+#include "app/abas/abaconcursos.h"
+#include "app/abas/abaresultados.h"
+
+namespace kembra {
+
+class TForm1;
+
+class LigacaoPaginasResultados : public LigacaoConcursos, public LigacaoResultados {
+public:
+    explicit LigacaoPaginasResultados(TForm1& janela) : janela_(janela) {}
+
+    // LigacaoBaixaResultados.
+    const TModalidade& modalidadeAtual() const override;
+    bool ocupado() const override;
+    void defineOcupado(bool ocupado) override;
+    void status(const QString& texto) override;
+    QString pastaTrabalho() const override;
+    QString baseApi() const override;
+    void selecionaModalidade(std::string_view codigomodalidade) override;
+
+    // LigacaoConcursos.
+    bool doisPorBilhete() const override;
+    bool baixarTodas() const override;
+    QString numerosEscolhidos() const override;
+    void mostraAlgarismos(const std::vector<std::string>& dezenas) override;
+    bool conferenciaDisponivel() const override { return false; }
+    void confereResultado(const QString&, const QString&) override {}
+    void concursoGravado() override;
+
+    // LigacaoResultados.
+    bool segundoSorteio() const override;
+    QString baseSite() const override;
+    void limpaEstatisticas() override;
+    void resultadosCarregados() override;
+    void defineSimulacoes(int quantidade) override;
+
+private:
+    TForm1& janela_;
+};
+
+} // namespace kembra
