@@ -5,12 +5,14 @@
 #include "app/abas/abaseletor.h"
 #include "app/painelcomandos.h"
 #include "app/tform1.h"
+#include "app/tfrmreducao.h"
 #include "core/enderecos.h"
 #include "platform/configuracoes.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <set>
@@ -87,6 +89,49 @@ void LigacaoPaginasResultados::resultadosCarregados() {
 void LigacaoPaginasResultados::defineSimulacoes(int quantidade) {
     if (auto* e = janela_.abaConferencia_->findChild<QLineEdit*>(QStringLiteral("Edit7")))
         e->setText(QString::number(quantidade));
+}
+
+bool LigacaoPaginaPadroes::parado() const {
+    return janela_.parado && !janela_.ocupado();
+}
+std::string LigacaoPaginaPadroes::codigoJogo() const {
+    return std::string(janela_.codigomodalidade());
+}
+QString LigacaoPaginaPadroes::pastaTrabalho() const {
+    return janela_.cfg_->pastaTrabalho();
+}
+QString LigacaoPaginaPadroes::numerosSelecionados() const {
+    return QString::fromStdString(janela_.seletor_.campoVariaveis());
+}
+void LigacaoPaginaPadroes::marcaNoSeletor(const QString& numeros) {
+    if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9"))) e->setText(numeros);
+    janela_.edit9Exit();
+    janela_.sPageControl1->setCurrentWidget(janela_.abaSeletor_);
+}
+QString LigacaoPaginaPadroes::numerosDoConcurso() const {
+    const auto* e = janela_.abaConcursos_->findChild<QLineEdit*>(QStringLiteral("sMaskEdit1"));
+    return e ? e->text().trimmed() : QString();
+}
+QString LigacaoPaginaPadroes::numeroDoConcurso() const {
+    const auto* n = janela_.abaConcursos_->findChild<QSpinBox*>(QStringLiteral("sSpinEdit4"));
+    return n ? QString::number(n->value()) : QString();
+}
+void LigacaoPaginaPadroes::mostraAbaConcursos() {
+    janela_.mostraPorLegenda(QStringLiteral("Concursos"));
+}
+void LigacaoPaginaPadroes::defineStatus(const QString& texto) {
+    janela_.frmReducao_->defineStatus(texto);
+}
+void LigacaoPaginaPadroes::padroesAlterados() {
+    janela_.frmReducao_->atualizaPadroes();
+}
+void LigacaoPaginaPadroes::substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) {
+    TfrmReducao& editor = *janela_.frmReducao_;
+    editor.defineItens({});
+    for (const TFiltro& f : filtros)
+        editor.acrescentaFiltro(f);
+    editor.defineStatus(status, true);
+    janela_.mostraEditorFiltros();
 }
 
 } // namespace kembra

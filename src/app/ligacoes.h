@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/abas/abaconcursos.h"
+#include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
 
 namespace kembra {
@@ -37,6 +38,27 @@ public:
     void limpaEstatisticas() override;
     void resultadosCarregados() override;
     void defineSimulacoes(int quantidade) override;
+
+private:
+    TForm1& janela_;
+};
+
+// What the "Padrões" page reaches: the selection, the contest shown and the filter editor.
+class LigacaoPaginaPadroes : public LigacaoPadroes {
+public:
+    explicit LigacaoPaginaPadroes(TForm1& janela) : janela_(janela) {}
+
+    bool parado() const override;
+    std::string codigoJogo() const override;
+    QString pastaTrabalho() const override;
+    QString numerosSelecionados() const override;
+    void marcaNoSeletor(const QString& numeros) override;
+    QString numerosDoConcurso() const override;
+    QString numeroDoConcurso() const override;
+    void mostraAbaConcursos() override;
+    void defineStatus(const QString& texto) override;
+    void padroesAlterados() override;
+    void substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) override;
 
 private:
     TForm1& janela_;

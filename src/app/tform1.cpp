@@ -8,6 +8,7 @@
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abamaisopcoes.h"
 #include "app/abas/abamatrizes.h"
+#include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
 #include "app/abas/abaseletor.h"
 #include "app/controles.h"
@@ -251,6 +252,16 @@ void TForm1::montaPaginasResultados() {
     if (auto* f = abaConferencia_->findChild<QFormLayout*>()) f->addRow(abaResultados_);
     connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
     abaResultados_->contaresultados();
+
+    ligacaoPadroes_ = std::make_unique<LigacaoPaginaPadroes>(*this);
+    abaPadroes_ = new AbaPadroes(*ligacaoPadroes_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_) + 1, abaPadroes_,
+                             QStringLiteral("Padrões"));
+    abaPadroes_->abrir();
+}
+
+std::vector<std::pair<QString, QString>> TForm1::padroes() const {
+    return abaPadroes_ ? abaPadroes_->padroes() : std::vector<std::pair<QString, QString>>{};
 }
 
 // ---------------------------------------------------------------- state shared with the pages
@@ -392,6 +403,7 @@ void TForm1::selecionaModalidade(const TModalidade& jogo) {
     if (abaConcursos_) {
         abaConcursos_->modalidadeMudou();
         abaResultados_->contaresultados();
+        abaPadroes_->abrir();
     }
 
     // Criterion: bounds, start values, pool.

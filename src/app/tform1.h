@@ -31,6 +31,8 @@ class AbaMatrizes;
 class AbaConcursos;
 class AbaResultados;
 class LigacaoPaginasResultados;
+class LigacaoPaginaPadroes;
+class AbaPadroes;
 class AbaSeletor;
 class Configuracoes;
 class Executor;
@@ -120,7 +122,7 @@ public:
     int numerosPorBilhete() const override;
     int totalDeNumeros() const override { return seletor_.universo(); }
     std::vector<std::string> linhasConferencia() const override;
-    std::vector<std::pair<QString, QString>> padroes() const override { return {}; }
+    std::vector<std::pair<QString, QString>> padroes() const override;
     void aplicaFiltroPrincipal() override;
     void iniciaIncremental() override;
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override;
@@ -135,6 +137,7 @@ protected:
 
 private:
     friend class LigacaoPaginasResultados;
+    friend class LigacaoPaginaPadroes;
 
     void montaJanela();
     void montaPaginasResultados();
@@ -184,6 +187,8 @@ private:
     AbaConcursos* abaConcursos_ = nullptr;
     AbaResultados* abaResultados_ = nullptr;
     std::unique_ptr<LigacaoPaginasResultados> ligacaoResultados_;
+    AbaPadroes* abaPadroes_ = nullptr;
+    std::unique_ptr<LigacaoPaginaPadroes> ligacaoPadroes_;
     AbaConferencia* abaConferencia_ = nullptr;
     AbaImpressaoVolantes* abaImpressao_ = nullptr;
     AbaMatrizes* abaMatrizes_ = nullptr;

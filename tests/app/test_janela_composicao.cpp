@@ -1,11 +1,13 @@
 // The pages and windows composed into the main window: each reachable by its controls and doing its main
 // thing.
 #include "app/abas/abaconcursos.h"
+#include "app/abas/abapadroes.h"
 #include "app/tform1.h"
 #include "app/tsynedit.h"
 #include "core/catalogo.h"
 #include "janela_teste.h"
 
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -44,6 +46,24 @@ private Q_SLOTS:
             {QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12")});
         QCOMPARE(j->linhasConferencia(),
                  (std::vector<std::string>{" 01 02 03 04 05 06", " 07 08 09 10 11 12"}));
+    }
+
+    // A pattern saved from the selection marks the selector again when chosen, and the filters see it.
+    void padraoMarcaOSeletor() {
+        teste::defineNumeros(*j, QStringLiteral("01 02 03"));
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Padrões")), j.get());
+        auto* aba = c<AbaPadroes>("sTabSheetPadroes");
+        QCOMPARE(paginas()->currentWidget(), aba);
+        teste::controle<QLineEdit>(*aba, "sEdit5")->setText(QStringLiteral("Baixos"));
+        QTest::mouseClick(teste::controle<QPushButton>(*aba, "botaoCadastrarPadrao"), Qt::LeftButton);
+        QCOMPARE(j->padroes(), (std::vector<std::pair<QString, QString>>{
+                                   {QStringLiteral("Baixos"), QStringLiteral("01 02 03")}}));
+        teste::defineNumeros(*j, QStringLiteral("10 20"));
+        auto* lista = teste::controle<QListWidget>(*aba, "sListBox1");
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(lista->item(0)).center());
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("01 02 03"));
+        QCOMPARE(paginas()->currentWidget(), c<QWidget>("sTabSheet1"));
     }
 };
 
