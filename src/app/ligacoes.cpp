@@ -6,6 +6,8 @@
 #include "app/painelcomandos.h"
 #include "app/tform1.h"
 #include "app/tfrmreducao.h"
+#include "app/tsynedit.h"
+#include "core/arquivos.h"
 #include "core/enderecos.h"
 #include "platform/configuracoes.h"
 
@@ -15,7 +17,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace kembra {
 
@@ -132,6 +136,25 @@ void LigacaoPaginaPadroes::substituiFiltros(const std::vector<TFiltro>& filtros,
         editor.acrescentaFiltro(f);
     editor.defineStatus(status, true);
     janela_.mostraEditorFiltros();
+}
+
+std::vector<int> LigacaoEqualizadorJanela::numerosACercar() const {
+    std::istringstream campo(janela_.seletor_.campoVariaveis());
+    std::vector<int> r;
+    for (int n = 0; campo >> n;)
+        r.push_back(n);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+void LigacaoEqualizadorJanela::transfereParaFechamento(const std::vector<std::string>& bilhetes) {
+    QStringList linhas;
+    for (const std::string& b : bilhetes)
+        linhas << QString::fromStdString(b);
+    janela_.fechamento().defineLinhas(linhas);
+    janela_.naoVerificado();
+    janela_.mostraFechamento();
+    janela_.defineRotulo2(QString::fromStdString(textoTransferencia(bilhetes.size())));
+    janela_.calculavalor();
 }
 
 } // namespace kembra

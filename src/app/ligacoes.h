@@ -5,6 +5,7 @@
 #include "app/abas/abaconcursos.h"
 #include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
+#include "app/janelas/tfequalizador.h"
 
 namespace kembra {
 
@@ -59,6 +60,17 @@ public:
     void defineStatus(const QString& texto) override;
     void padroesAlterados() override;
     void substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) override;
+
+private:
+    TForm1& janela_;
+};
+
+// The equalizer's numbers come from the selector and its tickets go to the closure.
+class LigacaoEqualizadorJanela : public LigacaoEqualizador {
+public:
+    explicit LigacaoEqualizadorJanela(TForm1& janela) : janela_(janela) {}
+    std::vector<int> numerosACercar() const override;
+    void transfereParaFechamento(const std::vector<std::string>& bilhetes) override;
 
 private:
     TForm1& janela_;

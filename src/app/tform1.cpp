@@ -16,6 +16,8 @@
 #include "app/executor.h"
 #include "app/filtrojanela.h"
 #include "app/fsobre.h"
+#include "app/janelas/tfequalizador.h"
+#include "app/janelas/tformcsn.h"
 #include "app/ligacoes.h"
 #include "app/numeros.h"
 #include "app/painelcomandos.h"
@@ -36,6 +38,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,6 +78,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     filtro_->defineFonte([this] { return frmReducao_->itens(); });
     filtro_->defineConferencia([this] { return linhasConferencia(); });
     conectaPaginas();
+    montaFerramentas();
     registraJanela(QStringLiteral("Editor de Filtros"), [this]() -> QWidget* {
         mostraEditorFiltros();
         return frmReducao_.get();
@@ -262,6 +266,42 @@ void TForm1::montaPaginasResultados() {
 
 std::vector<std::pair<QString, QString>> TForm1::padroes() const {
     return abaPadroes_ ? abaPadroes_->padroes() : std::vector<std::pair<QString, QString>>{};
+}
+
+// The tool windows live from start to end; their buttons sit in the corner of the tab bar.
+void TForm1::montaFerramentas() {
+    formCSN_ = new TFormCSN(this);
+    ligacaoEqualizador_ = std::make_unique<LigacaoEqualizadorJanela>(*this);
+    equalizador_ = new TFEqualizador(*ligacaoEqualizador_, this);
+    auto* canto = new QWidget;
+    auto* h = new QHBoxLayout(canto);
+    h->setContentsMargins(0, 0, 0, 0);
+    sBitBtn47 = new QPushButton(QStringLiteral("CSN"));
+    sBitBtn47->setObjectName(QStringLiteral("sBitBtn47"));
+    sBitBtnEqualizador = new QPushButton(QStringLiteral("Equalizador"));
+    sBitBtnEqualizador->setObjectName(QStringLiteral("sBitBtnEqualizador"));
+    h->addWidget(sBitBtn47);
+    h->addWidget(sBitBtnEqualizador);
+    sPageControl1->setCornerWidget(canto, Qt::TopRightCorner);
+    const auto mostraCSN = [this]() -> QWidget* {
+        formCSN_->show();
+        formCSN_->raise();
+        return formCSN_;
+    };
+    connect(sBitBtn47, &QPushButton::clicked, this, mostraCSN);
+    connect(sBitBtnEqualizador, &QPushButton::clicked, this, &TForm1::abreEqualizador);
+    registraJanela(QStringLiteral("Gerar combinação pelo CSN"), mostraCSN);
+    registraJanela(QStringLiteral("Equalizador de números"), [this]() -> QWidget* {
+        const TCriterio k = criterio();
+        equalizador_->preparaAbertura(k.apostar, k.marcado);
+        equalizador_->show();
+        return equalizador_;
+    });
+}
+
+void TForm1::abreEqualizador() {
+    const TCriterio k = criterio();
+    equalizador_->abre(k.apostar, k.marcado, k.fixo, seletor_.contaVariaveis(), parado);
 }
 
 // ---------------------------------------------------------------- state shared with the pages

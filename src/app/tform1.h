@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QPushButton;
 class QTabWidget;
 class QTimer;
 
@@ -33,6 +34,9 @@ class AbaResultados;
 class LigacaoPaginasResultados;
 class LigacaoPaginaPadroes;
 class AbaPadroes;
+class LigacaoEqualizadorJanela;
+class TFEqualizador;
+class TFormCSN;
 class AbaSeletor;
 class Configuracoes;
 class Executor;
@@ -138,11 +142,14 @@ protected:
 private:
     friend class LigacaoPaginasResultados;
     friend class LigacaoPaginaPadroes;
+    friend class LigacaoEqualizadorJanela;
 
     void montaJanela();
     void montaPaginasResultados();
     void limpaEstatisticas() {}
     void conectaPaginas();
+    void montaFerramentas();
+    void abreEqualizador();
     void adicionaAba(Aba* aba, const QString& legenda);
     template <typename F> void paraCadaAba(F f) const;
     EntradaValidacao entradaValidacao() const;
@@ -189,6 +196,11 @@ private:
     std::unique_ptr<LigacaoPaginasResultados> ligacaoResultados_;
     AbaPadroes* abaPadroes_ = nullptr;
     std::unique_ptr<LigacaoPaginaPadroes> ligacaoPadroes_;
+    std::unique_ptr<LigacaoEqualizadorJanela> ligacaoEqualizador_;
+    TFormCSN* formCSN_ = nullptr;
+    TFEqualizador* equalizador_ = nullptr;
+    QPushButton* sBitBtn47 = nullptr;
+    QPushButton* sBitBtnEqualizador = nullptr;
     AbaConferencia* abaConferencia_ = nullptr;
     AbaImpressaoVolantes* abaImpressao_ = nullptr;
     AbaMatrizes* abaMatrizes_ = nullptr;

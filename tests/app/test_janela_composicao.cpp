@@ -7,6 +7,7 @@
 #include "core/catalogo.h"
 #include "janela_teste.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -64,6 +65,20 @@ private Q_SLOTS:
                           lista->visualItemRect(lista->item(0)).center());
         QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("01 02 03"));
         QCOMPARE(paginas()->currentWidget(), c<QWidget>("sTabSheet1"));
+    }
+
+    // "CSN" shows its window without blocking; "Equalizador" refuses a criterion with fixed numbers.
+    void ferramentasAbremSuasJanelas() {
+        QTest::mouseClick(c<QPushButton>("sBitBtn47"), Qt::LeftButton);
+        QWidget* csn = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("Gerar combinação pelo CSN")) csn = w;
+        QVERIFY(csn);
+        teste::defineCriterio(*j, 10, 6, 5, 5, 1);
+        dialogos::limpaMostradas();
+        QTest::mouseClick(c<QPushButton>("sBitBtnEqualizador"), Qt::LeftButton);
+        QCOMPARE(dialogos::mostradas(),
+                 QStringList{QStringLiteral("Altere o total de numeros fixos para zero.")});
     }
 };
 
