@@ -3,6 +3,7 @@
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abaseletor.h"
+#include "app/filtrojanela.h"
 #include "app/painelcomandos.h"
 #include "app/tform1.h"
 #include "app/tfrmreducao.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -155,6 +157,52 @@ void LigacaoEqualizadorJanela::transfereParaFechamento(const std::vector<std::st
     janela_.mostraFechamento();
     janela_.defineRotulo2(QString::fromStdString(textoTransferencia(bilhetes.size())));
     janela_.calculavalor();
+}
+
+std::vector<std::string> LigacaoPaginaEstatisticas::linhasResultados() const {
+    return janela_.linhasConferencia();
+}
+int LigacaoPaginaEstatisticas::universo() const {
+    return janela_.seletor_.universo();
+}
+int LigacaoPaginaEstatisticas::apostar() const {
+    return janela_.criterio().apostar;
+}
+Executor& LigacaoPaginaEstatisticas::executor() {
+    return janela_.executor();
+}
+std::vector<QWidget*> LigacaoPaginaEstatisticas::controlesDeOperacao() {
+    return janela_.controlesDeOperacao();
+}
+void LigacaoPaginaEstatisticas::status(const QString& texto) {
+    janela_.defineStatus(texto);
+}
+void LigacaoPaginaEstatisticas::marcaNoSeletor(const std::vector<int>& numeros, bool limpar) {
+    if (limpar) janela_.limpaSelecao();
+    QString campo = limpar ? QString() : QString::fromStdString(janela_.seletor_.campoVariaveis());
+    // A pool of 100 writes its last number as "00".
+    for (int n : numeros)
+        campo += QStringLiteral(" %1").arg(n % 100, 2, 10, QLatin1Char('0'));
+    if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9")))
+        e->setText(campo.simplified());
+    janela_.edit9Exit();
+    janela_.sPageControl1->setCurrentWidget(janela_.abaSeletor_);
+}
+std::function<bool(std::string_view)> LigacaoPaginaEstatisticas::filtroAtivo() {
+    FiltroJanela& f = *janela_.filtro_;
+    if (!f.atualiza()) return {};
+    TesteFiltro* teste =
+        f.prepara(janela_.seletor_.universo(), janela_.criterio().marcado, janela_.parado, {});
+    if (!teste) return {};
+    return [teste](std::string_view bilhete) { return teste->mantem(bilhete); };
+}
+std::optional<QString> LigacaoPaginaEstatisticas::padraoSelecionado() const {
+    const auto* lista = janela_.abaPadroes_->findChild<QListWidget*>(QStringLiteral("sListBox1"));
+    const auto padroes = janela_.abaPadroes_->padroes();
+    if (!lista || lista->currentRow() < 0 || lista->currentRow() >= static_cast<int>(padroes.size()) ||
+        lista->selectedItems().isEmpty())
+        return std::nullopt;
+    return padroes[static_cast<std::size_t>(lista->currentRow())].second;
 }
 
 } // namespace kembra

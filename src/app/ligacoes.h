@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/abas/abaconcursos.h"
+#include "app/abas/abaestatisticas.h"
 #include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
 #include "app/janelas/tfequalizador.h"
@@ -71,6 +72,24 @@ public:
     explicit LigacaoEqualizadorJanela(TForm1& janela) : janela_(janela) {}
     std::vector<int> numerosACercar() const override;
     void transfereParaFechamento(const std::vector<std::string>& bilhetes) override;
+
+private:
+    TForm1& janela_;
+};
+
+// The statistics read the loaded results and send numbers to the selector.
+class LigacaoPaginaEstatisticas : public LigacaoEstatisticas {
+public:
+    explicit LigacaoPaginaEstatisticas(TForm1& janela) : janela_(janela) {}
+    std::vector<std::string> linhasResultados() const override;
+    int universo() const override;
+    int apostar() const override;
+    Executor& executor() override;
+    std::vector<QWidget*> controlesDeOperacao() override;
+    void status(const QString& texto) override;
+    void marcaNoSeletor(const std::vector<int>& numeros, bool limpar) override;
+    std::function<bool(std::string_view)> filtroAtivo() override;
+    std::optional<QString> padraoSelecionado() const override;
 
 private:
     TForm1& janela_;

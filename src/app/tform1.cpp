@@ -4,6 +4,7 @@
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaconfiguracoes.h"
 #include "app/abas/abadescartes.h"
+#include "app/abas/abaestatisticas.h"
 #include "app/abas/abafechamento.h"
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abamaisopcoes.h"
@@ -262,6 +263,15 @@ void TForm1::montaPaginasResultados() {
     sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_) + 1, abaPadroes_,
                              QStringLiteral("Padrões"));
     abaPadroes_->abrir();
+
+    ligacaoEstatisticas_ = std::make_unique<LigacaoPaginaEstatisticas>(*this);
+    abaEstatisticas_ = new AbaEstatisticas(*ligacaoEstatisticas_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaPadroes_) + 1, abaEstatisticas_,
+                             QStringLiteral("Estatísticas"));
+}
+
+void TForm1::limpaEstatisticas() {
+    if (abaEstatisticas_) abaEstatisticas_->limpaFrequencia();
 }
 
 std::vector<std::pair<QString, QString>> TForm1::padroes() const {

@@ -34,6 +34,8 @@ class AbaResultados;
 class LigacaoPaginasResultados;
 class LigacaoPaginaPadroes;
 class AbaPadroes;
+class AbaEstatisticas;
+class LigacaoPaginaEstatisticas;
 class LigacaoEqualizadorJanela;
 class TFEqualizador;
 class TFormCSN;
@@ -143,10 +145,11 @@ private:
     friend class LigacaoPaginasResultados;
     friend class LigacaoPaginaPadroes;
     friend class LigacaoEqualizadorJanela;
+    friend class LigacaoPaginaEstatisticas;
 
     void montaJanela();
     void montaPaginasResultados();
-    void limpaEstatisticas() {}
+    void limpaEstatisticas();
     void conectaPaginas();
     void montaFerramentas();
     void abreEqualizador();
@@ -197,6 +200,8 @@ private:
     AbaPadroes* abaPadroes_ = nullptr;
     std::unique_ptr<LigacaoPaginaPadroes> ligacaoPadroes_;
     std::unique_ptr<LigacaoEqualizadorJanela> ligacaoEqualizador_;
+    AbaEstatisticas* abaEstatisticas_ = nullptr;
+    std::unique_ptr<LigacaoPaginaEstatisticas> ligacaoEstatisticas_;
     TFormCSN* formCSN_ = nullptr;
     TFEqualizador* equalizador_ = nullptr;
     QPushButton* sBitBtn47 = nullptr;

@@ -8,6 +8,7 @@
 #include "janela_teste.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -79,6 +80,22 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sBitBtnEqualizador"), Qt::LeftButton);
         QCOMPARE(dialogos::mostradas(),
                  QStringList{QStringLiteral("Altere o total de numeros fixos para zero.")});
+    }
+
+    // The statistics count the loaded results and send the checked numbers to the selector.
+    void estatisticasMarcamOSeletor() {
+        c<TSynEdit>("Memo2")->defineLinhas({QStringLiteral(" 05 07 10"), QStringLiteral(" 07 03 05")});
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Estatísticas")), j.get());
+        QTest::mouseClick(c<QPushButton>("sButton19"), Qt::LeftButton);
+        auto* lista = c<QListWidget>("CheckListBox1");
+        QCOMPARE(lista->count(), 4);
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("05 / 2"));
+        lista->item(1)->setCheckState(Qt::Checked);
+        lista->item(0)->setCheckState(Qt::Checked);
+        c<QCheckBox>("sCheckBox35")->setChecked(true);
+        QTest::mouseClick(c<QPushButton>("sButton20"), Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("05 07"));
+        QCOMPARE(paginas()->currentWidget(), c<QWidget>("sTabSheet1"));
     }
 };
 
