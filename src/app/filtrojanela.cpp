@@ -41,7 +41,8 @@ TesteFiltro* FiltroJanela::prepara(int universo, int marcado, std::atomic<bool>&
                                    std::vector<std::string> inicial) {
     ContextoFiltro contexto;
     // The worker reads its own copy: the window's lists may change while it runs.
-    contexto.conferencia = [lista = conferencia_]() -> const std::vector<std::string>& { return lista; };
+    contexto.conferencia = [lista = conferencia_ ? conferencia_() : std::vector<std::string>{}]()
+        -> const std::vector<std::string>& { return lista; };
     contexto.universo = universo;
     contexto.marcado = marcado;
     avaliador_ = std::make_unique<AvaliadorFiltro>(compilados_, std::move(contexto));

@@ -29,8 +29,9 @@ public:
     // Where the filter list comes from (the filter editor; tests supply items directly).
     void defineFonte(std::function<std::vector<ItemFiltro>()> fonte) { fonte_ = std::move(fonte); }
     // The conference list read by the filter kinds 14 and 20.
-    void defineConferencia(std::vector<std::string> linhas) { conferencia_ = std::move(linhas); }
-    const std::vector<std::string>& conferencia() const { return conferencia_; }
+    void defineConferencia(std::function<std::vector<std::string>()> fonte) {
+        conferencia_ = std::move(fonte);
+    }
 
     // A list ending with an OU entry blocks the operation: warns and returns true.
     bool recusaOu();
@@ -48,7 +49,7 @@ private:
     QPointer<QSpinBox> quantosDescartes_;
     QPointer<TSynEdit> descartes_;
     std::function<std::vector<ItemFiltro>()> fonte_;
-    std::vector<std::string> conferencia_;
+    std::function<std::vector<std::string>()> conferencia_;
     std::vector<TFiltro> filtrosativos_;
     std::vector<EntradaFiltro> compilados_;
     std::unique_ptr<AvaliadorFiltro> avaliador_;

@@ -1,20 +1,26 @@
 #include "tform1.h"
 
+#include "app/abas/abaconcursos.h"
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaconfiguracoes.h"
 #include "app/abas/abadescartes.h"
 #include "app/abas/abatransformar.h"
+#include "app/abas/abaestatisticas.h"
 #include "app/abas/abafechamento.h"
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abamaisopcoes.h"
 #include "app/abas/abamatrizes.h"
-#include "app/abas/abarateio.h"
+#include "app/abas/abapadroes.h"
+#include "app/abas/abaresultados.h"
 #include "app/abas/abaseletor.h"
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
 #include "app/filtrojanela.h"
 #include "app/fsobre.h"
+#include "app/janelas/tfequalizador.h"
+#include "app/janelas/tformcsn.h"
+#include "app/ligacoes.h"
 #include "app/numeros.h"
 #include "app/painelcomandos.h"
 #include "app/painelcriterio.h"
@@ -31,8 +37,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -70,7 +78,9 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     connect(executor_.get(), &Executor::terminou, this, &TForm1::fimDeOperacao);
     frmReducao_ = std::make_unique<TfrmReducao>(*this);
     filtro_->defineFonte([this] { return frmReducao_->itens(); });
+    filtro_->defineConferencia([this] { return linhasConferencia(); });
     conectaPaginas();
+    montaFerramentas();
     registraJanela(QStringLiteral("Editor de Filtros"), [this]() -> QWidget* {
         mostraEditorFiltros();
         return frmReducao_.get();
@@ -103,6 +113,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     Timer2->start();
 
     leConfiguracoes();
+    montaPaginasResultados();
     inicioConcluido_ = true;
     // Items that appear only after start-up, for the game read from the settings.
     abaImpressao_->mostraModalidade(*modalidade_, true);
@@ -149,7 +160,6 @@ void TForm1::montaJanela() {
     abaConfiguracoes_ = new AbaConfiguracoes(*this);
     abaSeletor_ = new AbaSeletor(*this);
     abaFechamento_ = new AbaFechamento(*this);
-    abaRateio_ = new AbaRateio(*this);
     abaConferencia_ = new AbaConferencia(*this);
     abaImpressao_ = new AbaImpressaoVolantes(*this);
     abaMatrizes_ = new AbaMatrizes(*this);
@@ -158,8 +168,7 @@ void TForm1::montaJanela() {
     adicionaAba(abaConfiguracoes_, QStringLiteral("Configurações"));
     adicionaAba(abaSeletor_, QStringLiteral("Seletor de números e Modalidades"));
     adicionaAba(abaFechamento_, QStringLiteral("Fechamento"));
-    adicionaAba(abaRateio_, QStringLiteral("Concursos"));
-    adicionaAba(abaConferencia_, QStringLiteral("Conferência"));
+    adicionaAba(abaConferencia_, QStringLiteral("Conferência e Resultados"));
     adicionaAba(abaImpressao_, QStringLiteral("Impressão"));
     adicionaAba(abaMatrizes_, QStringLiteral("Matrizes"));
     adicionaAba(abaMaisOpcoes_, QStringLiteral("Mais opções"));
@@ -235,6 +244,76 @@ void TForm1::conectaPaginas() {
     };
     connect(c.sSlider6, &QCheckBox::toggled, this, desligaAtivar);
     connect(&usarMatriz, &QCheckBox::toggled, this, desligaAtivar);
+}
+
+// The results pages read the game when built, so they come after the settings selected it.
+void TForm1::montaPaginasResultados() {
+    ligacaoResultados_ = std::make_unique<LigacaoPaginasResultados>(*this);
+    abaConcursos_ = new AbaConcursos(*ligacaoResultados_);
+    abaConcursos_->setObjectName(QStringLiteral("sTabSheet21"));
+    // In a scroll area like every other page: the window keeps fitting small screens.
+    auto* pagina = new QWidget;
+    rolagem(pagina, abaConcursos_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
+    abaResultados_ = new AbaResultados(*ligacaoResultados_);
+    if (auto* f = abaConferencia_->findChild<QFormLayout*>()) f->addRow(abaResultados_);
+    connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
+    abaResultados_->contaresultados();
+
+    ligacaoPadroes_ = std::make_unique<LigacaoPaginaPadroes>(*this);
+    abaPadroes_ = new AbaPadroes(*ligacaoPadroes_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_) + 1, abaPadroes_,
+                             QStringLiteral("Padrões"));
+    abaPadroes_->abrir();
+
+    ligacaoEstatisticas_ = std::make_unique<LigacaoPaginaEstatisticas>(*this);
+    abaEstatisticas_ = new AbaEstatisticas(*ligacaoEstatisticas_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaPadroes_) + 1, abaEstatisticas_,
+                             QStringLiteral("Estatísticas"));
+}
+
+void TForm1::limpaEstatisticas() {
+    if (abaEstatisticas_) abaEstatisticas_->limpaFrequencia();
+}
+
+std::vector<std::pair<QString, QString>> TForm1::padroes() const {
+    return abaPadroes_ ? abaPadroes_->padroes() : std::vector<std::pair<QString, QString>>{};
+}
+
+// The tool windows live from start to end; their buttons sit in the corner of the tab bar.
+void TForm1::montaFerramentas() {
+    formCSN_ = new TFormCSN(this);
+    ligacaoEqualizador_ = std::make_unique<LigacaoEqualizadorJanela>(*this);
+    equalizador_ = new TFEqualizador(*ligacaoEqualizador_, this);
+    auto* canto = new QWidget;
+    auto* h = new QHBoxLayout(canto);
+    h->setContentsMargins(0, 0, 0, 0);
+    sBitBtn47 = new QPushButton(QStringLiteral("CSN"));
+    sBitBtn47->setObjectName(QStringLiteral("sBitBtn47"));
+    sBitBtnEqualizador = new QPushButton(QStringLiteral("Equalizador"));
+    sBitBtnEqualizador->setObjectName(QStringLiteral("sBitBtnEqualizador"));
+    h->addWidget(sBitBtn47);
+    h->addWidget(sBitBtnEqualizador);
+    sPageControl1->setCornerWidget(canto, Qt::TopRightCorner);
+    const auto mostraCSN = [this]() -> QWidget* {
+        formCSN_->show();
+        formCSN_->raise();
+        return formCSN_;
+    };
+    connect(sBitBtn47, &QPushButton::clicked, this, mostraCSN);
+    connect(sBitBtnEqualizador, &QPushButton::clicked, this, &TForm1::abreEqualizador);
+    registraJanela(QStringLiteral("Gerar combinação pelo CSN"), mostraCSN);
+    registraJanela(QStringLiteral("Equalizador de números"), [this]() -> QWidget* {
+        const TCriterio k = criterio();
+        equalizador_->preparaAbertura(k.apostar, k.marcado);
+        equalizador_->show();
+        return equalizador_;
+    });
+}
+
+void TForm1::abreEqualizador() {
+    const TCriterio k = criterio();
+    equalizador_->abre(k.apostar, k.marcado, k.fixo, seletor_.contaVariaveis(), parado);
 }
 
 // ---------------------------------------------------------------- state shared with the pages
@@ -362,7 +441,7 @@ void TForm1::clicaFiguraJogo(const TModalidade& jogo) {
         return;
     }
     selecionaModalidade(jogo);
-    // Statistics of the chosen numbers and the newest contest arrive with the results store.
+    if (jogo.aba == AbaEscolha::Caixa && abaConcursos_) abaConcursos_->sBitBtn8Click();
 }
 
 void TForm1::selecionaModalidade(const TModalidade& jogo) {
@@ -373,6 +452,11 @@ void TForm1::selecionaModalidade(const TModalidade& jogo) {
     sPageControl1->setTabVisible(sPageControl1->indexOf(abaImpressao_),
                                  AbaImpressaoVolantes::visivelPara(jogo, inicioConcluido_));
     abaConferencia_->limpaResultado();
+    if (abaConcursos_) {
+        abaConcursos_->modalidadeMudou();
+        abaResultados_->contaresultados();
+        abaPadroes_->abrir();
+    }
 
     // Criterion: bounds, start values, pool.
     const SelecaoModalidade sel = kembra::selecionaModalidade(
@@ -460,11 +544,6 @@ void TForm1::defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte) 
     filtro_->defineFonte(std::move(fonte));
 }
 
-void TForm1::defineConferencia(std::vector<std::string> linhas) {
-    conferencia_ = linhas;
-    filtro_->defineConferencia(std::move(linhas));
-}
-
 void TForm1::mostraEditorFiltros() {
     frmReducao_->show();
     frmReducao_->raise();
@@ -478,7 +557,7 @@ int TForm1::numerosPorBilhete() const {
     return criterio().marcado;
 }
 std::vector<std::string> TForm1::linhasConferencia() const {
-    return conferencia_;
+    return abaResultados_ ? abaResultados_->linhasConferencia() : std::vector<std::string>{};
 }
 void TForm1::aplicaFiltroPrincipal() {
     abaFechamento_->sBitBtn4Click();
@@ -565,6 +644,7 @@ bool TForm1::FormShow() {
         }
     }
     testecampos();
+    abaConcursos_->sBitBtn8Click();
     move(0, 0);
     if (cfg_->termoAceito()) return true;
     Tftermo termo(this);
@@ -588,7 +668,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
         mostraEditorFiltros();
         return;
     }
-    if (ocupado()) {
+    if (ocupado() || abaConcursos_->baixando() || abaResultados_->trabalhando()) {
         dialogos::mensagem(this, QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         e->ignore();
         return;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QPushButton;
 class QTabWidget;
 class QTimer;
 
@@ -28,7 +29,16 @@ class AbaFechamento;
 class AbaImpressaoVolantes;
 class AbaMaisOpcoes;
 class AbaMatrizes;
-class AbaRateio;
+class AbaConcursos;
+class AbaResultados;
+class LigacaoPaginasResultados;
+class LigacaoPaginaPadroes;
+class AbaPadroes;
+class AbaEstatisticas;
+class LigacaoPaginaEstatisticas;
+class LigacaoEqualizadorJanela;
+class TFEqualizador;
+class TFormCSN;
 class AbaSeletor;
 class Configuracoes;
 class Executor;
@@ -65,8 +75,6 @@ public:
     TfrmReducao& frmReducao() { return *frmReducao_; }
     // Where the filter list comes from (the filter editor; tests supply items directly).
     void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte);
-    // The conference list read by the filter kinds 14 and 20.
-    void defineConferencia(std::vector<std::string> linhas);
     // After the window is shown: the terms of use. False when they were not accepted (the program ends).
     bool FormShow();
 
@@ -120,7 +128,7 @@ public:
     int numerosPorBilhete() const override;
     int totalDeNumeros() const override { return seletor_.universo(); }
     std::vector<std::string> linhasConferencia() const override;
-    std::vector<std::pair<QString, QString>> padroes() const override { return {}; }
+    std::vector<std::pair<QString, QString>> padroes() const override;
     void aplicaFiltroPrincipal() override;
     void iniciaIncremental() override;
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override;
@@ -134,8 +142,17 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class LigacaoPaginasResultados;
+    friend class LigacaoPaginaPadroes;
+    friend class LigacaoEqualizadorJanela;
+    friend class LigacaoPaginaEstatisticas;
+
     void montaJanela();
+    void montaPaginasResultados();
+    void limpaEstatisticas();
     void conectaPaginas();
+    void montaFerramentas();
+    void abreEqualizador();
     void adicionaAba(Aba* aba, const QString& legenda);
     template <typename F> void paraCadaAba(F f) const;
     EntradaValidacao entradaValidacao() const;
@@ -166,7 +183,6 @@ private:
         std::string fixos;
     };
     std::optional<Verificado> verificado_;
-    std::vector<std::string> conferencia_;
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas_;
 
     QTimer* Timer4 = nullptr;
@@ -178,7 +194,18 @@ private:
     AbaConfiguracoes* abaConfiguracoes_ = nullptr;
     AbaSeletor* abaSeletor_ = nullptr;
     AbaFechamento* abaFechamento_ = nullptr;
-    AbaRateio* abaRateio_ = nullptr;
+    AbaConcursos* abaConcursos_ = nullptr;
+    AbaResultados* abaResultados_ = nullptr;
+    std::unique_ptr<LigacaoPaginasResultados> ligacaoResultados_;
+    AbaPadroes* abaPadroes_ = nullptr;
+    std::unique_ptr<LigacaoPaginaPadroes> ligacaoPadroes_;
+    std::unique_ptr<LigacaoEqualizadorJanela> ligacaoEqualizador_;
+    AbaEstatisticas* abaEstatisticas_ = nullptr;
+    std::unique_ptr<LigacaoPaginaEstatisticas> ligacaoEstatisticas_;
+    TFormCSN* formCSN_ = nullptr;
+    TFEqualizador* equalizador_ = nullptr;
+    QPushButton* sBitBtn47 = nullptr;
+    QPushButton* sBitBtnEqualizador = nullptr;
     AbaConferencia* abaConferencia_ = nullptr;
     AbaImpressaoVolantes* abaImpressao_ = nullptr;
     AbaMatrizes* abaMatrizes_ = nullptr;

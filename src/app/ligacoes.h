@@ -1,0 +1,98 @@
+// What the results pages reach in the main window: the game, the busy state, the status line, the working
+// folder and the other pages they feed.
+#pragma once
+
+#include "app/abas/abaconcursos.h"
+#include "app/abas/abaestatisticas.h"
+#include "app/abas/abapadroes.h"
+#include "app/abas/abaresultados.h"
+#include "app/janelas/tfequalizador.h"
+
+namespace kembra {
+
+class TForm1;
+
+class LigacaoPaginasResultados : public LigacaoConcursos, public LigacaoResultados {
+public:
+    explicit LigacaoPaginasResultados(TForm1& janela) : janela_(janela) {}
+
+    // LigacaoBaixaResultados.
+    const TModalidade& modalidadeAtual() const override;
+    bool ocupado() const override;
+    void defineOcupado(bool ocupado) override;
+    void status(const QString& texto) override;
+    QString pastaTrabalho() const override;
+    QString baseApi() const override;
+    void selecionaModalidade(std::string_view codigomodalidade) override;
+
+    // LigacaoConcursos.
+    bool doisPorBilhete() const override;
+    bool baixarTodas() const override;
+    QString numerosEscolhidos() const override;
+    void mostraAlgarismos(const std::vector<std::string>& dezenas) override;
+    bool conferenciaDisponivel() const override { return false; }
+    void confereResultado(const QString&, const QString&) override {}
+    void concursoGravado() override;
+
+    // LigacaoResultados.
+    bool segundoSorteio() const override;
+    QString baseSite() const override;
+    void limpaEstatisticas() override;
+    void resultadosCarregados() override;
+    void defineSimulacoes(int quantidade) override;
+
+private:
+    TForm1& janela_;
+};
+
+// What the "Padrões" page reaches: the selection, the contest shown and the filter editor.
+class LigacaoPaginaPadroes : public LigacaoPadroes {
+public:
+    explicit LigacaoPaginaPadroes(TForm1& janela) : janela_(janela) {}
+
+    bool parado() const override;
+    std::string codigoJogo() const override;
+    QString pastaTrabalho() const override;
+    QString numerosSelecionados() const override;
+    void marcaNoSeletor(const QString& numeros) override;
+    QString numerosDoConcurso() const override;
+    QString numeroDoConcurso() const override;
+    void mostraAbaConcursos() override;
+    void defineStatus(const QString& texto) override;
+    void padroesAlterados() override;
+    void substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) override;
+
+private:
+    TForm1& janela_;
+};
+
+// The equalizer's numbers come from the selector and its tickets go to the closure.
+class LigacaoEqualizadorJanela : public LigacaoEqualizador {
+public:
+    explicit LigacaoEqualizadorJanela(TForm1& janela) : janela_(janela) {}
+    std::vector<int> numerosACercar() const override;
+    void transfereParaFechamento(const std::vector<std::string>& bilhetes) override;
+
+private:
+    TForm1& janela_;
+};
+
+// The statistics read the loaded results and send numbers to the selector.
+class LigacaoPaginaEstatisticas : public LigacaoEstatisticas {
+public:
+    explicit LigacaoPaginaEstatisticas(TForm1& janela) : janela_(janela) {}
+    std::vector<std::string> linhasResultados() const override;
+    int universo() const override;
+    int apostar() const override;
+    Executor& executor() override;
+    std::vector<QWidget*> controlesDeOperacao() override;
+    void status(const QString& texto) override;
+    void marcaNoSeletor(const std::vector<int>& numeros, bool limpar) override;
+    std::function<bool(std::string_view)> filtroAtivo() override;
+    std::optional<QString> padraoSelecionado() const override;
+
+private:
+    TForm1& janela_;
+};
+
+} // namespace kembra
