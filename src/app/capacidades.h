@@ -11,11 +11,11 @@ constexpr bool disponivel(Capacidade c) {
     case Capacidade::Compactador:
         return false; // "&Compactar"
     case Capacidade::Loteca:
-        return false; // its tile
+        return true; // its tile
     case Capacidade::Lotogol:
-        return false; // its tile
+        return true; // its tile
     case Capacidade::SuperSete:
-        return false; // its tile
+        return true; // its tile
     case Capacidade::Trevos:
         return false; // the trevo panel of the selector
     }

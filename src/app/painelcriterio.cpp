@@ -175,6 +175,7 @@ QWidget* PainelCriterio::montaEscolhaJogos() {
         b->setVisible(disponivel(capacidade));
         algumLado = algumLado || disponivel(capacidade);
         linhas[2]->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, c = capacidade] { Q_EMIT ladoClicado(c); });
     }
     sPageControl2->setTabVisible(2, algumLado);
     for (auto* l : linhas)

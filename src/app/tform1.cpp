@@ -20,6 +20,7 @@
 #include "app/fsobre.h"
 #include "app/janelas/tfequalizador.h"
 #include "app/janelas/tformcsn.h"
+#include "app/ligacaolaterais.h"
 #include "app/ligacoes.h"
 #include "app/numeros.h"
 #include "app/painelcomandos.h"
@@ -34,6 +35,7 @@
 #include "platform/matrizes.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -42,6 +44,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -187,6 +190,17 @@ void TForm1::conectaPaginas() {
                 saiCampoCriterio(static_cast<int>(qual), texto, anterior);
             });
     connect(criterio_, &PainelCriterio::figuraClicada, this, &TForm1::clicaFiguraJogo);
+    // Loteca, Lotogol and Super Sete: a window of their own per click, printing with the print tab's mode.
+    ligacaoLateral_ = std::make_unique<LigacaoLateralJanela>(*cfg_, [this] { return abaImpressao_->opcoes(); });
+    connect(criterio_, &PainelCriterio::ladoClicado, this,
+            [this](Capacidade jogo) { abreJanelaLateral(jogo, *ligacaoLateral_, this); });
+    const std::pair<const char*, Capacidade> laterais[] = {
+        {"KEMBRA - Fechamento para a LOTECA", Capacidade::Loteca},
+        {"KEMBRA - Fechamento para a LOTOGOL", Capacidade::Lotogol},
+        {"KEMBRA - Fechamento para a Super Sete", Capacidade::SuperSete}};
+    for (const auto& [legenda, jogo] : laterais)
+        registraJanela(QString::fromUtf8(legenda),
+                       [this, j = jogo]() { return abreJanelaLateral(j, *ligacaoLateral_, this); });
     connect(criterio_, &PainelCriterio::criarMatrizPedido, this, [this] {
         if (!ocupado()) gravaMatrizDoFechamento();
     });
@@ -256,7 +270,15 @@ void TForm1::montaPaginasResultados() {
     rolagem(pagina, abaConcursos_);
     sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
     abaResultados_ = new AbaResultados(*ligacaoResultados_);
-    if (auto* f = abaConferencia_->findChild<QFormLayout*>()) f->addRow(abaResultados_);
+    // The results panel and its list sit under the conference, which reads that list.
+    // It scrolls on its own, so the page still fits a laptop screen.
+    if (auto* caixa = qobject_cast<QBoxLayout*>(abaConferencia_->layout())) {
+        auto* rolagem = new QScrollArea;
+        rolagem->setWidgetResizable(true);
+        rolagem->setFrameShape(QFrame::NoFrame);
+        rolagem->setWidget(abaResultados_);
+        caixa->addWidget(rolagem, 1);
+    }
     connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
     abaResultados_->contaresultados();
 

@@ -21,6 +21,8 @@ class QTimer;
 
 namespace kembra {
 
+class LigacaoLateralJanela;
+
 class Aba;
 class AbaConferencia;
 class AbaConfiguracoes;
@@ -212,6 +214,7 @@ private:
     AbaMaisOpcoes* abaMaisOpcoes_ = nullptr;
     AbaDescartes* abaDescartes_ = nullptr;
     std::unique_ptr<TfrmReducao> frmReducao_;
+    std::unique_ptr<LigacaoLateralJanela> ligacaoLateral_;
 };
 
 } // namespace kembra

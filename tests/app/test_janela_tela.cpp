@@ -98,10 +98,12 @@ private Q_SLOTS:
         QVERIFY(megasena->isChecked());
     }
 
-    // Capabilities not built yet show no control.
+    // Capabilities not built yet show no control; the side games' tiles are built.
     void capacidadesAusentesOcultas() {
-        for (const char* nome : {"image7", "image6", "sSpeedButton144", "sBitBtn13"})
+        for (const char* nome : {"sBitBtn13"})
             QVERIFY2(!c<QWidget>(nome)->isVisibleTo(j.get()), nome);
+        for (const char* nome : {"image7", "image6", "sSpeedButton144"})
+            QVERIFY2(!c<QWidget>(nome)->isHidden(), nome);
         clicaFigura("MM");
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MM"));
         QVERIFY(!c<QWidget>("sPanel30")->isVisibleTo(j.get()));
