@@ -1,6 +1,7 @@
 // The operator's history spreadsheet saved as CSV, for every game the import serves.
 #include "entrada.h"
 
+#include "core/resultados.h"
 #include "core/resultadoscsv.h"
 
 using namespace kembra;
