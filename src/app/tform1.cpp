@@ -261,8 +261,13 @@ void TForm1::montaPaginasResultados() {
     rolagem(pagina, abaConcursos_);
     sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
     abaResultados_ = new AbaResultados(*ligacaoResultados_);
-    // The results list sits under the conference report, on the same page.
-    if (auto* l = qobject_cast<QBoxLayout*>(abaConferencia_->layout())) l->addWidget(abaResultados_, 1);
+    // The results list sits under the conference report, on the same page,
+    // scrolled, so the page keeps fitting small screens.
+    if (auto* l = qobject_cast<QBoxLayout*>(abaConferencia_->layout())) {
+        auto* painel = new QWidget;
+        rolagem(painel, abaResultados_);
+        l->addWidget(painel, 1);
+    }
     connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
     abaResultados_->contaresultados();
 
