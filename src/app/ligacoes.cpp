@@ -3,6 +3,7 @@
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abaseletor.h"
+#include "app/conversoes.h"
 #include "app/filtrojanela.h"
 #include "app/painelcomandos.h"
 #include "app/tform1.h"
@@ -91,6 +92,11 @@ void LigacaoPaginasResultados::limpaEstatisticas() {
 }
 void LigacaoPaginasResultados::resultadosCarregados() {
     janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+    janela_.abaConferencia_->defineModo(ModoConferencia::Carregados);
+    janela_.analisaSelecao();
+}
+void LigacaoPaginasResultados::confereResultado(const QString& dezenas, const QString& trevos) {
+    janela_.abaConferencia_->confereResultado(dezenas, trevos);
 }
 void LigacaoPaginasResultados::defineSimulacoes(int quantidade) {
     if (auto* e = janela_.abaConferencia_->findChild<QLineEdit*>(QStringLiteral("Edit7")))
@@ -157,6 +163,31 @@ void LigacaoEqualizadorJanela::transfereParaFechamento(const std::vector<std::st
     janela_.mostraFechamento();
     janela_.defineRotulo2(QString::fromStdString(textoTransferencia(bilhetes.size())));
     janela_.calculavalor();
+}
+
+std::vector<std::string> LigacaoPaginaConferencia::linhasConferencia() const {
+    return janela_.linhasConferencia();
+}
+void LigacaoPaginaConferencia::defineConferencia(const std::vector<std::string>& linhas) {
+    if (janela_.abaResultados_) janela_.abaResultados_->conferencia()->defineLinhas(paraLista(linhas));
+}
+TConcurso LigacaoPaginaConferencia::concursoMostrado() const {
+    return janela_.abaConcursos_ ? janela_.abaConcursos_->concursoMostrado() : TConcurso{};
+}
+bool LigacaoPaginaConferencia::segundoSorteio() const {
+    return janela_.abaConcursos_ && janela_.abaConcursos_->segundoSorteio();
+}
+void LigacaoPaginaConferencia::limpaEstatisticas() {
+    janela_.limpaEstatisticas();
+}
+void LigacaoPaginaConferencia::mostraAbaConferencia() {
+    janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+}
+void LigacaoPaginaConferencia::modoMudou() {
+    janela_.analisaSelecao();
+}
+bool LigacaoPaginaConferencia::usaResultadosCarregados() const {
+    return janela_.abaConferencia_->modo() == ModoConferencia::Carregados;
 }
 
 std::vector<std::string> LigacaoPaginaEstatisticas::linhasResultados() const {

@@ -2,7 +2,9 @@
 // folder and the other pages they feed.
 #pragma once
 
+#include "app/abas/abaanalise.h"
 #include "app/abas/abaconcursos.h"
+#include "app/abas/abaconferencia.h"
 #include "app/abas/abaestatisticas.h"
 #include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
@@ -30,8 +32,8 @@ public:
     bool baixarTodas() const override;
     QString numerosEscolhidos() const override;
     void mostraAlgarismos(const std::vector<std::string>& dezenas) override;
-    bool conferenciaDisponivel() const override { return false; }
-    void confereResultado(const QString&, const QString&) override {}
+    bool conferenciaDisponivel() const override { return true; }
+    void confereResultado(const QString& dezenas, const QString& trevos) override;
     void concursoGravado() override;
 
     // LigacaoResultados.
@@ -90,6 +92,27 @@ public:
     void marcaNoSeletor(const std::vector<int>& numeros, bool limpar) override;
     std::function<bool(std::string_view)> filtroAtivo() override;
     std::optional<QString> padraoSelecionado() const override;
+
+private:
+    TForm1& janela_;
+};
+
+// The conference reads and fills Memo2 and the contest shown; the number analysis reads the same list.
+class LigacaoPaginaConferencia : public LigacaoConferencia, public LigacaoAnalise {
+public:
+    explicit LigacaoPaginaConferencia(TForm1& janela) : janela_(janela) {}
+
+    // LigacaoConferencia and LigacaoAnalise.
+    std::vector<std::string> linhasConferencia() const override;
+    // LigacaoConferencia.
+    void defineConferencia(const std::vector<std::string>& linhas) override;
+    TConcurso concursoMostrado() const override;
+    bool segundoSorteio() const override;
+    void limpaEstatisticas() override;
+    void mostraAbaConferencia() override;
+    void modoMudou() override;
+    // LigacaoAnalise.
+    bool usaResultadosCarregados() const override;
 
 private:
     TForm1& janela_;

@@ -1,10 +1,10 @@
 #include "tform1.h"
 
+#include "app/abas/abaanalise.h"
 #include "app/abas/abaconcursos.h"
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaconfiguracoes.h"
 #include "app/abas/abadescartes.h"
-#include "app/abas/abatransformar.h"
 #include "app/abas/abaestatisticas.h"
 #include "app/abas/abafechamento.h"
 #include "app/abas/abaimpressao.h"
@@ -13,6 +13,7 @@
 #include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
 #include "app/abas/abaseletor.h"
+#include "app/abas/abatransformar.h"
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
@@ -168,6 +169,8 @@ void TForm1::montaJanela() {
     abaMatrizes_ = new AbaMatrizes(*this);
     abaMaisOpcoes_ = new AbaMaisOpcoes(*this);
     abaDescartes_ = new AbaDescartes(*this);
+    ligacaoConferencia_ = std::make_unique<LigacaoPaginaConferencia>(*this);
+    abaConferencia_->defineLigacao(*ligacaoConferencia_);
     adicionaAba(abaConfiguracoes_, QStringLiteral("Configurações"));
     adicionaAba(abaSeletor_, QStringLiteral("Seletor de números e Modalidades"));
     adicionaAba(abaFechamento_, QStringLiteral("Fechamento"));
@@ -217,6 +220,8 @@ void TForm1::conectaPaginas() {
     connect(abaImpressao_, &AbaImpressaoVolantes::espelhoAlterado, this, [this] { calculavalor(); });
     connect(abaConferencia_, &AbaConferencia::quantidadeAlterada, this,
             [this](const QString& t) { criterio_->mostraCriarMatriz(criarMatrizVisivel(t.toStdString())); });
+    connect(&abaFechamento_->transferir(), &QPushButton::clicked, abaConferencia_,
+            &AbaConferencia::sButton36Click);
     connect(abaMatrizes_, &AbaMatrizes::downloadConcluido, this, &TForm1::operacaoConcluida);
     connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (auto* a = qobject_cast<Aba*>(sPageControl1->currentWidget())) a->mostrada();
@@ -270,14 +275,12 @@ void TForm1::montaPaginasResultados() {
     rolagem(pagina, abaConcursos_);
     sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
     abaResultados_ = new AbaResultados(*ligacaoResultados_);
-    // The results panel and its list sit under the conference, which reads that list.
-    // It scrolls on its own, so the page still fits a laptop screen.
-    if (auto* caixa = qobject_cast<QBoxLayout*>(abaConferencia_->layout())) {
-        auto* rolagem = new QScrollArea;
-        rolagem->setWidgetResizable(true);
-        rolagem->setFrameShape(QFrame::NoFrame);
-        rolagem->setWidget(abaResultados_);
-        caixa->addWidget(rolagem, 1);
+    // The results list sits under the conference report, on the same page,
+    // scrolled, so the page keeps fitting small screens.
+    if (auto* l = qobject_cast<QBoxLayout*>(abaConferencia_->layout())) {
+        auto* painel = new QWidget;
+        rolagem(painel, abaResultados_);
+        l->addWidget(painel, 1);
     }
     connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
     abaResultados_->contaresultados();
@@ -292,6 +295,16 @@ void TForm1::montaPaginasResultados() {
     abaEstatisticas_ = new AbaEstatisticas(*ligacaoEstatisticas_);
     sPageControl1->insertTab(sPageControl1->indexOf(abaPadroes_) + 1, abaEstatisticas_,
                              QStringLiteral("Estatísticas"));
+
+    abaAnalise_ = new AbaAnalise(*this, *ligacaoConferencia_);
+    abas_.push_back(abaAnalise_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaEstatisticas_) + 1, abaAnalise_,
+                             QStringLiteral("Análise de Números"));
+    connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &TForm1::analisaSelecao);
+}
+
+void TForm1::analisaSelecao() {
+    if (abaAnalise_) abaAnalise_->analisaSelecao();
 }
 
 void TForm1::limpaEstatisticas() {
@@ -529,6 +542,8 @@ void TForm1::aplicaValidacao(const ResultadoValidacao& r) {
     if (!r.matriz.sLabel1.empty()) defineStatus(qs(r.matriz.sLabel1));
     paraCadaAba([&r](Aba& a) { a.aplicaValidacao(r); });
     confereVerificado();
+    // Game, selection size, guarantee and condition all pass here.
+    analisaSelecao();
 }
 
 void TForm1::saiCampoCriterio(int qual, const QString& texto, const QString& anterior) {

@@ -39,6 +39,8 @@ class AbaPadroes;
 class AbaEstatisticas;
 class LigacaoPaginaEstatisticas;
 class LigacaoEqualizadorJanela;
+class LigacaoPaginaConferencia;
+class AbaAnalise;
 class TFEqualizador;
 class TFormCSN;
 class AbaSeletor;
@@ -148,10 +150,12 @@ private:
     friend class LigacaoPaginaPadroes;
     friend class LigacaoEqualizadorJanela;
     friend class LigacaoPaginaEstatisticas;
+    friend class LigacaoPaginaConferencia;
 
     void montaJanela();
     void montaPaginasResultados();
     void limpaEstatisticas();
+    void analisaSelecao();
     void conectaPaginas();
     void montaFerramentas();
     void abreEqualizador();
@@ -204,6 +208,8 @@ private:
     std::unique_ptr<LigacaoEqualizadorJanela> ligacaoEqualizador_;
     AbaEstatisticas* abaEstatisticas_ = nullptr;
     std::unique_ptr<LigacaoPaginaEstatisticas> ligacaoEstatisticas_;
+    std::unique_ptr<LigacaoPaginaConferencia> ligacaoConferencia_;
+    AbaAnalise* abaAnalise_ = nullptr;
     TFormCSN* formCSN_ = nullptr;
     TFEqualizador* equalizador_ = nullptr;
     QPushButton* sBitBtn47 = nullptr;

@@ -1,6 +1,8 @@
 // The pages and windows composed into the main window: each reachable by its controls and doing its main
 // thing.
+#include "app/abas/abaanalise.h"
 #include "app/abas/abaconcursos.h"
+#include "app/abas/abaconferencia.h"
 #include "app/abas/abapadroes.h"
 #include "app/tform1.h"
 #include "app/tsynedit.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -96,6 +99,73 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sButton20"), Qt::LeftButton);
         QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("05 07"));
         QCOMPARE(paginas()->currentWidget(), c<QWidget>("sTabSheet1"));
+    }
+
+    // The closure is checked against a typed result; the report counts the hits of each tier.
+    void conferenciaDigitadaRelata() {
+        escolhe("MS");
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 04 05 30 33 41 52")});
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Conferência e Resultados")), j.get());
+        auto* aba = c<AbaConferencia>("sTabSheet5");
+        c<QRadioButton>("sCheckBox5")->setChecked(true);
+        auto* botao = c<QPushButton>("sButton5");
+        QVERIFY(botao->isVisibleTo(aba));
+        c<QLineEdit>("MaskEdit1")->setText(QStringLiteral("04 05 30 33 41 60"));
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 20000);
+        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        QCOMPARE(r.value(0), QStringLiteral("Conferência com número(s) digitado(s)."));
+        QVERIFY2(r.filter(QStringLiteral("1 acerto(s) de 5 ponto(s)")).size() == 1,
+                 qPrintable(r.join(QLatin1Char('|'))));
+        QVERIFY2(r.filter(QStringLiteral("1 acerto(s) de 2 ponto(s)")).size() == 1,
+                 qPrintable(r.join(QLatin1Char('|'))));
+    }
+
+    // "Conferir resultado" on "Concursos" checks the closure against the numbers shown there.
+    void conferirResultadoDosConcursos() {
+        escolhe("MS");
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Concursos")), j.get());
+        auto* concursos = c<AbaConcursos>("sTabSheet21");
+        auto* botao = teste::controle<QPushButton>(*concursos, "sBitBtn25");
+        QVERIFY(botao->isVisibleTo(concursos));
+        teste::controle<QLineEdit>(*concursos, "sMaskEdit1")->setText(QStringLiteral("01 02 03 04 50 60"));
+        QTest::mouseClick(botao, Qt::LeftButton);
+        auto* aba = c<AbaConferencia>("sTabSheet5");
+        QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 20000);
+        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        QCOMPARE(r.value(0), QStringLiteral("Conferência com número(s) digitado(s)."));
+        QVERIFY2(r.filter(QStringLiteral("1 acerto(s) de 4 ponto(s)")).size() == 1,
+                 qPrintable(r.join(QLatin1Char('|'))));
+    }
+
+    // "Transferir" on the closure page makes the closure the conference list, checked as loaded results.
+    void transferirFechamentoParaConferencia() {
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12")});
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Fechamento")), j.get());
+        QTest::mouseClick(c<QPushButton>("sButton36"), Qt::LeftButton);
+        QCOMPARE(j->linhasConferencia(),
+                 (std::vector<std::string>{" 01 02 03 04 05 06", " 07 08 09 10 11 12"}));
+        QCOMPARE(paginas()->currentWidget(), c<QWidget>("sTabSheet5"));
+        QVERIFY(c<QRadioButton>("sCheckBox4")->isChecked());
+    }
+
+    // With the loaded results the analysis follows the selection; another conference mode zeroes the hits.
+    void analiseSegueASelecao() {
+        escolhe("MS");
+        QStringList resultados(20, QStringLiteral(" 01 02 03 30 40 50"));
+        for (int i : {9, 10, 11})
+            resultados[i] = QStringLiteral(" 01 02 03 04 05 06");
+        c<TSynEdit>("Memo2")->defineLinhas(resultados);
+        c<QRadioButton>("sCheckBox4")->setChecked(true);
+        teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06"));
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Análise de Números")), j.get());
+        auto* aba = c<AbaAnalise>("sTabSheetAnalise");
+        QCOMPARE(paginas()->currentWidget(), aba);
+        const std::array<std::string, 9> campos = aba->campos();
+        QVERIFY2(campos[2] != "0", campos[2].c_str());
+        c<QRadioButton>("sCheckBox5")->setChecked(true);
+        QCOMPARE(c<QLineEdit>("sEdit2")->text(), QStringLiteral("0"));
     }
 };
 

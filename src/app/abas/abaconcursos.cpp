@@ -194,6 +194,14 @@ void AbaConcursos::montaTela() {
         connect(e, &QLineEdit::returnPressed, this, [this] { sBitBtn23Click(); });
 }
 
+TConcurso AbaConcursos::concursoMostrado() const {
+    const std::string cod = codigo();
+    if (cod.empty()) return {};
+    return ArmazemConcursos(ligacao_.pastaTrabalho())
+        .le(cod, QString::number(sSpinEdit4->value()))
+        .value_or(TConcurso{});
+}
+
 bool AbaConcursos::segundoSorteio() const {
     return sRadioButton2->isChecked();
 }

@@ -56,6 +56,8 @@ public:
     // The contest code of the game selected ("MS", "DS2", "AON"; empty when none).
     std::string codigo() const;
     int ultimoconcurso() const { return ultimoconcurso_; }
+    // The stored contest under the number shown; empty when none is stored.
+    TConcurso concursoMostrado() const;
 
     // Handlers, public for the main window and the tests.
     void sSpinEdit4Change();               // load the contest shown

@@ -104,6 +104,9 @@ AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janel
     comandos->addWidget(sCheckBox28);
     comandos->addWidget(sButton15);
     comandos->addWidget(sButton34);
+    sButton36 = botao("sButton36", QStringLiteral("Transferir"));
+    sButton36->setToolTip(QStringLiteral("Transfere o fechamento para a lista de conferência."));
+    comandos->addWidget(sButton36);
     comandos->addStretch(1);
     v->addLayout(comandos);
 

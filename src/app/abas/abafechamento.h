@@ -39,6 +39,8 @@ public:
 
     TSynEdit& memo() { return *memo1; }
     QCheckBox& usarMatriz() { return *sSlider4; }
+    // "Transferir": the closure to the conference list; the main window routes it.
+    QPushButton& transferir() { return *sButton36; }
     // The guarantee indicator: the green check only for a verified closure.
     void mostraGarantido(bool garantido);
     void defineRotulo2(const QString& texto);
@@ -95,6 +97,7 @@ private:
     QLabel* Image19 = nullptr;
     QPushButton* sButton15 = nullptr;
     QPushButton* sButton34 = nullptr;
+    QPushButton* sButton36 = nullptr;
     QCheckBox* sCheckBox28 = nullptr;
     QPushButton* sButton14 = nullptr;
     QPushButton* sButton13 = nullptr;
