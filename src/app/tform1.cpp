@@ -45,7 +45,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
