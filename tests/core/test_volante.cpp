@@ -214,7 +214,8 @@ TEST(Volante, TeimosinhaMirrorAndEconomy) {
             EXPECT_TRUE(c.hachurada);
         }
     // Economy printing belongs to the Lotofácil models only.
-    for (const auto& c : folhas("RelMegaModelo2018", {k6a}, op)[0].celulas)
+    const auto mega = folhas("RelMegaModelo2018", {k6a}, op);
+    for (const auto& c : mega[0].celulas)
         EXPECT_FALSE(c.hachurada);
 }
 
