@@ -9,7 +9,7 @@ enum class Capacidade { Compactador, Loteca, Lotogol, SuperSete, Trevos };
 constexpr bool disponivel(Capacidade c) {
     switch (c) {
     case Capacidade::Compactador:
-        return false; // "&Compactar"
+        return true; // "&Compactar"
     case Capacidade::Loteca:
         return true; // its tile
     case Capacidade::Lotogol:

@@ -13,6 +13,7 @@
 #include "core/enderecos.h"
 #include "platform/configuracoes.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -234,6 +235,32 @@ std::optional<QString> LigacaoPaginaEstatisticas::padraoSelecionado() const {
         lista->selectedItems().isEmpty())
         return std::nullopt;
     return padroes[static_cast<std::size_t>(lista->currentRow())].second;
+}
+
+// ---------------------------------------------------------------- matrix windows
+
+TCriterio LigacaoMatrizesJanela::criterio() const {
+    return janela_.criterio();
+}
+ParametrosMatriz LigacaoMatrizesJanela::trevo() const {
+    return janela_.parametrosTrevo();
+}
+QString LigacaoMatrizesJanela::pastaMatrizes() const {
+    return janela_.pastaMatrizes();
+}
+bool LigacaoMatrizesJanela::ocupado() const {
+    return !janela_.parado || janela_.ocupado();
+}
+void LigacaoMatrizesJanela::desmarcaLimiteBilhetes() {
+    janela_.comandos_->sCheckBox48->setChecked(false);
+}
+void LigacaoMatrizesJanela::testecampos() {
+    janela_.listaMatrizes();
+    janela_.testecampos();
+}
+void LigacaoMatrizesJanela::testacampos2() {
+    janela_.listaMatrizes();
+    // The trevo matrix count (sLabel33) belongs to the trevo panel, refreshed when that panel is wired.
 }
 
 } // namespace kembra

@@ -8,6 +8,8 @@
 #include "app/abas/abaestatisticas.h"
 #include "app/abas/abapadroes.h"
 #include "app/abas/abaresultados.h"
+#include "app/janelas/tfcobertura.h"
+#include "app/janelas/tfcompactador.h"
 #include "app/janelas/tfequalizador.h"
 
 namespace kembra {
@@ -113,6 +115,24 @@ public:
     void modoMudou() override;
     // LigacaoAnalise.
     bool usaResultadosCarregados() const override;
+
+private:
+    TForm1& janela_;
+};
+
+// The compactor and the generator of matrices read the criterion, the trevo fields and the matrix folder;
+// once they close, the matrix list and the criterion's stored matrix are read again.
+class LigacaoMatrizesJanela : public LigacaoCompactador, public LigacaoCobertura {
+public:
+    explicit LigacaoMatrizesJanela(TForm1& janela) : janela_(janela) {}
+
+    TCriterio criterio() const override;
+    ParametrosMatriz trevo() const override;
+    QString pastaMatrizes() const override;
+    bool ocupado() const override;
+    void desmarcaLimiteBilhetes() override;
+    void testecampos() override;
+    void testacampos2() override;
 
 private:
     TForm1& janela_;

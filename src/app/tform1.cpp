@@ -19,6 +19,8 @@
 #include "app/executor.h"
 #include "app/filtrojanela.h"
 #include "app/fsobre.h"
+#include "app/janelas/tfcobertura.h"
+#include "app/janelas/tfcompactador.h"
 #include "app/janelas/tfequalizador.h"
 #include "app/janelas/tformcsn.h"
 #include "app/ligacaolaterais.h"
@@ -84,6 +86,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
     filtro_->defineConferencia([this] { return linhasConferencia(); });
     conectaPaginas();
     montaFerramentas();
+    montaJanelasMatriz();
     registraJanela(QStringLiteral("Editor de Filtros"), [this]() -> QWidget* {
         mostraEditorFiltros();
         return frmReducao_.get();
@@ -135,6 +138,9 @@ TForm1::~TForm1() {
     for (QObject* o : findChildren<QObject*>())
         o->blockSignals(true);
     frmReducao_.reset();
+    // The matrix windows reach the window through their adapter: they go before it does.
+    delete compactador_;
+    delete cobertura_;
     delete takeCentralWidget();
 }
 
@@ -193,7 +199,8 @@ void TForm1::conectaPaginas() {
             });
     connect(criterio_, &PainelCriterio::figuraClicada, this, &TForm1::clicaFiguraJogo);
     // Loteca, Lotogol and Super Sete: a window of their own per click, printing with the print tab's mode.
-    ligacaoLateral_ = std::make_unique<LigacaoLateralJanela>(*cfg_, [this] { return abaImpressao_->opcoes(); });
+    ligacaoLateral_ =
+        std::make_unique<LigacaoLateralJanela>(*cfg_, [this] { return abaImpressao_->opcoes(); });
     connect(criterio_, &PainelCriterio::ladoClicado, this,
             [this](Capacidade jogo) { abreJanelaLateral(jogo, *ligacaoLateral_, this); });
     const std::pair<const char*, Capacidade> laterais[] = {
@@ -343,6 +350,45 @@ void TForm1::montaFerramentas() {
         equalizador_->show();
         return equalizador_;
     });
+}
+
+// The compactor and the generator of matrices live from start to end, like the other tool windows.
+void TForm1::montaJanelasMatriz() {
+    ligacaoMatrizes_ = std::make_unique<LigacaoMatrizesJanela>(*this);
+    compactador_ = new TFCompactador(this, *ligacaoMatrizes_);
+    cobertura_ = new TFCobertura(this, *ligacaoMatrizes_);
+    connect(abaFechamento_, &AbaFechamento::compactarPedido, this, &TForm1::sBitBtn13Click);
+    connect(abaFechamento_, &AbaFechamento::coberturaPedida, this, &TForm1::sBitBtn48Click);
+    // Pictures only: shown without waiting, for the criterion as it stands.
+    registraJanela(compactador_->windowTitle(), [this]() -> QWidget* {
+        if (!compactador_->preparaPrincipal()) return nullptr;
+        compactador_->show();
+        return compactador_;
+    });
+    registraJanela(cobertura_->windowTitle(), [this]() -> QWidget* {
+        cobertura_->show();
+        return cobertura_;
+    });
+}
+
+void TForm1::sBitBtn13Click() {
+    compactador_->sBitBtn13Click();
+}
+
+void TForm1::sBitBtn49Click() {
+    compactador_->sBitBtn49Click();
+}
+
+void TForm1::sBitBtn48Click() {
+    cobertura_->exec();
+    listaMatrizes();
+    testecampos();
+}
+
+ParametrosMatriz TForm1::parametrosTrevo() const {
+    // Only the total is on the trevo panel yet; per ticket, guarantee and condition join it with their
+    // spin boxes.
+    return {abaSeletor_->totalTrevos(), 2, 2, 2, 1};
 }
 
 void TForm1::abreEqualizador() {

@@ -22,6 +22,10 @@ class QTimer;
 namespace kembra {
 
 class LigacaoLateralJanela;
+class LigacaoMatrizesJanela;
+class TFCobertura;
+class TFCompactador;
+struct ParametrosMatriz;
 
 class Aba;
 class AbaConferencia;
@@ -76,6 +80,9 @@ public:
     void sComboBox3Click();
     void sButton16Click(); // Salvar Configurações
     void mostraEditorFiltros();
+    void sBitBtn13Click(); // "&Compactar": the compactor on the criterion's matrix
+    void sBitBtn48Click(); // "Matriz sendo Condição > Bilhete"
+    void sBitBtn49Click(); // "Compactar" of the trevo panel
     TfrmReducao& frmReducao() { return *frmReducao_; }
     // Where the filter list comes from (the filter editor; tests supply items directly).
     void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte);
@@ -151,6 +158,7 @@ private:
     friend class LigacaoEqualizadorJanela;
     friend class LigacaoPaginaEstatisticas;
     friend class LigacaoPaginaConferencia;
+    friend class LigacaoMatrizesJanela;
 
     void montaJanela();
     void montaPaginasResultados();
@@ -159,6 +167,9 @@ private:
     void conectaPaginas();
     void montaFerramentas();
     void abreEqualizador();
+    void montaJanelasMatriz();
+    // The trevo fields the compactor reads for the trevo panel's matrix.
+    ParametrosMatriz parametrosTrevo() const;
     void adicionaAba(Aba* aba, const QString& legenda);
     template <typename F> void paraCadaAba(F f) const;
     EntradaValidacao entradaValidacao() const;
@@ -221,6 +232,9 @@ private:
     AbaDescartes* abaDescartes_ = nullptr;
     std::unique_ptr<TfrmReducao> frmReducao_;
     std::unique_ptr<LigacaoLateralJanela> ligacaoLateral_;
+    std::unique_ptr<LigacaoMatrizesJanela> ligacaoMatrizes_;
+    TFCompactador* compactador_ = nullptr;
+    TFCobertura* cobertura_ = nullptr;
 };
 
 } // namespace kembra

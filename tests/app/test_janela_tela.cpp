@@ -98,10 +98,14 @@ private Q_SLOTS:
         QVERIFY(megasena->isChecked());
     }
 
-    // Capabilities not built yet show no control; the side games' tiles are built.
+    // Capabilities not built yet show no control; the side games' tiles and the compactor are built.
     void capacidadesAusentesOcultas() {
-        for (const char* nome : {"sBitBtn13"})
-            QVERIFY2(!c<QWidget>(nome)->isVisibleTo(j.get()), nome);
+        criterio(10, 5, 3, 5);
+        j->testecampos();
+        QVERIFY(!c<QWidget>("sBitBtn13")->isHidden());
+        criterio(10, 5, 3, 5, 3); // a guarantee no larger than the fixed numbers leaves nothing to compact
+        j->testecampos();
+        QVERIFY(c<QWidget>("sBitBtn13")->isHidden());
         for (const char* nome : {"image7", "image6", "sSpeedButton144"})
             QVERIFY2(!c<QWidget>(nome)->isHidden(), nome);
         clicaFigura("MM");

@@ -95,10 +95,16 @@ AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janel
     connect(sButton13, &QPushButton::clicked, this, &AbaFechamento::sButton13Click);
     sBitBtn13 = botao("sBitBtn13", QStringLiteral("&Compactar"));
     sBitBtn13->setVisible(false);
+    connect(sBitBtn13, &QPushButton::clicked, this, &AbaFechamento::compactarPedido);
+    sBitBtn48 = botao("sBitBtn48", QStringLiteral("Matriz sendo Condição > Bilhete"),
+                      QStringLiteral("Gera matrizes em que a condição de acerto é maior que os números por "
+                                     "bilhete."));
+    connect(sBitBtn48, &QPushButton::clicked, this, &AbaFechamento::coberturaPedida);
     sSlider4 = caixa("sSlider4", QStringLiteral("Usar matriz"));
     auto* comandos = new QHBoxLayout;
     comandos->addWidget(sSlider4);
     comandos->addWidget(sBitBtn13);
+    comandos->addWidget(sBitBtn48);
     comandos->addWidget(sButton14);
     comandos->addWidget(sButton13);
     comandos->addWidget(sCheckBox28);

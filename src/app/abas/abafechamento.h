@@ -62,6 +62,11 @@ public:
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total);
     void terminaIncremental(std::size_t total);
 
+Q_SIGNALS:
+    // "&Compactar" and "Matriz sendo Condição > Bilhete": windows of the main window.
+    void compactarPedido();
+    void coberturaPedida();
+
 private:
     enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Matriz, Filtro, Abertura };
 
@@ -102,6 +107,7 @@ private:
     QPushButton* sButton14 = nullptr;
     QPushButton* sButton13 = nullptr;
     QPushButton* sBitBtn13 = nullptr;
+    QPushButton* sBitBtn48 = nullptr;
     QCheckBox* sSlider4 = nullptr;
     QLineEdit* sEdit37 = nullptr;
     QPushButton* sBitBtn11 = nullptr;

@@ -1,12 +1,10 @@
 #include "tfcobertura.h"
 
 #include "app/dialogos.h"
-#include "app/trabalho.h"
 #include "core/aleatorio.h"
 #include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,17 +12,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kembra {
 
-struct TFCobertura::Execucao {
+struct TFCobertura::Geracao : JanelaExecucao::Execucao {
     ParametrosMatriz p;
     std::uint64_t menor = 0;
-    std::atomic<bool> parado{false};
-    std::atomic<bool> terminou{false};
     ProgressoCobertura progresso;
     ResultadoCobertura r;
     GravacaoCobertura g;
@@ -49,7 +43,8 @@ QLabel* rotulo(const char* nome) {
 
 } // namespace
 
-TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao) : QDialog(parent), ligacao_(ligacao) {
+TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao)
+    : JanelaExecucao(parent, 500), ligacao_(ligacao) {
     setObjectName(QStringLiteral("TFCobertura"));
     setWindowTitle(
         QStringLiteral("Gerador de Matriz sendo \"Condição de acerto\" maior que \"Números por bilhete\""));
@@ -85,7 +80,6 @@ TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao) : QDialog(p
     gerar_->setObjectName(QStringLiteral("sBitBtn1"));
     parar_ = new QPushButton(QStringLiteral("Parar"));
     parar_->setObjectName(QStringLiteral("sBitBtn2"));
-    parar_->setEnabled(false);
     limpar_ = new QPushButton(QStringLiteral("Limpar"));
     limpar_->setObjectName(QStringLiteral("sBitBtn3"));
     b->addStretch(1);
@@ -94,26 +88,15 @@ TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao) : QDialog(p
     b->addWidget(limpar_);
     v->addLayout(b);
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(500);
-    connect(timer_, &QTimer::timeout, this, &TFCobertura::atualiza);
+    defineBotoes(gerar_, parar_);
     for (QSpinBox* s : {v_, k_, t_, m_})
         connect(s, &QSpinBox::editingFinished, this, &TFCobertura::normaliza);
     connect(gerar_, &QPushButton::clicked, this, &TFCobertura::gerar);
-    connect(parar_, &QPushButton::clicked, this, [this] {
-        if (execucao_) execucao_->parado = true;
-    });
     connect(limpar_, &QPushButton::clicked, memo_, &QPlainTextEdit::clear);
     resize(520, 560);
 }
 
-TFCobertura::~TFCobertura() {
-    if (execucao_) {
-        execucao_->parado = true;
-        while (!execucao_->terminou)
-            QThread::msleep(5);
-    }
-}
+TFCobertura::~TFCobertura() = default;
 
 ParametrosMatriz TFCobertura::parametros() const {
     return {v_->value(), k_->value(), t_->value(), m_->value(), 1};
@@ -131,14 +114,14 @@ void TFCobertura::normaliza() {
 
 void TFCobertura::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!execucao_) normaliza();
+    if (!executando()) normaliza();
 }
 
 void TFCobertura::gerar() {
-    if (execucao_) return;
+    if (executando()) return;
     memo_->clear();
     normaliza();
-    auto x = std::make_shared<Execucao>();
+    auto x = std::make_shared<Geracao>();
     x->p = parametros();
     x->menor = menorMatriz_->text().toULongLong();
     const std::uint64_t maximo = binomial64(x->p.v, x->p.m);
@@ -147,35 +130,23 @@ void TFCobertura::gerar() {
     gauge_->setValue(0);
     combinacoes_->setText(QStringLiteral("1"));
     memo_->hide();
-    gerar_->setEnabled(false);
-    parar_->setEnabled(true);
     for (QSpinBox* s : {v_, k_, t_, m_})
         s->setEnabled(false);
-    execucao_ = x;
-    timer_->start();
     const GravaLinhas grava = gravadorDeMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(x->p));
-    executaEmSegundoPlano(
-        this,
-        [x, grava] {
-            struct Fim {
-                std::atomic<bool>& t;
-                ~Fim() { t = true; }
-            } fim{x->terminou};
-            x->r = geraCobertura(x->p, x->rng, x->parado, &x->progresso);
-            x->g = gravaCobertura(x->r, x->p, x->menor, grava);
-        },
-        [this](std::exception_ptr falha) { termina(falha); });
+    executa(x, [x, grava] {
+        x->r = geraCobertura(x->p, x->rng, x->parado, &x->progresso);
+        x->g = gravaCobertura(x->r, x->p, x->menor, grava);
+    });
 }
 
 void TFCobertura::atualiza() {
-    if (!execucao_) return;
-    combinacoes_->setText(QString::number(execucao_->progresso.bilhetes.load()));
-    gauge_->setValue(static_cast<int>(std::min<std::uint64_t>(execucao_->progresso.indice, INT32_MAX)));
+    const Geracao& x = *execucao<Geracao>();
+    combinacoes_->setText(QString::number(x.progresso.bilhetes.load()));
+    gauge_->setValue(static_cast<int>(std::min<std::uint64_t>(x.progresso.indice, INT32_MAX)));
 }
 
-void TFCobertura::termina(std::exception_ptr falha) {
-    timer_->stop();
-    const std::shared_ptr<Execucao> x = std::move(execucao_);
+void TFCobertura::termina(std::exception_ptr falha, JanelaExecucao::Execucao& execucao) {
+    auto* x = static_cast<Geracao*>(&execucao);
     QStringList linhas;
     for (const Mascara& b : x->r.bilhetes)
         linhas << QString::fromStdString(textoDe(b));
@@ -187,35 +158,9 @@ void TFCobertura::termina(std::exception_ptr falha) {
         dialogos::mensagem(this, QString::fromUtf8(kMensagemErroGravarCobertura));
     else if (!x->g.mensagem.empty())
         dialogos::mensagem(this, QString::fromStdString(x->g.mensagem));
-    gerar_->setEnabled(true);
-    parar_->setEnabled(false);
     for (QSpinBox* s : {v_, k_, t_, m_})
         s->setEnabled(true);
     normaliza();
-    Q_EMIT execucaoTerminada();
-    if (fechaAoTerminar_) {
-        fechaAoTerminar_ = false;
-        QDialog::reject();
-    }
-}
-
-void TFCobertura::closeEvent(QCloseEvent* e) {
-    if (execucao_) {
-        execucao_->parado = true;
-        fechaAoTerminar_ = true;
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void TFCobertura::reject() {
-    if (execucao_) {
-        execucao_->parado = true;
-        fechaAoTerminar_ = true;
-        return;
-    }
-    QDialog::reject();
 }
 
 } // namespace kembra

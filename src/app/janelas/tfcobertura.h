@@ -2,18 +2,13 @@
 #pragma once
 
 #include "core/cobertura.h"
-
-#include <QDialog>
-
-#include <atomic>
-#include <memory>
+#include "janelaexecucao.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 
 namespace kembra {
 
@@ -24,7 +19,7 @@ public:
     virtual QString pastaMatrizes() const = 0;
 };
 
-class TFCobertura : public QDialog {
+class TFCobertura : public JanelaExecucao {
     Q_OBJECT
 
 public:
@@ -34,25 +29,17 @@ public:
     // Normalises the four fields and refreshes "Menor matriz:".
     void normaliza();
     ParametrosMatriz parametros() const;
-    bool executando() const { return execucao_ != nullptr; }
-
-Q_SIGNALS:
-    void execucaoTerminada();
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    void atualiza() override;
+    void termina(std::exception_ptr falha, JanelaExecucao::Execucao& x) override;
 
 private:
-    struct Execucao;
+    struct Geracao;
     void gerar();
-    void atualiza();
-    void termina(std::exception_ptr falha);
 
     LigacaoCobertura& ligacao_;
-    std::shared_ptr<Execucao> execucao_;
-    bool fechaAoTerminar_ = false;
 
     QSpinBox* v_ = nullptr;
     QSpinBox* k_ = nullptr;
@@ -66,7 +53,6 @@ private:
     QPushButton* gerar_ = nullptr;
     QPushButton* parar_ = nullptr;
     QPushButton* limpar_ = nullptr;
-    QTimer* timer_ = nullptr;
 };
 
 } // namespace kembra

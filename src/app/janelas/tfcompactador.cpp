@@ -1,21 +1,18 @@
 #include "tfcompactador.h"
 
 #include "app/dialogos.h"
-#include "app/trabalho.h"
 #include "core/aleatorio.h"
 #include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
 #include "platform/texto.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,11 +33,8 @@ QLabel* rotulo(const char* nome) {
 
 } // namespace
 
-// One run: shared with the worker thread, so the window may go while the run finishes.
-struct TFCompactador::Execucao {
+struct TFCompactador::Compactacao : JanelaExecucao::Execucao {
     EntradaCompactador e;
-    std::atomic<bool> parado{false};
-    std::atomic<bool> terminou{false};
     ProgressoCompactador progresso;
     ResultadoCompactador r;
     FimCompactador fim;
@@ -48,7 +42,7 @@ struct TFCompactador::Execucao {
 };
 
 TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
-    : QDialog(parent), ligacao_(ligacao) {
+    : JanelaExecucao(parent, 600), ligacao_(ligacao) {
     setObjectName(QStringLiteral("TFCompactador"));
     setWindowTitle(QStringLiteral("Compactador de Matrizes"));
     auto* v = new QVBoxLayout(this);
@@ -113,30 +107,17 @@ TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
     continuar_->setObjectName(QStringLiteral("sBitBtn1"));
     parar_ = new QPushButton(QStringLiteral("Parar"));
     parar_->setObjectName(QStringLiteral("sButton2"));
-    parar_->setEnabled(false);
     botoes->addWidget(continuar_);
     botoes->addWidget(parar_);
     v->addLayout(botoes);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(600);
-    connect(timer1_, &QTimer::timeout, this, &TFCompactador::atualiza);
+    timer().setObjectName(QStringLiteral("Timer1"));
+    defineBotoes(continuar_, parar_);
     connect(continuar_, &QPushButton::clicked, this, &TFCompactador::continuar);
-    connect(parar_, &QPushButton::clicked, this, [this] {
-        if (execucao_) execucao_->parado = true;
-    });
     resize(560, 620);
 }
 
-TFCompactador::~TFCompactador() {
-    // The run reads nothing of the window, but its thread must not outlive the program.
-    if (execucao_) {
-        execucao_->parado = true;
-        while (!execucao_->terminou)
-            QThread::msleep(5);
-    }
-}
+TFCompactador::~TFCompactador() = default;
 
 bool TFCompactador::preparaPrincipal() {
     const TCriterio c = ligacao_.criterio();
@@ -205,7 +186,7 @@ void TFCompactador::limpaResultados() {
 
 void TFCompactador::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!execucao_) {
+    if (!executando()) {
         limpaResultados();
         Verificaarquivo();
     }
@@ -235,10 +216,10 @@ std::vector<std::string> TFCompactador::abrearquivo() {
 }
 
 void TFCompactador::continuar() {
-    if (execucao_) return;
+    if (executando()) return;
     limpaResultados();
     Verificaarquivo();
-    auto x = std::make_shared<Execucao>();
+    auto x = std::make_shared<Compactacao>();
     x->e.p = p_;
     x->e.usarMatriz = usarMatriz_->isChecked();
     x->e.gravarSeMenor = seMenor_->isChecked();
@@ -252,28 +233,16 @@ void TFCompactador::continuar() {
         // A file that vanished or cannot be read is treated as absent.
         if (x->e.linhasArquivo.empty()) x->e.arquivoExiste = false;
     }
-    execucao_ = x;
-    continuar_->setEnabled(false);
-    parar_->setEnabled(true);
-    timer1_->start();
     const GravaLinhas grava = gravadorDeMatriz(pasta_, nomeArquivoMatriz(p_));
-    executaEmSegundoPlano(
-        this,
-        [x, grava] {
-            struct Fim {
-                std::atomic<bool>& t;
-                ~Fim() { t = true; }
-            } fim{x->terminou};
-            x->r = compacta(x->e, x->rng, x->parado, x->progresso);
-            if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
-            x->fim = gravaCompactacao(x->r, x->e.p, grava);
-        },
-        [this](std::exception_ptr falha) { termina(falha); });
+    executa(x, [x, grava] {
+        x->r = compacta(x->e, x->rng, x->parado, x->progresso);
+        if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
+        x->fim = gravaCompactacao(x->r, x->e.p, grava);
+    });
 }
 
 void TFCompactador::atualiza() {
-    if (!execucao_) return;
-    const ProgressoCompactador& p = execucao_->progresso;
+    const ProgressoCompactador& p = execucao<Compactacao>()->progresso;
     maximoTotal_->setText(QString::number(p.maximoTotal.load()));
     maximoGerado_->setText(p.maximoGerado ? QString::number(p.maximoGerado.load()) : QString());
     totalComprimido_->setText(QString::number(p.comprimido.load()));
@@ -281,9 +250,8 @@ void TFCompactador::atualiza() {
     andamento_->setText(QString::fromUtf8(textoPasso(static_cast<PassoCompactador>(p.passo.load()))));
 }
 
-void TFCompactador::termina(std::exception_ptr falha) {
-    timer1_->stop();
-    const std::shared_ptr<Execucao> x = std::move(execucao_);
+void TFCompactador::termina(std::exception_ptr falha, JanelaExecucao::Execucao& execucao) {
+    auto* x = static_cast<Compactacao*>(&execucao);
     if (falha) {
         for (QLabel* l : {maximoTotal_, maximoGerado_, totalComprimido_, fase_, andamento_})
             l->clear();
@@ -310,33 +278,6 @@ void TFCompactador::termina(std::exception_ptr falha) {
         fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::Concluido)));
         if (!x->r.intensivaIndisponivel) andamento_->setText(QStringLiteral("."));
     }
-    continuar_->setEnabled(true);
-    parar_->setEnabled(false);
-    Q_EMIT execucaoTerminada();
-    if (fechaAoTerminar_) {
-        fechaAoTerminar_ = false;
-        QDialog::reject();
-    }
-}
-
-void TFCompactador::closeEvent(QCloseEvent* e) {
-    if (execucao_) {
-        // The run stops first; the window closes when it has saved.
-        execucao_->parado = true;
-        fechaAoTerminar_ = true;
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
-}
-
-void TFCompactador::reject() {
-    if (execucao_) {
-        execucao_->parado = true;
-        fechaAoTerminar_ = true;
-        return;
-    }
-    QDialog::reject();
 }
 
 } // namespace kembra

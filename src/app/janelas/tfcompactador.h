@@ -4,17 +4,12 @@
 #include "core/bilhete.h"
 #include "core/cobertura.h"
 #include "core/compactador.h"
-
-#include <QDialog>
-
-#include <atomic>
-#include <memory>
+#include "janelaexecucao.h"
 
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace kembra {
 
@@ -36,7 +31,7 @@ public:
     virtual void testacampos2() = 0;
 };
 
-class TFCompactador : public QDialog {
+class TFCompactador : public JanelaExecucao {
     Q_OBJECT
 
 public:
@@ -51,25 +46,19 @@ public:
     bool preparaTrevo();
 
     const ParametrosMatriz& parametros() const { return p_; }
-    bool executando() const { return execucao_ != nullptr; }
     // Fills the file fields from the folder: name, "Tamanho:" and "Responsável:".
     void Verificaarquivo();
 
-Q_SIGNALS:
-    void execucaoTerminada();
-
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    void atualiza() override;
+    void termina(std::exception_ptr falha, JanelaExecucao::Execucao& x) override;
 
 private:
-    struct Execucao;
+    struct Compactacao;
     void define(const ParametrosMatriz& p);
     void limpaResultados();
     void continuar();
-    void atualiza();
-    void termina(std::exception_ptr falha);
     // abrearquivo: the stored lines that are tickets of k positions, shown in the memo.
     std::vector<std::string> abrearquivo();
     void mostraLinhas(const std::vector<std::string>& linhas);
@@ -77,8 +66,6 @@ private:
     LigacaoCompactador& ligacao_;
     ParametrosMatriz p_;
     QString pasta_;
-    std::shared_ptr<Execucao> execucao_;
-    bool fechaAoTerminar_ = false;
 
     QLabel* pastaMatrizes_ = nullptr;
     QLabel* nomeArquivo_ = nullptr;
@@ -97,7 +84,6 @@ private:
     QCheckBox* intensiva_ = nullptr;
     QPushButton* continuar_ = nullptr;
     QPushButton* parar_ = nullptr;
-    QTimer* timer1_ = nullptr;
 };
 
 } // namespace kembra
