@@ -3,6 +3,7 @@
 #include "app/trabalho.h"
 
 #include <QCloseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
@@ -63,6 +64,14 @@ void JanelaExecucao::fim(std::exception_ptr falha) {
         fechaAoTerminar_ = false;
         QDialog::reject();
     }
+}
+
+QPlainTextEdit* JanelaExecucao::memoBilhetes() {
+    auto* m = new QPlainTextEdit;
+    m->setObjectName(QStringLiteral("sMemo1"));
+    m->setReadOnly(true);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return m;
 }
 
 bool JanelaExecucao::paraAntesDeFechar() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -42,6 +43,9 @@ protected:
     // Starts `trabalho` on a worker thread; `termina` is called back on the window thread.
     void executa(std::shared_ptr<Execucao> x, std::function<void()> trabalho);
     template <class T> T* execucao() const { return static_cast<T*>(execucao_.get()); }
+
+    // The read-only list of tickets ("sMemo1"), one per line, unwrapped.
+    static QPlainTextEdit* memoBilhetes();
 
     // On every timer tick while running.
     virtual void atualiza() {}

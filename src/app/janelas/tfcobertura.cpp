@@ -1,5 +1,6 @@
 #include "tfcobertura.h"
 
+#include "app/controles.h"
 #include "app/dialogos.h"
 #include "core/aleatorio.h"
 #include "platform/gravacaomatriz.h"
@@ -25,24 +26,6 @@ struct TFCobertura::Geracao : JanelaExecucao::Execucao {
     AleatorioPadrao rng;
 };
 
-namespace {
-
-QSpinBox* campo(const char* nome, int minimo, int maximo, int valor) {
-    auto* s = new QSpinBox;
-    s->setObjectName(QLatin1StringView(nome));
-    s->setRange(minimo, maximo);
-    s->setValue(valor);
-    return s;
-}
-
-QLabel* rotulo(const char* nome) {
-    auto* l = new QLabel;
-    l->setObjectName(QLatin1StringView(nome));
-    return l;
-}
-
-} // namespace
-
 TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao)
     : JanelaExecucao(parent, 500), ligacao_(ligacao) {
     setObjectName(QStringLiteral("TFCobertura"));
@@ -58,9 +41,9 @@ TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao)
     f->addRow(QStringLiteral("Números por bilhete"), k_);
     f->addRow(QStringLiteral("Garantia >="), t_);
     f->addRow(QStringLiteral("Condição para acerto"), m_);
-    combinacoes_ = rotulo("sLabelCombinacoes");
-    tamanhoMaximo_ = rotulo("sLabelTamanhoMaximo");
-    menorMatriz_ = rotulo("sLabelMenorMatriz");
+    combinacoes_ = rotulo("sLabelCombinacoes", {});
+    tamanhoMaximo_ = rotulo("sLabelTamanhoMaximo", {});
+    menorMatriz_ = rotulo("sLabelMenorMatriz", {});
     f->addRow(QStringLiteral("Combinações:"), combinacoes_);
     f->addRow(QStringLiteral("Tamanho máximo:"), tamanhoMaximo_);
     f->addRow(QStringLiteral("Menor matriz:"), menorMatriz_);
@@ -70,18 +53,12 @@ TFCobertura::TFCobertura(QWidget* parent, LigacaoCobertura& ligacao)
     gauge_->setRange(0, 1);
     gauge_->setValue(0);
     v->addWidget(gauge_);
-    memo_ = new QPlainTextEdit;
-    memo_->setObjectName(QStringLiteral("sMemo1"));
-    memo_->setReadOnly(true);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_ = memoBilhetes();
     v->addWidget(memo_, 1);
     auto* b = new QHBoxLayout;
-    gerar_ = new QPushButton(QStringLiteral("Gerar"));
-    gerar_->setObjectName(QStringLiteral("sBitBtn1"));
-    parar_ = new QPushButton(QStringLiteral("Parar"));
-    parar_->setObjectName(QStringLiteral("sBitBtn2"));
-    limpar_ = new QPushButton(QStringLiteral("Limpar"));
-    limpar_->setObjectName(QStringLiteral("sBitBtn3"));
+    gerar_ = botao("sBitBtn1", QStringLiteral("Gerar"));
+    parar_ = botao("sBitBtn2", QStringLiteral("Parar"));
+    limpar_ = botao("sBitBtn3", QStringLiteral("Limpar"));
     b->addStretch(1);
     b->addWidget(gerar_);
     b->addWidget(parar_);

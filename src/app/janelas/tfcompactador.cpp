@@ -1,5 +1,6 @@
 #include "tfcompactador.h"
 
+#include "app/controles.h"
 #include "app/dialogos.h"
 #include "core/aleatorio.h"
 #include "platform/gravacaomatriz.h"
@@ -20,13 +21,9 @@ namespace kembra {
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-QLabel* rotulo(const char* nome) {
-    auto* l = new QLabel;
-    l->setObjectName(QLatin1StringView(nome));
+// Figures the player may copy.
+QLabel* valor(const char* nome) {
+    QLabel* l = rotulo(nome, {});
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -47,10 +44,10 @@ TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
     setWindowTitle(QStringLiteral("Compactador de Matrizes"));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    pastaMatrizes_ = rotulo("sLabelPasta");
-    nomeArquivo_ = rotulo("sLabelArquivo");
-    tamanho_ = rotulo("sLabelTamanho");
-    responsavel_ = rotulo("sLabelResponsavel");
+    pastaMatrizes_ = valor("sLabelPasta");
+    nomeArquivo_ = valor("sLabelArquivo");
+    tamanho_ = valor("sLabelTamanho");
+    responsavel_ = valor("sLabelResponsavel");
     f->addRow(QStringLiteral("Pasta das matrizes:"), pastaMatrizes_);
     f->addRow(QStringLiteral("Nome do arquivo:"), nomeArquivo_);
     f->addRow(QStringLiteral("Tamanho:"), tamanho_);
@@ -58,14 +55,11 @@ TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
     v->addLayout(f);
 
     auto* opcoes = new QHBoxLayout;
-    usarMatriz_ = new QCheckBox(QStringLiteral("Usar matriz"));
-    usarMatriz_->setObjectName(QStringLiteral("sCheckBox1"));
+    usarMatriz_ = caixa("sCheckBox1", QStringLiteral("Usar matriz"));
     usarMatriz_->setChecked(true);
-    seMenor_ = new QCheckBox(QStringLiteral("Se menor, grava matriz"));
-    seMenor_->setObjectName(QStringLiteral("sCheckBox2"));
+    seMenor_ = caixa("sCheckBox2", QStringLiteral("Se menor, grava matriz"));
     seMenor_->setChecked(true);
-    intensiva_ = new QCheckBox(QStringLiteral("Busca intensiva"));
-    intensiva_->setObjectName(QStringLiteral("sCheckBox3"));
+    intensiva_ = caixa("sCheckBox3", QStringLiteral("Busca intensiva"));
     intensiva_->setToolTip(
         QStringLiteral("Troca bilhetes em busca de matrizes bem menores; pode levar minutos."));
     opcoes->addWidget(usarMatriz_);
@@ -76,37 +70,32 @@ TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
 
     auto* lidos = new QHBoxLayout;
     lidos->addWidget(new QLabel(QStringLiteral("Total de bilhetes lidos:")));
-    totalLidos_ = rotulo("sLabelLidos");
+    totalLidos_ = valor("sLabelLidos");
     lidos->addWidget(totalLidos_, 1);
     v->addLayout(lidos);
-    memo_ = new QPlainTextEdit;
-    memo_->setObjectName(QStringLiteral("sMemo1"));
-    memo_->setReadOnly(true);
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_ = memoBilhetes();
     v->addWidget(memo_, 1);
 
     auto* g = new QFormLayout;
-    maximoTotal_ = rotulo("sLabelMaximoTotal");
-    maximoGerado_ = rotulo("sLabelMaximoGerado");
-    totalComprimido_ = rotulo("sLabelComprimido");
-    fase_ = rotulo("sLabelFase");
-    andamento_ = rotulo("sLabelAndamento");
+    maximoTotal_ = valor("sLabelMaximoTotal");
+    maximoGerado_ = valor("sLabelMaximoGerado");
+    totalComprimido_ = valor("sLabelComprimido");
+    fase_ = valor("sLabelFase");
+    andamento_ = valor("sLabelAndamento");
     g->addRow(QStringLiteral("Máximo total:"), maximoTotal_);
     g->addRow(QStringLiteral("Máximo gerado:"), maximoGerado_);
     g->addRow(QStringLiteral("Total comprimido:"), totalComprimido_);
     g->addRow(QStringLiteral("Fase:"), fase_);
     g->addRow(QStringLiteral("Andamento:"), andamento_);
     v->addLayout(g);
-    resultado_ = rotulo("sLabelResultado");
+    resultado_ = valor("sLabelResultado");
     resultado_->setWordWrap(true);
     v->addWidget(resultado_);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    continuar_ = new QPushButton(QStringLiteral("Continuar"));
-    continuar_->setObjectName(QStringLiteral("sBitBtn1"));
-    parar_ = new QPushButton(QStringLiteral("Parar"));
-    parar_->setObjectName(QStringLiteral("sButton2"));
+    continuar_ = botao("sBitBtn1", QStringLiteral("Continuar"));
+    parar_ = botao("sButton2", QStringLiteral("Parar"));
     botoes->addWidget(continuar_);
     botoes->addWidget(parar_);
     v->addLayout(botoes);
