@@ -86,6 +86,7 @@ private Q_SLOTS:
         j->mostraFechamento();
         auto* compactar = c<QPushButton>("sBitBtn13");
         QVERIFY(compactar->isVisible());
+        QVERIFY(j->minimumSizeHint().width() <= 1280); // the page's command row still fits
         const QString entrada = QString::fromUtf8("10 / 5 / 3 se 5 prêmios 1");
         QCOMPARE(naLista(entrada), -1);
         QString titulo, arquivo;
