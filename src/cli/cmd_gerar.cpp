@@ -245,7 +245,9 @@ int comandoGerar(const std::vector<std::string>& args) {
     }
 
     if (op.tem("--saida")) {
-        if (!gravaFechamento(op.valor("--saida"), lido, e.criterio, fechamento)) status = 1;
+        if (!gravaFechamento(op.valor("--saida"), lido, e.criterio, fechamento,
+                             trevos.value_or(std::vector<std::string>{})))
+            status = 1;
     } else {
         imprimeBilhetes(fechamento);
     }

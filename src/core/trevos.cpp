@@ -39,6 +39,11 @@ std::vector<std::string> tabelatrevos(const SelecaoTrevos& s, int maior) {
     return r;
 }
 
+int trevosNaLinha(std::string_view linha) {
+    const std::string_view l = apara(linha);
+    return l.empty() ? 0 : static_cast<int>((l.size() + 1) / 3);
+}
+
 CriterioTrevos saiTotal(CriterioTrevos c, int maior) {
     c.total = std::clamp(c.total, 2, maior);
     c.porBilhete = std::min(c.porBilhete, c.total);
