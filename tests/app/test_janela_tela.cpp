@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(megasena->isChecked());
     }
 
-    // Capabilities not built yet show no control; the side games' tiles are built.
+    // Capabilities not built yet show no control; the side games' tiles and the trevo panel are built.
     void capacidadesAusentesOcultas() {
         for (const char* nome : {"sBitBtn13"})
             QVERIFY2(!c<QWidget>(nome)->isVisibleTo(j.get()), nome);
@@ -106,7 +106,8 @@ private Q_SLOTS:
             QVERIFY2(!c<QWidget>(nome)->isHidden(), nome);
         clicaFigura("MM");
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MM"));
-        QVERIFY(!c<QWidget>("sPanel30")->isVisibleTo(j.get()));
+        QVERIFY(c<QWidget>("sPanel30")->isVisibleTo(j.get()));
+        QVERIFY(!c<QWidget>("sBitBtn49")->isVisibleTo(j.get())); // the trevo compactor
     }
 
     // The check mark holds only while the criterion and selection it was verified with stand.
