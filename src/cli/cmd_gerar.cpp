@@ -7,10 +7,10 @@
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/geracao.h"
-#include "core/verificacao.h"
 #include "core/matriz.h"
 #include "core/trevos.h"
 #include "core/validacao.h"
+#include "core/verificacao.h"
 #include "platform/texto.h"
 
 #include <chrono>
@@ -25,7 +25,8 @@ namespace {
 // Runs the search; whenever no ticket was added for a second, verifies the closure, and stops once it covers
 // every draw. Returns the verification text that ended it, nothing when it ended otherwise.
 std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const EntradaGeracao& e,
-                                            std::atomic<bool>& parado, ProgressoGeracao& prog, Aleatorio& rng) {
+                                            std::atomic<bool>& parado, ProgressoGeracao& prog,
+                                            Aleatorio& rng) {
     using relogio = std::chrono::steady_clock;
     auto ultimo = relogio::now();
     std::size_t linhas = prog.linhas;
@@ -130,9 +131,9 @@ int comandoGerar(const std::vector<std::string>& args) {
                       std::to_string(ajustado.fixo) + "."};
     if (ajustado.marcado != e.criterio.marcado || ajustado.garantia != e.criterio.garantia ||
         ajustado.condicao != e.criterio.condicao || ajustado.premios != e.criterio.premios)
-        std::cerr << "Critério ajustado ao jogo " << jogo->nome << ": marcado " << ajustado.marcado << ", garantia "
-                  << ajustado.garantia << ", condição " << ajustado.condicao << ", prêmios " << ajustado.premios
-                  << ".\n";
+        std::cerr << "Critério ajustado ao jogo " << jogo->nome << ": marcado " << ajustado.marcado
+                  << ", garantia " << ajustado.garantia << ", condição " << ajustado.condicao << ", prêmios "
+                  << ajustado.premios << ".\n";
     e.criterio = ajustado;
     if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
     if (op.tem("--max")) {
@@ -141,8 +142,10 @@ int comandoGerar(const std::vector<std::string>& args) {
     }
     const auto segundos = op.inteiro("--segundos", 0, 100000000, -1);
     std::optional<AleatorioPadrao> rng;
-    if (op.tem("--semente")) rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
-    else rng.emplace();
+    if (op.tem("--semente"))
+        rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
+    else
+        rng.emplace();
     const std::optional<std::vector<std::string>> trevos = trevosDaOpcao(op, *jogo, *rng);
     const auto filtro = filtroDaOpcao(op, universo, e.criterio.marcado, paradoGlobal());
     e.filtro = filtro.get();
@@ -169,12 +172,13 @@ int comandoGerar(const std::vector<std::string>& args) {
                 return 1;
             }
             matriz.emplace();
-            for (const QString& l : linhas) matriz->push_back(l.toStdString());
+            for (const QString& l : linhas)
+                matriz->push_back(l.toStdString());
         } else {
             std::cerr << "Nenhuma matriz guardada em " << arquivoMatriz << "; "
-                      << (completo                    ? "gerando todas as combinações."
+                      << (completo                 ? "gerando todas as combinações."
                           : c.condicao > c.marcado ? "sem ela não há fechamento."
-                                                      : "gerando pela busca aleatória.")
+                                                   : "gerando pela busca aleatória.")
                       << '\n';
         }
     }

@@ -1,5 +1,7 @@
 #include "arquivos.h"
 
+#include "trevos.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -54,7 +56,7 @@ void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, Tes
         if (linha.empty() || linha.find("//") != std::string_view::npos) continue;
         if (linha.starts_with("MM")) {
             // Trevo lines go back in ticket form, so that saving again writes the same file.
-            if (std::string t = extraidezenas(linha); numerosDe(t) > 0) saida.trevos.push_back(std::move(t));
+            if (std::string t = trevoDoArquivo(linha); !t.empty()) saida.trevos.push_back(std::move(t));
             continue;
         }
         const auto bilhete = corrigelinha(linha, marcado);

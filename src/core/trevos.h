@@ -37,6 +37,10 @@ std::vector<std::string> tabelatrevos(const SelecaoTrevos& s, int maior);
 // Trevos of one Memo7 line (" 01 04" holds 2), with or without its leading space.
 int trevosNaLinha(std::string_view linha);
 
+// A closure file line "MM 01 04" (+Milionária) as a trevo line in ticket form, " 01 04"; empty for any other
+// line.
+std::string trevoDoArquivo(std::string_view linha);
+
 // Field rules on leaving each field.
 CriterioTrevos saiTotal(CriterioTrevos c, int maior); // Edit90
 CriterioTrevos saiPorBilhete(CriterioTrevos c);       // sSpinEdit17
