@@ -1,5 +1,6 @@
 // The trevo panel of +Milionária and Euromillions in the main window: selection, criterion rules, the stored
 // trevo matrix, the trevo list built by Gerar and Verificar, and the cost of every ticket with every trevo.
+#include "app/abas/abaconferencia.h"
 #include "app/dialogos.h"
 #include "app/tform1.h"
 #include "app/tsynedit.h"
@@ -109,6 +110,14 @@ private Q_SLOTS:
         QCOMPARE(selecionados().size(), 4);
     }
 
+    void sortearBilheteTrazTrevosNovos() {
+        escolhe("sRadioButton13");
+        digita("Edit90", 3);
+        QTest::mouseClick(c<QPushButton>("sButton8"), Qt::LeftButton);
+        QCOMPARE(selecionados().size(), 3);
+        QVERIFY(selecionados().last() <= 6);
+    }
+
     void regrasDosCampos_data() {
         QTest::addColumn<QString>("jogo");
         QTest::addColumn<QList<int>>("digitado"); // total, per ticket, condition, guarantee, in that order
@@ -152,6 +161,27 @@ private Q_SLOTS:
         QCOMPARE(selecionados().size(), 3);
         QVERIFY(selecionados().contains(2));
         QCOMPARE(memo7()->contaLinhas(), 3);
+    }
+
+    // The conference counts every ticket with every trevo line of Memo7.
+    void conferenciaContaNumerosVezesTrevos() {
+        maisMilionaria(7);
+        criterioTrevos(3, 2, 2, 2);
+        clicaTrevos({1, 4, 6});
+        QVERIFY(teste::clicaEEspera(*j, "sButton2"));
+        j->mostraPorLegenda(QStringLiteral("Conferência e Resultados"));
+        auto* aba = c<AbaConferencia>("sTabSheet5");
+        c<QRadioButton>("sCheckBox5")->setChecked(true);
+        c<QLineEdit>("MaskEdit1")->setText(QStringLiteral("01 02 03 04 05 06"));
+        c<QLineEdit>("MaskEdit2")->setText(QStringLiteral("01 04"));
+        QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 20000);
+        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        // One ticket hits 6 and six hit 5; the trevo lines 01 04, 01 06, 04 06 hit 2, 1 and 1.
+        for (const char* linha :
+             {"1 acerto(s) de 6 ponto(s) com 2 trevo(s)", "2 acerto(s) de 6 ponto(s) com 1 trevo(s)",
+              "6 acerto(s) de 5 ponto(s) com 2 trevo(s)", "12 acerto(s) de 5 ponto(s) com 1 trevo(s)"})
+            QVERIFY2(r.contains(QString::fromUtf8(linha)), linha);
     }
 
     void gerarSemMatrizDoTrevo_data() {

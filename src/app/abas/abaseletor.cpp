@@ -373,6 +373,8 @@ void AbaSeletor::sButton8Click() {
     janela_.seletor().sorteia(janela_.aleatorio(), c.apostar, c.fixo);
     atualizaAlgarismos();
     atualizaSeletor();
+    // A new ticket comes with new trevos.
+    if (!sPanel30->isHidden()) sPanel30->sBitBtn10Click();
 }
 
 void AbaSeletor::sButton41Click() {
