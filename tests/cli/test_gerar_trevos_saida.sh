@@ -24,6 +24,20 @@ for l in '1 acerto(s) de 6 ponto(s) com 2 trevo(s)' '2 acerto(s) de 6 ponto(s) c
 done
 grep -q 'ignorada' "$tmp/o" && falha "conferir: linhas MM tomadas por bilhetes"
 
+# verificar takes the trevo lines for no tickets and writes them back.
+"$CLI" verificar "$tmp/f.txt" --jogo MM --numeros "01 02 03 04 05 06 07" --marcado 6 --garantia 6 --condicao 6 \
+  --saida "$tmp/v.txt" >"$tmp/o" 2>"$tmp/e" || falha "verificar: status"
+grep -q 'ignorada' "$tmp/e" && falha "verificar: linhas MM tomadas por bilhetes"
+cmp -s "$tmp/f.txt" "$tmp/v.txt" || falha "verificar: arquivo regravado difere"
+
+# Euromillions: every pair of the stars, whatever their criterion; the counter stays the last line.
+printf '01 02 03 04 05\r\n' >"$tmp/em.txt"
+em=("$CLI" verificar "$tmp/em.txt" --jogo EM --numeros "01 02 03 04 05" --marcado 5 --garantia 5 --condicao 5)
+"${em[@]}" --trevos "02 05 08 09" --trevos-garantia 1 >"$tmp/o" 2>/dev/null || falha "EM verificar: status"
+[ "$(sed -n '/^Trevos:$/,$p' "$tmp/o" | sed '1d;$d' | tr '\n' '|')" = "02 05|02 08|02 09|05 08|05 09|08 09|" ] ||
+  falha "EM verificar: $(tr '\n' '|' <"$tmp/o")"
+tail -1 "$tmp/o" | grep -q '^1\. Sendo 0' || falha "EM verificar: contador por último"
+
 # Without trevos, and for Euromillions (whose files have no trevo lines), no "MM" line is written.
 "${mm[@]}" --saida "$tmp/s.txt" >/dev/null 2>&1 || falha "sem trevos: status"
 grep -q '^MM' "$tmp/s.txt" && falha "sem trevos: linha MM"
@@ -31,6 +45,9 @@ grep -q '^MM' "$tmp/s.txt" && falha "sem trevos: linha MM"
   --saida "$tmp/e.txt" >"$tmp/o" 2>/dev/null || falha "EM: status"
 grep -q '^MM' "$tmp/e.txt" && falha "EM: linha MM"
 grep -qx '08 09' "$tmp/o" || falha "EM: estrelas na saída"
+
+ruins=("verificar $tmp/f.txt --jogo MM --numeros 01,02,03,04,05,06,07 --marcado 6 --garantia 6 --condicao 6 --trevos 01,02")
+confereRuins
 
 [ $falhas -eq 0 ] && echo "OK" && exit 0
 exit 1
