@@ -2,7 +2,6 @@
 #include "abafechamento.h"
 
 #include "app/abas/paineltrevos.h"
-#include "app/capacidades.h"
 #include "app/controles.h"
 #include "app/conversoes.h"
 #include "app/dialogos.h"
@@ -44,15 +43,10 @@ QString descreveFalha(std::exception_ptr falha, const char* mensagem32) {
     return QString::fromUtf8(mensagem32);
 }
 
-// +Milionária and Euromillions carry a trevo list (Memo7) next to the closure.
-bool comTrevos(const TModalidade& jogo) {
-    return disponivel(Capacidade::Trevos) && !jogo.especial.painelTrevos.empty();
-}
-
 // Before Gerar: a trevo criterion that is not every combination needs its stored matrix; +Milionária tries
 // the compactor first. Euromillions stops too rather than generate without its stars.
 bool trevosProntosParaGerar(LigacaoJanela& janela, QWidget* pai) {
-    if (!comTrevos(janela.modalidade())) return true;
+    if (!PainelTrevos::usadoPor(janela.modalidade())) return true;
     PainelTrevos& painel = janela.painelTrevos();
     painel.testacampos2();
     if (trevosCompleto(painel.criterio()) || !painel.semMatriz()) return true;
@@ -164,7 +158,7 @@ void AbaFechamento::sButton2Click() {
         janela_.sorteiaSelecao();
     }
     // A trevo list that cannot be built stops here: a closure without its trevos cannot be bet.
-    if (comTrevos(janela_.modalidade()) && !montaTrevos(janela_, this, false)) {
+    if (PainelTrevos::usadoPor(janela_.modalidade()) && !montaTrevos(janela_, this, false)) {
         encerraSemOperacao();
         return;
     }
@@ -337,7 +331,7 @@ void AbaFechamento::sButton1Click() {
     sEdit37->clear();
     descartesfiltro_ = 0;
     // Euromillions: every combination of the Lucky Stars.
-    if (comTrevos(janela_.modalidade()) && janela_.modalidade().codigomodalidade == "EM" &&
+    if (PainelTrevos::usadoPor(janela_.modalidade()) && janela_.modalidade().codigomodalidade == "EM" &&
         !montaTrevos(janela_, this, true)) {
         dialogos::mensagem(this, QString::fromUtf8(kMensagem32BitsValidar));
         encerraSemOperacao();

@@ -1,7 +1,6 @@
 #include "abaseletor.h"
 
 #include "app/abas/paineltrevos.h"
-#include "app/capacidades.h"
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
@@ -249,7 +248,7 @@ void AbaSeletor::modalidadeSelecionada(const TModalidade& jogo) {
         esquerda_[static_cast<std::size_t>(d)]->setVisible(d < jogo.algarismosEsquerda);
     janela_.seletor().limpaAlgarismos();
     atualizaAlgarismos();
-    sPanel30->setVisible(disponivel(Capacidade::Trevos) && !jogo.especial.painelTrevos.empty());
+    sPanel30->setVisible(PainelTrevos::usadoPor(jogo));
     sPanel30->modalidadeSelecionada(jogo);
     painelEdit8_->setVisible(jogo.especial.universoEditavel);
 }

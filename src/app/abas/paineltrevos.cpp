@@ -1,6 +1,7 @@
 #include "paineltrevos.h"
 
 #include "app/abas/ligacaojanela.h"
+#include "app/capacidades.h"
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
@@ -115,6 +116,10 @@ PainelTrevos::PainelTrevos(LigacaoJanela& janela, QWidget* parent) : QGroupBox(p
     h->addLayout(controles, 1);
     h->addWidget(Memo7);
     v->addLayout(h);
+}
+
+bool PainelTrevos::usadoPor(const TModalidade& jogo) {
+    return disponivel(Capacidade::Trevos) && !jogo.especial.painelTrevos.empty();
 }
 
 int PainelTrevos::maior() const {

@@ -27,6 +27,9 @@ class PainelTrevos : public QGroupBox {
 public:
     explicit PainelTrevos(LigacaoJanela& janela, QWidget* parent = nullptr);
 
+    // +Milionária and Euromillions carry a trevo list next to the closure.
+    static bool usadoPor(const TModalidade& jogo);
+
     void modalidadeSelecionada(const TModalidade& jogo);
 
     // Total (Edit90), per ticket (sSpinEdit17), guarantee (sSpinEdit18) and condition (sSpinEdit19).
