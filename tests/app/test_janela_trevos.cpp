@@ -7,6 +7,7 @@
 #include "core/trevos.h"
 #include "janela_teste.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace kembra;
@@ -196,7 +198,14 @@ private Q_SLOTS:
         criterioTrevos(4, 2, 1, 2);
         QCOMPARE(texto("sLabel33"), QStringLiteral("0"));
         dialogos::limpaMostradas();
+        // +Milionária opens the trevo compactor first: it is closed as a player who gives up would.
+        QTimer fecha;
+        connect(&fecha, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        fecha.start(50);
         QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
+        fecha.stop();
         QCOMPARE(dialogos::mostradas(), QStringList{QString::fromUtf8(kMensagemSemMatrizTrevo)});
         QVERIFY(!j->ocupado());
         QCOMPARE(memo1()->contaLinhas(), 0);
