@@ -104,13 +104,9 @@ int comandoVerificar(const std::vector<std::string>& args) {
     const auto filtro = filtroDaOpcao(op, lido.universo, e.criterio.marcado, paradoGlobal());
     e.filtro = filtro.get();
     auto [fechamento, ignoradas] = leBilhetesDe(arquivos.front(), e.criterio.marcado);
-    // The trevo lines of a +Milionária file are no tickets: they go back to --saida as they came.
-    std::vector<std::string> trevos;
-    if (!arquivos.front().empty()) {
-        std::vector<std::string> linhas = linhasDe(arquivos.front());
-        trevos = separaTrevos(linhas);
-        ignoradas -= std::min(ignoradas, trevos.size());
-    }
+    // The trevo lines of a +Milionária file go back to --saida as they came.
+    const std::vector<std::string> trevos =
+        arquivos.front().empty() ? std::vector<std::string>{} : trevosDoArquivo(arquivos.front());
     if (ignoradas > 0)
         std::cerr << "Aviso: " << ignoradas << " linha(s) sem " << e.criterio.marcado
                   << " números ignorada(s).\n";

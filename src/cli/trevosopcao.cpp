@@ -64,15 +64,16 @@ std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TM
     return std::move(r.memo7);
 }
 
-std::vector<std::string> separaTrevos(std::vector<std::string>& linhas) {
+std::vector<std::string> trevosDoArquivo(const std::string& arquivo) {
     std::vector<std::string> r;
-    std::erase_if(linhas, [&r](const std::string& l) {
-        std::string t = trevoDoArquivo(l);
-        if (t.empty()) return false;
-        r.push_back(std::move(t));
-        return true;
-    });
+    for (const auto& l : linhasDe(arquivo))
+        if (std::string t = trevoDoArquivo(l); !t.empty()) r.push_back(std::move(t));
     return r;
+}
+
+std::vector<std::string> trevosDe(const std::string& arquivo) {
+    std::vector<std::string> r = trevosDoArquivo(arquivo);
+    return r.empty() ? leBilhetesDe(arquivo, 0).bilhetes : r;
 }
 
 } // namespace kembra::cli

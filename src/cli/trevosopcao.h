@@ -21,7 +21,9 @@ extern const std::set<std::string> kOpcoesTrevos;
 std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TModalidade& jogo,
                                                       Aleatorio& rng, bool todas);
 
-// Takes the trevo lines ("MM 01 04") out of the lines of a closure file; returns them in ticket form.
-std::vector<std::string> separaTrevos(std::vector<std::string>& linhas);
+// The trevo lines ("MM 01 04") of a closure file, in ticket form.
+std::vector<std::string> trevosDoArquivo(const std::string& arquivo);
+// A trevo list given as a file: the "MM" lines of a closure file, or else one trevo line per line.
+std::vector<std::string> trevosDe(const std::string& arquivo);
 
 } // namespace kembra::cli

@@ -41,7 +41,8 @@ std::string extraidezenas(std::string_view linha) {
 LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros) {
     LeituraBilhetes r;
     for (const auto& l : linhas) {
-        if (l.find("//") != std::string::npos || apara(l).empty()) continue;
+        // The trevo lines of a +Milionária closure file are no tickets.
+        if (l.find("//") != std::string::npos || apara(l).empty() || apara(l).starts_with("MM")) continue;
         if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l)) r.bilhetes.push_back(std::move(*b));
         else ++r.ignoradas;
     }

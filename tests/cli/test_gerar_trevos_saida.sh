@@ -24,6 +24,11 @@ for l in '1 acerto(s) de 6 ponto(s) com 2 trevo(s)' '2 acerto(s) de 6 ponto(s) c
 done
 grep -q 'ignorada' "$tmp/o" && falha "conferir: linhas MM tomadas por bilhetes"
 
+# The pool counts the tickets alone and prices each with every trevo line of the file: 7 x 3 x R$ 6,00.
+"$CLI" bolao "$tmp/f.txt" --jogo MM --cotas 2 --trevos "$tmp/f.txt" >"$tmp/o" 2>&1
+grep -qx 'Quantidade de jogos: 7' "$tmp/o" || falha "bolão: jogos $(tr '\n' '|' <"$tmp/o")"
+grep -qx 'Valor do bolão: R\$ 126,00' "$tmp/o" || falha "bolão: valor $(tr '\n' '|' <"$tmp/o")"
+
 # verificar takes the trevo lines for no tickets and writes them back.
 "$CLI" verificar "$tmp/f.txt" --jogo MM --numeros "01 02 03 04 05 06 07" --marcado 6 --garantia 6 --condicao 6 \
   --saida "$tmp/v.txt" >"$tmp/o" 2>"$tmp/e" || falha "verificar: status"
