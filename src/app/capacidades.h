@@ -17,7 +17,7 @@ constexpr bool disponivel(Capacidade c) {
     case Capacidade::SuperSete:
         return true; // its tile
     case Capacidade::Trevos:
-        return false; // the trevo panel of the selector
+        return true; // the trevo panel of the selector
     }
     return false;
 }

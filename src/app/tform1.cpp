@@ -33,6 +33,7 @@
 #include "app/tsynedit.h"
 #include "core/custo.h"
 #include "core/matriz.h"
+#include "core/trevos.h"
 #include "core/validacao.h"
 #include "platform/configuracoes.h"
 #include "platform/matrizes.h"
@@ -445,6 +446,12 @@ TSynEdit& TForm1::fechamento() {
 TSynEdit& TForm1::trevos() {
     return abaSeletor_->trevos();
 }
+PainelTrevos& TForm1::painelTrevos() {
+    return abaSeletor_->painelTrevos();
+}
+void TForm1::compactaTrevos() {
+    // opens the compactor with the trevo parameters
+}
 void TForm1::mostraFechamento() {
     sPageControl1->setCurrentWidget(abaFechamento_);
 }
@@ -506,7 +513,10 @@ double TForm1::calculavalor() {
     d.linhas = static_cast<std::size_t>(fechamento().contaLinhas());
     d.marcado = criterio().marcado;
     if (modalidade_) d.preco = abaConfiguracoes_->preco(*modalidade_);
-    d.linhasTrevo = static_cast<std::size_t>(trevos().contaLinhas());
+    // Every ticket goes with every trevo line; a line's price grows with the trevos it marks.
+    const QStringList linhasTrevo = trevos().linhas();
+    d.linhasTrevo = static_cast<std::size_t>(linhasTrevo.size());
+    if (!linhasTrevo.isEmpty()) d.trevosPorBilhete = trevosNaLinha(linhasTrevo.front().toStdString());
     d.espelho = abaImpressao_->espelho();
     const double v = kembra::calculavalor(d);
     abaFechamento_->defineValor(comMilhares(qs(formataDecimal(v, 2))));

@@ -132,6 +132,8 @@ public:
     void definePastaMatrizes(const QString& pasta) override { pastamatrizes = pasta; }
     void listaMatrizes() override;
     void gravaMatrizDoFechamento() override;
+    PainelTrevos& painelTrevos() override;
+    void compactaTrevos() override;
 
     // LigacaoFiltros: what the filter editor reaches through.
     std::atomic<bool>& paradoCompartilhado() override { return parado; }

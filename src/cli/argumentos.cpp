@@ -229,7 +229,7 @@ int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes) {
 }
 
 bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const TCriterio& c,
-                     const std::vector<std::string>& bilhetes) {
+                     const std::vector<std::string>& bilhetes, const std::vector<std::string>& trevos) {
     std::string variaveis;
     for (const auto& v : lido.tabelavariaveis) variaveis += (variaveis.empty() ? "" : " ") + v;
     const CabecalhoFechamento cabecalho{codigoArquivo(*lido.jogo), std::to_string(c.apostar),
@@ -237,7 +237,7 @@ bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const
                                         std::to_string(c.garantia), std::to_string(c.condicao),
                                         variaveis, std::string(apara(lido.fixos))};
     QStringList linhas;
-    for (const auto& l : linhasFechamento(cabecalho, {}, bilhetes)) linhas << QString::fromStdString(l);
+    for (const auto& l : linhasFechamento(cabecalho, trevos, bilhetes)) linhas << QString::fromStdString(l);
     QString motivo;
     if (gravaArquivoTexto(QString::fromStdString(arquivo), linhas, &motivo)) return true;
     std::cerr << "Erro ao gerar o arquivo " << arquivo << ": " << motivo.toStdString() << '\n';

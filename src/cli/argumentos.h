@@ -96,8 +96,9 @@ int relataFiltro(const AvaliadorFiltro& filtro, std::size_t descartes);
 
 // --saida of gerar and verificar: the closure file with its header, replaced all or nothing; false, with the
 // message on standard error, when it cannot be written.
+// The trevo lines go in as "MM" lines (+Milionária only, as the window saves them).
 bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const TCriterio& criterio,
-                     const std::vector<std::string>& bilhetes);
+                     const std::vector<std::string>& bilhetes, const std::vector<std::string>& trevos = {});
 
 // Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
 std::atomic<bool>& paradoGlobal();

@@ -1,5 +1,6 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "trevosopcao.h"
 
 #include "core/bolao.h"
 #include "core/custo.h"
@@ -26,7 +27,7 @@ FechamentoLido leFechamento(const Opcoes& op, const std::vector<std::string>& ar
     FechamentoLido r;
     r.jogo = &leJogo(op, {});
     r.bilhetes = leBilhetesDe(arquivos.front(), 0).bilhetes;
-    if (op.tem("--trevos")) r.trevos = leBilhetesDe(op.valor("--trevos"), 0).bilhetes;
+    if (op.tem("--trevos")) r.trevos = trevosDe(op.valor("--trevos"));
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include "core/custo.h"
 #include "core/resultados.h"
 #include "core/resultadoscsv.h"
+#include "core/trevos.h"
 #include "platform/resultados.h"
 
 #include <QDir>
@@ -16,10 +17,17 @@
 
 namespace kembra::cli {
 
-std::vector<std::string> semComentarios(const std::string& arquivo) {
+std::vector<std::string> semComentarios(const std::string& arquivo, std::vector<std::string>* trevos) {
     std::vector<std::string> r;
-    for (auto& l : linhasDe(arquivo))
-        if (l.find("//") == std::string::npos) r.push_back(std::move(l));
+    for (auto& l : linhasDe(arquivo)) {
+        if (l.find("//") != std::string::npos) continue;
+        // The trevo lines a +Milionária closure file carries are no tickets.
+        if (std::string t = trevoDoArquivo(l); !t.empty()) {
+            if (trevos) trevos->push_back(std::move(t));
+            continue;
+        }
+        r.push_back(std::move(l));
+    }
     return r;
 }
 
@@ -76,7 +84,8 @@ int comandoConferir(const std::vector<std::string>& args) {
 
     EntradaConferencia e;
     e.jogo = &jogo;
-    e.fechamento = semComentarios(posicionais[0]);
+    std::vector<std::string> trevosDoFechamento;
+    e.fechamento = semComentarios(posicionais[0], &trevosDoFechamento);
     const int padraoSorteados =
         sorteadosDe(jogo) > 0 ? sorteadosDe(jogo) : (jogo.inicio ? jogo.inicio->condicao : 6);
     e.sorteados = static_cast<int>(op.inteiro("--sorteados", 1, 99, padraoSorteados));
@@ -86,7 +95,10 @@ int comandoConferir(const std::vector<std::string>& args) {
     e.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
     e.threads = static_cast<int>(
         op.inteiro("--threads", 1, 256, std::max<unsigned>(1, std::thread::hardware_concurrency())));
-    if (op.tem("--lista-trevos")) e.trevos = semComentarios(op.valor("--lista-trevos"));
+    if (op.tem("--lista-trevos"))
+        e.trevos = semComentarios(op.valor("--lista-trevos"));
+    else if (mm)
+        e.trevos = std::move(trevosDoFechamento);
     if (op.tem("--detalhar")) {
         const auto partes = divide(apara(op.valor("--detalhar")), " ");
         if (partes.size() != 2) throw ErroUso{"--detalhar espera \"OP H\", por exemplo \">= 4\"."};
@@ -183,7 +195,9 @@ int comandoConferir(const std::vector<std::string>& args) {
         if (apara(l).empty()) continue;
         if (linhas++ == 0) marcado = mascaraDe(l).conta();
     }
-    e.custoFechamento = calculavalor({jogo.nome, linhas, marcado, precoPadrao(jogo.nome), e.trevos.size()});
+    DadosCusto custo{jogo.nome, linhas, marcado, precoPadrao(jogo.nome), e.trevos.size()};
+    if (!e.trevos.empty()) custo.trevosPorBilhete = trevosNaLinha(e.trevos.front());
+    e.custoFechamento = calculavalor(custo);
 
     instalaParar();
     try {

@@ -1,5 +1,6 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "trevosopcao.h"
 
 #include "platform/matrizes.h"
 
@@ -7,10 +8,10 @@
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/geracao.h"
-#include "core/verificacao.h"
 #include "core/matriz.h"
 #include "core/trevos.h"
 #include "core/validacao.h"
+#include "core/verificacao.h"
 #include "platform/texto.h"
 
 #include <chrono>
@@ -25,7 +26,8 @@ namespace {
 // Runs the search; whenever no ticket was added for a second, verifies the closure, and stops once it covers
 // every draw. Returns the verification text that ended it, nothing when it ended otherwise.
 std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const EntradaGeracao& e,
-                                            std::atomic<bool>& parado, ProgressoGeracao& prog, Aleatorio& rng) {
+                                            std::atomic<bool>& parado, ProgressoGeracao& prog,
+                                            Aleatorio& rng) {
     using relogio = std::chrono::steady_clock;
     auto ultimo = relogio::now();
     std::size_t linhas = prog.linhas;
@@ -49,60 +51,12 @@ std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const Entrada
     return std::nullopt;
 }
 
-// The trevo list of --trevos (+Milionária and Euromillions), empty optional without it. Checked before the
-// closure is built so that a missing trevo matrix costs no search.
-std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TModalidade& jogo,
-                                                      Aleatorio& rng) {
-    if (!op.tem("--trevos")) {
-        if (op.tem("--trevos-bilhete") || op.tem("--trevos-garantia") || op.tem("--trevos-condicao"))
-            throw ErroUso{"Informe os trevos com --trevos."};
-        return std::nullopt;
-    }
-    const std::string nome(jogo.nome);
-    if (nome != "MaisMilhoes" && nome != "Euromillions")
-        throw ErroUso{"Trevos só existem na +Milionária e na Euromillions."};
-    const int maior = maiorTrevo(nome);
-    SelecaoTrevos sel{};
-    for (int t : numeros("--trevos", op.valor("--trevos"), maior))
-        sel[static_cast<std::size_t>(t)] = true;
-    CriterioTrevos c;
-    c.total = contaTrevos(sel, maior);
-    c.porBilhete = static_cast<int>(op.inteiro("--trevos-bilhete", 2, 6, 2));
-    c.garantia = static_cast<int>(op.inteiro("--trevos-garantia", 1, 2, 2));
-    c.condicao = static_cast<int>(op.inteiro("--trevos-condicao", 1, 2, 2));
-    const CriterioTrevos ajustado = saiPorBilhete(saiTotal(c, maior));
-    if (!(ajustado == c))
-        std::cerr << "Critério dos trevos ajustado: total " << ajustado.total << ", por bilhete "
-                  << ajustado.porBilhete << ", garantia " << ajustado.garantia << ", condição "
-                  << ajustado.condicao << ".\n";
-    c = ajustado;
-    const InfoMatriz info = leInfoMatriz(QString::fromStdString(pastaMatrizes(op)), FileNameMatriz2(c));
-    if (nome == "MaisMilhoes" && !trevosCompleto(c) && info.estado != InfoMatriz::Estado::Lida)
-        throw ErroArquivo{kMensagemSemMatrizTrevo};
-    if (contaTrevos(sel, maior) != c.total) sorteiaTrevos(sel, c.total, maior, rng);
-    const std::vector<std::string> tabela = tabelatrevos(sel, maior);
-    // At most C(9, 4) = 126 lines: nothing to stop.
-    const std::atomic<bool> nunca{false};
-    if (trevosCompleto(c)) return fechamentocompletoem(tabela, c.porBilhete, nunca);
-    QStringList linhas;
-    if (info.estado != InfoMatriz::Estado::Lida ||
-        !leArquivoTexto(QString::fromStdString(info.arquivo), linhas))
-        throw ErroArquivo{mensagemErroLeitura(info.arquivo)};
-    std::vector<std::string> texto;
-    for (const QString& l : linhas)
-        texto.push_back(l.toStdString());
-    CargaMatrizTrevos r = carregaMatrizEm(texto, tabela, c.porBilhete, info.arquivo);
-    if (!r.mensagem.empty()) throw ErroArquivo{r.mensagem};
-    if (!r.status.empty()) throw ErroArquivo{r.status};
-    return std::move(r.memo7);
-}
-
 } // namespace
 
 int comandoGerar(const std::vector<std::string>& args) {
     std::set<std::string> aceitas = kOpcoesCriterio;
     aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes", "--saida", "--filtro"});
-    aceitas.insert({"--trevos", "--trevos-bilhete", "--trevos-garantia", "--trevos-condicao"});
+    aceitas.insert(kOpcoesTrevos.begin(), kOpcoesTrevos.end());
     const Opcoes op(args, aceitas, {"--usar-matriz", "--ate-garantir"});
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
@@ -130,9 +84,9 @@ int comandoGerar(const std::vector<std::string>& args) {
                       std::to_string(ajustado.fixo) + "."};
     if (ajustado.marcado != e.criterio.marcado || ajustado.garantia != e.criterio.garantia ||
         ajustado.condicao != e.criterio.condicao || ajustado.premios != e.criterio.premios)
-        std::cerr << "Critério ajustado ao jogo " << jogo->nome << ": marcado " << ajustado.marcado << ", garantia "
-                  << ajustado.garantia << ", condição " << ajustado.condicao << ", prêmios " << ajustado.premios
-                  << ".\n";
+        std::cerr << "Critério ajustado ao jogo " << jogo->nome << ": marcado " << ajustado.marcado
+                  << ", garantia " << ajustado.garantia << ", condição " << ajustado.condicao << ", prêmios "
+                  << ajustado.premios << ".\n";
     e.criterio = ajustado;
     if (const std::string p = problemaCriterio(e.criterio, universo); !p.empty()) throw ErroUso{p};
     if (op.tem("--max")) {
@@ -141,9 +95,11 @@ int comandoGerar(const std::vector<std::string>& args) {
     }
     const auto segundos = op.inteiro("--segundos", 0, 100000000, -1);
     std::optional<AleatorioPadrao> rng;
-    if (op.tem("--semente")) rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
-    else rng.emplace();
-    const std::optional<std::vector<std::string>> trevos = trevosDaOpcao(op, *jogo, *rng);
+    if (op.tem("--semente"))
+        rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
+    else
+        rng.emplace();
+    const std::optional<std::vector<std::string>> trevos = trevosDaOpcao(op, *jogo, *rng, false);
     const auto filtro = filtroDaOpcao(op, universo, e.criterio.marcado, paradoGlobal());
     e.filtro = filtro.get();
 
@@ -169,12 +125,13 @@ int comandoGerar(const std::vector<std::string>& args) {
                 return 1;
             }
             matriz.emplace();
-            for (const QString& l : linhas) matriz->push_back(l.toStdString());
+            for (const QString& l : linhas)
+                matriz->push_back(l.toStdString());
         } else {
             std::cerr << "Nenhuma matriz guardada em " << arquivoMatriz << "; "
-                      << (completo                    ? "gerando todas as combinações."
+                      << (completo                 ? "gerando todas as combinações."
                           : c.condicao > c.marcado ? "sem ela não há fechamento."
-                                                      : "gerando pela busca aleatória.")
+                                                   : "gerando pela busca aleatória.")
                       << '\n';
         }
     }
@@ -245,7 +202,9 @@ int comandoGerar(const std::vector<std::string>& args) {
     }
 
     if (op.tem("--saida")) {
-        if (!gravaFechamento(op.valor("--saida"), lido, e.criterio, fechamento)) status = 1;
+        if (!gravaFechamento(op.valor("--saida"), lido, e.criterio, fechamento,
+                             trevos.value_or(std::vector<std::string>{})))
+            status = 1;
     } else {
         imprimeBilhetes(fechamento);
     }

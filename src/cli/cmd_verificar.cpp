@@ -1,5 +1,6 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "trevosopcao.h"
 
 #include "platform/matrizes.h"
 
@@ -50,7 +51,8 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
     const auto grava = [&](const std::vector<std::string>& l) {
         std::cerr << kMensagemSalvandoMatriz << '\n';
         QStringList linhas;
-        for (const auto& x : l) linhas << QString::fromStdString(x);
+        for (const auto& x : l)
+            linhas << QString::fromStdString(x);
         return gravaArquivoTexto(QString::fromStdString(info.arquivo), linhas);
     };
     if (const auto recusa = recusaFechamentoComoMatriz(r.fechamento, e.criterio, e.tabelavariaveis)) {
@@ -69,6 +71,7 @@ int comandoVerificar(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
     std::set<std::string> aceitas = kOpcoesCriterio;
     aceitas.insert({"--saida", "--threads", "--semente", "--pasta-matrizes", "--filtro"});
+    aceitas.insert(kOpcoesTrevos.begin(), kOpcoesTrevos.end());
     const Opcoes op(args, aceitas, {"--completar", "--salvar-matriz"}, &arquivos);
     if (arquivos.size() != 1) throw ErroUso{"Informe um único arquivo de fechamento."};
     const CriterioLido lido = leCriterio(op, "OU");
@@ -92,9 +95,18 @@ int comandoVerificar(const std::vector<std::string>& args) {
         return 1;
     }
 
+    // Euromillions: every combination of the Lucky Stars goes with the verified closure.
+    if (op.tem("--trevos") && jogo->codigomodalidade == "MM")
+        throw ErroUso{
+            "A +Milionária mantém os trevos do arquivo; --trevos na verificação é da Euromillions."};
+    const std::optional<std::vector<std::string>> estrelas = trevosDaOpcao(op, *jogo, *rng, true);
+
     const auto filtro = filtroDaOpcao(op, lido.universo, e.criterio.marcado, paradoGlobal());
     e.filtro = filtro.get();
     auto [fechamento, ignoradas] = leBilhetesDe(arquivos.front(), e.criterio.marcado);
+    // The trevo lines of a +Milionária file go back to --saida as they came.
+    const std::vector<std::string> trevos =
+        arquivos.front().empty() ? std::vector<std::string>{} : trevosDoArquivo(arquivos.front());
     if (ignoradas > 0)
         std::cerr << "Aviso: " << ignoradas << " linha(s) sem " << e.criterio.marcado
                   << " números ignorada(s).\n";
@@ -116,9 +128,14 @@ int comandoVerificar(const std::vector<std::string>& args) {
     }
 
     int status = 0;
-    if (op.tem("--saida") && !gravaFechamento(op.valor("--saida"), lido, e.criterio, r.fechamento)) status = 1;
+    if (op.tem("--saida") && !gravaFechamento(op.valor("--saida"), lido, e.criterio, r.fechamento, trevos))
+        status = 1;
     if (filtro && relataFiltro(*filtro, r.descartes) != 0) status = 1;
     if (op.tem("--salvar-matriz") && salvaMatriz(op, e, r) != 0) status = 1;
+    if (estrelas) {
+        std::cout << "Trevos:\n";
+        imprimeBilhetes(*estrelas);
+    }
     std::cout << r.rotulo << '\n';
     return status;
 }

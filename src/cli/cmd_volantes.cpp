@@ -1,5 +1,6 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "trevosopcao.h"
 
 #include "core/catalogo.h"
 #include "core/volante.h"
@@ -109,7 +110,7 @@ int comandoVolantes(const std::vector<std::string>& args) {
             static_cast<std::uint64_t>(op.inteiro("--semente", 0, std::numeric_limits<std::int64_t>::max())));
         opcoes.aleatorio = aleatorio.get();
     }
-    if (op.tem("--trevos")) opcoes.segundaLista = leBilhetesDe(op.valor("--trevos"), 0).bilhetes;
+    if (op.tem("--trevos")) opcoes.segundaLista = trevosDe(op.valor("--trevos"));
     if (op.tem("--online")) opcoes.online = linhasUteis(op.valor("--online"));
 
     // Numbered games read tickets in their canonical text; side games keep their own line forms.

@@ -8,8 +8,10 @@
 
 namespace kembra::cli {
 
-// Lines of a file without its "//" comments (closure headers).
-std::vector<std::string> semComentarios(const std::string& arquivo);
+// Lines of a file without its "//" comments (closure headers) and its "MM" trevo lines, which go to
+// `trevos` when given.
+std::vector<std::string> semComentarios(const std::string& arquivo,
+                                        std::vector<std::string>* trevos = nullptr);
 // A results file (one result a line), or an operator history export (";"-separated with a "Concurso"
 // header) turned into results lines.
 std::vector<std::string> leResultadosDe(const std::string& arquivo, const TModalidade& jogo);

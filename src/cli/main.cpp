@@ -27,6 +27,7 @@ const char* const kUso =
     "  verificar ARQUIVO [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K\n"
     "        --garantia G --condicao C [--premios P] [--completar] [--saida ARQUIVO2] [--threads N]\n"
     "        [--semente N] [--salvar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf]\n"
+    "        [--trevos \"NN ...\" [--trevos-bilhete K]] (Euromillions: todas as combinações das estrelas)\n"
     "  combinar ARQUIVO1 N1 ARQUIVO2 N2\n"
     "  limitar ARQUIVO --quantidade N [--numeros L] [--ordem aleatorio|inicio|fim] [--marcado K]\n"
     "        [--semente N]\n"

@@ -1,5 +1,7 @@
 #include "arquivos.h"
 
+#include "trevos.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -39,7 +41,8 @@ std::string extraidezenas(std::string_view linha) {
 LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros) {
     LeituraBilhetes r;
     for (const auto& l : linhas) {
-        if (l.find("//") != std::string::npos || apara(l).empty()) continue;
+        // The trevo lines of a +Milionária closure file are no tickets.
+        if (l.find("//") != std::string::npos || apara(l).empty() || apara(l).starts_with("MM")) continue;
         if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l)) r.bilhetes.push_back(std::move(*b));
         else ++r.ignoradas;
     }
@@ -54,7 +57,7 @@ void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, Tes
         if (linha.empty() || linha.find("//") != std::string_view::npos) continue;
         if (linha.starts_with("MM")) {
             // Trevo lines go back in ticket form, so that saving again writes the same file.
-            if (std::string t = extraidezenas(linha); numerosDe(t) > 0) saida.trevos.push_back(std::move(t));
+            if (std::string t = trevoDoArquivo(linha); !t.empty()) saida.trevos.push_back(std::move(t));
             continue;
         }
         const auto bilhete = corrigelinha(linha, marcado);

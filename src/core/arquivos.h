@@ -43,8 +43,8 @@ std::string nomeSugerido(const CabecalhoFechamento& cabecalho);
 // group of three or more digits ends the line. " " when the line holds no number.
 std::string extraidezenas(std::string_view linha);
 
-// Lines read as tickets of exactly `numeros` numbers (0: any line with numbers); comments ("//") and blank
-// lines are skipped, other lines that do not fit are counted.
+// Lines read as tickets of exactly `numeros` numbers (0: any line with numbers); comments ("//"), blank lines
+// and trevo lines ("MM") are skipped, other lines that do not fit are counted.
 struct LeituraBilhetes {
     std::vector<std::string> bilhetes;
     std::size_t ignoradas = 0;

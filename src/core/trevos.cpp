@@ -1,5 +1,6 @@
 #include "trevos.h"
 
+#include "arquivos.h"
 #include "bilhete.h"
 #include "matriz.h"
 
@@ -37,6 +38,18 @@ std::vector<std::string> tabelatrevos(const SelecaoTrevos& s, int maior) {
     for (int t = 1; t <= maior; ++t)
         if (s[t]) r.push_back(doisdigitos(t));
     return r;
+}
+
+int trevosNaLinha(std::string_view linha) {
+    const std::string_view l = apara(linha);
+    return l.empty() ? 0 : static_cast<int>((l.size() + 1) / 3);
+}
+
+std::string trevoDoArquivo(std::string_view linha) {
+    linha = apara(linha);
+    if (!linha.starts_with("MM") || linha.find("//") != std::string_view::npos) return {};
+    std::string t = extraidezenas(linha);
+    return numerosDe(t) > 0 ? t : std::string{};
 }
 
 CriterioTrevos saiTotal(CriterioTrevos c, int maior) {

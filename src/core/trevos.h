@@ -34,6 +34,13 @@ void sorteiaTrevos(SelecaoTrevos& s, int total, int maior, Aleatorio& rng);
 // tabelatrevos: two-digit texts of the selected trevos, ascending.
 std::vector<std::string> tabelatrevos(const SelecaoTrevos& s, int maior);
 
+// Trevos of one Memo7 line (" 01 04" holds 2), with or without its leading space.
+int trevosNaLinha(std::string_view linha);
+
+// A closure file line "MM 01 04" (+Milionária) as a trevo line in ticket form, " 01 04"; empty for any other
+// line.
+std::string trevoDoArquivo(std::string_view linha);
+
 // Field rules on leaving each field.
 CriterioTrevos saiTotal(CriterioTrevos c, int maior); // Edit90
 CriterioTrevos saiPorBilhete(CriterioTrevos c);       // sSpinEdit17

@@ -65,6 +65,8 @@ public:
     void definePastaMatrizes(const QString&) override {}
     void listaMatrizes() override {}
     void gravaMatrizDoFechamento() override {}
+    PainelTrevos& painelTrevos() override { throw std::logic_error("painelTrevos"); }
+    void compactaTrevos() override {}
 };
 
 } // namespace kembra::teste

@@ -98,7 +98,8 @@ private Q_SLOTS:
         QVERIFY(megasena->isChecked());
     }
 
-    // Capabilities not built yet show no control; the side games' tiles and the compactor are built.
+    // Capabilities not built yet show no control; the side games' tiles, the compactor and the trevo panel are
+    // built.
     void capacidadesAusentesOcultas() {
         criterio(10, 5, 3, 5);
         j->testecampos();
@@ -110,7 +111,8 @@ private Q_SLOTS:
             QVERIFY2(!c<QWidget>(nome)->isHidden(), nome);
         clicaFigura("MM");
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MM"));
-        QVERIFY(!c<QWidget>("sPanel30")->isVisibleTo(j.get()));
+        QVERIFY(c<QWidget>("sPanel30")->isVisibleTo(j.get()));
+        QVERIFY(!c<QWidget>("sBitBtn49")->isVisibleTo(j.get())); // the trevo compactor
     }
 
     // The check mark holds only while the criterion and selection it was verified with stand.

@@ -42,7 +42,8 @@ LeituraFechamento le(const std::vector<std::string>& linhas, int marcado, TesteF
 }
 
 CabecalhoFechamento cabecalho(const std::string& codigo) {
-    return {codigo, "20", "6", "0", "4", "5", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20", ""};
+    return {codigo, "20", "6", "0", "4", "5", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20",
+            ""};
 }
 
 } // namespace
@@ -89,6 +90,19 @@ TEST(ArquivoFechamento, MaisMilionariaVoltaComOsTrevos) {
     EXPECT_EQ(linhasFechamento(cabecalho("MM"), lido.trevos, lido.bilhetes), linhas);
 }
 
+// Readers of plain ticket lists take the trevo lines of a saved file for no tickets, even one of six trevos.
+TEST(ArquivoFechamento, TrevosNaoSaoBilhetes) {
+    const auto linhas =
+        linhasFechamento(cabecalho("MM"), {" 01 04", " 01 02 03 04 05 06"}, {" 07 08 09 10 11 12"});
+    for (int numeros : {0, 2, 6}) {
+        const LeituraBilhetes r = leBilhetes(linhas, numeros);
+        EXPECT_EQ(r.bilhetes, (numeros == 2 ? std::vector<std::string>{}
+                                            : std::vector<std::string>{" 07 08 09 10 11 12"}))
+            << numeros;
+        EXPECT_EQ(r.ignoradas, numeros == 2 ? 1u : 0u) << numeros;
+    }
+}
+
 TEST(ArquivoFechamento, TrevosSoParaMaisMilionaria) {
     const auto linhas = linhasFechamento(cabecalho(""), {" 01 02"}, {" 01 02 03 04 05 06"});
     ASSERT_EQ(linhas.size(), 9u);
@@ -113,11 +127,13 @@ TEST(Extraidezenas, Linhas) {
         {"sem números", " "},
         {"", " "},
     };
-    for (const auto& [linha, bilhete] : casos) EXPECT_EQ(extraidezenas(linha), bilhete) << linha;
+    for (const auto& [linha, bilhete] : casos)
+        EXPECT_EQ(extraidezenas(linha), bilhete) << linha;
 }
 
 TEST(AbrirFechamento, SoBilhetesDoTamanhoMarcado) {
-    const std::vector<std::string> seis = {"// Marcados..........: 6", "01 02 03 04 05 06", "", "07 08 09 10 11 12"};
+    const std::vector<std::string> seis = {"// Marcados..........: 6", "01 02 03 04 05 06", "",
+                                           "07 08 09 10 11 12"};
     const auto lido = le(seis, 7);
     EXPECT_TRUE(lido.bilhetes.empty());
     EXPECT_EQ(lido.numeros, Mascara{});
@@ -138,7 +154,8 @@ TEST(AbrirFechamento, FiltroContaDescartesEMarcaOsNumeros) {
     EXPECT_EQ(lido.descartes, 1u);
     EXPECT_TRUE(lido.numeros.tem(12)); // the eliminated ticket's numbers are chosen too
     EXPECT_EQ(textoLeitura(lido.bilhetes.size(), 3, true, lido.descartes),
-              "2 bilhete(s) lido(s) com 3 números marcados por bilhete.              Total eliminado pelo filtro: 1");
+              "2 bilhete(s) lido(s) com 3 números marcados por bilhete.              Total eliminado pelo "
+              "filtro: 1");
 }
 
 TEST(AbrirFechamento, NaoPermitirRepeticoesVeOFechamentoCrescer) {
@@ -199,7 +216,8 @@ TEST(Limitar, TerminaComMenosBilhetesDistintos) {
     for (auto ordem : {OrdemLimite::Aleatorio, OrdemLimite::FimParaInicio, OrdemLimite::InicioParaFim})
         EXPECT_EQ(limita(f, 4, 0, ordem, rng).size(), 2u);
     // Two numbers out of one ticket of three: only three cuts exist.
-    EXPECT_EQ(limita({" 01 02 03", " 01 02 03", " 01 02 03", " 01 02 03"}, 4, 2, OrdemLimite::Aleatorio, rng).size(),
+    EXPECT_EQ(limita({" 01 02 03", " 01 02 03", " 01 02 03", " 01 02 03"}, 4, 2, OrdemLimite::Aleatorio, rng)
+                  .size(),
               3u);
     EXPECT_EQ(textoLimite(2, 4), "2 bilhete(s) obtido(s) de 4 pedido(s).");
 }

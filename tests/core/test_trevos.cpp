@@ -114,3 +114,15 @@ TEST(Trevos, CustoDaMaisMilionariaContaCadaLinhaDeTrevo) {
     d.linhasTrevo = 0;
     EXPECT_DOUBLE_EQ(calculavalor(d), 0.0);
 }
+
+// The trevo lines of a closure file come back in ticket form; tickets, headers and empty "MM" lines do not.
+TEST(Trevos, LinhasDoArquivo) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"MM 01 04", " 01 04"},    {"  MM 04 06 02\r", " 02 04 06"},  {"MM", ""},
+        {"01 02 03 04 05 06", ""}, {"// Modalidade........: MM", ""},
+    };
+    for (const auto& [linha, esperado] : casos)
+        EXPECT_EQ(trevoDoArquivo(linha), esperado) << linha;
+    for (const auto& [linha, trevos] : {std::pair{" 01 04", 2}, {"01 04 06", 3}, {" ", 0}})
+        EXPECT_EQ(trevosNaLinha(linha), trevos) << linha;
+}

@@ -1,6 +1,7 @@
 // "Fechamento": the long operations that write the closure.
 #include "abafechamento.h"
 
+#include "app/abas/paineltrevos.h"
 #include "app/controles.h"
 #include "app/conversoes.h"
 #include "app/dialogos.h"
@@ -10,6 +11,7 @@
 #include "app/tsynedit.h"
 #include "core/geracao.h"
 #include "core/matriz.h"
+#include "core/trevos.h"
 #include "core/validacao.h"
 #include "core/verificacao.h"
 #include "platform/configuracoes.h"
@@ -39,6 +41,47 @@ QString descreveFalha(std::exception_ptr falha, const char* mensagem32) {
     } catch (...) {
     }
     return QString::fromUtf8(mensagem32);
+}
+
+// Before Gerar: a trevo criterion that is not every combination needs its stored matrix; +Milionária tries
+// the compactor first. Euromillions stops too rather than generate without its stars.
+bool trevosProntosParaGerar(LigacaoJanela& janela, QWidget* pai) {
+    if (!PainelTrevos::usadoPor(janela.modalidade())) return true;
+    PainelTrevos& painel = janela.painelTrevos();
+    painel.testacampos2();
+    if (trevosCompleto(painel.criterio()) || !painel.semMatriz()) return true;
+    if (janela.modalidade().codigomodalidade == "MM") painel.sBitBtn49Click();
+    if (!painel.semMatriz()) return true;
+    dialogos::mensagem(pai, QString::fromUtf8(kMensagemSemMatrizTrevo));
+    return false;
+}
+
+// Memo7 from the selected trevos (drawn anew when they do not number the total): every combination when
+// `todas` or the trevo criterion asks for them, otherwise the stored trevo matrix. False when it failed.
+bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
+    PainelTrevos& painel = janela.painelTrevos();
+    const std::vector<std::string> tabela = painel.completaSelecao();
+    const CriterioTrevos c = painel.criterio();
+    TSynEdit& memo7 = painel.memo7();
+    if (todas || trevosCompleto(c)) {
+        // At most C(9, 4) = 126 lines: nothing to stop.
+        const std::atomic<bool> nunca{false};
+        memo7.defineLinhas(paraLista(fechamentocompletoem(tabela, c.porBilhete, nunca)));
+        return memo7.contaLinhas() > 0;
+    }
+    const QString arquivo = painel.arquivoMatriz();
+    const std::string nome = QDir::toNativeSeparators(arquivo).toStdString();
+    QStringList texto;
+    if (!leArquivoTexto(arquivo, texto)) {
+        memo7.defineLinhas({});
+        janela.defineStatus(qs(mensagemErroLeitura(nome)));
+        return false;
+    }
+    const CargaMatrizTrevos r = carregaMatrizEm(deLista(texto), tabela, c.porBilhete, nome);
+    memo7.defineLinhas(paraLista(r.memo7));
+    if (!r.mensagem.empty()) dialogos::mensagem(pai, qs(r.mensagem));
+    if (!r.status.empty()) janela.defineStatus(qs(r.status));
+    return !r.memo7.empty();
 }
 } // namespace
 
@@ -103,6 +146,7 @@ void AbaFechamento::drenaNovos() {
 
 void AbaFechamento::sButton2Click() {
     if (janela_.executor().ocupado()) return;
+    if (!trevosProntosParaGerar(janela_, this)) return;
     janela_.testecampos();
     if (!preparaOperacao()) return;
     sEdit37->clear();
@@ -112,6 +156,11 @@ void AbaFechamento::sButton2Click() {
     if (!selecaoConfere()) {
         Button2Click();
         janela_.sorteiaSelecao();
+    }
+    // A trevo list that cannot be built stops here: a closure without its trevos cannot be bet.
+    if (PainelTrevos::usadoPor(janela_.modalidade()) && !montaTrevos(janela_, this, false)) {
+        encerraSemOperacao();
+        return;
     }
     janela_.mostraFechamento();
 
@@ -281,6 +330,13 @@ void AbaFechamento::sButton1Click() {
     janela_.naoVerificado();
     sEdit37->clear();
     descartesfiltro_ = 0;
+    // Euromillions: every combination of the Lucky Stars.
+    if (PainelTrevos::usadoPor(janela_.modalidade()) && janela_.modalidade().codigomodalidade == "EM" &&
+        !montaTrevos(janela_, this, true)) {
+        dialogos::mensagem(this, QString::fromUtf8(kMensagem32BitsValidar));
+        encerraSemOperacao();
+        return;
+    }
     if (memo1->contaLinhas() == 0) {
         dialogos::mensagem(this, QString::fromUtf8(kMensagemFechamentoVazio));
         encerraSemOperacao();

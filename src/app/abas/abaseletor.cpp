@@ -1,6 +1,6 @@
 #include "abaseletor.h"
 
-#include "app/capacidades.h"
+#include "app/abas/paineltrevos.h"
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/executor.h"
@@ -69,6 +69,11 @@ AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, par
     }
     auto* colunaGrade = new QVBoxLayout;
     colunaGrade->addWidget(sPanel3);
+    // Under the grid: the trevo games have five rows of numbers, which leaves the room.
+    sPanel30 = new PainelTrevos(janela_);
+    sPanel30->setVisible(false);
+    connect(sPanel30, &PainelTrevos::trevosEditados, this, &AbaSeletor::trevosEditados);
+    colunaGrade->addWidget(sPanel30);
     colunaGrade->addStretch(1);
     h->addLayout(colunaGrade);
 
@@ -138,7 +143,6 @@ AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, par
     comandos->addWidget(sBitBtn21, 1, 1);
     comandos->addWidget(sBitBtn22, 1, 2);
     lado->addLayout(comandos);
-    lado->addWidget(montaPainelTrevos());
     lado->addStretch(1);
     h->addLayout(lado, 1);
 }
@@ -205,29 +209,6 @@ QWidget* AbaSeletor::montaRadiosJogos() {
     return caixa;
 }
 
-QWidget* AbaSeletor::montaPainelTrevos() {
-    sPanel30 = new QGroupBox;
-    sPanel30->setObjectName(QStringLiteral("sPanel30"));
-    auto* v = new QVBoxLayout(sPanel30);
-    legendaTrevos_ = new QLabel;
-    legendaTrevos_->setWordWrap(true);
-    v->addWidget(legendaTrevos_);
-    auto* h = new QHBoxLayout;
-    Edit90 = campo("Edit90", 2, 9, 2);
-    Edit90->setToolTip(QStringLiteral("Quantidade total de trevos a apostar"));
-    h->addWidget(Edit90);
-    h->addStretch(1);
-    v->addLayout(h);
-    Memo7 = new TSynEdit;
-    Memo7->setObjectName(QStringLiteral("Memo7"));
-    Memo7->setReadOnly(true);
-    Memo7->setMaximumHeight(90);
-    connect(Memo7, &TSynEdit::saiuDoEditor, this, &AbaSeletor::trevosEditados);
-    v->addWidget(Memo7);
-    sPanel30->setVisible(false);
-    return sPanel30;
-}
-
 bool AbaSeletor::ocupado() const {
     return janela_.executor().ocupado();
 }
@@ -246,10 +227,16 @@ void AbaSeletor::defineUniversoOutros(int universo) {
     Edit8->setValue(universo);
 }
 int AbaSeletor::totalTrevos() const {
-    return Edit90->value();
+    return sPanel30->totalTrevos();
 }
 void AbaSeletor::defineTotalTrevos(int total) {
-    Edit90->setValue(total);
+    sPanel30->defineTotalTrevos(total);
+}
+TSynEdit& AbaSeletor::trevos() {
+    return sPanel30->memo7();
+}
+CriterioTrevos AbaSeletor::criterioTrevos() const {
+    return sPanel30->criterio();
 }
 
 // ---------------------------------------------------------------- game and validation
@@ -261,10 +248,8 @@ void AbaSeletor::modalidadeSelecionada(const TModalidade& jogo) {
         esquerda_[static_cast<std::size_t>(d)]->setVisible(d < jogo.algarismosEsquerda);
     janela_.seletor().limpaAlgarismos();
     atualizaAlgarismos();
-    sPanel30->setVisible(disponivel(Capacidade::Trevos) && !jogo.especial.painelTrevos.empty());
-    sPanel30->setTitle(qs(jogo.especial.painelTrevos));
-    legendaTrevos_->setText(qs(jogo.especial.textoTrevos));
-    legendaTrevos_->setVisible(!jogo.especial.textoTrevos.empty());
+    sPanel30->setVisible(PainelTrevos::usadoPor(jogo));
+    sPanel30->modalidadeSelecionada(jogo);
     painelEdit8_->setVisible(jogo.especial.universoEditavel);
 }
 
@@ -387,6 +372,8 @@ void AbaSeletor::sButton8Click() {
     janela_.seletor().sorteia(janela_.aleatorio(), c.apostar, c.fixo);
     atualizaAlgarismos();
     atualizaSeletor();
+    // A new ticket comes with new trevos.
+    if (!sPanel30->isHidden()) sPanel30->sBitBtn10Click();
 }
 
 void AbaSeletor::sButton41Click() {

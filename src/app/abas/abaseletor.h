@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/abas/aba.h"
+#include "core/trevos.h"
 
 #include <array>
 #include <vector>
@@ -18,6 +19,7 @@ class QToolButton;
 
 namespace kembra {
 
+class PainelTrevos;
 class TSynEdit;
 
 class AbaSeletor : public Aba {
@@ -48,7 +50,10 @@ public:
     void defineUniversoOutros(int universo);
     int totalTrevos() const;
     void defineTotalTrevos(int total);
-    TSynEdit& trevos() { return *Memo7; }
+    TSynEdit& trevos();
+    PainelTrevos& painelTrevos() { return *sPanel30; }
+    // The trevo criterion of +Milionária and Euromillions: total, per ticket, guarantee, condition.
+    CriterioTrevos criterioTrevos() const;
     // What a closure operation locks on this page.
     std::vector<QWidget*> controlesTravados() const;
 
@@ -60,7 +65,6 @@ Q_SIGNALS:
 
 private:
     QWidget* montaRadiosJogos();
-    QWidget* montaPainelTrevos();
     QWidget* linhaAlgarismos(bool esquerda);
     void vinculaBotoes(int colunas);
     void atualizaBotao(int numero);
@@ -87,10 +91,7 @@ private:
     QButtonGroup* grupoJogos_ = nullptr;
     QSpinBox* Edit8 = nullptr;
     QWidget* painelEdit8_ = nullptr;
-    QGroupBox* sPanel30 = nullptr;
-    QLabel* legendaTrevos_ = nullptr;
-    QSpinBox* Edit90 = nullptr;
-    TSynEdit* Memo7 = nullptr;
+    PainelTrevos* sPanel30 = nullptr;
 };
 
 } // namespace kembra

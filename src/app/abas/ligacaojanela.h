@@ -19,6 +19,7 @@ class Configuracoes;
 class Executor;
 class FiltroJanela;
 class PainelComandos;
+class PainelTrevos;
 class TSynEdit;
 
 // The options of the "Configurações" and "Matrizes" pages that the closure commands read.
@@ -83,6 +84,11 @@ public:
     virtual void definePastaMatrizes(const QString& pasta) = 0;
     virtual void listaMatrizes() = 0;           // cargamatrizes
     virtual void gravaMatrizDoFechamento() = 0; // "Criar Matriz" and the smallest matrix after a verification
+
+    // The trevo panel of the selector (+Milionária and Euromillions), which Gerar and Verificar fill Memo7
+    // through, and its "Compactar": the compactor window with the trevo criterion.
+    virtual PainelTrevos& painelTrevos() = 0;
+    virtual void compactaTrevos() = 0;
 };
 
 } // namespace kembra

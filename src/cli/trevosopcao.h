@@ -1,0 +1,29 @@
+// The trevo options of gerar and verificar (+Milionária and Euromillions).
+#pragma once
+
+#include "argumentos.h"
+
+#include "core/aleatorio.h"
+#include "core/catalogo.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kembra::cli {
+
+// Options that read the trevos: --trevos, --trevos-bilhete, --trevos-garantia, --trevos-condicao.
+extern const std::set<std::string> kOpcoesTrevos;
+
+// The trevo list of --trevos, empty optional without it: every combination when `todas` or the trevo
+// criterion asks for them, otherwise the stored trevo matrix (a +Milionária criterion without one is
+// refused).
+std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TModalidade& jogo,
+                                                      Aleatorio& rng, bool todas);
+
+// The trevo lines ("MM 01 04") of a closure file, in ticket form.
+std::vector<std::string> trevosDoArquivo(const std::string& arquivo);
+// A trevo list given as a file: the "MM" lines of a closure file, or else one trevo line per line.
+std::vector<std::string> trevosDe(const std::string& arquivo);
+
+} // namespace kembra::cli
