@@ -3,6 +3,7 @@
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaimpressao.h"
 #include "app/abas/abaseletor.h"
+#include "app/abas/paineltrevos.h"
 #include "app/conversoes.h"
 #include "app/filtrojanela.h"
 #include "app/painelcomandos.h"
@@ -260,7 +261,7 @@ void LigacaoMatrizesJanela::testecampos() {
 }
 void LigacaoMatrizesJanela::testacampos2() {
     janela_.listaMatrizes();
-    // The trevo matrix count (sLabel33) belongs to the trevo panel, refreshed when that panel is wired.
+    janela_.abaSeletor_->painelTrevos().testacampos2();
 }
 
 } // namespace kembra

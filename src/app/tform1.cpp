@@ -376,10 +376,6 @@ void TForm1::sBitBtn13Click() {
     compactador_->sBitBtn13Click();
 }
 
-void TForm1::sBitBtn49Click() {
-    compactador_->sBitBtn49Click();
-}
-
 void TForm1::sBitBtn48Click() {
     cobertura_->exec();
     listaMatrizes();
@@ -387,9 +383,8 @@ void TForm1::sBitBtn48Click() {
 }
 
 ParametrosMatriz TForm1::parametrosTrevo() const {
-    // Only the total is on the trevo panel yet; per ticket, guarantee and condition join it with their
-    // spin boxes.
-    return {abaSeletor_->totalTrevos(), 2, 2, 2, 1};
+    const CriterioTrevos c = abaSeletor_->criterioTrevos();
+    return {c.total, c.porBilhete, c.garantia, c.condicao, 1};
 }
 
 void TForm1::abreEqualizador() {
@@ -450,7 +445,7 @@ PainelTrevos& TForm1::painelTrevos() {
     return abaSeletor_->painelTrevos();
 }
 void TForm1::compactaTrevos() {
-    // opens the compactor with the trevo parameters
+    compactador_->sBitBtn49Click();
 }
 void TForm1::mostraFechamento() {
     sPageControl1->setCurrentWidget(abaFechamento_);

@@ -82,7 +82,6 @@ public:
     void mostraEditorFiltros();
     void sBitBtn13Click(); // "&Compactar": the compactor on the criterion's matrix
     void sBitBtn48Click(); // "Matriz sendo Condição > Bilhete"
-    void sBitBtn49Click(); // "Compactar" of the trevo panel
     TfrmReducao& frmReducao() { return *frmReducao_; }
     // Where the filter list comes from (the filter editor; tests supply items directly).
     void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte);

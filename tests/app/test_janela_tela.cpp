@@ -112,7 +112,7 @@ private Q_SLOTS:
         clicaFigura("MM");
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MM"));
         QVERIFY(c<QWidget>("sPanel30")->isVisibleTo(j.get()));
-        QVERIFY(!c<QWidget>("sBitBtn49")->isVisibleTo(j.get())); // the trevo compactor
+        QVERIFY(c<QWidget>("sBitBtn49")->isVisibleTo(j.get())); // the trevo compactor
     }
 
     // The check mark holds only while the criterion and selection it was verified with stand.

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/janelas/tfcompactador.h"
+
 using namespace kembra;
 
 class TesteJanelaTrevos : public QObject, private teste::BaseJanela {
@@ -86,8 +88,7 @@ private Q_SLOTS:
         QVERIFY(painel->isVisibleTo(j.get()));
         QVERIFY(trevo(6)->isVisibleTo(j.get()));
         QVERIFY(!trevo(7)->isVisibleTo(j.get()));
-        // The compactor is wired in later; until then its button stays out of sight.
-        QVERIFY(!c<QWidget>("sBitBtn49")->isVisibleTo(j.get()));
+        QVERIFY(c<QWidget>("sBitBtn49")->isVisibleTo(j.get()));
         escolhe("sCheckBox41");
         QVERIFY(trevo(9)->isVisibleTo(j.get()));
         escolhe("sCheckBox9");
@@ -210,6 +211,27 @@ private Q_SLOTS:
         QVERIFY(!j->ocupado());
         QCOMPARE(memo1()->contaLinhas(), 0);
         QCOMPARE(memo7()->contaLinhas(), 0);
+    }
+
+    // "Compactar" of the panel opens the compactor on the trevo fields, not on the main criterion.
+    void compactarUsaOsCamposDoTrevo() {
+        maisMilionaria(6);
+        criterioTrevos(5, 3, 2, 2);
+        QString titulo;
+        QTimer fecha;
+        connect(&fecha, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                titulo = w->windowTitle();
+                w->close();
+            }
+        });
+        fecha.start(50);
+        QTest::mouseClick(c<QPushButton>("sBitBtn49"), Qt::LeftButton);
+        fecha.stop();
+        QCOMPARE(titulo, QStringLiteral("Compactador de Matrizes"));
+        auto* compactador = j->findChild<TFCompactador*>();
+        QVERIFY(compactador);
+        QCOMPARE(compactador->parametros(), (ParametrosMatriz{5, 3, 2, 2, 1}));
     }
 
     // The stored trevo matrix: its count on the panel, its positions mapped onto the chosen trevos.

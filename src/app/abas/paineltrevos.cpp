@@ -95,8 +95,6 @@ PainelTrevos::PainelTrevos(LigacaoJanela& janela, QWidget* parent) : QGroupBox(p
     connect(sBitBtn10, &QPushButton::clicked, this, &PainelTrevos::sBitBtn10Click);
     connect(sBitBtn9, &QPushButton::clicked, this, &PainelTrevos::sBitBtn9Click);
     connect(sBitBtn49, &QPushButton::clicked, this, &PainelTrevos::sBitBtn49Click);
-    // opens the compactor with the trevo parameters
-    sBitBtn49->setVisible(false);
     comandos->addWidget(sBitBtn10);
     comandos->addWidget(sBitBtn9);
     comandos->addWidget(sBitBtn49);
