@@ -31,14 +31,18 @@ std::vector<std::vector<int>> padroes(int n, int r) {
     return s;
 }
 
-std::vector<int> posicoes(Mascara64 m) {
-    std::vector<int> r;
+// Positions of the set bits, ascending; returns how many.
+int posicoes(Mascara64 m, int* r) {
+    int n = 0;
     while (m) {
-        r.push_back(std::countr_zero(m));
+        r[n++] = std::countr_zero(m);
         m &= m - 1;
     }
-    return r;
+    return n;
 }
+
+// Bits above this many numbers make the direct rank table too large; ranks are then computed.
+constexpr int kMaximoTabelaDireta = 22;
 
 Mascara64 bitAleatorio(Mascara64 m, Aleatorio& rng) {
     int i = rng.entre(0, std::popcount(m) - 1);
@@ -72,9 +76,20 @@ CustoCobertura::CustoCobertura(const ParametrosMatriz& p) : p_(p) {
                 static_cast<std::uint32_t>(std::min<std::uint64_t>(binomial64(n, r), 0xFFFFFFFFu));
     padraoA_ = padroes(p.k - 1, p.t - 1);
     padraoR_ = padroes(p.v - p.k - 1, p.m - p.t);
+    A_.resize(padraoA_.size());
+    R_.resize(padraoR_.size());
+    perde_.reserve(A_.size() * R_.size());
+    ganha_.reserve(A_.size() * R_.size());
+    if (p.v <= kMaximoTabelaDireta) {
+        // Every m-set's rank read straight from its mask: the exchanges look up thousands per step.
+        postoDireto_.assign(std::size_t{1} << p.v, 0);
+        for (std::uint32_t r = 0; r < total; ++r)
+            postoDireto_[conjuntoDoPosto(r)] = r;
+    }
 }
 
 std::uint32_t CustoCobertura::posto(Mascara64 S) const {
+    if (!postoDireto_.empty()) return postoDireto_[S];
     // Colex rank: the i-th smallest position c contributes C(c, i + 1).
     std::uint32_t r = 0;
     std::size_t i = 1;
@@ -143,33 +158,34 @@ std::int64_t CustoCobertura::deltaTroca(Mascara64 de, Mascara64 para) {
     // that leaves lose this ticket, those holding the one that enters gain it.
     const Mascara64 x = de & ~para, y = para & ~de;
     const Mascara64 todos = p_.v == 64 ? ~Mascara64{0} : (Mascara64{1} << p_.v) - 1;
-    const std::vector<int> comum = posicoes(de & ~x), fora = posicoes(todos & ~(de | para));
-    std::vector<Mascara64> A, R;
-    A.reserve(padraoA_.size());
-    for (const auto& pa : padraoA_) {
-        Mascara64 a = 0;
-        for (int i : pa)
-            a |= Mascara64{1} << comum[static_cast<std::size_t>(i)];
-        A.push_back(a);
+    int comum[64], fora[64];
+    posicoes(de & ~x, comum);
+    posicoes(todos & ~(de | para), fora);
+    for (std::size_t j = 0; j < padraoA_.size(); ++j) {
+        Mascara64 a = x;
+        for (int i : padraoA_[j])
+            a |= Mascara64{1} << comum[i];
+        A_[j] = a;
     }
-    R.reserve(padraoR_.size());
-    for (const auto& pr : padraoR_) {
+    for (std::size_t j = 0; j < padraoR_.size(); ++j) {
         Mascara64 b = 0;
-        for (int i : pr)
-            b |= Mascara64{1} << fora[static_cast<std::size_t>(i)];
-        R.push_back(b);
+        for (int i : padraoR_[j])
+            b |= Mascara64{1} << fora[i];
+        R_[j] = b;
     }
     perde_.clear();
     ganha_.clear();
     std::int64_t delta = 0;
-    for (const Mascara64 a : A)
-        for (const Mascara64 b : R) {
-            const std::uint32_t rp = posto(a | b | x), rg = posto(a | b | y);
+    const int lambda = p_.lambda;
+    for (const Mascara64 a : A_) {
+        const Mascara64 ay = (a & ~x) | y;
+        for (const Mascara64 b : R_) {
+            const std::uint32_t rp = posto(a | b), rg = posto(ay | b);
             perde_.push_back(rp);
             ganha_.push_back(rg);
-            if (coberturas_[rp] <= p_.lambda) ++delta;
-            if (coberturas_[rg] < p_.lambda) --delta;
+            delta += (coberturas_[rp] <= lambda) - (coberturas_[rg] < lambda);
         }
+    }
     return delta;
 }
 
@@ -208,8 +224,18 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
     std::vector<Mascara64> blocos = inicial;
     for (const Mascara64 b : blocos)
         custo.adiciona(b);
+    const auto retira = [&](std::size_t i) {
+        custo.remove(blocos[i]);
+        blocos[i] = blocos.back();
+        blocos.pop_back();
+    };
+    // Tickets nobody needs go first: annealing is wasted on the easy part of the way down.
+    for (std::size_t i = 0; i < blocos.size() && blocos.size() > 1;)
+        if (custo.perdaSemBilhete(blocos[i]) == 0)
+            retira(i);
+        else
+            ++i;
 
-    // Cooling from T0 to Tmin, then reheating; each reduction starts hot again.
     // The temperature follows the size of a typical uphill exchange, which grows with the sets an exchange
     // touches: a fixed scale freezes large designs and boils small ones.
     const Mascara64 todos = p.v == 64 ? ~Mascara64{0} : (Mascara64{1} << p.v) - 1;
@@ -226,9 +252,19 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
         }
     }
     const double escala = subidas > 0 ? subida / subidas : 1.0;
-    const double kT0 = 0.3 * escala, kTmin = 0.03 * escala;
-    constexpr double kResfria = 0.999;
-    const std::uint64_t porTemperatura = std::max<std::uint64_t>(50, blocos.size() * 2);
+    const double kT0 = 1.0 * escala, kTmin = 0.03 * escala;
+    constexpr double kResfria = 0.99;
+    // Cooling cycles from T0 to Tmin, each temperature held for as many steps as a ticket has exchanges, per
+    // ticket; a cycle that found no smaller covering makes the next one twice as slow, so easy designs get
+    // many quick cycles and hard ones the long cooling they need.
+    double lento = static_cast<double>(p.k) * (p.v - p.k);
+    constexpr double lentoMaximo = 1 << 16;
+    const auto porTemperatura = [&] {
+        return std::max<std::uint64_t>(
+            50, static_cast<std::uint64_t>(static_cast<double>(blocos.size()) * lento));
+    };
+    std::uint64_t passosPorT = porTemperatura(), contaT = 0;
+    bool reduziu = false;
     double T = kT0;
     std::array<double, 64> aceita{};
     const auto tabela = [&] {
@@ -253,11 +289,8 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
                     pior = i;
                 }
             }
-            custo.remove(blocos[pior]);
-            blocos[pior] = blocos.back();
-            blocos.pop_back();
-            T = kT0;
-            tabela();
+            retira(pior);
+            reduziu = true;
             continue;
         }
         const Mascara64 S = custo.conjuntoCurto(rng);
@@ -286,8 +319,16 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
             custo.aplicaTroca();
             blocos[i] = novo;
         }
-        if (++passos % porTemperatura == 0) {
-            T = T * kResfria < kTmin ? kT0 : T * kResfria;
+        ++passos;
+        if (++contaT == passosPorT) {
+            contaT = 0;
+            T *= kResfria;
+            if (T < kTmin) {
+                if (!reduziu) lento = std::min(lento * 2, lentoMaximo);
+                reduziu = false;
+                T = kT0;
+            }
+            passosPorT = porTemperatura();
             tabela();
         }
     }

@@ -47,7 +47,9 @@ private:
     std::vector<std::vector<std::uint32_t>> binom_; // binom_[n][r]
     // Index patterns for the sets an exchange touches: (t-1)-subsets of k-1, (m-t)-subsets of v-k-1.
     std::vector<std::vector<int>> padraoA_, padraoR_;
+    std::vector<Mascara64> A_, R_;
     std::vector<std::uint32_t> perde_, ganha_;
+    std::vector<std::uint32_t> postoDireto_; // rank by mask, for small v
 };
 
 struct ResultadoOtimizador {
@@ -58,9 +60,10 @@ struct ResultadoOtimizador {
 
 // From a covering of the parameters, looks for smaller ones until `parado`, one chain per thread (0: one per
 // core). `aoMelhorar` gets every smaller covering as it is found, from any of the chains, one at a time.
-ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p,
-                                     Aleatorio& rng, const std::atomic<bool>& parado,
-                                     const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar = {},
-                                     unsigned threads = 0);
+ResultadoOtimizador
+otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
+                 const std::atomic<bool>& parado,
+                 const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar = {},
+                 unsigned threads = 0);
 
 } // namespace kembra
