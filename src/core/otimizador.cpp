@@ -252,19 +252,17 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
         }
     }
     const double escala = subidas > 0 ? subida / subidas : 1.0;
-    const double kT0 = 1.0 * escala, kTmin = 0.03 * escala;
-    constexpr double kResfria = 0.99;
-    // Cooling cycles from T0 to Tmin, each temperature held for as many steps as a ticket has exchanges, per
-    // ticket; a cycle that found no smaller covering makes the next one twice as slow, so easy designs get
-    // many quick cycles and hard ones the long cooling they need.
-    double lento = static_cast<double>(p.k) * (p.v - p.k);
+    const double kT0 = 0.5 * escala, kTmin = 0.05 * escala;
+    constexpr double kResfria = 0.995;
+    // Cooling cycles from T0 to Tmin, each one twice as slow as the one before: quick cycles find the easy
+    // reductions at once, and however long the search runs, its last cycle had about half of the time.
+    double lento = 2;
     constexpr double lentoMaximo = 1 << 16;
     const auto porTemperatura = [&] {
         return std::max<std::uint64_t>(
             50, static_cast<std::uint64_t>(static_cast<double>(blocos.size()) * lento));
     };
     std::uint64_t passosPorT = porTemperatura(), contaT = 0;
-    bool reduziu = false;
     double T = kT0;
     std::array<double, 64> aceita{};
     const auto tabela = [&] {
@@ -290,7 +288,6 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
                 }
             }
             retira(pior);
-            reduziu = true;
             continue;
         }
         const Mascara64 S = custo.conjuntoCurto(rng);
@@ -324,8 +321,7 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
             contaT = 0;
             T *= kResfria;
             if (T < kTmin) {
-                if (!reduziu) lento = std::min(lento * 2, lentoMaximo);
-                reduziu = false;
+                lento = std::min(lento * 2, lentoMaximo);
                 T = kT0;
             }
             passosPorT = porTemperatura();
