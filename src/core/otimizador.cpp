@@ -219,22 +219,28 @@ struct Melhor {
 
 // One annealing chain: exchanges until the cost is 0, then one ticket less, until stopped.
 std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
-                     const std::atomic<bool>& parado, Melhor& melhor) {
+                     const std::atomic<bool>& parado, Melhor& melhor, bool recomeca) {
     CustoCobertura custo(p);
-    std::vector<Mascara64> blocos = inicial;
-    for (const Mascara64 b : blocos)
-        custo.adiciona(b);
+    std::vector<Mascara64> blocos;
     const auto retira = [&](std::size_t i) {
         custo.remove(blocos[i]);
         blocos[i] = blocos.back();
         blocos.pop_back();
     };
-    // Tickets nobody needs go first: annealing is wasted on the easy part of the way down.
-    for (std::size_t i = 0; i < blocos.size() && blocos.size() > 1;)
-        if (custo.perdaSemBilhete(blocos[i]) == 0)
-            retira(i);
-        else
-            ++i;
+    const auto comeca = [&] {
+        for (const Mascara64 b : blocos)
+            custo.remove(b);
+        blocos = inicial;
+        for (const Mascara64 b : blocos)
+            custo.adiciona(b);
+        // Tickets nobody needs go first: annealing is wasted on the easy part of the way down.
+        for (std::size_t i = 0; i < blocos.size() && blocos.size() > 1;)
+            if (custo.perdaSemBilhete(blocos[i]) == 0)
+                retira(i);
+            else
+                ++i;
+    };
+    comeca();
 
     // The temperature follows the size of a typical uphill exchange, which grows with the sets an exchange
     // touches: a fixed scale freezes large designs and boils small ones.
@@ -270,7 +276,7 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
             aceita[d] = std::exp(-static_cast<double>(d) / T);
     };
     tabela();
-    std::uint64_t passos = 0;
+    std::uint64_t passos = 0, inicio = 0, ultimaReducao = 0;
     std::vector<std::uint32_t> candidatos;
 
     while (!parado.load(std::memory_order_relaxed)) {
@@ -288,6 +294,7 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
                 }
             }
             retira(pior);
+            ultimaReducao = passos;
             continue;
         }
         const Mascara64 S = custo.conjuntoCurto(rng);
@@ -323,6 +330,15 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
             if (T < kTmin) {
                 lento = std::min(lento * 2, lentoMaximo);
                 T = kT0;
+                // A chain stuck four times as long as it took to get where it is starts over from the first
+                // covering: small designs fall into a few basins, and a fresh descent often finds a better
+                // one.
+                if (recomeca && passos - inicio > 1'000'000 &&
+                    passos - inicio > 4 * (ultimaReducao - inicio)) {
+                    comeca();
+                    lento = 2;
+                    inicio = ultimaReducao = passos;
+                }
             }
             passosPorT = porTemperatura();
             tabela();
@@ -350,9 +366,12 @@ ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, cons
             std::make_unique<AleatorioPadrao>(static_cast<std::uint64_t>(rng.entre(0, INT32_MAX))));
     std::atomic<std::uint64_t> passos{0};
     std::vector<std::thread> ts;
-    for (auto& s : sementes)
-        ts.emplace_back([&, r = s.get()] { passos += cadeia(inicial, p, *r, parado, melhor); });
-    passos += cadeia(inicial, p, rng, parado, melhor);
+    // Every other chain starts over when it stalls; the first always keeps its covering and cools ever
+    // slower.
+    for (std::size_t i = 0; i < sementes.size(); ++i)
+        ts.emplace_back(
+            [&, i, r = sementes[i].get()] { passos += cadeia(inicial, p, *r, parado, melhor, i % 2 == 0); });
+    passos += cadeia(inicial, p, rng, parado, melhor, false);
     for (auto& t : ts)
         t.join();
     melhor.r.passos = passos;
