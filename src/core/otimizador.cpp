@@ -219,7 +219,8 @@ struct Melhor {
 
 // One annealing chain: exchanges until the cost is 0, then one ticket less, until stopped.
 std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
-                     const std::atomic<bool>& parado, Melhor& melhor, bool recomeca) {
+                     const std::atomic<bool>& parado, Melhor& melhor, bool recomeca,
+                     std::atomic<std::uint64_t>& recomecos) {
     CustoCobertura custo(p);
     std::vector<Mascara64> blocos;
     const auto retira = [&](std::size_t i) {
@@ -336,6 +337,7 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
                 if (recomeca && passos - inicio > 1'000'000 &&
                     passos - inicio > 4 * (ultimaReducao - inicio)) {
                     comeca();
+                    ++recomecos;
                     lento = 2;
                     inicio = ultimaReducao = passos;
                 }
@@ -364,17 +366,19 @@ ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, cons
     for (unsigned i = 1; i < threads; ++i)
         sementes.push_back(
             std::make_unique<AleatorioPadrao>(static_cast<std::uint64_t>(rng.entre(0, INT32_MAX))));
-    std::atomic<std::uint64_t> passos{0};
+    std::atomic<std::uint64_t> passos{0}, recomecos{0};
     std::vector<std::thread> ts;
     // Every other chain starts over when it stalls; the first always keeps its covering and cools ever
     // slower.
     for (std::size_t i = 0; i < sementes.size(); ++i)
-        ts.emplace_back(
-            [&, i, r = sementes[i].get()] { passos += cadeia(inicial, p, *r, parado, melhor, i % 2 == 0); });
-    passos += cadeia(inicial, p, rng, parado, melhor, false);
+        ts.emplace_back([&, i, r = sementes[i].get()] {
+            passos += cadeia(inicial, p, *r, parado, melhor, i % 2 == 0, recomecos);
+        });
+    passos += cadeia(inicial, p, rng, parado, melhor, false, recomecos);
     for (auto& t : ts)
         t.join();
     melhor.r.passos = passos;
+    melhor.r.recomecos = recomecos;
     if (!melhor.cobre) melhor.r.melhor = inicial;
     return melhor.r;
 }

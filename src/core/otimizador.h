@@ -56,6 +56,7 @@ struct ResultadoOtimizador {
     std::vector<Mascara64> melhor;
     double segundosAteMelhor = 0;
     std::uint64_t passos = 0;
+    std::uint64_t recomecos = 0; // chains that stalled and started over from the first covering
 };
 
 // From a covering of the parameters, looks for smaller ones until `parado`, one chain per thread (0: one per

@@ -93,6 +93,34 @@ TEST(Otimizador, AchaOMelhorConhecidoDeUmDesenhoPequeno) {
     EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
 }
 
+TEST(Otimizador, CadeiaQueRecomecaSoOfereceCoberturas) {
+    // A small design stalls within a second; the second chain then starts over from the first covering, and
+    // whatever any chain offers afterwards must still cover every draw.
+    const ParametrosMatriz p{10, 5, 4, 5, 1};
+    AleatorioPadrao rng(3);
+    std::atomic<bool> parado{false};
+    std::vector<Mascara64> inicial;
+    completagarantia(inicial, p, rng, parado);
+    std::size_t ofertas = 0;
+    bool todasCobrem = true;
+    std::thread relogio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        parado = true;
+    });
+    const auto r = otimizaCobertura(
+        inicial, p, rng, parado,
+        [&](const std::vector<Mascara64>& l) {
+            ++ofertas;
+            todasCobrem = todasCobrem && confereCobertura(largas(l), p).completa;
+        },
+        2);
+    relogio.join();
+    EXPECT_GT(r.recomecos, 0u);
+    EXPECT_GT(ofertas, 0u);
+    EXPECT_TRUE(todasCobrem);
+    EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
+}
+
 TEST(Otimizador, LambdaDoisContinuaGarantido) {
     const ParametrosMatriz p{9, 4, 3, 4, 2};
     AleatorioPadrao rng(6);
