@@ -65,76 +65,58 @@ TEST(Otimizador, CustoIncrementalIgualAoContado) {
     }
 }
 
+// The search from a completed covering for at most `ms` milliseconds (or until a covering of `alvo` tickets),
+// every covering it offers checked against every draw.
+struct Busca {
+    std::vector<Mascara64> inicial;
+    ResultadoOtimizador r;
+    std::size_t ofertas = 0;
+    bool todasCobrem = true;
+
+    Busca(const ParametrosMatriz& p, std::uint64_t semente, int ms, unsigned threads, std::size_t alvo = 0) {
+        AleatorioPadrao rng(semente);
+        std::atomic<bool> parado{false};
+        completagarantia(inicial, p, rng, parado);
+        std::thread relogio([&] {
+            for (int i = 0; i < ms / 10 && !parado; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            parado = true;
+        });
+        r = otimizaCobertura(
+            inicial, p, rng, parado,
+            [&](const std::vector<Mascara64>& l) {
+                ++ofertas;
+                todasCobrem = todasCobrem && confereCobertura(largas(l), p).completa;
+                if (l.size() <= alvo) parado = true;
+            },
+            threads);
+        relogio.join();
+        todasCobrem = todasCobrem && confereCobertura(largas(r.melhor), p).completa;
+    }
+};
+
 TEST(Otimizador, AchaOMelhorConhecidoDeUmDesenhoPequeno) {
     // Twelve numbers, tickets of six, four hits when six are drawn: six tickets are known to be enough.
-    const ParametrosMatriz p{12, 6, 4, 6, 1};
     // One chain from a fixed seed: the same exchanges every run, whatever the load of the machine.
-    AleatorioPadrao rng(2);
-    std::atomic<bool> parado{false};
-    std::vector<Mascara64> inicial;
-    completagarantia(inicial, p, rng, parado);
-    std::size_t melhorias = 0;
-    std::thread relogio([&] {
-        for (int i = 0; i < 100 && !parado; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        parado = true;
-    });
-    const auto r = otimizaCobertura(
-        inicial, p, rng, parado,
-        [&](const std::vector<Mascara64>& l) {
-            ++melhorias;
-            EXPECT_TRUE(confereCobertura(largas(l), p).completa);
-            if (l.size() <= 6) parado = true;
-        },
-        1);
-    relogio.join();
-    EXPECT_EQ(r.melhor.size(), 6u);
-    EXPECT_GT(melhorias, 0u);
-    EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
+    const Busca b({12, 6, 4, 6, 1}, 2, 5000, 1, 6);
+    EXPECT_EQ(b.r.melhor.size(), 6u);
+    EXPECT_GT(b.ofertas, 0u);
+    EXPECT_TRUE(b.todasCobrem);
 }
 
 TEST(Otimizador, CadeiaQueRecomecaSoOfereceCoberturas) {
     // A small design stalls within a second; the second chain then starts over from the first covering, and
     // whatever any chain offers afterwards must still cover every draw.
-    const ParametrosMatriz p{10, 5, 4, 5, 1};
-    AleatorioPadrao rng(3);
-    std::atomic<bool> parado{false};
-    std::vector<Mascara64> inicial;
-    completagarantia(inicial, p, rng, parado);
-    std::size_t ofertas = 0;
-    bool todasCobrem = true;
-    std::thread relogio([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        parado = true;
-    });
-    const auto r = otimizaCobertura(
-        inicial, p, rng, parado,
-        [&](const std::vector<Mascara64>& l) {
-            ++ofertas;
-            todasCobrem = todasCobrem && confereCobertura(largas(l), p).completa;
-        },
-        2);
-    relogio.join();
-    EXPECT_GT(r.recomecos, 0u);
-    EXPECT_GT(ofertas, 0u);
-    EXPECT_TRUE(todasCobrem);
-    EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
+    const Busca b({10, 5, 4, 5, 1}, 3, 1500, 2);
+    EXPECT_GT(b.r.recomecos, 0u);
+    EXPECT_GT(b.ofertas, 0u);
+    EXPECT_TRUE(b.todasCobrem);
 }
 
 TEST(Otimizador, LambdaDoisContinuaGarantido) {
-    const ParametrosMatriz p{9, 4, 3, 4, 2};
-    AleatorioPadrao rng(6);
-    std::atomic<bool> parado{false};
-    std::vector<Mascara64> inicial;
-    completagarantia(inicial, p, rng, parado);
-    std::thread relogio([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        parado = true;
-    });
-    const auto r = otimizaCobertura(inicial, p, rng, parado);
-    relogio.join();
-    EXPECT_LT(r.melhor.size(), inicial.size());
-    EXPECT_TRUE(confereCobertura(largas(r.melhor), p).completa);
+    const Busca b({9, 4, 3, 4, 2}, 6, 300, 0);
+    EXPECT_LT(b.r.melhor.size(), b.inicial.size());
+    EXPECT_TRUE(b.todasCobrem);
 }
 
 } // namespace
