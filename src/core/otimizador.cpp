@@ -44,7 +44,27 @@ int posicoes(Mascara64 m, int* r) {
 // Bits above this many numbers make the direct rank table too large; ranks are then computed.
 constexpr int kMaximoTabelaDireta = 22;
 
-Mascara64 bitAleatorio(Mascara64 m, Aleatorio& rng) {
+// The chains draw several numbers per exchange: a small generator, seeded from the caller's, keeps runs
+// repeatable without the cost of a distribution object per draw.
+class Rapido final : public Aleatorio {
+public:
+    explicit Rapido(std::uint64_t semente) : estado_(semente) {}
+    int entre(int lo, int hi) override {
+        const std::uint64_t n = static_cast<std::uint64_t>(hi - lo) + 1;
+        return lo + static_cast<int>(((proximo() >> 32) * n) >> 32);
+    }
+
+private:
+    std::uint64_t proximo() {
+        std::uint64_t z = (estado_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::uint64_t estado_;
+};
+
+Mascara64 bitAleatorio(Mascara64 m, Rapido& rng) {
     int i = rng.entre(0, std::popcount(m) - 1);
     while (i-- > 0)
         m &= m - 1;
@@ -218,9 +238,11 @@ struct Melhor {
 };
 
 // One annealing chain: exchanges until the cost is 0, then one ticket less, until stopped.
-std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
-                     const std::atomic<bool>& parado, Melhor& melhor, bool recomeca,
+std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& origem,
+                     const std::atomic<bool>& parado, Melhor& melhor, std::uint64_t passosAntesDeRecomecar,
                      std::atomic<std::uint64_t>& recomecos) {
+    Rapido rng((static_cast<std::uint64_t>(origem.entre(0, INT32_MAX)) << 31) ^
+               static_cast<std::uint64_t>(origem.entre(0, INT32_MAX)));
     CustoCobertura custo(p);
     std::vector<Mascara64> blocos;
     const auto retira = [&](std::size_t i) {
@@ -299,15 +321,24 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
             continue;
         }
         const Mascara64 S = custo.conjuntoCurto(rng);
-        // A ticket one exchange away from covering S, when there is one.
-        candidatos.clear();
-        for (std::uint32_t i = 0; i < blocos.size(); ++i)
-            if (acertos(blocos[i], S) == p.t - 1) candidatos.push_back(i);
-        const bool livre = candidatos.empty();
-        const std::size_t i =
-            livre
-                ? static_cast<std::size_t>(rng.entre(0, static_cast<int>(blocos.size()) - 1))
-                : candidatos[static_cast<std::size_t>(rng.entre(0, static_cast<int>(candidatos.size()) - 1))];
+        // A ticket one exchange away from covering S, when there is one, drawn evenly among them: a few blind
+        // draws usually find one, and only then are all tickets looked at.
+        const int ultimo = static_cast<int>(blocos.size()) - 1;
+        std::size_t i = blocos.size();
+        for (int tentativa = 0; tentativa < 32 && i == blocos.size(); ++tentativa) {
+            const auto j = static_cast<std::size_t>(rng.entre(0, ultimo));
+            if (acertos(blocos[j], S) == p.t - 1) i = j;
+        }
+        bool livre = false;
+        if (i == blocos.size()) {
+            candidatos.clear();
+            for (std::uint32_t j = 0; j < blocos.size(); ++j)
+                if (acertos(blocos[j], S) == p.t - 1) candidatos.push_back(j);
+            livre = candidatos.empty();
+            i = livre ? static_cast<std::size_t>(rng.entre(0, ultimo))
+                      : candidatos[static_cast<std::size_t>(
+                            rng.entre(0, static_cast<int>(candidatos.size()) - 1))];
+        }
         const Mascara64 B = blocos[i];
         const Mascara64 sai = livre ? B : B & ~S, entra = livre ? todos & ~B : S & ~B;
         if (sai == 0 || entra == 0) continue;
@@ -334,7 +365,7 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
                 // A chain stuck four times as long as it took to get where it is starts over from the first
                 // covering: small designs fall into a few basins, and a fresh descent often finds a better
                 // one.
-                if (recomeca && passos - inicio > 1'000'000 &&
+                if (passosAntesDeRecomecar > 0 && passos - inicio > passosAntesDeRecomecar &&
                     passos - inicio > 4 * (ultimaReducao - inicio)) {
                     comeca();
                     ++recomecos;
@@ -354,7 +385,7 @@ std::uint64_t cadeia(const std::vector<Mascara64>& inicial, const ParametrosMatr
 ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p,
                                      Aleatorio& rng, const std::atomic<bool>& parado,
                                      const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar,
-                                     unsigned threads) {
+                                     unsigned threads, std::uint64_t passosAntesDeRecomecar) {
     Melhor melhor;
     melhor.inicio = std::chrono::steady_clock::now();
     melhor.aoMelhorar = &aoMelhorar;
@@ -372,9 +403,10 @@ ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, cons
     // slower.
     for (std::size_t i = 0; i < sementes.size(); ++i)
         ts.emplace_back([&, i, r = sementes[i].get()] {
-            passos += cadeia(inicial, p, *r, parado, melhor, i % 2 == 0, recomecos);
+            passos +=
+                cadeia(inicial, p, *r, parado, melhor, i % 2 == 0 ? passosAntesDeRecomecar : 0, recomecos);
         });
-    passos += cadeia(inicial, p, rng, parado, melhor, false, recomecos);
+    passos += cadeia(inicial, p, rng, parado, melhor, 0, recomecos);
     for (auto& t : ts)
         t.join();
     melhor.r.passos = passos;

@@ -59,12 +59,15 @@ struct ResultadoOtimizador {
     std::uint64_t recomecos = 0; // chains that stalled and started over from the first covering
 };
 
+// Exchanges a stalled chain runs at least before it may start over.
+inline constexpr std::uint64_t kPassosAntesDeRecomecar = 1'000'000;
+
 // From a covering of the parameters, looks for smaller ones until `parado`, one chain per thread (0: one per
 // core). `aoMelhorar` gets every smaller covering as it is found, from any of the chains, one at a time.
 ResultadoOtimizador
 otimizaCobertura(const std::vector<Mascara64>& inicial, const ParametrosMatriz& p, Aleatorio& rng,
                  const std::atomic<bool>& parado,
                  const std::function<void(const std::vector<Mascara64>&)>& aoMelhorar = {},
-                 unsigned threads = 0);
+                 unsigned threads = 0, std::uint64_t passosAntesDeRecomecar = kPassosAntesDeRecomecar);
 
 } // namespace kembra

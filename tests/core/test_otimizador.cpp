@@ -73,7 +73,8 @@ struct Busca {
     std::size_t ofertas = 0;
     bool todasCobrem = true;
 
-    Busca(const ParametrosMatriz& p, std::uint64_t semente, int ms, unsigned threads, std::size_t alvo = 0) {
+    Busca(const ParametrosMatriz& p, std::uint64_t semente, int ms, unsigned threads, std::size_t alvo = 0,
+          std::uint64_t passosAntesDeRecomecar = kPassosAntesDeRecomecar) {
         AleatorioPadrao rng(semente);
         std::atomic<bool> parado{false};
         completagarantia(inicial, p, rng, parado);
@@ -89,7 +90,7 @@ struct Busca {
                 todasCobrem = todasCobrem && confereCobertura(largas(l), p).completa;
                 if (l.size() <= alvo) parado = true;
             },
-            threads);
+            threads, passosAntesDeRecomecar);
         relogio.join();
         todasCobrem = todasCobrem && confereCobertura(largas(r.melhor), p).completa;
     }
@@ -105,9 +106,10 @@ TEST(Otimizador, AchaOMelhorConhecidoDeUmDesenhoPequeno) {
 }
 
 TEST(Otimizador, CadeiaQueRecomecaSoOfereceCoberturas) {
-    // A small design stalls within a second; the second chain then starts over from the first covering, and
-    // whatever any chain offers afterwards must still cover every draw.
-    const Busca b({10, 5, 4, 5, 1}, 3, 1500, 2);
+    // A small design stalls at once; the second chain then starts over from the first covering (allowed after
+    // a few thousand exchanges, so even a slow build sees it), and whatever any chain offers afterwards must
+    // still cover every draw.
+    const Busca b({10, 5, 4, 5, 1}, 3, 1500, 2, 0, 5'000);
     EXPECT_GT(b.r.recomecos, 0u);
     EXPECT_GT(b.ofertas, 0u);
     EXPECT_TRUE(b.todasCobrem);
