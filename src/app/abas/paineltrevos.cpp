@@ -3,7 +3,6 @@
 #include "app/abas/ligacaojanela.h"
 #include "app/capacidades.h"
 #include "app/controles.h"
-#include "app/dialogos.h"
 #include "app/executor.h"
 #include "app/tsynedit.h"
 #include "platform/matrizes.h"
@@ -180,10 +179,7 @@ void PainelTrevos::sBitBtn10Click() {
 }
 
 void PainelTrevos::sBitBtn49Click() {
-    if (janela_.executor().ocupado()) {
-        dialogos::mensagem(this, QStringLiteral("Não pode entrar no compactador neste momento."));
-        return;
-    }
+    // The compactor refuses by itself while an operation runs.
     janela_.compactaTrevos();
     testacampos2();
 }

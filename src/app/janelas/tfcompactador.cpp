@@ -28,6 +28,12 @@ QLabel* valor(const char* nome) {
     return l;
 }
 
+QLabel* valor(QFormLayout* f, const QString& legenda, const char* nome) {
+    QLabel* l = valor(nome);
+    f->addRow(legenda, l);
+    return l;
+}
+
 } // namespace
 
 struct TFCompactador::Compactacao : JanelaExecucao::Execucao {
@@ -44,14 +50,10 @@ TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
     setWindowTitle(QStringLiteral("Compactador de Matrizes"));
     auto* v = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    pastaMatrizes_ = valor("sLabelPasta");
-    nomeArquivo_ = valor("sLabelArquivo");
-    tamanho_ = valor("sLabelTamanho");
-    responsavel_ = valor("sLabelResponsavel");
-    f->addRow(QStringLiteral("Pasta das matrizes:"), pastaMatrizes_);
-    f->addRow(QStringLiteral("Nome do arquivo:"), nomeArquivo_);
-    f->addRow(QStringLiteral("Tamanho:"), tamanho_);
-    f->addRow(QStringLiteral("Responsável:"), responsavel_);
+    pastaMatrizes_ = valor(f, QStringLiteral("Pasta das matrizes:"), "sLabelPasta");
+    nomeArquivo_ = valor(f, QStringLiteral("Nome do arquivo:"), "sLabelArquivo");
+    tamanho_ = valor(f, QStringLiteral("Tamanho:"), "sLabelTamanho");
+    responsavel_ = valor(f, QStringLiteral("Responsável:"), "sLabelResponsavel");
     v->addLayout(f);
 
     auto* opcoes = new QHBoxLayout;
@@ -77,16 +79,11 @@ TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
     v->addWidget(memo_, 1);
 
     auto* g = new QFormLayout;
-    maximoTotal_ = valor("sLabelMaximoTotal");
-    maximoGerado_ = valor("sLabelMaximoGerado");
-    totalComprimido_ = valor("sLabelComprimido");
-    fase_ = valor("sLabelFase");
-    andamento_ = valor("sLabelAndamento");
-    g->addRow(QStringLiteral("Máximo total:"), maximoTotal_);
-    g->addRow(QStringLiteral("Máximo gerado:"), maximoGerado_);
-    g->addRow(QStringLiteral("Total comprimido:"), totalComprimido_);
-    g->addRow(QStringLiteral("Fase:"), fase_);
-    g->addRow(QStringLiteral("Andamento:"), andamento_);
+    maximoTotal_ = valor(g, QStringLiteral("Máximo total:"), "sLabelMaximoTotal");
+    maximoGerado_ = valor(g, QStringLiteral("Máximo gerado:"), "sLabelMaximoGerado");
+    totalComprimido_ = valor(g, QStringLiteral("Total comprimido:"), "sLabelComprimido");
+    fase_ = valor(g, QStringLiteral("Fase:"), "sLabelFase");
+    andamento_ = valor(g, QStringLiteral("Andamento:"), "sLabelAndamento");
     v->addLayout(g);
     resultado_ = valor("sLabelResultado");
     resultado_->setWordWrap(true);
