@@ -49,14 +49,31 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace kembra {
+
+namespace {
+
+// Thirteen tabs and two corner buttons: with the style's usual tab margins and letters the last tabs scroll
+// out of a 1366-pixel screen.
+class AbasEstreitas final : public QProxyStyle {
+public:
+    explicit AbasEstreitas(QObject* dono) { setParent(dono); }
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_TabBarTabHSpace) return QProxyStyle::pixelMetric(m, o, w) / 3;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+} // namespace
 
 namespace {
 bool mesmoCriterio(const TCriterio& a, const TCriterio& b) {
@@ -121,6 +138,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
 
     leConfiguracoes();
     montaPaginasResultados();
+    aplicaTamanhoDaFonte(abaConfiguracoes_->tamanhoFonte());
     inicioConcluido_ = true;
     // Items that appear only after start-up, for the game read from the settings.
     abaImpressao_->mostraModalidade(*modalidade_, true);
@@ -166,6 +184,10 @@ void TForm1::montaJanela() {
     v->addWidget(criterio_);
     sPageControl1 = new QTabWidget;
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+    sPageControl1->tabBar()->setStyle(new AbasEstreitas(sPageControl1->tabBar()));
+    QFont letraAbas = sPageControl1->tabBar()->font();
+    letraAbas.setPointSizeF(letraAbas.pointSizeF() * 0.9);
+    sPageControl1->tabBar()->setFont(letraAbas);
     comandos_ = new PainelComandos;
     abaConfiguracoes_ = new AbaConfiguracoes(*this);
     abaSeletor_ = new AbaSeletor(*this);
@@ -662,9 +684,14 @@ void TForm1::terminaIncremental(std::size_t total) {
 // ---------------------------------------------------------------- settings, start and end
 
 void TForm1::aplicaTamanhoDaFonte(int pontos) {
-    QFont f = fechamento().font();
-    f.setPointSize(pontos);
-    fechamento().setFont(f);
+    // The closure, the conference list and the conference report share one size.
+    for (TSynEdit* painel : {&fechamento(), abaResultados_ ? abaResultados_->conferencia() : nullptr,
+                             &abaConferencia_->relatorioPainel()}) {
+        if (!painel) continue;
+        QFont f = painel->font();
+        f.setPointSize(pontos);
+        painel->setFont(f);
+    }
 }
 
 void TForm1::aplicaSempreVisivel(bool ligado) {

@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -76,6 +78,24 @@ private Q_SLOTS:
         QCOMPARE(c<QLabel>("Label2")->toolTip(), longo);
     }
 
+    // At 1366x728 every main tab shows at once, beside the two corner buttons, with no scroll arrows.
+    void abasPrincipaisSemRolagem() {
+        j->resize(1366, 728);
+        QTest::qWait(50);
+        const QTabBar* barra = c<QTabWidget>("sPageControl1")->tabBar();
+        QVERIFY2(barra->sizeHint().width() <= barra->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(barra->sizeHint().width()).arg(barra->width())));
+    }
+
+    // A long selection shows its first numbers in "Números a cercar".
+    void numerosACercarMostramOInicio() {
+        c<QRadioButton>("sCheckBox7")->click(); // Lotomania
+        criterio(60, 50, 17, 20);
+        QTest::mouseClick(c<QPushButton>("sButton8"), Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit9")->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 60);
+        QCOMPARE(c<QLineEdit>("edit9")->cursorPosition(), 0);
+    }
+
     void editorDeFiltrosCabeNaTela() {
         j->mostraEditorFiltros();
         auto& editor = j->frmReducao();
@@ -98,8 +118,8 @@ private Q_SLOTS:
         QVERIFY(megasena->isChecked());
     }
 
-    // Capabilities not built yet show no control; the side games' tiles, the compactor and the trevo panel are
-    // built.
+    // Capabilities not built yet show no control; the side games' tiles, the compactor and the trevo panel
+    // are built.
     void capacidadesAusentesOcultas() {
         criterio(10, 5, 3, 5);
         j->testecampos();

@@ -4,6 +4,7 @@
 #include "app/tform1.h"
 #include "platform/configuracoes.h"
 
+#include "../support/servidor_http.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include "../support/servidor_http.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -98,7 +98,8 @@ private Q_SLOTS:
             j.findChild<QRadioButton*>(QStringLiteral("sCheckBox9"))->click(); // Megasena
             j.findChild<QSpinBox*>(QStringLiteral("Edit1"))->setValue(15);
             j.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->setCurrentText(QStringLiteral("150"));
-            j.findChild<QLineEdit*>(QStringLiteral("Edit44"))->setText(QStringLiteral("http://exemplo.invalid"));
+            j.findChild<QLineEdit*>(QStringLiteral("Edit44"))
+                ->setText(QStringLiteral("http://exemplo.invalid"));
             QVERIFY(j.close());
         }
         QSettings guardado(ini(), QSettings::IniFormat);
@@ -111,8 +112,14 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(j.codigomodalidade()), QStringLiteral("MS"));
         QCOMPARE(j.findChild<QSpinBox*>(QStringLiteral("Edit1"))->value(), 15);
         QCOMPARE(j.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->currentText(), QStringLiteral("100"));
-        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("edit9"))->text().split(QLatin1Char(' '),
-                                                                              Qt::SkipEmptyParts).size(), 15);
+        // The closure, the conference list and the conference report take the size.
+        for (const char* painel : {"memo1", "Memo2", "Memo3"})
+            QCOMPARE(j.findChild<QWidget*>(QLatin1StringView(painel))->font().pointSize(), 100);
+        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("edit9"))
+                     ->text()
+                     .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                     .size(),
+                 15);
         QVERIFY(j.pos().isNull());
     }
 
@@ -145,10 +152,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("arquivo");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("mais nova") << QByteArray("442\r\n6.1\r\n01/12/2026\r\n")
-                                   << QStringLiteral("Versão 6.1 feita em 01/12/2026 disponível para o download, "
-                                                     "quer baixar e instalar agora?");
-        QTest::newRow("a mesma") << QByteArray("441\r\n6.0\r\n01/01/2026\r\n") << QStringLiteral("Sua versão é a mais atual!");
-        QTest::newRow("lixo") << QByteArray("<html>erro</html>\n") << QStringLiteral("Erro ao verificar a versão!");
+                                   << QStringLiteral(
+                                          "Versão 6.1 feita em 01/12/2026 disponível para o download, "
+                                          "quer baixar e instalar agora?");
+        QTest::newRow("a mesma") << QByteArray("441\r\n6.0\r\n01/01/2026\r\n")
+                                 << QStringLiteral("Sua versão é a mais atual!");
+        QTest::newRow("lixo") << QByteArray("<html>erro</html>\n")
+                              << QStringLiteral("Erro ao verificar a versão!");
         QTest::newRow("sem arquivo") << QByteArray() << QStringLiteral("Erro ao verificar a versão!");
     }
     void verificacaoDeVersao() {
@@ -167,7 +177,8 @@ private Q_SLOTS:
         qunsetenv("KEMBRA_SITE_URL");
         QVERIFY(botao->isEnabled());
         QCOMPARE(dialogos::mostradas().size(), 1);
-        QVERIFY2(dialogos::mostradas().first().startsWith(mensagem), qPrintable(dialogos::mostradas().first()));
+        QVERIFY2(dialogos::mostradas().first().startsWith(mensagem),
+                 qPrintable(dialogos::mostradas().first()));
         QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("Kembra_Results/versao.txt"))));
     }
 };

@@ -394,8 +394,8 @@ void AbaConferencia::sButton5Click() {
             parado = false;
             ex->fase = Conferindo;
         }
-        const Contagem c = contaConferencia(ex->entrada, &parado, &ex->conferidos);
-        ex->relatorio = relatorioConferencia(ex->entrada, c);
+        const Contagem contagem = contaConferencia(ex->entrada, &parado, &ex->conferidos);
+        ex->relatorio = relatorioConferencia(ex->entrada, contagem);
     };
     op.tique = [this, ex] { return avanco(*ex); };
     op.fim = [this](std::exception_ptr falha) { termina(falha); };

@@ -74,6 +74,7 @@ public:
     void defineSimulacao(const Simulacao& s);
     bool rodando() const { return rodando_; }
     QStringList relatorio() const;
+    TSynEdit& relatorioPainel() { return *Memo3; }
 
     // Handlers, public for the main window and the tests.
     void sButton5Click();  // run in the chosen mode

@@ -46,6 +46,12 @@ QString texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// A long selection shows its first numbers, not its last, unless the user is typing in the field.
+void escreveDoInicio(QLineEdit& campo, const QString& t) {
+    campo.setText(t);
+    if (!campo.hasFocus()) campo.setCursorPosition(0);
+}
+
 } // namespace
 
 AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
@@ -258,8 +264,8 @@ void AbaSeletor::aplicaValidacao(const ResultadoValidacao& r) {
     edit11->setInputMask(qs(mascaraQt(r.gruposEdit11)));
     edit11->setEnabled(r.edit11Habilitado);
     // The masks clear the fields: write the selection back in its normal form.
-    edit9->setText(texto(janela_.seletor().campoVariaveis()));
-    edit11->setText(texto(janela_.seletor().campoFixos()));
+    escreveDoInicio(*edit9, texto(janela_.seletor().campoVariaveis()));
+    escreveDoInicio(*edit11, texto(janela_.seletor().campoFixos()));
 }
 
 void AbaSeletor::Edit8Exit() {
@@ -309,8 +315,8 @@ void AbaSeletor::atualizaSeletor(bool vincula) {
     Label20->setText(QString::number(v));
     Label17->setText(QString::number(f));
     Label23->setText(QString::number(v + f));
-    edit9->setText(texto(s.campoVariaveis()));
-    edit11->setText(texto(s.campoFixos()));
+    escreveDoInicio(*edit9, texto(s.campoVariaveis()));
+    escreveDoInicio(*edit11, texto(s.campoFixos()));
     Q_EMIT selecaoMudou();
 }
 
