@@ -73,9 +73,6 @@ public:
     }
 };
 
-} // namespace
-
-namespace {
 bool mesmoCriterio(const TCriterio& a, const TCriterio& b) {
     return a.apostar == b.apostar && a.marcado == b.marcado && a.garantia == b.garantia &&
            a.condicao == b.condicao && a.fixo == b.fixo && a.premios == b.premios;
