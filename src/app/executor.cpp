@@ -99,6 +99,11 @@ void Executor::destrava() {
 }
 
 bool Executor::inicia(Operacao op) {
+    if (terminando_) {
+        if (seguinte_) return false;
+        seguinte_ = std::move(op);
+        return true;
+    }
     if (ocupado_) return false;
     ocupado_ = true;
     atual_ = std::move(op);
@@ -121,12 +126,20 @@ bool Executor::inicia(Operacao op) {
         ocupado_ = false;
         auto fim = std::move(atual_.fim);
         atual_ = {};
+        terminando_ = true;
         if (fim) fim(falha);
+        terminando_ = false;
         destrava();
         QApplication::restoreOverrideCursor();
         if (barra_ && barra_->maximum() == 0) repousaBarra();
         if (barra_) barra_->setFormat(QStringLiteral("%p%"));
         parado_ = true;
+        if (seguinte_) {
+            Operacao op = std::move(*seguinte_);
+            seguinte_.reset();
+            inicia(std::move(op));
+            return;
+        }
         Q_EMIT terminou();
     });
     return true;

@@ -48,7 +48,8 @@ public:
     void defineParar(QPushButton* parar);
     void defineBarra(QProgressBar* barra);
 
-    // Starts `op`; false (nothing done) while another one runs.
+    // Starts `op`; false (nothing done) while another one runs. Called from an operation's end, `op` starts
+    // once that one has unlocked its controls, and `terminou` waits for `op`.
     bool inicia(Operacao op);
     // A command that ended before its worker started still reports its end.
     void encerraSemTarefa();
@@ -88,7 +89,9 @@ private:
 
     std::atomic<bool>& parado_;
     bool ocupado_ = false;
+    bool terminando_ = false; // an operation's end is running
     Operacao atual_;
+    std::optional<Operacao> seguinte_; // started from that end
     std::vector<Estado> travados_;
     std::vector<Estado> ocultos_;
     QPointer<QPushButton> parar_;

@@ -92,7 +92,9 @@ int compactar(const std::vector<std::string>& args) {
     e.intensiva = op.tem("--intensiva");
     const InfoMatriz info = leInfoMatriz(pasta, nome);
     e.arquivoExiste = info.estado != InfoMatriz::Estado::Ausente;
-    e.tamanhoArquivo = tamanhoGuardado(info);
+    const LeituraMatriz guardada = leMatrizGuardada(info, p);
+    e.tamanhoArquivo = guardada.bilhetes.size();
+    if (const std::string aviso = avisoCabecalho(guardada); !aviso.empty()) std::cerr << "Aviso: " << aviso << '\n';
     if (e.usarMatriz && e.arquivoExiste) {
         QStringList linhas;
         if (!leArquivoTexto(QDir(pasta).filePath(QString::fromStdString(nome)), linhas)) {
@@ -114,12 +116,13 @@ int compactar(const std::vector<std::string>& args) {
     if (r.linhasIgnoradas > 0)
         std::cerr << "Aviso: " << r.linhasIgnoradas << " linha(s) da matriz ignorada(s).\n";
     if (r.intensivaIndisponivel)
-        std::cerr << "Busca intensiva indisponível para estes parâmetros; usada a compactação simples.\n";
+        std::cerr << kMensagemSemBuscaIntensiva << '\n';
     std::cout << "Máximo total: " << progresso.maximoTotal << '\n'
               << "Máximo gerado: " << progresso.maximoGerado << '\n';
     if (!r.completou) std::cout << "Completação interrompida: a matriz não tem a garantia.\n";
     std::cout << "Tempo até o menor: " << std::fixed << std::setprecision(1) << r.segundosAteMelhor << " s\n";
-    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome));
+    if (r.gravar) std::cerr << "Conferindo a garantia antes de gravar; Ctrl+C interrompe.\n";
+    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome), &parado);
     std::cout << f.resultado << '\n';
     imprimeFim(r.lista.size(), f.gravado, nome);
     return f.resultado == kMensagemErroCompactador ? 1 : 0;
@@ -140,13 +143,15 @@ int cobertura(const std::vector<std::string>& args) {
     AleatorioPadrao rng = aleatorioDe(op);
     const QString pasta = pastaDe(op);
     const std::string nome = nomeArquivoMatriz(p);
-    const std::uint64_t menor = tamanhoGuardado(leInfoMatriz(pasta, nome));
+    const LeituraMatriz guardada = leMatrizGuardada(leInfoMatriz(pasta, nome), p);
+    if (const std::string aviso = avisoCabecalho(guardada); !aviso.empty()) std::cerr << "Aviso: " << aviso << '\n';
+    const std::uint64_t menor = guardada.bilhetes.size();
 
     std::atomic<bool>& parado = paradoGlobal();
     instalaParar();
     const ResultadoCobertura r = geraCobertura(p, rng, parado);
     std::cout << "Tamanho máximo: " << r.tamanhoMaximo << '\n' << "Menor matriz: " << menor << '\n';
-    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome));
+    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome), &parado);
     if (!g.mensagem.empty()) std::cerr << g.mensagem << '\n';
     imprimeFim(r.bilhetes.size(), g.gravada, nome);
     return g.mensagem.empty() && !r.parado ? 0 : 1;
@@ -159,14 +164,17 @@ int verificar(const std::vector<std::string>& args) {
     const ParametrosMatriz p = leParametros(op, 100);
     const LeituraMatriz l = leLinhasMatriz(linhasDe(arquivos.front()), p.v, p.k);
     if (l.ignoradas > 0) std::cerr << "Aviso: " << l.ignoradas << " linha(s) ignorada(s).\n";
+    const std::string aviso = avisoCabecalho(l);
     std::atomic<bool>& parado = paradoGlobal();
     instalaParar();
     const ConferenciaCobertura c = confereCobertura(l.bilhetes, p, &parado);
     std::cout << "Conjuntos: " << c.conjuntos << '\n' << "Sem garantia: " << c.curtos << '\n';
     if (!c.exemplo.empty()) std::cout << "Exemplo: " << c.exemplo << '\n';
     std::cout << (c.completa ? "Matriz 100% coberta." : "Matriz sem a garantia.") << '\n';
+    // The library shows the header's count and the compactor once decided by it: a wrong one is a fault.
+    if (!aviso.empty()) std::cout << aviso << '\n';
     imprimeFim(l.bilhetes.size(), false, arquivos.front());
-    return c.completa ? 0 : 1;
+    return c.completa && aviso.empty() ? 0 : 1;
 }
 
 } // namespace

@@ -98,6 +98,7 @@ std::vector<std::string> conteudoArquivoMatriz(const std::vector<Mascara>& lista
 
 LeituraMatriz leLinhasMatriz(const std::vector<std::string>& linhas, int v, int k) {
     LeituraMatriz r;
+    if (!linhas.empty()) r.cabecalho = contagemDoCabecalho(linhas.front());
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const auto indices = leIndices(linhas[i]);
         Mascara b;
@@ -116,6 +117,12 @@ LeituraMatriz leLinhasMatriz(const std::vector<std::string>& linhas, int v, int 
             ++r.ignoradas;
     }
     return r;
+}
+
+std::string avisoCabecalho(const LeituraMatriz& l) {
+    if (!l.cabecalho || static_cast<std::uint64_t>(*l.cabecalho) == l.bilhetes.size()) return {};
+    return "O cabeçalho da matriz indica " + std::to_string(*l.cabecalho) + " bilhete(s), mas o arquivo tem " +
+           texto(l.bilhetes.size()) + ".";
 }
 
 ConferenciaCobertura confereCobertura(const std::vector<Mascara>& lista, const ParametrosMatriz& p,
@@ -207,15 +214,23 @@ GravacaoConferida gravaMatrizConferida(const std::vector<Mascara>& lista, const 
 
 std::optional<std::string> recusaFechamentoComoMatriz(const std::vector<std::string>& fechamento,
                                                       const TCriterio& criterio,
-                                                      const std::vector<std::string>& tabelavariaveis) {
+                                                      const std::vector<std::string>& tabelavariaveis,
+                                                      const std::atomic<bool>* parado) {
     const ParametrosMatriz p = parametrosDoCriterio(criterio);
     const auto conteudo = conteudoMatriz(fechamento, mapaindices(tabelavariaveis), p.k);
     if (!conteudo) return std::nullopt;
     const LeituraMatriz l = leLinhasMatriz(*conteudo, p.v, p.k);
-    const ConferenciaCobertura c = confereCobertura(l.bilhetes, p);
+    const ConferenciaCobertura c = confereCobertura(l.bilhetes, p, parado);
     if (c.completa && l.ignoradas == 0) return std::nullopt;
     if (c.completa) return "Matriz não gravada: há bilhetes com números repetidos.";
-    return motivoRecusa(c, p);
+    std::string motivo = motivoRecusa(c, p);
+    // The verification sums prizes, so it may read 100 % where a matrix (λ distinct tickets) falls short.
+    if (p.lambda > 1 && !c.interrompida && c.curtos != kSaturado && c.conjuntos != 0)
+        motivo += " A verificação soma prêmios (um bilhete com mais de " + texto(static_cast<std::uint64_t>(p.t)) +
+                  " acertos vale vários prêmios); uma matriz guardada exige " +
+                  texto(static_cast<std::uint64_t>(p.lambda)) + " bilhetes distintos com pelo menos " +
+                  texto(static_cast<std::uint64_t>(p.t)) + " acertos em cada conjunto.";
+    return motivo;
 }
 
 Mascara bilheteContendo(const std::vector<int>& S, int v, int k, Aleatorio& rng) {
@@ -296,11 +311,12 @@ ResultadoCobertura geraCobertura(const ParametrosMatriz& p, Aleatorio& rng, cons
 }
 
 GravacaoCobertura gravaCobertura(const ResultadoCobertura& r, const ParametrosMatriz& p,
-                                 std::uint64_t menorMatriz, const GravaLinhas& grava) {
+                                 std::uint64_t menorMatriz, const GravaLinhas& grava,
+                                 const std::atomic<bool>* parado) {
     GravacaoCobertura g;
     if (r.parado) return g;
     if (menorMatriz != 0 && r.bilhetes.size() >= menorMatriz) return g;
-    const GravacaoConferida c = gravaMatrizConferida(r.bilhetes, p, grava);
+    const GravacaoConferida c = gravaMatrizConferida(r.bilhetes, p, grava, parado);
     g.gravada = c.fim == GravacaoConferida::Fim::Gravada;
     if (c.fim == GravacaoConferida::Fim::Recusada) g.mensagem = c.motivo;
     if (c.fim == GravacaoConferida::Fim::FalhaEscrita) g.mensagem = kMensagemErroGravarCobertura;

@@ -87,8 +87,12 @@ std::vector<std::string> conteudoArquivoMatriz(const std::vector<Mascara>& lista
 struct LeituraMatriz {
     std::vector<Mascara> bilhetes;
     std::size_t ignoradas = 0;
+    std::optional<std::int64_t> cabecalho; // the count the header declares, when it holds one
 };
 LeituraMatriz leLinhasMatriz(const std::vector<std::string>& linhas, int v, int k);
+// "O cabeçalho ... indica 5 bilhete(s), mas o arquivo tem 7." when the header's count is not the tickets
+// read; empty when they agree or the header holds no count. The tickets read are what counts.
+std::string avisoCabecalho(const LeituraMatriz& l);
 
 // Every m-set of 1..v against the list, on every core. `curtos` counts the m-sets with fewer than λ
 // tickets sharing at least t positions; `exemplo` is one of them as text.
@@ -118,7 +122,8 @@ GravacaoConferida gravaMatrizConferida(const std::vector<Mascara>& lista, const 
 // it covers every m-set or does not map to indices at all (the library then reports that itself).
 std::optional<std::string> recusaFechamentoComoMatriz(const std::vector<std::string>& fechamento,
                                                       const TCriterio& criterio,
-                                                      const std::vector<std::string>& tabelavariaveis);
+                                                      const std::vector<std::string>& tabelavariaveis,
+                                                      const std::atomic<bool>* parado = nullptr);
 
 // A ticket of k positions holding as much of the m-set S as fits: S plus random positions when k > m,
 // k random positions of S otherwise.
@@ -152,7 +157,9 @@ struct GravacaoCobertura {
     bool gravada = false;
     std::string mensagem;
 };
+// `parado` raised during the check before writing leaves the matrix unwritten.
 GravacaoCobertura gravaCobertura(const ResultadoCobertura& r, const ParametrosMatriz& p,
-                                 std::uint64_t menorMatriz, const GravaLinhas& grava);
+                                 std::uint64_t menorMatriz, const GravaLinhas& grava,
+                                 const std::atomic<bool>* parado = nullptr);
 
 } // namespace kembra

@@ -12,6 +12,10 @@ const char* const kMensagemArquivoNaoGravado = "Arquivo NÃO foi gravado!";
 const char* const kMensagemErroCompactador =
     "Ocorreu erro, motivos: Falta de memória, permissão de acesso, etc.";
 
+const char* const kMensagemSemBuscaIntensiva =
+    "Busca intensiva indisponível para estes parâmetros (até 60.000 bilhetes e 20 milhões de conjuntos); "
+    "usada a compactação simples.";
+
 const char* textoFase(FaseCompactador f) {
     switch (f) {
     case FaseCompactador::Calculando:
@@ -260,6 +264,7 @@ ResultadoCompactador compacta(const EntradaCompactador& e, Aleatorio& rng, std::
     };
     fase(FaseCompactador::Calculando);
     const bool trivial = p.k == p.t && p.t == p.m;
+    std::uint64_t tamanhoArquivo = e.tamanhoArquivo;
 
     if (e.usarMatriz && e.arquivoExiste && !parado) {
         fase(FaseCompactador::AbrindoArquivo);
@@ -268,6 +273,8 @@ ResultadoCompactador compacta(const EntradaCompactador& e, Aleatorio& rng, std::
             r.lista.push_back(mascara64(b));
         r.linhasIgnoradas = l.ignoradas;
         r.daMatriz = true;
+        // A header that miscounts its tickets decides nothing: the tickets read are the stored size.
+        tamanhoArquivo = r.lista.size();
     } else if (!trivial) {
         r.lista.push_back(bilheteAleatorio64(p, rng));
     }
@@ -281,12 +288,13 @@ ResultadoCompactador compacta(const EntradaCompactador& e, Aleatorio& rng, std::
     progresso.maximoTotal = enumerados;
     progresso.maximoGerado = r.lista.size();
     publica();
-    r.incompletaGravar = r.daMatriz && e.gravarSeMenor && e.tamanhoArquivo < r.lista.size();
+    r.incompletaGravar = r.daMatriz && e.gravarSeMenor && tamanhoArquivo < r.lista.size();
     r.segundosAteMelhor = std::chrono::duration<double>(Relogio::now() - inicio).count();
 
     fase(FaseCompactador::Comprimindo);
     if (r.completou && !trivial) {
-        if (e.intensiva && otimizadorDisponivel(p)) {
+        // Past its limits the intensive search would return the list untouched: the plain passes run.
+        if (e.intensiva && otimizadorDisponivel(p, r.lista.size())) {
             passo(PassoCompactador::BuscaIntensiva);
             ResultadoOtimizador o =
                 otimizaCobertura(r.lista, p, rng, parado, [&](const std::vector<Mascara64>& l) {
@@ -299,6 +307,7 @@ ResultadoCompactador compacta(const EntradaCompactador& e, Aleatorio& rng, std::
             }
         } else {
             r.intensivaIndisponivel = e.intensiva;
+            progresso.semBuscaIntensiva = e.intensiva;
             EquipeTrabalho equipe(e.threads);
             while (!parado) {
                 passo(PassoCompactador::CalculandoSegmentos);
@@ -318,12 +327,12 @@ ResultadoCompactador compacta(const EntradaCompactador& e, Aleatorio& rng, std::
     }
     publica();
     r.gravar = decideGravarCompactacao(r.completou, r.incompletaGravar, e.gravarSeMenor, e.arquivoExiste,
-                                       e.tamanhoArquivo, r.lista.size());
+                                       tamanhoArquivo, r.lista.size());
     return r;
 }
 
 FimCompactador gravaCompactacao(const ResultadoCompactador& r, const ParametrosMatriz& p,
-                                const GravaLinhas& grava) {
+                                const GravaLinhas& grava, std::atomic<bool>* parado) {
     FimCompactador f;
     if (!r.gravar) {
         f.resultado = kMensagemArquivoNaoGravado;
@@ -333,7 +342,8 @@ FimCompactador gravaCompactacao(const ResultadoCompactador& r, const ParametrosM
     lista.reserve(r.lista.size());
     for (const Mascara64 b : r.lista)
         lista.push_back(mascara128(b));
-    const GravacaoConferida g = gravaMatrizConferida(lista, p, grava);
+    if (parado) *parado = false;
+    const GravacaoConferida g = gravaMatrizConferida(lista, p, grava, parado);
     switch (g.fim) {
     case GravacaoConferida::Fim::Gravada:
         f.gravado = true;

@@ -42,6 +42,7 @@ const char* textoPasso(PassoCompactador p);
 extern const char* const kMensagemArquivoGravado;    // "Arquivo gravado com sucesso!"
 extern const char* const kMensagemArquivoNaoGravado; // "Arquivo NÃO foi gravado!"
 extern const char* const kMensagemErroCompactador;   // "Ocorreu erro, motivos: ..."
+extern const char* const kMensagemSemBuscaIntensiva; // the intensive search fell back to the plain passes
 
 // Read by the window on its timer; written by the run.
 struct ProgressoCompactador {
@@ -51,6 +52,7 @@ struct ProgressoCompactador {
     std::atomic<int> fase{0};
     std::atomic<int> passo{0};
     std::atomic<std::uint64_t> melhorias{0}; // count changes, for a window that redraws only then
+    std::atomic<bool> semBuscaIntensiva{false}; // asked for, but the plain passes run instead
 };
 
 // Runs jobs on a fixed set of threads plus the caller, one pass at a time.
@@ -107,7 +109,7 @@ struct EntradaCompactador {
     bool gravarSeMenor = true;              // "Se menor, grava matriz"
     bool intensiva = false;                 // "Busca intensiva"
     bool arquivoExiste = false;             // "Tamanho:" is not "."
-    std::uint64_t tamanhoArquivo = 0;       // the stored header count
+    std::uint64_t tamanhoArquivo = 0;       // the stored tickets; those read from linhasArquivo when given
     std::vector<std::string> linhasArquivo; // the stored file, header first (read by the caller)
     unsigned threads = 0;                   // 0: one per core
 };
@@ -137,7 +139,9 @@ struct FimCompactador {
     bool gravado = false;
     std::string resultado;
 };
+// The stop that ended the compaction is spent here: `parado` is lowered, and raised again it interrupts the
+// check, so nothing is written.
 FimCompactador gravaCompactacao(const ResultadoCompactador& r, const ParametrosMatriz& p,
-                                const GravaLinhas& grava);
+                                const GravaLinhas& grava, std::atomic<bool>* parado = nullptr);
 
 } // namespace kembra

@@ -17,6 +17,8 @@ namespace kembra {
 namespace {
 
 constexpr std::uint64_t kMaximoConjuntos = 20'000'000;
+// The coverings of one m-set are counted in 16 bits.
+constexpr std::size_t kMaximoBilhetes = 60'000;
 
 std::vector<std::vector<int>> padroes(int n, int r) {
     std::vector<std::vector<int>> s;
@@ -74,9 +76,10 @@ Mascara64 bitAleatorio(Mascara64 m, Rapido& rng) {
 
 } // namespace
 
-bool otimizadorDisponivel(const ParametrosMatriz& p) {
+bool otimizadorDisponivel(const ParametrosMatriz& p, std::size_t bilhetes) {
     return p.v >= 2 && p.v <= 64 && p.t >= 1 && p.k >= p.t && p.k < p.v && p.m >= p.t && p.m <= p.v &&
-           p.lambda >= 1 && p.lambda < 60000 && binomial64(p.v, p.m) <= kMaximoConjuntos;
+           p.lambda >= 1 && p.lambda < 60000 && binomial64(p.v, p.m) <= kMaximoConjuntos && bilhetes >= 2 &&
+           bilhetes <= kMaximoBilhetes;
 }
 
 CustoCobertura::CustoCobertura(const ParametrosMatriz& p) : p_(p) {
@@ -405,7 +408,7 @@ ResultadoOtimizador otimizaCobertura(const std::vector<Mascara64>& inicial, cons
     melhor.inicio = std::chrono::steady_clock::now();
     melhor.aoMelhorar = &aoMelhorar;
     melhor.r.melhor = inicial;
-    if (!otimizadorDisponivel(p) || inicial.size() < 2 || inicial.size() > 60000) return melhor.r;
+    if (!otimizadorDisponivel(p, inicial.size())) return melhor.r;
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     // Independent chains, one per core, each from its own seed drawn here so a run can be repeated.
     std::vector<std::unique_ptr<AleatorioPadrao>> sementes;

@@ -12,8 +12,9 @@
 
 namespace kembra {
 
-// Whether a count per m-set fits in memory (v up to 64, C(v, m) up to 20 million).
-bool otimizadorDisponivel(const ParametrosMatriz& p);
+// Whether a count per m-set fits in memory (v up to 64, C(v, m) up to 20 million) and in 16 bits, which
+// holds for lists of up to 60,000 tickets.
+bool otimizadorDisponivel(const ParametrosMatriz& p, std::size_t bilhetes);
 
 // The cost of a list of tickets, kept up to date as tickets come, go and are exchanged.
 class CustoCobertura {

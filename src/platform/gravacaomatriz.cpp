@@ -18,11 +18,20 @@ GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome) {
     };
 }
 
-std::uint64_t tamanhoGuardado(const InfoMatriz& info) {
-    const std::string contagem = rotulosMatriz(info, {}).sLabel43;
-    bool ok = false;
-    const qulonglong n = QString::fromStdString(contagem).toULongLong(&ok);
-    return ok ? n : 0;
+LeituraMatriz leMatrizGuardada(const InfoMatriz& info, const ParametrosMatriz& p) {
+    QStringList linhas;
+    if (info.estado != InfoMatriz::Estado::Lida ||
+        !leArquivoTexto(QDir::fromNativeSeparators(QString::fromStdString(info.arquivo)), linhas))
+        return {};
+    std::vector<std::string> l;
+    l.reserve(static_cast<std::size_t>(linhas.size()));
+    for (const QString& x : linhas)
+        l.push_back(x.toStdString());
+    return leLinhasMatriz(l, p.v, p.k);
+}
+
+std::uint64_t tamanhoGuardado(const InfoMatriz& info, const ParametrosMatriz& p) {
+    return leMatrizGuardada(info, p).bilhetes.size();
 }
 
 } // namespace kembra

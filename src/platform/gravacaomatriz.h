@@ -13,7 +13,9 @@
 namespace kembra {
 
 GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome);
-// The header count of a stored matrix; 0 when absent or unreadable.
-std::uint64_t tamanhoGuardado(const InfoMatriz& info);
+// The tickets of a stored matrix (none when absent or unreadable), with the count its header declares.
+LeituraMatriz leMatrizGuardada(const InfoMatriz& info, const ParametrosMatriz& p);
+// How many tickets a stored matrix really holds; 0 when absent or unreadable.
+std::uint64_t tamanhoGuardado(const InfoMatriz& info, const ParametrosMatriz& p);
 
 } // namespace kembra

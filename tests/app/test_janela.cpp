@@ -463,6 +463,29 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel43"), QString::number(memo1()->contaLinhas()));
     }
 
+    void conferenciaDaMatrizNoExecutorComParar() {
+        QDir(pastaMatrizes()).removeRecursively();
+        QDir().mkpath(pastaMatrizes());
+        // 50 numbers, guarantee 3 if 6: the check before saving goes through millions of 6-sets.
+        criterio(50, 6, 3, 6);
+        QStringList todos;
+        for (int n = 1; n <= 50; ++n)
+            todos << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        numeros(todos.join(QLatin1Char(' ')));
+        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
+        c<QLineEdit>("Edit7")->setText(QStringLiteral("60427"));
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QTest::mouseClick(c<QPushButton>("sBitBtn6"), Qt::LeftButton);
+        // The window stays free and Parar works while the check runs.
+        QVERIFY(j->ocupado());
+        QVERIFY(c<QPushButton>("sButton3")->isEnabled());
+        QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);
+        QVERIFY(!fim.isEmpty() || fim.wait(20000));
+        QCOMPARE(texto("sLabel1"), QStringLiteral("Matriz não gravada: a conferência da garantia foi interrompida."));
+        QVERIFY(!QFile::exists(pastaMatrizes() + QStringLiteral("/Matriz_50_6_3_6.txt")));
+        confereDestravada();
+    }
+
     void criarMatrizSoComOCodigo() {
         auto* criar = c<QPushButton>("sBitBtn6");
         QVERIFY(criar->isHidden());

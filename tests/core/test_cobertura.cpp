@@ -13,6 +13,17 @@ Mascara bilhete(std::initializer_list<int> pos) {
     return m;
 }
 
+TCriterio criterio(int apostar, int marcado, int garantia, int condicao) {
+    TCriterio c;
+    c.apostar = apostar;
+    c.marcado = marcado;
+    c.garantia = garantia;
+    c.condicao = condicao;
+    c.fixo = 0;
+    c.premios = 1;
+    return c;
+}
+
 // Every k-set of 1..v.
 std::vector<Mascara> todos(int v, int k) {
     std::vector<int> pos(static_cast<std::size_t>(k));
@@ -155,15 +166,22 @@ TEST(Cobertura, GravaSoQuandoMenorEConferida) {
     }
 }
 
+TEST(Cobertura, PararDuranteAConferenciaNaoGrava) {
+    // The generation ended; Parar pressed while the list is checked before writing.
+    ResultadoCobertura r;
+    r.bilhetes = todos(8, 3);
+    const std::atomic<bool> parado{true};
+    int chamadas = 0;
+    const auto g = gravaCobertura(
+        r, {8, 3, 3, 4, 1}, 0, [&](const std::vector<std::string>&) { return ++chamadas, true; }, &parado);
+    EXPECT_FALSE(g.gravada);
+    EXPECT_EQ(chamadas, 0);
+    EXPECT_EQ(g.mensagem, "Matriz não gravada: a conferência da garantia foi interrompida.");
+}
+
 TEST(Cobertura, FechamentoSemUmBilheteNaoViraMatriz) {
     // Ten variable numbers, 3 fixed... here none: every 3-set of 05..12 as numbers, guarantee 3 if 3.
-    TCriterio c;
-    c.apostar = 8;
-    c.marcado = 3;
-    c.garantia = 3;
-    c.condicao = 3;
-    c.fixo = 0;
-    c.premios = 1;
+    const TCriterio c = criterio(8, 3, 3, 3);
     std::vector<std::string> tabela;
     for (int n = 5; n <= 12; ++n)
         tabela.push_back((n < 10 ? "0" : "") + std::to_string(n));
@@ -182,6 +200,47 @@ TEST(Cobertura, FechamentoSemUmBilheteNaoViraMatriz) {
     // A closure that does not map to indices is left to the library's own message.
     fechamento.push_back(" 01 02 03");
     EXPECT_FALSE(recusaFechamentoComoMatriz(fechamento, c, tabela));
+}
+
+TEST(Cobertura, RecusaPorPremiosExplicaAsDuasRegras) {
+    // One ticket of 5 with 5 hits counts C(5, 4) = 5 prizes of 4 points for the verification, but a
+    // stored matrix of 2 prizes needs two distinct tickets with 4 hits.
+    TCriterio c = criterio(5, 5, 4, 5);
+    c.premios = 2;
+    const std::vector<std::string> tabela{"01", "02", "03", "04", "05"};
+    const auto motivo = recusaFechamentoComoMatriz({" 01 02 03 04 05"}, c, tabela);
+    ASSERT_TRUE(motivo);
+    EXPECT_NE(motivo->find("1 de 1 conjuntos de 5 posições sem 2 bilhete(s) com 4 acerto(s)"), std::string::npos)
+        << *motivo;
+    EXPECT_NE(motivo->find("A verificação soma prêmios"), std::string::npos) << *motivo;
+    EXPECT_NE(motivo->find("exige 2 bilhetes distintos com pelo menos 4 acertos"), std::string::npos) << *motivo;
+    // With one prize both rules are the same: no explanation.
+    c.premios = 1;
+    c.garantia = 5;
+    const auto um = recusaFechamentoComoMatriz({" 01 02 03 04 05"}, c, tabela);
+    EXPECT_FALSE(um);
+}
+
+TEST(Cobertura, CabecalhoQueNaoContaOsBilhetesEAvisado) {
+    const std::vector<std::string> corpo{"01 02", "01 03", "02 03"};
+    struct Caso {
+        std::string cabecalho;
+        std::string aviso;
+    };
+    const std::vector<Caso> casos{
+        {"3 Gerado pelo KEMBRA", ""},
+        {"3", ""},
+        {"Sem contagem", ""},
+        {"5 Gerado pelo KEMBRA", "O cabeçalho da matriz indica 5 bilhete(s), mas o arquivo tem 3."},
+        {"2", "O cabeçalho da matriz indica 2 bilhete(s), mas o arquivo tem 3."},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> linhas{c.cabecalho};
+        linhas.insert(linhas.end(), corpo.begin(), corpo.end());
+        const LeituraMatriz l = leLinhasMatriz(linhas, 3, 2);
+        EXPECT_EQ(l.bilhetes.size(), 3u) << c.cabecalho;
+        EXPECT_EQ(avisoCabecalho(l), c.aviso) << c.cabecalho;
+    }
 }
 
 } // namespace

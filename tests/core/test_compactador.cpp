@@ -161,6 +161,18 @@ TEST(Compactador, CasosDaExecucao) {
         c.e.linhasArquivo = arquivo(todos3);
         casos.push_back(c);
     }
+    // A header claiming more tickets than the file holds does not make an equal list "smaller", nor does one
+    // claiming fewer make a complete stored matrix look incomplete.
+    for (const auto& [nome, contagem] : {std::pair{"cabeçalho 60 sobre 56 bilhetes: mesmo tamanho", 60},
+                                         {"cabeçalho 50 sobre 56 bilhetes: não é incompleta", 50}}) {
+        Caso c{nome, base, false, false, 56};
+        c.e.p = trivial;
+        c.e.arquivoExiste = true;
+        c.e.tamanhoArquivo = static_cast<std::uint64_t>(contagem);
+        c.e.linhasArquivo = arquivo(todos3);
+        c.e.linhasArquivo.front() = std::to_string(contagem) + " Gerado pelo KEMBRA";
+        casos.push_back(c);
+    }
     {
         Caso c{"sem arquivo: parte de um bilhete", base, true, false, 0};
         casos.push_back(c);
@@ -201,6 +213,28 @@ TEST(Compactador, CasosDaExecucao) {
     }
 }
 
+TEST(Compactador, IntensivaAlemDoLimiteCaiNaCompactacaoSimples) {
+    // λ = 999 completes 12/6/5/6 to more than 60,000 tickets: more than the search counts per set.
+    EntradaCompactador e;
+    e.p = {12, 6, 5, 6, 999};
+    e.intensiva = true;
+    std::atomic<bool> parado{false};
+    AleatorioPadrao rng(3);
+    ProgressoCompactador prog;
+    std::thread relogio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        parado = true;
+    });
+    const auto r = compacta(e, rng, parado, prog);
+    relogio.join();
+    ASSERT_TRUE(r.completou);
+    ASSERT_GT(prog.maximoGerado, 60000u);
+    EXPECT_TRUE(r.intensivaIndisponivel);
+    EXPECT_TRUE(prog.semBuscaIntensiva);
+    // The plain passes ran until stopped and removed redundant tickets.
+    EXPECT_LT(r.lista.size(), prog.maximoGerado);
+}
+
 TEST(Compactador, PararNaCompletacaoNaoGrava) {
     EntradaCompactador e;
     e.p = {12, 6, 4, 6, 1};
@@ -216,6 +250,28 @@ TEST(Compactador, PararNaCompletacaoNaoGrava) {
         gravaCompactacao(r, e.p, [&](const std::vector<std::string>&) { return ++chamadas, true; });
     EXPECT_EQ(f.resultado, kMensagemArquivoNaoGravado);
     EXPECT_EQ(chamadas, 0);
+}
+
+TEST(Compactador, PararInterrompeAConferenciaFinal) {
+    // The Parar that ended the compaction is spent; a new one stops the check of millions of 6-sets.
+    ResultadoCompactador r;
+    r.gravar = true;
+    r.completou = true;
+    r.lista = {bilhete({1, 2, 3, 4, 5, 6})};
+    std::atomic<bool> parado{true};
+    std::thread outroParar([&] {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (parado && std::chrono::steady_clock::now() < limite)
+            std::this_thread::yield();
+        parado = true;
+    });
+    int chamadas = 0;
+    const auto f = gravaCompactacao(r, {50, 6, 3, 6, 1},
+                                    [&](const std::vector<std::string>&) { return ++chamadas, true; }, &parado);
+    outroParar.join();
+    EXPECT_FALSE(f.gravado);
+    EXPECT_EQ(chamadas, 0);
+    EXPECT_NE(f.resultado.find("interrompida"), std::string::npos) << f.resultado;
 }
 
 TEST(Compactador, DecisaoDeGravar) {

@@ -24,6 +24,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include <memory>
+#include <optional>
+
 namespace kembra {
 
 AbaMatrizes::AbaMatrizes(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
@@ -132,25 +135,49 @@ void AbaMatrizes::sBitBtn5Click() {
 }
 
 void AbaMatrizes::gravaMatrizDoFechamento() {
-    janela_.defineStatus(QString::fromUtf8(kMensagemAnalisandoMatriz));
+    Executor& executor = janela_.executor();
     const QString arquivo = FileNameMatriz();
-    // A closure that misses a draw of its criterion is never stored as a matrix.
-    if (const auto recusa = recusaFechamentoComoMatriz(deLista(janela_.fechamento().linhas()), janela_.criterio(),
-                                                       janela_.seletor().tabelavariaveis())) {
-        janela_.defineStatus(qs(*recusa));
-        return;
-    }
-    const ResultadoGravacao r = gravamatriz(
-        deLista(janela_.fechamento().linhas()), janela_.criterio(), janela_.seletor().tabelavariaveis(),
-        QDir::toNativeSeparators(arquivo).toStdString(), [&arquivo](const std::vector<std::string>& linhas) {
-            return gravaArquivoTexto(arquivo, paraLista(linhas));
-        });
-    janela_.defineStatus(qs(r.sLabel1));
-    if (r.sLabel1 == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(r.sLabel1));
-    if (r.salva) {
-        cargamatrizes();
-        janela_.testecampos();
-    }
+    struct GravacaoDoFechamento {
+        std::vector<std::string> fechamento;
+        TCriterio criterio;
+        std::vector<std::string> tabelavariaveis;
+        std::optional<std::string> recusa;
+        ResultadoGravacao r;
+    };
+    auto g = std::make_shared<GravacaoDoFechamento>();
+    g->fechamento = deLista(janela_.fechamento().linhas());
+    g->criterio = janela_.criterio();
+    g->tabelavariaveis = janela_.seletor().tabelavariaveis();
+    Executor::Operacao op;
+    op.travar = {sComboBox3, sButton38, sBitBtn5, sButton39, sButton40};
+    // Checking every m-set can take seconds: on the worker, and Parar refuses the save.
+    op.tarefa = [g, arquivo, &parado = executor.parado()] {
+        // A closure that misses a draw of its criterion is never stored as a matrix.
+        g->recusa = recusaFechamentoComoMatriz(g->fechamento, g->criterio, g->tabelavariaveis, &parado);
+        if (g->recusa) return;
+        g->r = gravamatriz(g->fechamento, g->criterio, g->tabelavariaveis,
+                           QDir::toNativeSeparators(arquivo).toStdString(),
+                           [&arquivo](const std::vector<std::string>& linhas) {
+                               return gravaArquivoTexto(arquivo, paraLista(linhas));
+                           });
+    };
+    op.fim = [this, g](std::exception_ptr falha) {
+        if (falha) {
+            janela_.defineStatus(QStringLiteral("Matriz não gravada: ocorreu um erro ao conferir a garantia."));
+            return;
+        }
+        if (g->recusa) {
+            janela_.defineStatus(qs(*g->recusa));
+            return;
+        }
+        janela_.defineStatus(qs(g->r.sLabel1));
+        if (g->r.sLabel1 == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(g->r.sLabel1));
+        if (g->r.salva) {
+            cargamatrizes();
+            janela_.testecampos();
+        }
+    };
+    if (executor.inicia(std::move(op))) janela_.defineStatus(QString::fromUtf8(kMensagemAnalisandoMatriz));
 }
 
 void AbaMatrizes::sButton27Click() {

@@ -86,7 +86,7 @@ void TFCobertura::normaliza() {
     t_->setValue(p.t);
     m_->setValue(p.m);
     menorMatriz_->setText(
-        QString::number(tamanhoGuardado(leInfoMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(p)))));
+        QString::number(tamanhoGuardado(leInfoMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(p)), p)));
 }
 
 void TFCobertura::showEvent(QShowEvent* e) {
@@ -112,7 +112,7 @@ void TFCobertura::gerar() {
     const GravaLinhas grava = gravadorDeMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(x->p));
     executa(x, [x, grava] {
         x->r = geraCobertura(x->p, x->rng, x->parado, &x->progresso);
-        x->g = gravaCobertura(x->r, x->p, x->menor, grava);
+        x->g = gravaCobertura(x->r, x->p, x->menor, grava, &x->parado);
     });
 }
 

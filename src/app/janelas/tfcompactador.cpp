@@ -42,6 +42,7 @@ struct TFCompactador::Compactacao : JanelaExecucao::Execucao {
     ResultadoCompactador r;
     FimCompactador fim;
     AleatorioPadrao rng;
+    std::string avisoCabecalho; // the stored header miscounts its tickets
 };
 
 TFCompactador::TFCompactador(QWidget* parent, LigacaoCompactador& ligacao)
@@ -212,7 +213,9 @@ void TFCompactador::continuar() {
     x->e.gravarSeMenor = seMenor_->isChecked();
     x->e.intensiva = intensiva_->isChecked();
     x->e.arquivoExiste = tamanho_->text() != QStringLiteral(".");
-    x->e.tamanhoArquivo = tamanhoGuardado(leInfoMatriz(pasta_, nomeArquivoMatriz(p_)));
+    const LeituraMatriz guardada = leMatrizGuardada(leInfoMatriz(pasta_, nomeArquivoMatriz(p_)), p_);
+    x->e.tamanhoArquivo = guardada.bilhetes.size();
+    x->avisoCabecalho = avisoCabecalho(guardada);
     fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::Calculando)));
     if (x->e.usarMatriz && x->e.arquivoExiste) {
         fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::AbrindoArquivo)));
@@ -224,7 +227,7 @@ void TFCompactador::continuar() {
     executa(x, [x, grava] {
         x->r = compacta(x->e, x->rng, x->parado, x->progresso);
         if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
-        x->fim = gravaCompactacao(x->r, x->e.p, grava);
+        x->fim = gravaCompactacao(x->r, x->e.p, grava, &x->parado);
     });
 }
 
@@ -235,6 +238,8 @@ void TFCompactador::atualiza() {
     totalComprimido_->setText(QString::number(p.comprimido.load()));
     fase_->setText(QString::fromUtf8(textoFase(static_cast<FaseCompactador>(p.fase.load()))));
     andamento_->setText(QString::fromUtf8(textoPasso(static_cast<PassoCompactador>(p.passo.load()))));
+    // Said while it runs, not only when the player stops it.
+    if (p.semBuscaIntensiva) resultado_->setText(QString::fromUtf8(kMensagemSemBuscaIntensiva));
 }
 
 void TFCompactador::termina(std::exception_ptr falha, JanelaExecucao::Execucao& execucao) {
@@ -248,7 +253,7 @@ void TFCompactador::termina(std::exception_ptr falha, JanelaExecucao::Execucao& 
         maximoGerado_->setText(QString::number(x->progresso.maximoGerado.load()));
         totalComprimido_->setText(QString::number(x->r.lista.size()));
         if (x->r.intensivaIndisponivel)
-            andamento_->setText(QStringLiteral("Busca intensiva indisponível para estes parâmetros."));
+            andamento_->setText(QString::fromUtf8(kMensagemSemBuscaIntensiva));
         if (x->fim.gravado) {
             std::vector<std::string> linhas = conteudoArquivoMatriz([&] {
                 std::vector<Mascara> l;
@@ -260,7 +265,8 @@ void TFCompactador::termina(std::exception_ptr falha, JanelaExecucao::Execucao& 
             mostraLinhas(linhas);
             usarMatriz_->setChecked(true);
         }
-        resultado_->setText(qs(x->fim.resultado));
+        resultado_->setText(qs(x->avisoCabecalho.empty() ? x->fim.resultado
+                                                        : x->fim.resultado + " " + x->avisoCabecalho));
         Verificaarquivo();
         fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::Concluido)));
         if (!x->r.intensivaIndisponivel) andamento_->setText(QStringLiteral("."));
