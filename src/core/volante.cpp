@@ -36,6 +36,12 @@ std::string doisDigitos(std::size_t n) {
     return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
+// Whether an online line ("<ticket> TMnn") carries the ticket of the closure line.
+bool onlineDoBilhete(std::string_view online, std::string_view bilhete) {
+    const std::size_t time = online.rfind(" TM");
+    return apara(online.substr(0, time)) == apara(bilhete);
+}
+
 bool contem(std::string_view texto, std::string_view parte) {
     return texto.find(parte) != std::string_view::npos;
 }
@@ -138,7 +144,9 @@ bool RelatorioVolante::precisaDados(TFolhaVolante& f) {
         break;
     case RegraVolante::Timemania: {
         // The online line carries the team; a blank after the last number lets it match like the others.
-        const std::string online = std::string(i_ < op_.online.size() ? op_.online[i_] : std::string()) + " ";
+        // A line of another ticket (a list left from another closure) marks nothing.
+        const std::string_view deLista = i_ < op_.online.size() ? std::string_view(op_.online[i_]) : "";
+        const std::string online = std::string(onlineDoBilhete(deLista, linha(i_)) ? deLista : "") + " ";
         for (const auto& c : m_.celulas) {
             if (c.campo == "1" && contem(online, " " + c.valor + " ")) acrescenta(f, c.campo, c.valor);
             if (c.campo == "time" && contem(online, " TM" + c.valor)) acrescenta(f, c.campo, c.valor);
@@ -224,6 +232,9 @@ bool RelatorioVolante::precisaDados(TFolhaVolante& f) {
     if (marcas_)
         for (const auto& marca : m_.marcas)
             f.celulas.push_back({"marca", {}, marca, false, true});
+    if (!(oficial && m_.oficialSemCaixas))
+        for (const auto& caixa : m_.caixas)
+            f.celulas.push_back({"caixa", {}, caixa, false, true, true});
 
     // Texts.
     if (tituloVisivel_ && !titulo_.empty()) poeTexto(f, "titulo", titulo_);
@@ -305,6 +316,15 @@ ConferenciaImpressao confereImpressao(const TVolante& m, std::span<const std::st
         return {"Não há combinações de estrelas para a impressão.", {}};
     if (m.regra == RegraVolante::Timemania && op.online.empty())
         return {"Selecione os times ou o time e aperte o botão Gerar online para poder impimir.", {}};
+    // The slip takes its numbers from the online list: it must be the list of this closure.
+    if (m.regra == RegraVolante::Timemania &&
+        (op.online.size() != fechamento.size() ||
+         !std::ranges::equal(op.online, fechamento, [](const std::string& o, const std::string& b) {
+             return onlineDoBilhete(o, b);
+         })))
+        return {"A lista online não confere com o fechamento. Aperte o botão Gerar online de novo para "
+                "poder imprimir.",
+                {}};
     if (!cabe)
         return {{},
                 "Fechamento não recomendado porque possui jogos com menos de 50 números por linha, use "
@@ -358,6 +378,11 @@ Diagramacao diagramacao(const TVolante& m, ModoImpressao modoPedido, double marg
     }
     d.larguraPagina = d.paisagem ? 297 : 210;
     d.alturaPagina = d.paisagem ? 210 : 297;
+    // On plain paper a slip taller than the design page leaves below its top margin would be cut off at
+    // the bottom: the margin gives way. The official slip keeps the player's margins.
+    if (modo != ModoImpressao::Oficial && modo != ModoImpressao::A6Folha &&
+        d.topo + d.alturaVolante > d.alturaPagina - d.base)
+        d.topo = std::max(0.0, d.alturaPagina - d.base - d.alturaVolante);
     return d;
 }
 
@@ -389,6 +414,20 @@ std::vector<PosicaoVolante> distribui(const Diagramacao& d, std::size_t quantos)
         colunaVazia = false;
     }
     return r;
+}
+
+int volantesPorPagina(const TVolante& m, ModoImpressao modo) {
+    const auto posicoes = distribui(diagramacao(m, modo, 0, 0), 64);
+    return static_cast<int>(std::ranges::count(posicoes, 0, &PosicaoVolante::pagina));
+}
+
+std::string dicaModoA6(const TVolante& m) {
+    const int n = volantesPorPagina(m, ModoImpressao::A6NoA4);
+    if (n <= 1)
+        return "Imprime um volante por página, sem moldura. Basta cortar a página e levar nas lotéricas para "
+               "registrar.";
+    return "Imprime " + std::to_string(n) +
+           " volantes por página, sem moldura. Basta cortar a página e levar nas lotéricas para registrar.";
 }
 
 } // namespace kembra

@@ -106,6 +106,7 @@ struct TVolante {
 
     std::vector<CelulaModelo> celulas;
     std::vector<TMarca> marcas;          // pre-printed alignment marks, always black
+    std::vector<TMarca> caixas;          // pre-printed outlines of the option boxes
     std::string titulo;                  // pre-printed title text
     std::string bolaoAntes, bolaoDepois; // pool title pieces around the share count; empty: no pool
     std::string separador; // caption separator before the last " e "; empty: the line number alone
@@ -117,6 +118,7 @@ struct TVolante {
     bool oficialSemTitulo = true;
     bool oficialSemIdentificacao = false;
     bool oficialSemBilhetes = false; // the ticket-text labels
+    bool oficialSemCaixas = false;   // the option-box outlines
 
     const CampoTexto* texto(std::string_view nome) const;
 };
@@ -168,6 +170,7 @@ struct CelulaPreenchida {
     TMarca marca;
     bool hachurada = false;
     bool preImpressa = false;
+    bool contorno = false; // only the outline is drawn
 };
 
 struct TextoPreenchido {
@@ -243,5 +246,8 @@ struct PosicaoVolante {
     double x = 0, y = 0;
 };
 std::vector<PosicaoVolante> distribui(const Diagramacao& d, std::size_t quantos);
+// Slips on a full page in a mode, and the hint of "Modo A6 no A4" that says so.
+int volantesPorPagina(const TVolante& modelo, ModoImpressao modo);
+std::string dicaModoA6(const TVolante& modelo);
 
 } // namespace kembra

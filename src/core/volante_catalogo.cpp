@@ -73,9 +73,10 @@ void cotas(TVolante& v, const Cotas& k, Celula c, std::string antes, std::string
     v.bolaoDepois = std::move(depois);
 }
 
-// Left-edge alignment marks on every row that holds a cell, as the official slips have them.
-void marcasNasLinhas(TVolante& v, double x, double largura, double altura) {
-    std::vector<double> ys;
+// Left-edge alignment marks on every row that holds a cell, as the official slips have them, and on the
+// `outras` rows that hold none (the top-mark row, the row under a panel, a gap between option fields).
+void marcasNasLinhas(TVolante& v, double x, double largura, double altura, const Xs& outras = {}) {
+    std::vector<double> ys = outras;
     for (const auto& c : v.celulas)
         ys.push_back(c.marca.topo);
     std::sort(ys.begin(), ys.end());
@@ -83,6 +84,26 @@ void marcasNasLinhas(TVolante& v, double x, double largura, double altura) {
              ys.end());
     for (double y : ys)
         v.marcas.push_back({x, y, largura, altura, Retangulo});
+}
+
+// The outline around each group of option fields, a little outside its cells.
+void caixasDasOpcoes(TVolante& v, const std::vector<std::vector<std::string>>& grupos) {
+    constexpr double folga = 1.0;
+    for (const auto& campos : grupos) {
+        double esquerda = v.largura, topo = v.altura, direita = 0, base = 0;
+        for (const auto& c : v.celulas) {
+            if (std::ranges::find(campos, c.campo) == campos.end()) continue;
+            esquerda = std::min(esquerda, c.marca.esquerda);
+            topo = std::min(topo, c.marca.topo);
+            direita = std::max(direita, c.marca.esquerda + c.marca.largura);
+            base = std::max(base, c.marca.topo + c.marca.altura);
+        }
+        if (direita <= esquerda) continue;
+        esquerda = std::max(0.0, esquerda - folga);
+        topo = std::max(0.0, topo - folga);
+        v.caixas.push_back({esquerda, topo, std::min(v.largura, direita + folga) - esquerda,
+                            std::min(v.altura, base + folga) - topo, Retangulo});
+    }
 }
 
 void marcasNoTopo(TVolante& v, double y, const Xs& xs, double largura, double altura) {
@@ -182,7 +203,7 @@ TVolante lotomania() {
           {74.612, 78.052, 81.756, 85.196, 88.900, 92.340, 95.779, 99.219, 102.658, 106.362}, 1, 100, c);
     opcoes(v, "espelho", {"1"}, {10.848}, 127.000, c);
     opcoes(v, "teimosinha", {"3", "6", "9", "12"}, {10.054, 22.754, 35.719, 48.683}, 155.575, c);
-    marcasNasLinhas(v, 0.265, 3.440, 2.117);
+    marcasNasLinhas(v, 0.265, 3.440, 2.117, {25.665, 64.558, 109.802, 141.288});
     marcasNoTopo(v, 25.665, {16.404, 22.754, 54.504, 60.854}, 4.233, 2.117);
     cabecalho(v, "LOTOMANIA", 5.292, 14.287);
     v.divideBilhete = 75;
@@ -204,7 +225,7 @@ TVolante lotomaniaPascoa() {
     grade(v, "1", kColunasLotomania,
           {32.279, 37.042, 42.069, 46.831, 51.594, 56.356, 61.383, 66.146, 70.908, 75.935}, 1, 100, c);
     opcoes(v, "espelho", {"1"}, {10.848}, 110.860, c);
-    marcasNasLinhas(v, 0.265, 3.440, 2.381);
+    marcasNasLinhas(v, 0.265, 3.440, 2.381, {28.310, 80.698});
     marcasNoTopo(v, 28.310, {16.404, 22.754, 54.504, 60.854}, 4.233, 2.117);
     cabecalho(v, "LOTOMANIA DA PÁSCOA", 5.292, 14.287);
     v.divideBilhete = 75;
@@ -226,7 +247,7 @@ TVolante megasena2012() {
            kElipseMega);
     cotas(v, {primeiras(kColunasMega, 9), 107.421, kColunasMega, 110.596, 0, true, kColunasMega[0], 113.771},
           kElipseMega, "Bolão Mega Sena (");
-    marcasNasLinhas(v, 0.529, 3.175, 2.117);
+    marcasNasLinhas(v, 0.529, 3.175, 2.117, {21.167, 44.185, 69.321, 87.445});
     marcasNoTopo(v, 21.167, {4.763, 23.812, 49.212, 68.792}, 3.969, 2.117);
     cabecalho(v, "MEGA-SENA", 5.3, 12.2, 9);
     textosBilhete(v, {122.5, 127.3}, 5.3, 10);
@@ -372,9 +393,11 @@ TVolante lotofacilBL() {
            101.600},
           kElipseMega, "Bolão Lotofácil (");
     marcasLotofacil(v);
+    caixasDasOpcoes(v, {{"quantidade"}, {"teimosinha"}, {"dezena", "unidade"}});
     cabecalho(v, "LOTOFÁCIL", 5.0, 11.6);
     textosBilhete(v, {128.1, 132.6}, 5.0, 10);
     v.oficialSemBilhetes = true;
+    v.oficialSemCaixas = true;
     limites(v, 45, 54);
     return v;
 }

@@ -62,6 +62,14 @@ void celula(QPainter& p, const CelulaPreenchida& c, double x0, double y0, const 
         hachura(p, forma, e);
         return;
     }
+    if (c.contorno) {
+        QPen linha(Qt::black);
+        linha.setWidthF(0.25 * e.x);
+        p.setPen(linha);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(forma);
+        return;
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPath(forma);

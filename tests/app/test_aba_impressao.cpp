@@ -278,6 +278,8 @@ private Q_SLOTS:
     void modoA6EControleDoSlider() {
         seleciona("MS"); // preselects "Modelo 2018", the third button
         QVERIFY(visivel("sCheckBox21"));
+        // Two 141 mm slips across an A4 page, not four: the hint says what prints.
+        QVERIFY(c<QCheckBox>("sCheckBox21")->toolTip().startsWith(QStringLiteral("Imprime 2 volantes por página")));
         auto* slider = c<QCheckBox>("sSlider2");
         QCOMPARE(slider->text(), QStringLiteral("Imprimir no volante oficial?"));
         c<QCheckBox>("sCheckBox21")->click();
@@ -297,6 +299,7 @@ private Q_SLOTS:
         // Quina's A6 slips force one per sheet.
         seleciona("QI");
         QVERIFY(visivel("sCheckBox21"));
+        QVERIFY(c<QCheckBox>("sCheckBox21")->toolTip().startsWith(QStringLiteral("Imprime um volante por página")));
         c<QCheckBox>("sCheckBox21")->click();
         QVERIFY(slider->isChecked());
         QVERIFY(!slider->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -515,4 +516,97 @@ TEST(Volante, MarginFieldsInMillimetres) {
                  {"", std::nullopt}, {"abc", std::nullopt}, {"6,5mm", std::nullopt}, {"1,2,3", std::nullopt}};
     for (const auto& c : casos)
         EXPECT_EQ(leMilimetros(c.texto), c.esperado) << c.texto;
+}
+
+TEST(Volante, PlainPaperKeepsEverySlipOnTheSheet) {
+    // Landscape Lotomania: 39 + 186.8 mm would run 16 mm off a 210 mm sheet.
+    for (const TVolante& v : volantes())
+        for (ModoImpressao modo : {ModoImpressao::Papel, ModoImpressao::A6NoA4}) {
+            const Diagramacao d = diagramacao(v, modo, 64, 0);
+            for (const PosicaoVolante& p : distribui(d, 12))
+                EXPECT_LE(p.y + std::min(v.altura, d.alturaVolante), d.alturaPagina + 1e-9)
+                    << v.relatorio << ' ' << static_cast<int>(modo);
+        }
+    const Diagramacao lotomania = diagramacao(modelo("RelLotomania"), ModoImpressao::Papel, 64, 0);
+    EXPECT_NEAR(lotomania.topo, 210 - 2 - 186.796, 1e-9);
+    // The official slip keeps the player's margin even where the slip runs past the page.
+    EXPECT_DOUBLE_EQ(diagramacao(modelo("RelLotomania"), ModoImpressao::Oficial, 64, 0).topo, 64);
+    // Models that fit keep their design margin.
+    EXPECT_DOUBLE_EQ(diagramacao(modelo("RelTimemania"), ModoImpressao::Papel, 64, 0).topo, 17);
+}
+
+TEST(Volante, A6HintCountsTheSlipsThatReallyFit) {
+    const struct {
+        const char* relatorio;
+        int porPagina;
+    } casos[] = {{"RelMegaModelo2018", 2}, {"RelLotomania", 1}, {"RelMaisMilionaria2022", 3}, {"RelQuina", 1}};
+    for (const auto& c : casos) {
+        EXPECT_EQ(volantesPorPagina(modelo(c.relatorio), ModoImpressao::A6NoA4), c.porPagina) << c.relatorio;
+        const std::string dica = dicaModoA6(modelo(c.relatorio));
+        EXPECT_EQ(dica.find("quatro"), std::string::npos) << dica;
+        if (c.porPagina > 1) {
+            EXPECT_NE(dica.find(std::to_string(c.porPagina) + " volantes por página"), std::string::npos) << dica;
+        }
+    }
+}
+
+TEST(Volante, TimemaniaRefusesAnOnlineListOfAnotherClosure) {
+    const std::string a = " 01 02 03 04 05 06 07 08 09 80";
+    const std::string b = " 11 12 13 14 15 16 17 18 19 20";
+    const std::string recusa =
+        "A lista online não confere com o fechamento. Aperte o botão Gerar online de novo para poder imprimir.";
+    const struct {
+        std::vector<std::string> online;
+        bool imprime;
+    } casos[] = {
+        {{a + " TM05", b + " TM12"}, true},
+        {{a + " TM05", b}, true},          // a line without a team still is its ticket
+        {{b + " TM05", a + " TM12"}, false}, // the list of another closure
+        {{a + " TM05"}, false},            // one ticket short
+    };
+    for (const auto& c : casos) {
+        OpcoesImpressao op;
+        op.online = c.online;
+        const auto r = confereImpressao(modelo("RelTimemania"), std::vector<std::string>{a, b}, op);
+        EXPECT_EQ(r.recusa, c.imprime ? "" : recusa) << c.online.front();
+    }
+    // Even unchecked, a line of another ticket marks no number above this ticket's text.
+    OpcoesImpressao op;
+    op.online = {b + " TM05"};
+    const auto f = folhas("RelTimemania", {a}, op);
+    EXPECT_EQ(valores(f[0], "1"), "");
+    EXPECT_EQ(texto(f[0], "bilhete-1"), a);
+}
+
+TEST(Volante, LeftAlignmentMarksAndOptionBoxes) {
+    const struct {
+        const char* relatorio;
+        double x;
+        std::size_t esquerda;
+    } casos[] = {{"RelLotomania", 0.265, 26}, {"RelLotomaniaPascoa", 0.265, 13}, {"RelMegasena", 0.529, 21},
+                 {"RelMegaModelo2018", 0.529, 28}};
+    for (const auto& c : casos) {
+        const TVolante& v = modelo(c.relatorio);
+        const auto n = std::ranges::count_if(v.marcas, [&](const TMarca& m) { return m.esquerda == c.x; });
+        EXPECT_EQ(static_cast<std::size_t>(n), c.esquerda) << c.relatorio;
+        for (const TMarca& m : v.marcas)
+            EXPECT_LE(m.topo + m.altura, v.altura) << c.relatorio;
+    }
+    // LotofácilBL outlines its option boxes on paper and leaves them to the official slip.
+    const auto caixas = [](ModoImpressao modo) {
+        OpcoesImpressao op;
+        op.modo = modo;
+        const auto f = folhas("RelLotofacilBL", {" 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15"}, op)[0];
+        std::vector<TMarca> r;
+        for (const auto& c : f.celulas)
+            if (c.contorno) r.push_back(c.marca);
+        return r;
+    };
+    const auto papel = caixas(ModoImpressao::Papel);
+    ASSERT_EQ(papel.size(), 3u);
+    // Each box holds its cells: the quantity box around 15 … 18 at Y 75.900.
+    EXPECT_LT(papel[0].topo, 75.900);
+    EXPECT_GT(papel[0].topo + papel[0].altura, 75.900 + 2.381);
+    EXPECT_TRUE(caixas(ModoImpressao::Oficial).empty());
+    EXPECT_EQ(caixas(ModoImpressao::A6Folha).size(), 3u);
 }

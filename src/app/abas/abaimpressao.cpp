@@ -143,6 +143,8 @@ void AbaImpressaoVolantes::monta() {
     connect(modelos_[2], &QRadioButton::toggled, this, [this](bool on) {
         if (on) sRadioButton5Click();
     });
+    for (QRadioButton* r : modelos_)
+        connect(r, &QRadioButton::toggled, this, &AbaImpressaoVolantes::atualizaDicaA6);
 
     sSlider2 = caixa("sSlider2", kSliderOficial);
     connect(sSlider2, &QCheckBox::toggled, this, &AbaImpressaoVolantes::sSlider2SliderChange);
@@ -190,9 +192,6 @@ void AbaImpressaoVolantes::monta() {
     sCheckBox51->setVisible(false);
     connect(sCheckBox51, &QCheckBox::toggled, this, &AbaImpressaoVolantes::sCheckBox51Click);
     sCheckBox21 = caixa("sCheckBox21", QStringLiteral("Modo A6 no A4"));
-    sCheckBox21->setToolTip(
-        QStringLiteral("Imprime no no modo quatro volantes por página. Basta dobrar a página 2 "
-                       "vezes, cortar e levar nas lotéricas para registrar."));
     sCheckBox21->setVisible(false);
     connect(sCheckBox21, &QCheckBox::toggled, this, &AbaImpressaoVolantes::sCheckBox21Click);
     for (QCheckBox* c : {sCheckBox14, sCheckBox39, sCheckBox51, sCheckBox21})
@@ -304,6 +303,7 @@ void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicio
     defineTeimosinha(jogo.teimosinha);
     sButton23->setVisible(temListaOnline(jogo.codigomodalidade));
     mostraGrupoModelos();
+    atualizaDicaA6();
     // The game tiles stay reachable while this page is in front.
     if (isVisible()) mostrada();
 }
@@ -396,6 +396,12 @@ void AbaImpressaoVolantes::sRadioButton5Click() {
         sCheckBox51->setChecked(false);
         sCheckBox21->setVisible(true);
     }
+}
+
+// The hint says how many slips "Modo A6 no A4" really puts on a page for the chosen model.
+void AbaImpressaoVolantes::atualizaDicaA6() {
+    const TVolante* modelo = volanteDoJogo(codigo(), botaoMarcado());
+    sCheckBox21->setToolTip(modelo ? qs(dicaModoA6(*modelo)) : QString());
 }
 
 void AbaImpressaoVolantes::sCheckBox21Click() {

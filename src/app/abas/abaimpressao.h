@@ -68,6 +68,7 @@ private:
     void sRadioButton4Click();
     void sRadioButton5Click();
     void sCheckBox21Click();
+    void atualizaDicaA6();
     void sCheckBox51Click();
     void sSlider2SliderChange();
     void sButton18Click();
