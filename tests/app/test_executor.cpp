@@ -63,6 +63,40 @@ private Q_SLOTS:
         QVERIFY(!ex.ocupado());
     }
 
+    // An operation started from another's end runs after that one let go of its controls, with Parar of
+    // its own; `terminou` comes once, after both.
+    void operacaoIniciadaNoFimDeOutra() {
+        std::atomic<bool> parado{true};
+        Executor ex(parado);
+        QWidget janela;
+        auto* botao = new QPushButton(&janela);
+        auto* parar = new QPushButton(&janela);
+        ex.defineParar(parar);
+        bool segundaLivre = false, pararLigado = false;
+        Executor::Operacao segunda;
+        segunda.tarefa = [&] {
+            while (!parado)
+                QThread::msleep(5);
+        };
+        segunda.fim = [&](std::exception_ptr) { segundaLivre = botao->isEnabled(); };
+        Executor::Operacao primeira;
+        primeira.travar = {botao};
+        primeira.tarefa = [] {};
+        primeira.fim = [&](std::exception_ptr) { QVERIFY(ex.inicia(segunda)); };
+        QSignalSpy fim(&ex, &Executor::terminou);
+        QVERIFY(ex.inicia(primeira));
+        QTRY_VERIFY(ex.ocupado() && !parado && botao->isEnabled());
+        pararLigado = parar->isEnabled();
+        QVERIFY(fim.isEmpty());
+        ex.para();
+        QVERIFY(fim.wait(2000));
+        QCOMPARE(fim.count(), 1);
+        QVERIFY(pararLigado);
+        QVERIFY(segundaLivre);
+        QVERIFY(!ex.ocupado());
+        QVERIFY(parado);
+    }
+
     // Parar reaches the worker; a failure reaches the end; the bar shows activity, then a percentage.
     void pararFalhaEBarra() {
         std::atomic<bool> parado{true};
