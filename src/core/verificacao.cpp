@@ -950,7 +950,8 @@ std::string relatorioAmostragem(const ResultadoAmostragem& r, int premios, int g
         t += "Completado por amostragem: " + std::to_string(r.acrescentados) +
              " bilhete(s) acrescentado(s) para os sorteios não cobertos encontrados.\n";
     if (filtroAtivo) t += "Total eliminado pelo filtro: " + std::to_string(r.descartes) + "\n";
-    if (r.naoCobertos == 0) {
+    // Completed, the uncovered draws found are those of the closure before its new tickets.
+    if (r.naoCobertos == 0 || completar) {
         t += "Estimativa por amostragem: a garantia NÃO está comprovada.";
     } else {
         t += "Impossível garantir " + garantir;

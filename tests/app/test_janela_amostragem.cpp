@@ -10,29 +10,37 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kembra;
 
 class TesteJanelaAmostragem : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
 private:
-    // 80 numbers, 2 if 10: C(80, 10) = 1.646.492.110.120 draws. Twenty tickets of ten leave about one draw in
-    // ten thousand uncovered.
+    // 60 numbers, 2 if 10: C(60, 10) = 75.394.027.566 draws. Twelve tickets of ten leave about one draw in
+    // twenty thousand uncovered.
     void preparaFechamento() {
-        teste::defineCriterio(*j, 80, 10, 2, 10);
+        teste::defineCriterio(*j, 60, 10, 2, 10);
         QStringList numeros;
-        for (int n = 1; n <= 80; ++n)
+        for (int n = 1; n <= 60; ++n)
             numeros << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         teste::defineNumeros(*j, numeros.join(QLatin1Char(' ')));
         QStringList linhas;
-        for (int b = 0; b < 20; ++b) {
-            QStringList l;
-            for (int i = 0; i < 10; ++i)
-                l << QStringLiteral("%1").arg(1 + (b * 37 + i * 8 + b / 8) % 80, 2, 10, QLatin1Char('0'));
-            l.sort();
-            linhas << QLatin1Char(' ') + l.join(QLatin1Char(' '));
+        std::uint32_t x = 12345;
+        while (linhas.size() < 12) {
+            QList<int> l;
+            while (l.size() < 10) {
+                x = x * 1103515245u + 12345u;
+                const int n = 1 + static_cast<int>((x >> 16) % 60);
+                if (!l.contains(n)) l << n;
+            }
+            std::sort(l.begin(), l.end());
+            QString t;
+            for (int n : l)
+                t += QStringLiteral(" %1").arg(n, 2, 10, QLatin1Char('0'));
+            linhas << t;
         }
-        linhas.removeDuplicates();
         memo1()->defineLinhas(linhas);
     }
     QString pergunta() const {
@@ -52,7 +60,7 @@ private Q_SLOTS:
         const QStringList antes = memo1()->linhas();
         dialogos::proximaResposta(false);
         QVERIFY(teste::clicaEEspera(*j, "sButton1", 0));
-        QVERIFY(pergunta().endsWith(QStringLiteral(" (1.646.492.110.120 sorteios). Estimar por amostragem?")));
+        QVERIFY(pergunta().endsWith(QStringLiteral(" (75.394.027.566 sorteios). Estimar por amostragem?")));
         QVERIFY(!texto("Label2").contains(QStringLiteral("Estimativa")));
         QCOMPARE(memo1()->linhas(), antes);
         QVERIFY(!j->ocupado());
@@ -67,9 +75,11 @@ private Q_SLOTS:
         const QString rotulo = texto("Label2");
         static const QRegularExpression linha(QStringLiteral(
             "^Estimativa por amostragem: [0-9]+,[0-9]{4} % cobertos \\(intervalo de 99 %: [0-9]+,[0-9]{4} % a "
-            "[0-9]+,[0-9]{4} %\\) em 10\\.000\\.000 sorteios de 1\\.646\\.492\\.110\\.120\\.$"));
+            "[0-9]+,[0-9]{4} %\\) em 10\\.000\\.000 sorteios de 75\\.394\\.027\\.566\\.$"));
         QVERIFY2(linha.match(rotulo.split(QLatin1Char('\n')).first()).hasMatch(), qPrintable(rotulo));
         QVERIFY(!rotulo.contains(QStringLiteral("não repetidos")));
+        // The uncovered draws share one wrapped line: the editor keeps its height.
+        QVERIFY2(rotulo.count(QLatin1Char('\n')) <= 3, qPrintable(rotulo));
         // A sample never shows the guarantee as proved.
         QVERIFY(c<QLabel>("Image15")->isHidden());
         QCOMPARE(memo1()->linhas(), antes);

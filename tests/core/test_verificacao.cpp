@@ -786,6 +786,8 @@ TEST(Verificacao, CompletarNaAmostra) {
     ASSERT_EQ(r.fechamento.size(), linhas.size() + r.acrescentados);
     EXPECT_NE(r.rotulo.find("Completado por amostragem: " + std::to_string(r.acrescentados) + " bilhete(s)"),
               std::string::npos);
+    // What was found uncovered is covered now: nothing is proved either way.
+    EXPECT_TRUE(r.rotulo.ends_with("\nEstimativa por amostragem: a garantia NÃO está comprovada.")) << r.rotulo;
     // The same sample on the completed closure finds nothing uncovered.
     EntradaVerificacao sem = e;
     sem.completar = false;

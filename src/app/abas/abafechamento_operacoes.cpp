@@ -453,7 +453,12 @@ void AbaFechamento::fimAmostragem(std::exception_ptr falha, const ResultadoAmost
     }
     memo1->defineLinhas(paraLista(r.fechamento));
     janela_.defineStatus(QStringLiteral("."));
-    janela_.defineRotulo2(qs(r.rotulo));
+    // The uncovered draws on one wrapped line, so that the editor keeps its height.
+    QStringList texto, sorteios;
+    for (const QString& l : qs(r.rotulo).split(QLatin1Char('\n')))
+        (l.startsWith(QLatin1Char(' ')) ? sorteios : texto) << l.trimmed();
+    if (!sorteios.isEmpty()) texto << sorteios.join(QStringLiteral("  |  "));
+    janela_.defineRotulo2(texto.join(QLatin1Char('\n')));
     descartesfiltro_ = r.descartes;
     // A sample proves no guarantee: no check mark, no matrix stored.
     mostraGarantido(false);
