@@ -15,12 +15,17 @@ namespace {
 
 constexpr std::int64_t kSorteios = 593775; // C(30, 6)
 
-EntradaVerificacao entrada30() {
+// The criterion over the numbers 1..apostar, none fixed.
+EntradaVerificacao sobreTodos(const TCriterio& c) {
     EntradaVerificacao e;
-    e.criterio = {30, 6, 4, 6, 0, 1};
-    for (int n = 1; n <= 30; ++n)
+    e.criterio = c;
+    for (int n = 1; n <= c.apostar; ++n)
         e.tabelavariaveis.push_back(doisdigitos(n));
     return e;
+}
+
+EntradaVerificacao entrada30() {
+    return sobreTodos({30, 6, 4, 6, 0, 1});
 }
 
 const std::vector<std::string>& fechamento300() {
@@ -172,5 +177,49 @@ void BM_Lotofacil20000(benchmark::State& estado) {
     verificaPool(estado, e, bilhetesAleatorios(20000, 25, 15, 8), 3268760);
 }
 BENCHMARK(BM_Lotofacil20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Lotomania over its 60 numbers, 17 if 20, 100 tickets of 50: C(60, 20) draws, years to enumerate. The
+// estimate must reach ±0,1 point at 99 % within 10 s on two threads. Argument: draws sampled.
+void BM_AmostraLotomania100(benchmark::State& estado) {
+    EntradaVerificacao e = sobreTodos({60, 50, 17, 20, 0, 1});
+    e.threads = 2;
+    const auto linhas = bilhetesAleatorios(100, 60, 50, 9);
+    const EntradaAmostragem a{static_cast<std::uint64_t>(estado.range(0)), 11};
+    AleatorioPadrao rng(1);
+    ResultadoAmostragem r;
+    for (auto _ : estado) {
+        std::atomic<bool> parado{false};
+        ProgressoVerificacao prog;
+        r = amostraGarantia(e, linhas, a, parado, prog, rng);
+        benchmark::DoNotOptimize(r.naoCobertos);
+    }
+    const IntervaloConfianca i = intervaloWilson99(r.amostrados - r.naoCobertos, r.amostrados);
+    estado.counters["cobertos_pct"] =
+        100.0 * static_cast<double>(r.amostrados - r.naoCobertos) / static_cast<double>(r.amostrados);
+    estado.counters["meia_largura_pp"] = 100.0 * (i.superior - i.inferior) / 2;
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+BENCHMARK(BM_AmostraLotomania100)
+    ->Arg(2'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// Deciding between the full run and the sample: the count and the timing of the first draws.
+void BM_PlanoLotomania100(benchmark::State& estado) {
+    const EntradaVerificacao e = sobreTodos({60, 50, 17, 20, 0, 1});
+    const auto linhas = bilhetesAleatorios(100, 60, 50, 9);
+    const std::atomic<bool> parado{false};
+    PlanoVerificacao p;
+    for (auto _ : estado)
+        p = planejaVerificacao(e, linhas, kOrcamentoVerificacao, parado);
+    estado.counters["dias_estimados"] = p.segundos / 86400;
+}
+BENCHMARK(BM_PlanoLotomania100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

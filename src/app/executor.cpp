@@ -1,11 +1,11 @@
 #include "executor.h"
 
 #include "app/trabalho.h"
+#include "core/custo.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEventLoop>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -19,17 +19,7 @@ constexpr int kEscala = 10000; // bar steps: counts beyond 32 bits still show a 
 }
 
 QString textoDuracao(double segundos) {
-    if (!std::isfinite(segundos) || segundos < 0) segundos = 0;
-    const double dias = segundos / 86400.0;
-    if (dias >= 365.0)
-        return QStringLiteral("%1 anos").arg(
-            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(dias / 365.0, 'f', 1));
-    if (dias >= 2.0) return QStringLiteral("%1 dias").arg(static_cast<long long>(dias));
-    const auto s = static_cast<long long>(std::llround(segundos));
-    const long long h = s / 3600, m = (s % 3600) / 60, r = s % 60;
-    if (h > 0) return QStringLiteral("%1 h %2 min").arg(h).arg(m, 2, 10, QLatin1Char('0'));
-    if (m > 0) return QStringLiteral("%1 min %2 s").arg(m).arg(r, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1 s").arg(r);
+    return QString::fromStdString(duracaoAproximada(segundos));
 }
 
 Executor::Executor(std::atomic<bool>& parado, QObject* parent) : QObject(parent), parado_(parado) {}

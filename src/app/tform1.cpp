@@ -483,7 +483,8 @@ void TForm1::gravaMatrizDoFechamento() {
 }
 
 OpcoesJanela TForm1::opcoes() const {
-    return {abaConfiguracoes_->naoLimpar(), abaConfiguracoes_->salvarMenor(), abaConfiguracoes_->usarMenor()};
+    return {abaConfiguracoes_->naoLimpar(), abaConfiguracoes_->salvarMenor(), abaConfiguracoes_->usarMenor(),
+            static_cast<double>(abaConfiguracoes_->tempoMaximoVerificacao())};
 }
 void TForm1::desligaNaoLimpar() {
     abaConfiguracoes_->desligaNaoLimpar();

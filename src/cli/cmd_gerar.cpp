@@ -198,7 +198,8 @@ int comandoGerar(const std::vector<std::string>& args) {
             status = 1;
         }
         fechamento = busca.fechamento();
-        rotulo = textoBusca(fechamento.size(), prog.combinacoes, false, 0);
+        rotulo = textoBusca(fechamento.size(), prog.combinacoes,
+                            sorteiosExatos(e.criterio.variaveis(), e.criterio.condicaoVariavel()), false, 0);
     }
 
     if (op.tem("--saida")) {

@@ -17,10 +17,13 @@
 
 #include <iostream>
 #include <optional>
+#include <random>
 
 namespace kembra::cli {
 
 namespace {
+
+constexpr int kStatusInterrompido = 130; // as a shell reports a command ended by Ctrl+C
 
 // The verified closure as the new smallest matrix of the criterion, when it qualifies.
 int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVerificacao& r) {
@@ -64,15 +67,34 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
     return g.salva ? 0 : 1;
 }
 
+// The sample's report, the completed closure to --saida; a sample proves nothing, so no matrix is stored.
+int relataAmostra(const Opcoes& op, const CriterioLido& lido, const EntradaVerificacao& e,
+                  const std::vector<std::string>& trevos, const std::optional<std::vector<std::string>>& estrelas,
+                  const AvaliadorFiltro* filtro, const ResultadoAmostragem& r) {
+    int status = 0;
+    if (op.tem("--saida") && !gravaFechamento(op.valor("--saida"), lido, e.criterio, r.fechamento, trevos))
+        status = 1;
+    if (filtro && relataFiltro(*filtro, r.descartes) != 0) status = 1;
+    if (op.tem("--salvar-matriz"))
+        std::cerr << "Matriz não salva: a garantia foi estimada por amostragem, não comprovada.\n";
+    if (estrelas) {
+        std::cout << "Trevos:\n";
+        imprimeBilhetes(*estrelas);
+    }
+    std::cout << r.rotulo << '\n';
+    return r.interrompido ? kStatusInterrompido : status;
+}
+
 } // namespace
 
 // Verifies a closure file: the last line on standard output is the final counter text.
 int comandoVerificar(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
     std::set<std::string> aceitas = kOpcoesCriterio;
-    aceitas.insert({"--saida", "--threads", "--semente", "--pasta-matrizes", "--filtro"});
+    aceitas.insert({"--saida", "--threads", "--semente", "--pasta-matrizes", "--filtro", "--amostra",
+                    "--tempo-maximo"});
     aceitas.insert(kOpcoesTrevos.begin(), kOpcoesTrevos.end());
-    const Opcoes op(args, aceitas, {"--completar", "--salvar-matriz"}, &arquivos);
+    const Opcoes op(args, aceitas, {"--completar", "--salvar-matriz", "--completa"}, &arquivos);
     if (arquivos.size() != 1) throw ErroUso{"Informe um único arquivo de fechamento."};
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
@@ -83,11 +105,19 @@ int comandoVerificar(const std::vector<std::string>& args) {
     e.fixos = lido.fixos;
     e.completar = op.tem("--completar");
     e.threads = static_cast<unsigned>(op.inteiro("--threads", 1, 1024, 0));
+    EntradaAmostragem amostra;
+    amostra.amostra = static_cast<std::uint64_t>(op.inteiro("--amostra", 1, INT64_MAX, kAmostraPadrao));
+    const double orcamento = static_cast<double>(
+        op.inteiro("--tempo-maximo", 0, INT64_MAX, static_cast<std::int64_t>(kOrcamentoVerificacao)));
     std::optional<AleatorioPadrao> rng;
-    if (op.tem("--semente"))
-        rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
-    else
+    if (op.tem("--semente")) {
+        amostra.semente = static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX));
+        rng.emplace(amostra.semente);
+    } else {
+        amostra.semente = std::random_device{}();
+        amostra.semente = (amostra.semente << 32) ^ std::random_device{}();
         rng.emplace();
+    }
 
     // Matrices for a condition above the ticket size are built covered.
     if (jogo->condicaoAcimaDoMarcado && e.criterio.condicao > e.criterio.marcado) {
@@ -121,6 +151,25 @@ int comandoVerificar(const std::vector<std::string>& args) {
     ProgressoVerificacao prog;
     ResultadoVerificacao r;
     try {
+        // Above the time budget the draws are sampled, unless --completa asks for every one.
+        bool amostrar = false;
+        if (!op.tem("--completa")) {
+            const PlanoVerificacao plano = planejaVerificacao(e, fechamento, orcamento, parado);
+            if (parado) {
+                std::cout << textoInterrompido(0, plano.sorteios) << '\n';
+                return kStatusInterrompido;
+            }
+            if (!plano.cabe) {
+                std::cerr << textoVerificacaoLonga(plano) << " Estimando por amostragem (--completa verifica "
+                          << "todos os sorteios).\n";
+                amostrar = true;
+            }
+        }
+        if (amostrar) {
+            std::cerr << "Semente da amostragem: " << amostra.semente << '\n';
+            return relataAmostra(op, lido, e, trevos, estrelas, filtro.get(),
+                                 amostraGarantia(e, std::move(fechamento), amostra, parado, prog, *rng));
+        }
         r = testagarantia(e, std::move(fechamento), parado, prog, *rng);
     } catch (const ErroArquitetura32&) {
         std::cerr << kMensagem32BitsValidar << '\n';
@@ -137,7 +186,7 @@ int comandoVerificar(const std::vector<std::string>& args) {
         imprimeBilhetes(*estrelas);
     }
     std::cout << r.rotulo << '\n';
-    return status;
+    return r.interrompido ? kStatusInterrompido : status;
 }
 
 } // namespace kembra::cli

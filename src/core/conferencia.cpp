@@ -1,6 +1,7 @@
 #include "conferencia.h"
 
 #include "bilhete.h"
+#include "verificacao.h"
 
 #include <algorithm>
 #include <array>
@@ -544,6 +545,15 @@ std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const
     } else {
         l.push_back("Garantia de fechamento em " + num(cobertos) + " da amostragem.");
         l.push_back("Sem garantia em " + num(c.naoCobertos) + " da amostragem.");
+    }
+    // Simulated draws are a uniform sample of every draw the simulation can make.
+    if ((e.modo == ModoConferencia::SimularTodos || e.modo == ModoConferencia::SimularVariaveis) &&
+        c.conferidos > 0) {
+        const ContagemExata possiveis = e.modo == ModoConferencia::SimularTodos
+                                            ? sorteiosExatos(e.universo, e.sorteados)
+                                            : sorteiosExatos(e.apostar - e.fixo, std::min(e.aleatorios, e.apostar - e.fixo));
+        l.push_back(linhaEstimativa(static_cast<std::uint64_t>(cobertos), static_cast<std::uint64_t>(c.conferidos),
+                                    possiveis, "cobertos"));
     }
     return l;
 }

@@ -24,18 +24,35 @@ double calculavalor(const DadosCusto& d) {
     return v;
 }
 
+std::string agrupaMilhares(std::string_view digitos) {
+    std::string r;
+    for (std::size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) r += '.';
+        r += digitos[i];
+    }
+    return r;
+}
+
+std::string duracaoAproximada(double segundos) {
+    if (!std::isfinite(segundos) || segundos < 0) segundos = 0;
+    const double dias = segundos / 86400.0;
+    if (dias >= 365.0) return formataDecimal(dias / 365.0, 1) + " anos";
+    if (dias >= 2.0) return std::to_string(static_cast<long long>(dias)) + " dias";
+    const auto s = static_cast<long long>(std::llround(segundos));
+    const long long h = s / 3600, m = (s % 3600) / 60, r = s % 60;
+    const auto dois = [](long long x) { return (x < 10 ? "0" : "") + std::to_string(x); };
+    if (h > 0) return std::to_string(h) + " h " + dois(m) + " min";
+    if (m > 0) return std::to_string(m) + " min " + dois(r) + " s";
+    return std::to_string(r) + " s";
+}
+
 std::string formataDecimal(double v, int casas) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", casas, std::fabs(v));
     std::string s = buf;
     const auto ponto = s.find('.');
-    std::string inteira = s.substr(0, ponto);
     const std::string fracao = ponto == std::string::npos ? "" : s.substr(ponto + 1);
-    std::string r;
-    for (std::size_t i = 0; i < inteira.size(); ++i) {
-        if (i > 0 && (inteira.size() - i) % 3 == 0) r += '.';
-        r += inteira[i];
-    }
+    std::string r = agrupaMilhares(std::string_view(s).substr(0, ponto));
     if (!fracao.empty()) r += "," + fracao;
     return (v < 0 && std::round(v * std::pow(10, casas)) != 0 ? "-" : "") + r;
 }

@@ -25,5 +25,9 @@ double precoPadrao(std::string_view jogo);
 
 // pt_BR text: thousands dot, decimal comma ("1.234,50").
 std::string formataDecimal(double v, int casas);
+// Decimal digits with a thousands dot ("1234567" -> "1.234.567").
+std::string agrupaMilhares(std::string_view digitos);
+// A rough duration: "2,3 anos", "12 dias", "1 h 05 min", "3 min 07 s", "42 s".
+std::string duracaoAproximada(double segundos);
 
 } // namespace kembra

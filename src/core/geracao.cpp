@@ -1,5 +1,7 @@
 #include "geracao.h"
 
+#include "custo.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -230,8 +232,11 @@ std::string problemaCriterio(const TCriterio& c, int universo) {
     return {};
 }
 
-std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, bool filtroAtivo, std::size_t descartes) {
-    std::string s = std::to_string(linhas) + " fechados em " + std::to_string(combinacoes) + " combinações.";
+std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, const ContagemExata& sorteios,
+                       bool filtroAtivo, std::size_t descartes) {
+    std::string s = agrupaMilhares(std::to_string(linhas)) + " fechados em " +
+                    agrupaMilhares(std::to_string(combinacoes)) + " combinações sorteadas de " +
+                    sorteios.textoMilhares() + ".";
     if (filtroAtivo) s += " Descartes pelo filtro = " + std::to_string(descartes);
     return s;
 }

@@ -4,6 +4,7 @@
 
 #include "aleatorio.h"
 #include "bilhete.h"
+#include "contagemexata.h"
 #include "filtro.h"
 #include "indicesubconjuntos.h"
 
@@ -94,8 +95,9 @@ bool geracompleto(const EntradaGeracao& entrada, std::atomic<bool>& parado, Prog
 std::string problemaCriterio(const TCriterio& c, int universo);
 
 // Label2 texts.
-std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, bool filtroAtivo,
-                       std::size_t descartes);
+// The search draws at random among `sorteios`: "15 fechados em 40 combinações sorteadas de 210."
+std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, const ContagemExata& sorteios,
+                       bool filtroAtivo, std::size_t descartes);
 std::string textoEnumeracaoParcial(std::size_t linhas, std::size_t descartes);
 std::string textoEnumeracaoFinal(std::size_t linhas, bool filtroAtivo, std::size_t descartes);
 std::string textoClassificacao(std::size_t agora, std::size_t antes);

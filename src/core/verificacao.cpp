@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -34,6 +36,13 @@ std::string ProgressoVerificacao::textoParcial() const {
     // Not-closed first: the workers add to the total before it, so it never exceeds the total read after.
     const std::uint64_t nao = naoFechados.load();
     return textoSendo(linhas.load(), total.load(), nao);
+}
+
+std::string ProgressoVerificacao::textoParcialAmostragem(std::uint64_t amostra) const {
+    const std::uint64_t nao = naoFechados.load();
+    return "Amostragem: " + agrupaMilhares(std::to_string(total.load())) + " de " +
+           agrupaMilhares(std::to_string(amostra)) + " sorteios, " + agrupaMilhares(std::to_string(nao)) +
+           " não cobertos.";
 }
 
 void ProgressoVerificacao::publica(std::string bilhete) {
@@ -329,7 +338,7 @@ public:
         std::string sorteioTexto;
         const auto testa = [&] {
             sorteioTexto.clear();
-            return varre<ComTexto>(prefixo[k], pos, sorteioTexto);
+            return varre<ComTexto>(prefixo[k], pos, sorteioTexto) >= p_;
         };
         const auto avancou = [&](std::size_t m) {
             for (std::size_t j = m; j < k; ++j)
@@ -340,6 +349,40 @@ public:
     }
 
     std::size_t acrescentados() const { return acrescentados_; }
+
+    // Prizes of a draw given by its variable positions (bits 1..N); `pos` gets them ascending.
+    template <bool ComTexto>
+    std::int64_t premiosDoSorteio(const Mascara& posicoes, std::vector<int>& pos, std::string& texto) const {
+        M d = fixos_;
+        pos.clear();
+        const auto junta = [&](std::uint64_t palavra, int base) {
+            for (; palavra != 0; palavra &= palavra - 1) {
+                const int p = base + std::countr_zero(palavra);
+                d |= var_[static_cast<std::size_t>(p - 1)];
+                pos.push_back(p);
+            }
+        };
+        junta(posicoes.lo, 1);
+        junta(posicoes.hi, 65);
+        texto.clear();
+        return varre<ComTexto>(d, pos, texto);
+    }
+
+    // A completion ticket for the draw unless the closure, grown so far, already gives its prizes.
+    template <bool ComTexto> void completaSeDescoberto(const Mascara& posicoes) {
+        std::vector<int> pos;
+        std::string texto;
+        if (premiosDoSorteio<ComTexto>(posicoes, pos, texto) < p_) completa(pos);
+    }
+
+    std::string textoDoSorteio(const Mascara& posicoes) const {
+        Mascara m;
+        for (int x : numerosFixos_)
+            m.marca(x);
+        for (int p = 1; p <= n_; ++p)
+            if (posicoes.tem(p)) m.marca(numerosVar_[static_cast<std::size_t>(p - 1)]);
+        return textoDe(m);
+    }
 
 private:
     // The draws of a range in order: `testa` tells whether the current one is covered, `completou` follows a
@@ -438,8 +481,9 @@ private:
     }
 
     // Newest line first, stopping as soon as the prizes reach `premios`: a draw is covered exactly then.
+    // The prizes counted so far.
     template <bool ComTexto>
-    bool varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
+    std::int64_t varre(const M& d, const std::vector<int>& pos, std::string& sorteioTexto) const {
         const auto acertosDe = [&](std::size_t i) {
             if constexpr (ComTexto) {
                 if (inexata_[i]) return contaacertos(textoSorteio(pos, sorteioTexto), linhas_[i]);
@@ -453,10 +497,10 @@ private:
                 const int e = acertosDe(i);
                 if (e >= g_) {
                     if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
-                    return true;
+                    return 1;
                 }
             }
-            return false;
+            return 0;
         }
         std::int64_t premios = 0;
         for (std::size_t i = n; i-- > 0;) {
@@ -464,9 +508,9 @@ private:
             if (e < g_) continue;
             if (falha_[static_cast<std::size_t>(e)]) throw ErroArquitetura32();
             premios += premio_[static_cast<std::size_t>(e)];
-            if (premios >= p_) return true;
+            if (premios >= p_) return premios;
         }
-        return false;
+        return premios;
     }
 
     // A ticket holding the draw: its numbers in draw order (fixed first), cut or padded with variable
@@ -556,6 +600,57 @@ void confereEntrada(const EntradaVerificacao& e) {
         throw std::invalid_argument("critério fora dos limites");
 }
 
+// Blocks 0..blocos-1 handed out on demand to `threads` workers (the caller is one): `bloco(t, b, falhou)`
+// runs block b on worker t. The first exception stops every worker and reaches the caller.
+template <class Bloco>
+void emBlocos(unsigned threads, std::uint64_t blocos, const std::atomic<bool>& parado, Bloco&& bloco) {
+    std::atomic<std::uint64_t> proximo{0};
+    std::atomic<bool> falhou{false};
+    std::mutex mutex;
+    std::exception_ptr erro;
+    const auto trabalha = [&](unsigned t) {
+        try {
+            for (;;) {
+                const std::uint64_t b = proximo.fetch_add(1);
+                if (b >= blocos || parado.load(std::memory_order_relaxed) || falhou.load()) break;
+                bloco(t, b, falhou);
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex);
+            if (!erro) erro = std::current_exception();
+            falhou = true;
+        }
+    };
+    std::vector<std::thread> trabalhadores;
+    for (unsigned t = 1; t < threads; ++t) {
+        // Blocks are taken on demand, so fewer workers than asked still do every block.
+        try {
+            trabalhadores.emplace_back(trabalha, t);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    trabalha(0);
+    for (auto& t : trabalhadores)
+        t.join();
+    if (erro) std::rethrow_exception(erro);
+}
+
+// Written back in order; with the filter on, only the tickets it keeps.
+std::vector<std::string> filtraDeVolta(TesteFiltro* filtro, std::vector<std::string> fechamento,
+                                       std::size_t& descartes) {
+    if (!filtro) return fechamento;
+    std::vector<std::string> r;
+    r.reserve(fechamento.size());
+    for (auto& l : fechamento) {
+        if (filtro->mantem(l))
+            r.push_back(std::move(l));
+        else
+            ++descartes;
+    }
+    return r;
+}
+
 template <class M>
 Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, std::atomic<bool>& parado,
                  ProgressoVerificacao& prog, Aleatorio& rng, std::size_t& acrescentados, bool& porIndice) {
@@ -588,38 +683,11 @@ Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, 
     const std::uint64_t bloco = std::max<std::uint64_t>(kBlocoMinimo, total / (std::uint64_t{threads} * 32));
     const std::uint64_t blocos = (total + bloco - 1) / bloco;
     threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, blocos));
-    std::atomic<std::uint64_t> proximo{0};
-    std::atomic<bool> falhou{false};
-    std::mutex mutex;
-    std::exception_ptr erro;
     std::vector<Contagem> contagens(threads);
-    const auto trabalha = [&](unsigned t) {
-        try {
-            for (;;) {
-                const std::uint64_t b = proximo.fetch_add(1);
-                if (b >= blocos || parado.load(std::memory_order_relaxed) || falhou.load()) break;
-                const std::uint64_t inicio = b * bloco;
-                contagens[t].soma(corre(desordena(inicio, n, k), std::min(bloco, total - inicio), falhou));
-            }
-        } catch (...) {
-            std::lock_guard lock(mutex);
-            if (!erro) erro = std::current_exception();
-            falhou = true;
-        }
-    };
-    std::vector<std::thread> trabalhadores;
-    for (unsigned t = 1; t < threads; ++t) {
-        // Blocks are taken on demand, so fewer workers than asked still test every draw.
-        try {
-            trabalhadores.emplace_back(trabalha, t);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    trabalha(0);
-    for (auto& t : trabalhadores)
-        t.join();
-    if (erro) std::rethrow_exception(erro);
+    emBlocos(threads, blocos, parado, [&](unsigned t, std::uint64_t b, const std::atomic<bool>& falhou) {
+        const std::uint64_t inicio = b * bloco;
+        contagens[t].soma(corre(desordena(inicio, n, k), std::min(bloco, total - inicio), falhou));
+    });
     Contagem soma;
     for (const auto& c : contagens)
         soma.soma(c);
@@ -627,7 +695,290 @@ Contagem executa(const EntradaVerificacao& e, std::vector<std::string>& linhas, 
     return soma;
 }
 
+// ---- Timing and sampling ----
+
+double segundosDesde(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+unsigned threadsDe(const EntradaVerificacao& e) {
+    return e.threads ? e.threads : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The exact run on its first draws, on one thread, for about a fiftieth of a second: the whole run's time
+// from that rate on the threads it would use.
+template <class M>
+double mede(const EntradaVerificacao& entrada, std::vector<std::string> linhas, const ContagemExata& sorteios,
+            const std::atomic<bool>& parado) {
+    EntradaVerificacao e = entrada;
+    e.completar = false;
+    std::atomic<bool> nunca{false};
+    ProgressoVerificacao prog;
+    AleatorioPadrao rng(0);
+    const auto inicio = std::chrono::steady_clock::now();
+    Verificador<M> v(e, linhas, nunca, prog, rng);
+    const double preparo = segundosDesde(inicio);
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const std::uint64_t limite = sorteios.cabe64() ? sorteios.baixo() : kSatura;
+    const auto corrida = std::chrono::steady_clock::now();
+    std::uint64_t feitos = 0;
+    double gasto = 0;
+    for (std::uint64_t q = 256; feitos < limite && !parado.load(); q *= 2) {
+        const std::uint64_t lote = std::min(q, limite - feitos);
+        const auto pos = desordena(feitos, n, k);
+        if (v.porIndice())
+            v.percorreIndice(pos, lote, nunca);
+        else if (v.algumaInexata())
+            v.template percorre<true>(pos, lote, nunca);
+        else
+            v.template percorre<false>(pos, lote, nunca);
+        feitos += lote;
+        gasto = segundosDesde(corrida);
+        if (gasto >= 0.02) break;
+    }
+    if (feitos >= limite) return preparo + gasto;
+    if (feitos == 0) return std::numeric_limits<double>::infinity(); // stopped before it could time
+    const unsigned threads = entrada.completar ? 1u : threadsDe(entrada);
+    const long double porSorteio = static_cast<long double>(gasto) / static_cast<long double>(feitos);
+    return preparo + static_cast<double>(sorteios.aproximado() * porSorteio / threads);
+}
+
+// splitmix64: the generator of each block of the sample, seeded from the seed and the block number.
+class GeradorBloco {
+public:
+    GeradorBloco(std::uint64_t semente, std::uint64_t bloco) : estado_(semente ^ (bloco * 0xD1B54A32D192ED03u)) {
+        proximo();
+    }
+    std::uint64_t proximo() {
+        std::uint64_t z = (estado_ += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    // Uniform in 0..limite-1 without bias (multiply and reject, on 32 bits).
+    std::uint32_t abaixo(std::uint32_t limite) {
+        for (;;) {
+            const std::uint64_t m = (proximo() >> 32) * limite;
+            const auto baixo = static_cast<std::uint32_t>(m);
+            if (baixo >= limite || baixo >= (0u - limite) % limite) return static_cast<std::uint32_t>(m >> 32);
+        }
+    }
+    // k of the positions 1..n, uniformly (Floyd).
+    Mascara sorteio(int n, int k) {
+        Mascara s;
+        for (int j = n - k; j < n; ++j) {
+            const int t = static_cast<int>(abaixo(static_cast<std::uint32_t>(j + 1)));
+            s.marca(s.tem(t + 1) ? j + 1 : t + 1);
+        }
+        return s;
+    }
+
+private:
+    std::uint64_t estado_;
+};
+
+constexpr std::uint64_t kBlocoAmostra = 1 << 14;
+constexpr std::size_t kFalhasListadas = 10;
+// Uncovered draws kept for completion; a closure missing more than this many in a sample is far from any
+// guarantee, and the next sample finds the rest.
+constexpr std::size_t kFalhasCompletadas = 200000;
+
+struct FalhaAmostra {
+    std::uint64_t indice; // place in the sample: the same seed lists the same draws
+    Mascara posicoes;
+};
+
+struct ContagemAmostra {
+    std::uint64_t amostrados = 0, naoCobertos = 0, premiados = 0;
+    std::vector<FalhaAmostra> falhas;
+};
+
+template <class M>
+ResultadoAmostragem amostra(const EntradaVerificacao& entrada, std::vector<std::string>& linhas,
+                            const EntradaAmostragem& a, std::atomic<bool>& parado, ProgressoVerificacao& prog,
+                            Aleatorio& rng) {
+    EntradaVerificacao e = entrada;
+    e.caminho = CaminhoContagem::varredura; // random draws share no prefix for the index to reuse
+    Verificador<M> v(e, linhas, parado, prog, rng);
+    const int n = static_cast<int>(e.tabelavariaveis.size());
+    const int k = e.criterio.condicaoVariavel();
+    const std::int64_t premios = e.criterio.premios;
+    const std::size_t guardar = entrada.completar ? kFalhasCompletadas : kFalhasListadas;
+    const std::uint64_t blocos = (a.amostra + kBlocoAmostra - 1) / kBlocoAmostra;
+    const unsigned threads = static_cast<unsigned>(std::min<std::uint64_t>(threadsDe(e), std::max<std::uint64_t>(blocos, 1)));
+
+    std::vector<ContagemAmostra> contagens(threads);
+    emBlocos(threads, blocos, parado, [&](unsigned t, std::uint64_t b, const std::atomic<bool>&) {
+        ContagemAmostra& c = contagens[t];
+        std::vector<int> pos;
+        std::string texto;
+        GeradorBloco g(a.semente, b);
+        const std::uint64_t inicio = b * kBlocoAmostra;
+        const std::uint64_t fim = std::min(a.amostra, inicio + kBlocoAmostra);
+        std::uint64_t nao = 0, feitos = 0;
+        for (std::uint64_t i = inicio; i < fim; ++i) {
+            if ((i & 1023) == 0 && parado.load(std::memory_order_relaxed)) break;
+            const Mascara d = g.sorteio(n, k);
+            const std::int64_t p = v.algumaInexata() ? v.template premiosDoSorteio<true>(d, pos, texto)
+                                                     : v.template premiosDoSorteio<false>(d, pos, texto);
+            ++feitos;
+            c.premiados += p > 0;
+            if (p >= premios) continue;
+            ++nao;
+            if (c.falhas.size() < guardar) c.falhas.push_back({i, d});
+        }
+        c.amostrados += feitos;
+        c.naoCobertos += nao;
+        prog.total += feitos;
+        prog.naoFechados += nao;
+    });
+
+    ResultadoAmostragem r;
+    r.pedidos = a.amostra;
+    std::vector<FalhaAmostra> falhas;
+    for (auto& c : contagens) {
+        r.amostrados += c.amostrados;
+        r.naoCobertos += c.naoCobertos;
+        r.premiados += c.premiados;
+        falhas.insert(falhas.end(), c.falhas.begin(), c.falhas.end());
+    }
+    std::sort(falhas.begin(), falhas.end(),
+              [](const FalhaAmostra& x, const FalhaAmostra& y) { return x.indice < y.indice; });
+    for (std::size_t i = 0; i < std::min(falhas.size(), kFalhasListadas); ++i)
+        r.falhas.push_back(v.textoDoSorteio(falhas[i].posicoes));
+    // Completion in sample order, each draw against the tickets added before it.
+    if (entrada.completar) {
+        for (const auto& f : falhas) {
+            if (v.algumaInexata())
+                v.template completaSeDescoberto<true>(f.posicoes);
+            else
+                v.template completaSeDescoberto<false>(f.posicoes);
+        }
+        r.acrescentados = v.acrescentados();
+    }
+    return r;
+}
+
 } // namespace
+
+ContagemExata sorteiosDaVerificacao(const TCriterio& c) {
+    return sorteiosExatos(c.variaveis(), c.condicaoVariavel());
+}
+
+PlanoVerificacao planejaVerificacao(const EntradaVerificacao& entrada, const std::vector<std::string>& fechamento,
+                                    double orcamentoSegundos, const std::atomic<bool>& parado) {
+    confereEntrada(entrada);
+    PlanoVerificacao p;
+    p.sorteios = sorteiosDaVerificacao(entrada.criterio);
+    // Every line against every draw at a pessimistic 20 million a second: well within any budget untimed.
+    const long double trabalho = p.sorteios.aproximado() * static_cast<long double>(std::max<std::size_t>(fechamento.size(), 1));
+    if (trabalho <= static_cast<long double>(orcamentoSegundos) * 2e7L) {
+        p.segundos = static_cast<double>(trabalho / 2e7L);
+        return p;
+    }
+    p.segundos = entrada.criterio.apostar <= 64 ? mede<Palavra>(entrada, fechamento, p.sorteios, parado)
+                                                : mede<Larga>(entrada, fechamento, p.sorteios, parado);
+    p.cabe = p.segundos <= orcamentoSegundos;
+    return p;
+}
+
+const char* const kPerguntaAmostragem = "Estimar por amostragem?";
+
+std::string textoVerificacaoLonga(const PlanoVerificacao& p) {
+    return "Verificação completa levaria cerca de " + duracaoAproximada(p.segundos) + " (" +
+           p.sorteios.textoMilhares() + " sorteios).";
+}
+
+IntervaloConfianca intervaloWilson99(std::uint64_t sucessos, std::uint64_t n) {
+    if (n == 0) return {0, 1};
+    constexpr double z = 2.5758293035489004; // two-sided 99 %
+    const double nn = static_cast<double>(n);
+    const double p = static_cast<double>(sucessos) / nn;
+    const double z2 = z * z;
+    const double centro = (p + z2 / (2 * nn)) / (1 + z2 / nn);
+    const double meia = z / (1 + z2 / nn) * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn));
+    return {std::max(0.0, centro - meia), std::min(1.0, centro + meia)};
+}
+
+std::string textoPercentual(long double parte, long double todo) {
+    const long double pct = todo > 0 ? parte / todo * 100.0L : 0.0L;
+    int casas = 4;
+    // A share too small for four decimals shows two significant digits.
+    while (pct > 0 && casas < 15 && pct < 10.0L * std::pow(10.0L, -casas))
+        ++casas;
+    return formataDecimal(static_cast<double>(pct), casas);
+}
+
+std::string textoInterrompido(std::uint64_t feitos, const ContagemExata& total) {
+    return "Interrompido após " + agrupaMilhares(std::to_string(feitos)) + " de " + total.textoMilhares() +
+           " sorteios (" + textoPercentual(static_cast<long double>(feitos), total.aproximado()) + " %).";
+}
+
+std::string linhaEstimativa(std::uint64_t sucessos, std::uint64_t amostrados, const ContagemExata& total,
+                            const std::string& oque) {
+    const IntervaloConfianca i = intervaloWilson99(sucessos, amostrados);
+    const auto pct = [](double x) { return formataDecimal(x * 100.0, 4); };
+    const double parte = amostrados == 0 ? 0 : static_cast<double>(sucessos) / static_cast<double>(amostrados);
+    return "Estimativa por amostragem: " + pct(parte) + " % " + oque + " (intervalo de 99 %: " + pct(i.inferior) +
+           " % a " + pct(i.superior) + " %) em " + agrupaMilhares(std::to_string(amostrados)) + " sorteios de " +
+           total.textoMilhares() + ".";
+}
+
+std::string relatorioAmostragem(const ResultadoAmostragem& r, int premios, int garantia, bool filtroAtivo,
+                                bool completar) {
+    const std::string garantir =
+        std::to_string(premios) + " acertos(s) de " + std::to_string(garantia) + " ponto(s).";
+    const auto estimativa = [&](std::uint64_t sucessos, const std::string& oque) {
+        return linhaEstimativa(sucessos, r.amostrados, r.sorteios, oque);
+    };
+    std::string t;
+    if (r.interrompido) t += textoInterrompido(r.amostrados, r.pedidos) + "\n";
+    if (r.amostrados > 0) {
+        if (premios == 1) {
+            t += estimativa(r.amostrados - r.naoCobertos, "cobertos") + "\n";
+        } else {
+            t += estimativa(r.premiados, "cobertos") + "\n";
+            t += estimativa(r.amostrados - r.naoCobertos, "com " + std::to_string(premios) + " acerto(s) de " +
+                                                              std::to_string(garantia) + " ponto(s)") +
+                 "\n";
+        }
+        t += "Sorteios não cobertos encontrados na amostra: " + agrupaMilhares(std::to_string(r.naoCobertos)) +
+             ".\n";
+    }
+    if (completar)
+        t += "Completado por amostragem: " + std::to_string(r.acrescentados) +
+             " bilhete(s) acrescentado(s) para os sorteios não cobertos encontrados.\n";
+    if (filtroAtivo) t += "Total eliminado pelo filtro: " + std::to_string(r.descartes) + "\n";
+    // Completed, the uncovered draws found are those of the closure before its new tickets.
+    if (r.naoCobertos == 0 || completar) {
+        t += "Estimativa por amostragem: a garantia NÃO está comprovada.";
+    } else {
+        t += "Impossível garantir " + garantir;
+        for (const auto& f : r.falhas)
+            t += "\n" + f;
+    }
+    return t;
+}
+
+ResultadoAmostragem amostraGarantia(const EntradaVerificacao& entrada, std::vector<std::string> fechamento,
+                                    const EntradaAmostragem& a, std::atomic<bool>& parado,
+                                    ProgressoVerificacao& progresso, Aleatorio& rng) {
+    confereEntrada(entrada);
+    progresso.maximo = a.amostra <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                           ? static_cast<std::int64_t>(a.amostra)
+                           : 0;
+    progresso.linhas = fechamento.size();
+    ResultadoAmostragem r = entrada.criterio.apostar <= 64
+                                ? amostra<Palavra>(entrada, fechamento, a, parado, progresso, rng)
+                                : amostra<Larga>(entrada, fechamento, a, parado, progresso, rng);
+    r.sorteios = sorteiosDaVerificacao(entrada.criterio);
+    r.interrompido = parado.load() && r.amostrados < a.amostra;
+    r.fechamento = filtraDeVolta(entrada.filtro, std::move(fechamento), r.descartes);
+    r.rotulo = relatorioAmostragem(r, entrada.criterio.premios, entrada.criterio.garantia, entrada.filtro != nullptr,
+                                   entrada.completar);
+    return r;
+}
 
 ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vector<std::string> fechamento,
                                    std::atomic<bool>& parado, ProgressoVerificacao& progresso,
@@ -645,23 +996,14 @@ ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vecto
     r.cobertos = c.total - c.naoFechados;
     r.interrompido = parado.load();
 
-    // Written back in order; with the filter on, only the tickets it keeps.
-    if (entrada.filtro) {
-        r.fechamento.reserve(fechamento.size());
-        for (auto& l : fechamento) {
-            if (entrada.filtro->mantem(l))
-                r.fechamento.push_back(std::move(l));
-            else
-                ++r.descartes;
-        }
-    } else {
-        r.fechamento = std::move(fechamento);
-    }
+    r.fechamento = filtraDeVolta(entrada.filtro, std::move(fechamento), r.descartes);
 
     const auto rel = relatorioVerificacao(r.fechamento.size(), r.total, r.cobertos, entrada.criterio.premios,
                                           entrada.criterio.garantia, entrada.filtro != nullptr, r.descartes,
                                           r.interrompido);
     r.rotulo = rel.texto;
+    if (r.interrompido)
+        r.rotulo = textoInterrompido(r.total, sorteiosDaVerificacao(entrada.criterio)) + " " + r.rotulo;
     r.garantido = rel.garantido;
     r.completouCem = entrada.completar && r.garantido;
     return r;

@@ -68,6 +68,8 @@ std::vector<ValorConfiguracao> montaTabela() {
          basePadrao(Origem::ApiOperador), L::Criacao, G::SalvarConfiguracoes},
         {Chave::Site_Legado, "Site_Legado", "Site_Legado", "base of the operator's legacy web site",
          basePadrao(Origem::SiteLegado), L::Criacao, G::SalvarConfiguracoes},
+        {Chave::Tempo_Verificacao, "Tempo_Verificacao", "Tempo_Verificacao",
+         "Tempo máximo para verificação completa (segundos)", "60", L::Criacao, G::SalvarConfiguracoes},
     };
 }
 
@@ -357,6 +359,15 @@ bool Configuracoes::salvarMenorMatriz() const {
 bool Configuracoes::usarMenorMatriz() const {
     return marcado(Chave::Usar_Menor_Matriz, "s");
 }
+int Configuracoes::tempoMaximoVerificacao() const {
+    bool ok = false;
+    const int s = texto(Chave::Tempo_Verificacao).trimmed().toInt(&ok);
+    return ok && s >= 1 ? s : QString::fromUtf8(valorConfiguracao(Chave::Tempo_Verificacao).padrao).toInt();
+}
+void Configuracoes::defineTempoMaximoVerificacao(int segundos) {
+    defineTexto(Chave::Tempo_Verificacao, QString::number(segundos));
+}
+
 void Configuracoes::defineOpcoesMatriz(bool salvarMenor, bool usarMenor) {
     defineTexto(Chave::Menor_Matriz, salvarMenor ? QStringLiteral("s") : QStringLiteral("n"));
     defineTexto(Chave::Usar_Menor_Matriz, usarMenor ? QStringLiteral("s") : QStringLiteral("n"));

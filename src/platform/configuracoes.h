@@ -55,6 +55,7 @@ enum class Chave {
     Termo3,
     Api_Resultados,
     Site_Legado,
+    Tempo_Verificacao,
 };
 
 enum class Leitura {
@@ -164,6 +165,9 @@ public:
     bool salvarMenorMatriz() const;
     bool usarMenorMatriz() const;
     void defineOpcoesMatriz(bool salvarMenor, bool usarMenor);
+    // "Tempo máximo para verificação completa" in seconds: 1 and up, the default for no number.
+    int tempoMaximoVerificacao() const;
+    void defineTempoMaximoVerificacao(int segundos);
 
     // Server and port: "localhost" and "8080" while "Site" is blank.
     QString proxyServidor() const;

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void pararEncerraVerificacaoLonga() {
         criterio(80, 10, 3, 10);
         memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
+        // The longest budget: the full run, not the sample.
+        c<QSpinBox>("tempoVerificacao")->setValue(c<QSpinBox>("tempoVerificacao")->maximum());
         verifica(0);
         QTRY_VERIFY_WITH_TIMEOUT(texto("Label2").contains(QStringLiteral(" sorteios não repetidos.")), 3000);
         QVERIFY(j->ocupado());
@@ -120,7 +122,10 @@ private Q_SLOTS:
         j->sButton3Click();
         QVERIFY(fim.wait(2000));
         QVERIFY(relogio.elapsed() < 1000);
-        QVERIFY(!texto("Label2").contains(QLatin1Char('%'))); // a stopped run states no percentage
+        // A stopped run says how far it got, and states no share of the draws as a result.
+        QVERIFY(texto("Label2").startsWith(QStringLiteral("Interrompido após ")));
+        QVERIFY(texto("Label2").contains(QStringLiteral(" de 1.646.492.110.120 sorteios (")));
+        QVERIFY(!texto("Label2").contains(QStringLiteral("% fechado")));
         QVERIFY(texto("Label2").contains(QStringLiteral("Impossível garantir 1 acertos(s) de 3 ponto(s).")));
         confereDestravada();
     }

@@ -165,19 +165,18 @@ private Q_SLOTS:
         QCOMPARE(barra()->value(), barra()->maximum());
     }
 
-    // A verification far beyond ten minutes says so with its estimate; No stops it as Parar does.
+    // A verification far beyond the set time says so with its estimate before it starts; No leaves it undone.
     void verificacaoLongaPedeConfirmacao() {
         criterio(80, 10, 3, 10);
         memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
         QVERIFY(teste::clicaEEspera(*j, "sButton1", 0));
-        QVERIFY(fim.wait(10000));
         QVERIFY(!j->ocupado());
         const QStringList m = dialogos::mostradas();
         QCOMPARE(m.size(), 1);
-        QVERIFY2(m.first().contains(QStringLiteral("1.646.492.110.120 sorteios")), qPrintable(m.first()));
-        QVERIFY(m.first().contains(QStringLiteral("deve levar cerca de")));
-        QVERIFY(texto("Label2").contains(QStringLiteral("Impossível garantir")));
+        QVERIFY2(m.first().contains(QStringLiteral("(1.646.492.110.120 sorteios)")), qPrintable(m.first()));
+        QVERIFY(m.first().startsWith(QStringLiteral("Verificação completa levaria cerca de ")));
+        QVERIFY(m.first().endsWith(QStringLiteral(" Estimar por amostragem?")));
+        QVERIFY(!texto("Label2").contains(QStringLiteral("Estimativa")));
     }
 
     void verificacaoCurtaNaoPergunta() {

@@ -23,7 +23,7 @@ args=(gerar --numeros "3 5 7 9 11 13 15 17 19 21 23 25" --fixos "100 02" --marca
 cmp -s "$tmp/a" "$tmp/b" || falha "busca: mesma semente, mesmo fechamento"
 [ "$(wc -l <"$tmp/a")" -eq 10 ] || falha "busca: 10 bilhetes"
 grep -qvE '^02( [0-9]{2}){6} 00$' "$tmp/a" && falha "busca: formato ou fixos"
-grep -q '^10 fechados em [0-9]* combinações\.$' "$tmp/e" || falha "busca: texto final ($(cat "$tmp/e"))"
+grep -qE '^10 fechados em [0-9.]+ combinações sorteadas de 924\.$' "$tmp/e" || falha "busca: texto final ($(cat "$tmp/e"))"
 
 # Time limit.
 "$CLI" gerar --numeros "$(seq -s ' ' 1 40)" --marcado 6 --garantia 5 --condicao 6 --segundos 1 >"$tmp/o" 2>"$tmp/e" || falha "segundos: status"
@@ -93,15 +93,16 @@ verifica "$tmp/vazio" >"$tmp/o"
 [ $? -eq 1 ] || falha "fechamento vazio: status"
 grep -qx "Gere antes algum fechamento para porder testar a margem." "$tmp/e" || falha "fechamento vazio: mensagem"
 
-# Ctrl+C acts as Parar: partial counts, no percentage.
+# Ctrl+C acts as Parar: how far it got, the partial counts, no share; status 130.
 sessenta="$(seq -s ' ' 1 60)"
 "$CLI" gerar --numeros "$sessenta" --marcado 7 --garantia 6 --condicao 7 --max 200 --semente 1 >"$tmp/c200" 2>/dev/null
-"$CLI" verificar "$tmp/c200" --numeros "$sessenta" --marcado 7 --garantia 6 --condicao 7 >"$tmp/o" 2>"$tmp/e" &
+"$CLI" verificar "$tmp/c200" --numeros "$sessenta" --marcado 7 --garantia 6 --condicao 7 --completa >"$tmp/o" 2>"$tmp/e" &
 pid=$!
 sleep 1
 kill -INT $pid
-wait $pid || falha "verificar Ctrl+C: status"
-parcial='^200\. Sendo [0-9]+ não fechados em [0-9]+ sorteios não repetidos\.'
+wait $pid
+[ $? -eq 130 ] || falha "verificar Ctrl+C: status"
+parcial='^Interrompido após [0-9.]+ de 386\.206\.920 sorteios \([0-9,]+ %\)\. 200\. Sendo [0-9]+ não fechados em [0-9]+ sorteios não repetidos\.'
 grep -qE "$parcial Impossível garantir 1 acertos\(s\) de 6 ponto\(s\)\.\$" "$tmp/o" ||
   falha "verificar Ctrl+C: texto ($(cat "$tmp/o"))"
 

@@ -76,6 +76,27 @@ TEST(Conferencia, GarantiaComPremiosContaAsCombinacoesDosAcertos) {
     EXPECT_TRUE(contem(r, "Sem garantia em 1 da amostragem."));
 }
 
+// Simulated draws are a sample: the covered share with its 99 % interval, over every draw the simulation can
+// make; results typed or loaded are no sample.
+TEST(Conferencia, SimulacaoComoAmostragem) {
+    auto e = entrada("MS", {" 01 02 03 04 05 06", " 30 31 32 33 34 35"},
+                     {" 01 02 03 04 05 50", " 01 02 03 04 40 50"});
+    e.garantia = 4;
+    e.premios = 2;
+    e.universo = 60;
+    const auto c = contaConferencia(e);
+    EXPECT_FALSE(relatorioConferencia(e, c).back().starts_with("Estimativa"));
+    e.modo = ModoConferencia::SimularTodos;
+    EXPECT_EQ(relatorioConferencia(e, c).back(),
+              "Estimativa por amostragem: 50,0000 % cobertos (intervalo de 99 %: 6,1713 % a 93,8287 %) em 2 "
+              "sorteios de 50.063.860.");
+    e.modo = ModoConferencia::SimularVariaveis;
+    e.apostar = 12;
+    e.fixo = 2;
+    e.aleatorios = 4;
+    EXPECT_TRUE(relatorioConferencia(e, c).back().ends_with(" em 2 sorteios de 210."));
+}
+
 TEST(Conferencia, DetalheSegueAComparacao) {
     struct Caso {
         std::string comparacao;

@@ -135,8 +135,9 @@ TEST(Busca, FiltroDescartaEConta) {
     busca.executa();
     for (const auto& b : busca.fechamento()) EXPECT_TRUE(mascaraDe(b).tem(12)) << b;
     EXPECT_GT(prog.descartes.load(), 0u);
-    EXPECT_EQ(textoBusca(15, 40, true, 3), "15 fechados em 40 combinações. Descartes pelo filtro = 3");
-    EXPECT_EQ(textoBusca(15, 40, false, 3), "15 fechados em 40 combinações.");
+    EXPECT_EQ(textoBusca(15, 40, 210, true, 3), "15 fechados em 40 combinações sorteadas de 210. Descartes pelo filtro = 3");
+    EXPECT_EQ(textoBusca(1500, 40000, sorteiosExatos(60, 20), false, 3),
+              "1.500 fechados em 40.000 combinações sorteadas de 4.191.844.505.805.495.");
 }
 
 TEST(Busca, PararEncerraDeOutraThread) {

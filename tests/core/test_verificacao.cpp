@@ -1,4 +1,5 @@
 #include "core/csn.h"
+#include "core/custo.h"
 #include "core/geracao.h"
 #include "core/verificacao.h"
 
@@ -104,6 +105,14 @@ std::vector<std::string> fechamentoAleatorio(const EntradaVerificacao& e, std::s
     return r;
 }
 
+ResultadoAmostragem amostra(const EntradaVerificacao& e, std::vector<std::string> linhas, EntradaAmostragem a,
+                            ProgressoVerificacao* prog = nullptr) {
+    std::atomic<bool> parado{false};
+    ProgressoVerificacao local;
+    AleatorioPadrao rng(1);
+    return amostraGarantia(e, std::move(linhas), a, parado, prog ? *prog : local, rng);
+}
+
 ResultadoVerificacao verifica(const EntradaVerificacao& e, std::vector<std::string> linhas,
                               ProgressoVerificacao* prog = nullptr, unsigned semente = 1) {
     std::atomic<bool> parado{false};
@@ -161,6 +170,26 @@ std::uint64_t cobertosForcaBruta(const EntradaVerificacao& e, const std::vector<
         if (!proximaCombinacao(pos, n)) break;
     }
     return cobertos;
+}
+
+// Criteria of every kind of count, and closures for them.
+const Criterio kCriteriosVariados[] = {
+    {20, 6, 4, 6, "", 1},       // 38,760 draws
+    {18, 8, 5, 7, " 02 00", 1}, // fixed numbers, 100 among them
+    {16, 6, 3, 5, "", 2},       // two prizes
+    {15, 10, 6, 9, " 04", 3},   // guarantee below condition, three prizes
+    {16, 5, 3, 6, "", 2},       // condition above ticket size
+    {70, 10, 2, 3, " 01", 1},   // more than 64 chosen numbers
+    {25, 6, 0, 3, "", 4},       // guarantee 0
+};
+
+std::vector<std::string> linhasVariadas(const Criterio& c) {
+    auto linhas = fechamentoAleatorio(entrada(c), 40, 7);
+    // Lines as a hand edit may leave them: counted on their text.
+    if (c.variaveis == 20)
+        linhas.insert(linhas.end(), {" 11 11 13 15 17 19", "11 13 15 17 19 21", " 13 11 15 17 19 21 ", "",
+                                     " 1 13 15 17 19 21", "lixo", " 21 23 25 27 29 31 33 35"});
+    return linhas;
 }
 
 class SemOnze : public TesteFiltro {
@@ -312,22 +341,9 @@ TEST(Verificacao, TextosDoRelatorio) {
 
 // Without completion the draws are split across threads; the counts must be those of the text form.
 TEST(Verificacao, ThreadsContamComoOTexto) {
-    const Criterio criterios[] = {
-        {20, 6, 4, 6, "", 1},       // 38,760 draws
-        {18, 8, 5, 7, " 02 00", 1}, // fixed numbers, 100 among them
-        {16, 6, 3, 5, "", 2},       // two prizes
-        {15, 10, 6, 9, " 04", 3},   // guarantee below condition, three prizes
-        {16, 5, 3, 6, "", 2},       // condition above ticket size
-        {70, 10, 2, 3, " 01", 1},   // more than 64 chosen numbers
-        {25, 6, 0, 3, "", 4},       // guarantee 0
-    };
-    for (const auto& c : criterios) {
+    for (const auto& c : kCriteriosVariados) {
         const EntradaVerificacao e1 = entrada(c);
-        auto linhas = fechamentoAleatorio(e1, 40, 7);
-        // Lines as a hand edit may leave them: counted on their text.
-        if (c.variaveis == 20)
-            linhas.insert(linhas.end(), {" 11 11 13 15 17 19", "11 13 15 17 19 21", " 13 11 15 17 19 21 ", "",
-                                         " 1 13 15 17 19 21", "lixo", " 21 23 25 27 29 31 33 35"});
+        const auto linhas = linhasVariadas(c);
         const Oraculo o = oraculo(e1, linhas);
         for (unsigned threads : {1u, 2u, 3u, 8u}) {
             SCOPED_TRACE("N=" + std::to_string(c.variaveis) + " fixos '" + c.fixos +
@@ -450,7 +466,10 @@ TEST(Verificacao, PararEncerraTodasAsThreads) {
             EXPECT_GT(r.total, 0u);
             EXPECT_LT(r.total, static_cast<std::uint64_t>(prog.maximo.load()));
             EXPECT_EQ(r.total, prog.total);
-            EXPECT_EQ(r.rotulo.find('%'), std::string::npos) << r.rotulo;
+            // Says how far it got, and gives no share of the draws as if it were a result.
+            EXPECT_TRUE(r.rotulo.starts_with("Interrompido após ")) << r.rotulo;
+            EXPECT_NE(r.rotulo.find(" de 3.838.380 sorteios ("), std::string::npos) << r.rotulo;
+            EXPECT_EQ(r.rotulo.find("% fechado"), std::string::npos) << r.rotulo;
             EXPECT_NE(r.rotulo.find(" Impossível garantir 1 acertos(s) de 5 ponto(s)."), std::string::npos);
             EXPECT_FALSE(r.garantido);
         }
@@ -646,4 +665,178 @@ TEST(Verificacao, ConversaoDe32BitsNoIndice) {
     EXPECT_TRUE(indiceExato(30, 15, 2));
     EXPECT_FALSE(indiceExato(30, 15, 70000)); // beyond the counters
     EXPECT_FALSE(indiceExato(40, 20, 1));
+}
+
+// ---- Closures too large to enumerate ----
+
+TEST(Verificacao, ContagemExataDosSorteios) {
+    struct Caso {
+        int n, k;
+        std::string texto, milhares;
+    };
+    const Caso casos[] = {
+        {100, 50, "100891344545564193334812497256", "100.891.344.545.564.193.334.812.497.256"},
+        {60, 20, "4191844505805495", "4.191.844.505.805.495"},
+        {68, 34, "28453041475240576740", "28.453.041.475.240.576.740"}, // just past 64 bits
+        {30, 6, "593775", "593.775"},
+        {10, 0, "1", "1"},
+        {5, 6, "0", "0"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(sorteiosExatos(c.n, c.k).texto(), c.texto) << c.n << ' ' << c.k;
+        EXPECT_EQ(sorteiosExatos(c.n, c.k).textoMilhares(), c.milhares);
+        EXPECT_EQ(sorteiosExatos(c.n, c.k).texto(), textoNatural(binomialExato(c.n, c.k)));
+    }
+    EXPECT_FALSE(sorteiosExatos(100, 50).cabe64());
+    EXPECT_TRUE(sorteiosExatos(60, 20).cabe64());
+    // Lotomania: 50 numbers marked out of the whole pool of 60 (the 100 of the slip reduced), 17 if 20.
+    EXPECT_EQ(sorteiosDaVerificacao({60, 50, 17, 20, 0, 1}), sorteiosExatos(60, 20));
+    EXPECT_EQ(sorteiosDaVerificacao({100, 50, 17, 50, 0, 1}).texto(), "100891344545564193334812497256");
+}
+
+TEST(Verificacao, TextoDoInterrompido) {
+    EXPECT_EQ(textoInterrompido(310144511, sorteiosExatos(60, 20)),
+              "Interrompido após 310.144.511 de 4.191.844.505.805.495 sorteios (0,0000074 %).");
+    EXPECT_EQ(textoInterrompido(118755, 593775), "Interrompido após 118.755 de 593.775 sorteios (20,0000 %).");
+    EXPECT_EQ(textoInterrompido(0, 593775), "Interrompido após 0 de 593.775 sorteios (0,0000 %).");
+}
+
+TEST(Verificacao, LinhaDaEstimativa) {
+    ResultadoAmostragem r;
+    r.sorteios = sorteiosExatos(60, 20);
+    r.pedidos = r.amostrados = 10'000'000;
+    r.naoCobertos = 2690;
+    r.premiados = r.amostrados - 2000;
+    r.falhas = {" 01 02", " 03 04"};
+    const std::string t = relatorioAmostragem(r, 1, 17, false, false);
+    EXPECT_EQ(t, "Estimativa por amostragem: 99,9731 % cobertos (intervalo de 99 %: 99,9717 % a 99,9744 %) em "
+                 "10.000.000 sorteios de 4.191.844.505.805.495.\n"
+                 "Sorteios não cobertos encontrados na amostra: 2.690.\n"
+                 "Impossível garantir 1 acertos(s) de 17 ponto(s).\n 01 02\n 03 04");
+    // None found: nothing is proved either way; more than one prize also gives the share reaching the count.
+    r.naoCobertos = 0;
+    r.falhas.clear();
+    const std::string dois = relatorioAmostragem(r, 2, 17, false, false);
+    EXPECT_NE(dois.find("Estimativa por amostragem: 99,9800 % cobertos (intervalo"), std::string::npos) << dois;
+    EXPECT_NE(dois.find("\nEstimativa por amostragem: 100,0000 % com 2 acerto(s) de 17 ponto(s) (intervalo de "
+                        "99 %: 99,9999 % a 100,0000 %) em 10.000.000 sorteios de 4.191.844.505.805.495.\n"),
+              std::string::npos)
+        << dois;
+    EXPECT_TRUE(dois.ends_with("\nEstimativa por amostragem: a garantia NÃO está comprovada.")) << dois;
+    EXPECT_EQ(dois.find("Impossível"), std::string::npos);
+    EXPECT_EQ(dois.find("não repetidos"), std::string::npos); // never the sentence of the full run
+}
+
+TEST(Verificacao, IntervaloDeWilson) {
+    // Reference values of the score interval at z = 2.5758.
+    const IntervaloConfianca a = intervaloWilson99(50, 100);
+    EXPECT_NEAR(a.inferior, 0.3753, 1e-4);
+    EXPECT_NEAR(a.superior, 0.6247, 1e-4);
+    const IntervaloConfianca todos = intervaloWilson99(1000, 1000);
+    EXPECT_NEAR(todos.inferior, 0.99341, 1e-5);
+    EXPECT_DOUBLE_EQ(todos.superior, 1.0);
+    EXPECT_DOUBLE_EQ(intervaloWilson99(0, 1000).inferior, 0.0);
+}
+
+// On designs small enough to enumerate, the exact share falls inside the sample's 99 % interval, the seed
+// fixes the sample whatever the threads, and every listed draw is one the closure misses.
+TEST(Verificacao, AmostraContraAContagemExata) {
+    for (const auto& c : kCriteriosVariados) {
+        const EntradaVerificacao e = entrada(c, false, 2);
+        const auto linhas = linhasVariadas(c);
+        const auto exato = verifica(e, linhas);
+        SCOPED_TRACE(std::to_string(c.variaveis) + " " + std::to_string(c.garantia) + " se " +
+                     std::to_string(c.condicao) + ": " + exato.rotulo);
+        ResultadoAmostragem r[2];
+        for (unsigned threads : {1u, 2u}) {
+            EntradaVerificacao et = e;
+            et.threads = threads;
+            ProgressoVerificacao prog;
+            r[threads - 1] = amostra(et, linhas, {200'000, 77}, &prog);
+            EXPECT_EQ(prog.total, 200'000u);
+        }
+        EXPECT_EQ(r[0].naoCobertos, r[1].naoCobertos);
+        EXPECT_EQ(r[0].falhas, r[1].falhas);
+        EXPECT_EQ(r[0].amostrados, 200'000u);
+        EXPECT_EQ(r[0].fechamento, linhas);
+        const IntervaloConfianca i = intervaloWilson99(r[0].amostrados - r[0].naoCobertos, r[0].amostrados);
+        const double share = static_cast<double>(exato.cobertos) / static_cast<double>(exato.total);
+        EXPECT_LE(i.inferior, share);
+        EXPECT_GE(i.superior, share);
+        EXPECT_EQ(r[0].falhas.size(), std::min<std::uint64_t>(r[0].naoCobertos, 10));
+        for (const auto& f : r[0].falhas) {
+            std::uint64_t premios = 0;
+            const Mascara d = mascaraDe(f);
+            EXPECT_EQ(d.conta(), e.criterio.condicao);
+            for (const auto& l : linhas)
+                if (const int h = contaacertos(f, l); h >= c.garantia)
+                    premios += static_cast<std::uint64_t>(binomialExato(h, c.garantia));
+            EXPECT_LT(premios, static_cast<std::uint64_t>(c.premios)) << f;
+        }
+    }
+}
+
+TEST(Verificacao, CompletarNaAmostra) {
+    const EntradaVerificacao e = entrada({20, 6, 4, 6, "", 1}, true, 2);
+    const auto linhas = fechamentoAleatorio(e, 30, 4);
+    const auto r = amostra(e, linhas, {50'000, 5});
+    ASSERT_GT(r.naoCobertos, 0u);
+    EXPECT_GT(r.acrescentados, 0u);
+    EXPECT_LE(r.acrescentados, r.naoCobertos);
+    ASSERT_EQ(r.fechamento.size(), linhas.size() + r.acrescentados);
+    EXPECT_NE(r.rotulo.find("Completado por amostragem: " + std::to_string(r.acrescentados) + " bilhete(s)"),
+              std::string::npos);
+    // What was found uncovered is covered now: nothing is proved either way.
+    EXPECT_TRUE(r.rotulo.ends_with("\nEstimativa por amostragem: a garantia NÃO está comprovada.")) << r.rotulo;
+    // The same sample on the completed closure finds nothing uncovered.
+    EntradaVerificacao sem = e;
+    sem.completar = false;
+    const auto de = amostra(sem, r.fechamento, {50'000, 5});
+    EXPECT_EQ(de.naoCobertos, 0u);
+    EXPECT_TRUE(de.rotulo.ends_with("a garantia NÃO está comprovada."));
+}
+
+TEST(Verificacao, AmostraInterrompida) {
+    const EntradaVerificacao e = entrada({40, 6, 5, 6, "", 1}, false, 2);
+    const auto linhas = fechamentoAleatorio(e, 300, 5);
+    std::atomic<bool> parado{false};
+    ProgressoVerificacao prog;
+    AleatorioPadrao rng(1);
+    ResultadoAmostragem r;
+    std::thread t([&] { r = amostraGarantia(e, linhas, {1'000'000'000, 1}, parado, prog, rng); });
+    while (prog.total == 0)
+        std::this_thread::yield();
+    parado = true;
+    t.join();
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_TRUE(r.rotulo.starts_with("Interrompido após " + agrupaMilhares(std::to_string(r.amostrados)) +
+                                     " de 1.000.000.000 sorteios ("))
+        << r.rotulo;
+}
+
+// The budget decides: a tiny one sends a closure that takes some work to the sample, the default keeps it.
+TEST(Verificacao, OrcamentoDeTempo) {
+    const EntradaVerificacao e = entrada({30, 6, 4, 6, "", 1}, false, 2);
+    const auto linhas = fechamentoAleatorio(e, 300, 6);
+    const std::atomic<bool> parado{false};
+    const PlanoVerificacao cabe = planejaVerificacao(e, linhas, kOrcamentoVerificacao, parado);
+    EXPECT_TRUE(cabe.cabe);
+    EXPECT_EQ(cabe.sorteios.texto(), "593775");
+    const PlanoVerificacao minimo = planejaVerificacao(e, linhas, 1e-6, parado);
+    EXPECT_FALSE(minimo.cabe);
+    EXPECT_GT(minimo.segundos, 1e-6);
+    EXPECT_TRUE(textoVerificacaoLonga(minimo).starts_with("Verificação completa levaria cerca de "));
+    EXPECT_TRUE(textoVerificacaoLonga(minimo).ends_with(" (593.775 sorteios)."));
+    // Lotomania over the whole pool: years, decided in a blink.
+    EntradaVerificacao lm;
+    lm.criterio = {60, 50, 17, 20, 0, 1};
+    for (int x = 1; x <= 60; ++x)
+        lm.tabelavariaveis.push_back(doisdigitos(x));
+    const auto cinco = fechamentoAleatorio(lm, 5, 7);
+    const auto antes = std::chrono::steady_clock::now();
+    const PlanoVerificacao anos = planejaVerificacao(lm, cinco, kOrcamentoVerificacao, parado);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(2));
+    EXPECT_FALSE(anos.cabe);
+    EXPECT_GT(anos.segundos, 86400.0 * 30);
+    EXPECT_EQ(duracaoAproximada(86400.0 * 365 * 2.04), "2,0 anos");
 }

@@ -25,7 +25,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QUrl>
 
 namespace kembra {
@@ -142,6 +144,17 @@ QWidget* AbaConfiguracoes::montaGeral() {
         caixa("sCheckBox18", QStringLiteral("Usar a menor matriz encontrada para gerar fechamentos"));
     vm->addWidget(sCheckBox17);
     vm->addWidget(sCheckBox18);
+    // Above it a verification estimates by sampling, when the player agrees.
+    tempoVerificacao_ = new QSpinBox;
+    tempoVerificacao_->setObjectName(QStringLiteral("tempoVerificacao"));
+    tempoVerificacao_->setRange(1, 7 * 86400);
+    tempoVerificacao_->setSuffix(QStringLiteral(" s"));
+    tempoVerificacao_->setValue(60);
+    auto* tempo = new QHBoxLayout;
+    tempo->addWidget(new QLabel(QStringLiteral("Tempo máximo para verificação completa")));
+    tempo->addWidget(tempoVerificacao_);
+    tempo->addStretch();
+    vm->addLayout(tempo);
     g->addWidget(matrizes, 0, 1);
 
     auto* rede = new QGroupBox(QStringLiteral("Internet"));
@@ -210,6 +223,9 @@ void AbaConfiguracoes::desligaNaoLimpar() {
 bool AbaConfiguracoes::salvarMenor() const {
     return sCheckBox17->isChecked();
 }
+int AbaConfiguracoes::tempoMaximoVerificacao() const {
+    return tempoVerificacao_->value();
+}
 bool AbaConfiguracoes::usarMenor() const {
     return sCheckBox18->isChecked();
 }
@@ -244,6 +260,7 @@ void AbaConfiguracoes::leConfiguracoes(const Configuracoes& c) {
     Edit4->setText(QDir::toNativeSeparators(c.pastaTrabalho()));
     sCheckBox17->setChecked(c.salvarMenorMatriz());
     sCheckBox18->setChecked(c.usarMenorMatriz());
+    tempoVerificacao_->setValue(c.tempoMaximoVerificacao());
     Edit81->setText(c.proxyServidor());
     Edit82->setText(c.proxyPorta());
     Edit44->setText(c.site());
@@ -262,6 +279,7 @@ void AbaConfiguracoes::leConfiguracoes(const Configuracoes& c) {
 
 void AbaConfiguracoes::salvaOpcoes(Configuracoes& c) const {
     c.defineOpcoesMatriz(sCheckBox17->isChecked(), sCheckBox18->isChecked());
+    c.defineTempoMaximoVerificacao(tempoVerificacao_->value());
     c.defineUsoProxy(sCheckBox20->isChecked(), sCheckBox19->isChecked());
     c.defineProxy(Edit81->text(), Edit82->text());
     c.defineSite(Edit44->text());

@@ -13,6 +13,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace kembra {
 
@@ -35,6 +36,7 @@ public:
     void desligaNaoLimpar();
     bool salvarMenor() const;
     bool usarMenor() const;
+    int tempoMaximoVerificacao() const; // seconds
     QCheckBox& usarMenorMatriz() { return *sCheckBox18; }
     QCheckBox& salvarMenorMatriz() { return *sCheckBox17; }
     bool sempreVisivel() const;
@@ -68,6 +70,7 @@ private:
     QCheckBox* sCheckBoxTemas = nullptr;
     QCheckBox* sCheckBox17 = nullptr;
     QCheckBox* sCheckBox18 = nullptr;
+    QSpinBox* tempoVerificacao_ = nullptr;
     QCheckBox* sCheckBox19 = nullptr;
     QCheckBox* sCheckBox20 = nullptr;
     QLineEdit* Edit81 = nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/abas/aba.h"
+#include "app/executor.h"
 
 #include <QStringList>
 
@@ -26,6 +27,8 @@ class TesteFiltro;
 class TSynEdit;
 struct CabecalhoFechamento;
 struct EntradaGeracao;
+struct EntradaVerificacao;
+struct ResultadoAmostragem;
 struct ResultadoVerificacao;
 
 class AbaFechamento : public Aba {
@@ -68,7 +71,7 @@ Q_SIGNALS:
     void coberturaPedida();
 
 private:
-    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Matriz, Filtro, Abertura };
+    enum class Operacao { Nenhuma, Busca, Completa, Correcao, Verificacao, Amostragem, Matriz, Filtro, Abertura };
 
     bool filtroOuRecusado();
     bool preparaOperacao(); // filter snapshot; false when refused
@@ -81,6 +84,9 @@ private:
     void drenaNovos();
     void fimVerificacao(std::exception_ptr falha, const ResultadoVerificacao& r);
     void perguntaSeDemorada();
+    Executor::Operacao operacaoVerificacao(Operacao tipo, double total);
+    void iniciaAmostragem(EntradaVerificacao e, std::vector<std::string> linhas);
+    void fimAmostragem(std::exception_ptr falha, const ResultadoAmostragem& r, const EntradaVerificacao& e);
     bool selecaoConfere() const;
     CabecalhoFechamento cabecalhoFechamento() const;
     void encerraSemOperacao();

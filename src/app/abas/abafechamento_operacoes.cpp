@@ -17,6 +17,7 @@
 #include "platform/configuracoes.h"
 #include "platform/texto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <random>
 
 namespace kembra {
 
@@ -205,15 +207,16 @@ void AbaFechamento::Gerafechamento() {
     janela_.defineStatus(QStringLiteral("Pare quando quiser."));
 
     progresso_ = std::make_unique<ProgressoGeracao>();
+    const ContagemExata sorteios = sorteiosExatos(e.criterio.variaveis(), e.criterio.condicaoVariavel());
     auto busca = std::make_shared<BuscaAleatoria>(std::move(e), deLista(memo1->linhas()), janela_.aleatorio(),
                                                   janela_.executor().parado(), *progresso_);
     operacao_ = Operacao::Busca;
     Executor::Operacao op;
     op.travar = travaGerar();
     op.tarefa = [busca] { busca->executa(); };
-    const auto rotulo = [this] {
+    const auto rotulo = [this, sorteios] {
         janela_.defineRotulo2(qs(textoBusca(static_cast<std::size_t>(memo1->contaLinhas()),
-                                            progresso_->combinacoes, filtroAtivo_, progresso_->descartes)));
+                                            progresso_->combinacoes, sorteios, filtroAtivo_, progresso_->descartes)));
     };
     // The search has no end of its own: the bar shows activity and the label the counters.
     op.tique = [this, rotulo] {
@@ -368,17 +371,35 @@ void AbaFechamento::sButton1Click() {
     e.completar = janela_.comandos().sSlider6->isChecked();
     if (filtroAtivo_) e.filtro = preparaFiltro({});
     garantido_ = false;
-    progressoVerificacao_ = std::make_unique<ProgressoVerificacao>();
-    totalVerificacao_ =
-        combinacao(static_cast<int>(e.tabelavariaveis.size()), e.criterio.condicao - e.criterio.fixo);
+    auto linhas = deLista(memo1->linhas());
+    // Beyond the time budget the full run would keep the player waiting: sample, if the player agrees.
+    PlanoVerificacao plano;
+    try {
+        const std::atomic<bool> nunca{false};
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        plano = planejaVerificacao(e, linhas, janela_.opcoes().tempoVerificacao, nunca);
+        QApplication::restoreOverrideCursor();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        dialogos::mensagem(this, descreveFalha(std::current_exception(), kMensagem32BitsValidar));
+        encerraSemOperacao();
+        return;
+    }
+    if (!plano.cabe) {
+        if (!dialogos::confirma(this, qs(textoVerificacaoLonga(plano) + " " + kPerguntaAmostragem))) {
+            janela_.defineStatus(QStringLiteral("Verificação não realizada."));
+            encerraSemOperacao();
+            return;
+        }
+        iniciaAmostragem(std::move(e), std::move(linhas));
+        return;
+    }
     perguntou_ = false;
-    operacao_ = Operacao::Verificacao;
     auto resultado = std::make_shared<ResultadoVerificacao>();
-    Executor::Operacao op;
-    op.travar = travaGerar();
-    op.travar.push_back(janela_.comandos().sSlider6);
-    op.estimaTempo = true;
-    op.tarefa = [this, e = std::move(e), linhas = deLista(memo1->linhas()), resultado,
+    Executor::Operacao op = operacaoVerificacao(
+        Operacao::Verificacao,
+        combinacao(static_cast<int>(e.tabelavariaveis.size()), e.criterio.condicao - e.criterio.fixo));
+    op.tarefa = [this, e = std::move(e), linhas = std::move(linhas), resultado,
                  &parado = executor.parado()]() mutable {
         *resultado = testagarantia(e, std::move(linhas), parado, *progressoVerificacao_, janela_.aleatorio());
     };
@@ -389,6 +410,70 @@ void AbaFechamento::sButton1Click() {
     };
     op.fim = [this, resultado](std::exception_ptr falha) { fimVerificacao(falha, *resultado); };
     executor.inicia(std::move(op));
+}
+
+// The run of a verification or a sample: fresh progress, "Completar" locked with the generation commands.
+Executor::Operacao AbaFechamento::operacaoVerificacao(Operacao tipo, double total) {
+    progressoVerificacao_ = std::make_unique<ProgressoVerificacao>();
+    totalVerificacao_ = total;
+    operacao_ = tipo;
+    Executor::Operacao op;
+    op.travar = travaGerar();
+    op.travar.push_back(janela_.comandos().sSlider6);
+    op.estimaTempo = true;
+    return op;
+}
+
+// Random draws against the closure, on every core; with "Completar", tickets for the uncovered ones found.
+void AbaFechamento::iniciaAmostragem(EntradaVerificacao e, std::vector<std::string> linhas) {
+    Executor& executor = janela_.executor();
+    EntradaAmostragem amostra;
+    amostra.semente = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    auto resultado = std::make_shared<ResultadoAmostragem>();
+    Executor::Operacao op = operacaoVerificacao(Operacao::Amostragem, static_cast<double>(amostra.amostra));
+    op.tarefa = [this, e, linhas = std::move(linhas), amostra, resultado, &parado = executor.parado()]() mutable {
+        *resultado =
+            amostraGarantia(e, std::move(linhas), amostra, parado, *progressoVerificacao_, janela_.aleatorio());
+    };
+    op.tique = [this, amostra] {
+        janela_.defineRotulo2(qs(progressoVerificacao_->textoParcialAmostragem(amostra.amostra)));
+        return Avanco{static_cast<double>(progressoVerificacao_->total.load()), totalVerificacao_};
+    };
+    op.fim = [this, resultado, e](std::exception_ptr falha) { fimAmostragem(falha, *resultado, e); };
+    executor.inicia(std::move(op));
+}
+
+void AbaFechamento::fimAmostragem(std::exception_ptr falha, const ResultadoAmostragem& r,
+                                  const EntradaVerificacao& e) {
+    operacao_ = Operacao::Nenhuma;
+    garantido_ = false;
+    if (falha) {
+        dialogos::mensagem(this, descreveFalha(falha, kMensagem32BitsValidar));
+        return;
+    }
+    memo1->defineLinhas(paraLista(r.fechamento));
+    janela_.defineStatus(QStringLiteral("."));
+    // The uncovered draws on one wrapped line, so that the editor keeps its height.
+    QStringList texto, sorteios;
+    for (const QString& l : qs(r.rotulo).split(QLatin1Char('\n')))
+        (l.startsWith(QLatin1Char(' ')) ? sorteios : texto) << l.trimmed();
+    if (!sorteios.isEmpty()) texto << sorteios.join(QStringLiteral("  |  "));
+    janela_.defineRotulo2(texto.join(QLatin1Char('\n')));
+    descartesfiltro_ = r.descartes;
+    // A sample proves no guarantee: no check mark, no matrix stored.
+    mostraGarantido(false);
+    if (!e.completar || r.interrompido || r.acrescentados == 0) return;
+    const QString pergunta = QStringLiteral("Fechamento completado por amostragem com %1 bilhete(s) a mais. "
+                                            "Estimar de novo por amostragem?")
+                                 .arg(r.acrescentados);
+    if (!dialogos::confirma(this, pergunta)) return;
+    // After this run has ended, so that the runner is free.
+    QMetaObject::invokeMethod(
+        this,
+        [this, e] {
+            if (!janela_.executor().ocupado()) iniciaAmostragem(e, deLista(memo1->linhas()));
+        },
+        Qt::QueuedConnection);
 }
 
 // Once the speed of this run is known, a verification that would take longer than ten minutes says so and

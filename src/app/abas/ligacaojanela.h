@@ -27,6 +27,7 @@ struct OpcoesJanela {
     bool naoLimpar = false;   // "Não limpar fechamento ao gerar ou abrir"
     bool salvarMenor = false; // "Salvar a menor matriz encontrada"
     bool usarMenor = false;   // "Usar a menor matriz encontrada para gerar fechamentos"
+    double tempoVerificacao = 60; // "Tempo máximo para verificação completa", seconds
 };
 
 class LigacaoJanela {
