@@ -2,19 +2,21 @@
 # Builds the shipped matrix library: for each design of desenhos.txt, KEMBRA's own intensive search for a fixed
 # budget (starting from the shipped matrix when there is one), then a separate check of the result against
 # every draw; a matrix is written to the library only when it passed and is smaller than the shipped one.
-# Usage: tools/matrizes/gera_biblioteca.sh PATH_TO_kembra-cli [SECONDS] [LIBRARY_FOLDER]
-# Run it under `nice -n 19`; one design at a time.
+# Usage: tools/matrizes/gera_biblioteca.sh PATH_TO_kembra-cli [SECONDS] [LIBRARY_FOLDER] [DESIGNS_FILE]
+# Run it under `nice -n 19`; one design at a time. A later run with a larger budget (or a shorter designs
+# file) improves on what is shipped.
 set -u
 cli=$(realpath "${1:?kembra-cli}")
 segundos=${2:-4}
 aqui=$(cd "$(dirname "$0")" && pwd)
 biblioteca=$(realpath -m "${3:-$aqui/../../data/matrizes}")
+desenhos=$(realpath "${4:-$aqui/desenhos.txt}")
 limite_verificacao=60
 mkdir -p "$biblioteca"
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
-relatorio="$aqui/ultima_execucao.txt"
-: >"$relatorio"
+relatorio="$aqui/execucoes.txt"
+printf '# %s, %s s por desenho, %s\n' "$(date -u +%Y-%m-%dT%H:%MZ)" "$segundos" "$(basename "$desenhos")" >>"$relatorio"
 
 while read -r jogo k m t faixa; do
   [[ -z "$jogo" || "$jogo" == \#* ]] && continue
@@ -51,4 +53,4 @@ while read -r jogo k m t faixa; do
     printf '%s\t%s\t%s bilhetes (antes %s; busca %.1f s, verificação %.1f s)\n' "$jogo" "$nome" "$depois" \
       "${antes:--}" "$(echo "$t0 - $inicio" | bc)" "$(echo "$t1 - $t0" | bc)" | tee -a "$relatorio"
   done
-done <"$aqui/desenhos.txt"
+done <"$desenhos"
