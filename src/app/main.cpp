@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     kembra::TForm1 janela(opcoes.value(config));
+    janela.semeiaHistoricoInstalado();
     splash.reset();
     janela.show();
     if (opcoes.isSet(captura)) {

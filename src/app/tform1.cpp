@@ -35,7 +35,9 @@
 #include "core/matriz.h"
 #include "core/trevos.h"
 #include "core/validacao.h"
+#include "platform/bibliotecamatrizes.h"
 #include "platform/configuracoes.h"
+#include "platform/historicoinstalado.h"
 #include "platform/matrizes.h"
 
 #include <QApplication>
@@ -592,7 +594,10 @@ EntradaValidacao TForm1::entradaValidacao() const {
     e.simulacao = simulacao();
     e.inicioConcluido = inicioConcluido_;
     // The stored matrix of the criterion, read anew at every validation.
-    e.leMatriz = [pasta = pastamatrizes](const std::string& nome) { return leInfoMatriz(pasta, nome); };
+    // The player's folder and the installed library: the smaller matrix of the criterion.
+    e.leMatriz = [pasta = pastamatrizes, biblioteca = pastaBibliotecaMatrizes()](const std::string& nome) {
+        return leInfoMatrizBiblioteca(pasta, biblioteca, nome);
+    };
     return e;
 }
 
@@ -741,6 +746,17 @@ void TForm1::sButton16Click() {
         dialogos::mensagem(this, QStringLiteral("Configurações salvas com sucesso."));
     else
         dialogos::mensagem(this, QStringLiteral("Não foi possível salvar as configurações."));
+}
+
+void TForm1::semeiaHistoricoInstalado() {
+    const Semeadura s = semeiaHistorico(cfg_->pastaTrabalho(), pastaHistoricoInstalado());
+    if (!s.arquivos.isEmpty()) {
+        abaResultados_->contaresultados();
+        defineStatus(QStringLiteral("Histórico instalado: %1 concursos em %2 arquivo(s) de resultados.")
+                         .arg(s.linhas)
+                         .arg(s.arquivos.size()));
+    }
+    if (!s.erro.isEmpty()) defineStatus(s.erro);
 }
 
 bool TForm1::FormShow() {

@@ -87,6 +87,9 @@ public:
     void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte);
     // After the window is shown: the terms of use. False when they were not accepted (the program ends).
     bool FormShow();
+    // The shipped history fills the game results the player lacks (missing or shorter files), then the
+    // results panel counts again; the status line says what was added.
+    void semeiaHistoricoInstalado();
 
     // Brings to front the page, sub-page or window whose caption is `legenda`; the widget to picture, or
     // null.

@@ -1,7 +1,9 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "dadosinstalados.h"
 #include "trevosopcao.h"
 
+#include "platform/bibliotecamatrizes.h"
 #include "platform/matrizes.h"
 
 #include "core/aleatorio.h"
@@ -111,7 +113,8 @@ int comandoGerar(const std::vector<std::string>& args) {
     std::string arquivoMatriz;
     if (op.tem("--usar-matriz")) {
         const std::string nome = nomeMatriz(c);
-        const InfoMatriz info = leInfoMatriz(QString::fromStdString(pastaMatrizes(op)), nome);
+        const InfoMatriz info = leInfoMatrizBiblioteca(QString::fromStdString(pastaMatrizes(op)),
+                                                       pastaBibliotecaMatrizes(pastaDadosCli()), nome);
         arquivoMatriz = info.arquivo;
         const RotulosMatriz rotulos = rotulosMatriz(info, nome);
         if (!rotulos.sLabel1.empty()) {

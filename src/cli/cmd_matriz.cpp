@@ -1,11 +1,13 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "dadosinstalados.h"
 
 #include "core/aleatorio.h"
 #include "core/cobertura.h"
 #include "core/compactador.h"
 #include "core/validacao.h"
 #include "platform/gravacaomatriz.h"
+#include "platform/bibliotecamatrizes.h"
 #include "platform/matrizes.h"
 #include "platform/texto.h"
 
@@ -90,14 +92,15 @@ int compactar(const std::vector<std::string>& args) {
     e.usarMatriz = !op.tem("--sem-matriz");
     e.gravarSeMenor = !op.tem("--nao-gravar");
     e.intensiva = op.tem("--intensiva");
-    const InfoMatriz info = leInfoMatriz(pasta, nome);
+    // Starts from the smaller of the player's matrix and the installed one; the result goes to the player's.
+    const InfoMatriz info = leInfoMatrizBiblioteca(pasta, pastaBibliotecaMatrizes(pastaDadosCli()), nome);
     e.arquivoExiste = info.estado != InfoMatriz::Estado::Ausente;
     const LeituraMatriz guardada = leMatrizGuardada(info, p);
     e.tamanhoArquivo = guardada.bilhetes.size();
     if (const std::string aviso = avisoCabecalho(guardada); !aviso.empty()) std::cerr << "Aviso: " << aviso << '\n';
     if (e.usarMatriz && e.arquivoExiste) {
         QStringList linhas;
-        if (!leArquivoTexto(QDir(pasta).filePath(QString::fromStdString(nome)), linhas)) {
+        if (!leArquivoTexto(QString::fromStdString(info.arquivo), linhas)) {
             std::cerr << "Erro ao abrir o arquivo " << info.arquivo << ". Verifique as permissões.\n";
             return 1;
         }

@@ -1,7 +1,9 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "dadosinstalados.h"
 
 #include "core/matriz.h"
+#include "platform/bibliotecamatrizes.h"
 
 #include <QDir>
 
@@ -9,16 +11,14 @@
 
 namespace kembra::cli {
 
-// The stored matrices that fit a game, as the window lists them.
+// The stored matrices that fit a game, as the window lists them: the player's folder and the installed library.
 int comandoMatrizes(const std::vector<std::string>& args) {
     const Opcoes op(args, {"--jogo", "--fixo", "--pasta", "--universo"});
     const TModalidade& jogo = leJogo(op, {});
     const int universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
     const int fixo = static_cast<int>(op.inteiro("--fixo", 0, 98, 0));
     const QString pasta = QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : std::string("Kembra_Matrizes"));
-    std::vector<std::string> arquivos;
-    for (const QString& n : QDir(pasta).entryList({QStringLiteral("Matriz_*.txt")}, QDir::Files, QDir::Name))
-        arquivos.push_back(n.toStdString());
+    const std::vector<std::string> arquivos = nomesMatrizes(pasta, pastaBibliotecaMatrizes(pastaDadosCli()));
     const ListaMatrizes l = cargamatrizes(arquivos, jogo, universo, fixo);
     for (const auto& e : l.entradas) std::cout << e << '\n';
     std::cout << "Total de matrizes: " << l.sLabel46 << '\n';

@@ -1,10 +1,13 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "dadosinstalados.h"
 
 #include "core/concursos.h"
 #include "core/enderecos.h"
 #include "core/resultados.h"
 #include "platform/downloader.h"
+#include "platform/historicoinstalado.h"
+#include "platform/historicojson.h"
 #include "platform/resultados.h"
 #include "platform/resultadosdownload.h"
 
@@ -144,13 +147,19 @@ int historico(const std::vector<std::string>& args) {
 
 int importar(const std::vector<std::string>& args) {
     std::vector<std::string> posicionais;
-    const Opcoes op(args, {"--jogo"}, {}, &posicionais);
-    if (posicionais.size() != 1) throw ErroUso{"Informe o arquivo CSV da planilha de resultados."};
+    const Opcoes op(args, {"--jogo", "--formato"}, {}, &posicionais);
+    const std::string formato = op.tem("--formato") ? op.valor("--formato") : std::string("csv");
+    if (formato != "csv" && formato != "json")
+        throw ErroUso{"Formato desconhecido: \"" + formato + "\" (use csv ou json)."};
+    if (posicionais.size() != 1)
+        throw ErroUso{formato == "json" ? "Informe o arquivo JSON do histórico."
+                                        : "Informe o arquivo CSV da planilha de resultados."};
     const TModalidade& jogo = leJogo(op, "");
-    const ResultadoImportacao r =
-        importaHistorico(pastaTrabalho(), jogo, QString::fromStdString(posicionais[0]));
+    const QString arquivo = QString::fromStdString(posicionais[0]);
+    const ResultadoImportacao r = formato == "json" ? importaHistoricoJson(pastaTrabalho(), jogo, arquivo)
+                                                    : importaHistorico(pastaTrabalho(), jogo, arquivo);
     if (!r.ignoradas.empty()) {
-        std::cerr << "Linhas ignoradas:";
+        std::cerr << (formato == "json" ? "Concursos ignorados (posição na lista):" : "Linhas ignoradas:");
         for (const int l : r.ignoradas)
             std::cerr << ' ' << l;
         std::cerr << '\n';
@@ -196,6 +205,15 @@ int pacote(const std::vector<std::string>& args) {
     return 0;
 }
 
+// The shipped history fills the player's missing or shorter results files first.
+void semeiaHistoricoCli() {
+    const Semeadura s = semeiaHistorico(pastaTrabalho(), pastaHistoricoInstalado(pastaDadosCli()));
+    if (!s.arquivos.isEmpty())
+        std::cerr << "Histórico instalado: " << s.linhas << " concursos em " << s.arquivos.size()
+                  << " arquivo(s) de resultados.\n";
+    if (!s.erro.isEmpty()) std::cerr << texto(s.erro) << '\n';
+}
+
 } // namespace
 
 // The contest store and the result histories, writing the files the window writes in the current folder.
@@ -203,6 +221,7 @@ int comandoResultados(const std::vector<std::string>& args) {
     if (args.empty())
         throw ErroUso{"Informe a ação: baixar, mostrar, historico, importar, carregar ou pacote."};
     const std::vector<std::string> resto(args.begin() + 1, args.end());
+    semeiaHistoricoCli();
     if (args[0] == "baixar") return baixar(resto);
     if (args[0] == "mostrar") return mostrar(resto);
     if (args[0] == "historico") return historico(resto);

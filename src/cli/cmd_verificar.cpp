@@ -1,7 +1,9 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "dadosinstalados.h"
 #include "trevosopcao.h"
 
+#include "platform/bibliotecamatrizes.h"
 #include "platform/matrizes.h"
 
 #include "core/aleatorio.h"
@@ -29,7 +31,9 @@ constexpr int kStatusInterrompido = 130; // as a shell reports a command ended b
 int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVerificacao& r) {
     const std::string pasta = pastaMatrizes(op);
     const std::string nome = nomeMatriz(e.criterio);
-    const InfoMatriz info = leInfoMatriz(QString::fromStdString(pasta), nome);
+    // The installed library counts: a closure is stored only when smaller than the smallest known.
+    const InfoMatriz info =
+        leInfoMatrizBiblioteca(QString::fromStdString(pasta), pastaBibliotecaMatrizes(pastaDadosCli()), nome);
     const RotulosMatriz guardada = rotulosMatriz(info, nome);
     // A stored matrix that cannot be read is never replaced blindly.
     if (!guardada.sLabel1.empty()) {

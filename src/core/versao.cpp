@@ -1,6 +1,7 @@
 #include "versao.h"
 
 #include "bilhete.h"
+#include "sitefora.h"
 
 #include <charconv>
 
@@ -20,9 +21,8 @@ std::optional<VersaoDisponivel> leVersao(const std::vector<std::string>& linhas,
 }
 
 std::string mensagemErroVersao(const std::string& host) {
-    return "Erro ao verificar a versão! Problema de acesso à internet, verifique se o firewall do seu computador ou "
-           "da sua empresa possui acesso ao site " +
-           host + " e tente novamente. Verifique também o acesso de escrita na pasta chamada Kembra_Results.";
+    // One line: the check is optional and the rest of the program does not need the site.
+    return "Erro ao verificar a versão! " + mensagemSiteFora(host, kSemSiteVersao);
 }
 
 } // namespace kembra

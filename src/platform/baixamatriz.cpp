@@ -1,6 +1,7 @@
 #include "baixamatriz.h"
 
 #include "core/enderecos.h"
+#include "core/sitefora.h"
 #include "platform/zip.h"
 
 #include <QDir>
@@ -19,7 +20,8 @@ QString arquivoZip(const QTemporaryDir& dir) {
 
 QString mensagemMatrizInexistente(const QString& baseSite) {
     return QStringLiteral("Matriz solicitada nao existe no site ") +
-           QString::fromStdString(hostDe(baseSite.toStdString())) + QLatin1Char('.');
+           QString::fromStdString(hostDe(baseSite.toStdString())) + QStringLiteral(". ") +
+           QString::fromUtf8(kSemSiteMatrizes.data(), static_cast<qsizetype>(kSemSiteMatrizes.size()));
 }
 
 QString urlMatriz(const QString& baseSite, const QString& arquivoMatriz) {

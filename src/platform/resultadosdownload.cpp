@@ -1,6 +1,8 @@
 #include "resultadosdownload.h"
 
 #include "core/enderecos.h"
+#include "core/sitefora.h"
+#include "platform/historicoinstalado.h"
 #include "platform/resultados.h"
 #include "platform/zip.h"
 
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <set>
 
 namespace kembra {
@@ -121,6 +124,7 @@ bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& 
         conclui(qs(kSemResultadosModalidade), false);
         return true;
     }
+    linhasAntes_ = concursosNoArquivo(baixador_.pastaTrabalho(), api_->codigo);
     if (opcoes_.ate) {
         listaFaltantes(*opcoes_.ate);
         proximo();
@@ -155,7 +159,12 @@ void TAtualizaHistorico::listaFaltantes(int ate) {
     };
     const std::set<int> primeiro = completos(api_->codigo);
     const std::set<int> segundo = completos(api_->codigoSegundo);
-    for (int n = 1; n <= ate; ++n)
+    // The results file (shipped history, a bundle, an import) already holds its contests: only newer ones
+    // are asked for.
+    int guardados = concursosNoArquivo(baixador_.pastaTrabalho(), api_->codigo);
+    if (!api_->codigoSegundo.empty())
+        guardados = std::min(guardados, concursosNoArquivo(baixador_.pastaTrabalho(), api_->codigoSegundo));
+    for (int n = guardados + 1; n <= ate; ++n)
         if (!primeiro.contains(n) || (!api_->codigoSegundo.empty() && !segundo.contains(n)))
             faltam_.push_back(n);
     resultado_.faltavam = static_cast<int>(faltam_.size());
@@ -223,8 +232,11 @@ void TAtualizaHistorico::conclui(QString mensagem, bool sucesso) {
         // What is stored goes into the results file, also after a stop or a failure.
         for (const std::string_view codigo : {api_->codigo, api_->codigoSegundo}) {
             if (codigo.empty()) continue;
-            const HistoricoGravado h = gravaHistorico(baixador_.pastaTrabalho(), codigo);
-            if (codigo == api_->codigo) resultado_.linhas = h.linhas;
+            const HistoricoGravado h = gravaHistoricoEstendido(baixador_.pastaTrabalho(), codigo);
+            if (codigo == api_->codigo) {
+                resultado_.linhas = h.linhas;
+                resultado_.adicionados = std::max(0, h.linhas - linhasAntes_);
+            }
             if (!h.sucesso && sucesso) {
                 sucesso = false;
                 mensagem = h.erro;
@@ -233,9 +245,9 @@ void TAtualizaHistorico::conclui(QString mensagem, bool sucesso) {
     }
     resultado_.sucesso = sucesso;
     resultado_.mensagem =
-        sucesso ? QStringLiteral("Histórico atualizado: %1 concursos baixados, %2 no arquivo de "
+        sucesso ? QStringLiteral("Histórico atualizado: %1 concursos adicionados, %2 no arquivo de "
                                  "resultados.")
-                      .arg(resultado_.baixados)
+                      .arg(resultado_.adicionados)
                       .arg(resultado_.linhas)
                 : mensagem;
     Conclusao c = std::move(conclusao_);
@@ -295,7 +307,7 @@ void TBaixaPacotes::baixaProximo() {
     downloader_.baixa([this, pasta](bool sucesso, std::exception_ptr excecao) {
         QString erro;
         if (!sucesso || excecao) {
-            erro = kMensagemErroDownload;
+            erro = qs(mensagemSiteFora(hostDe(base_.toStdString()), kSemSiteResultados));
         } else {
             OpcoesExtracao opcoes;
             opcoes.padrao = QStringLiteral("*.txt");

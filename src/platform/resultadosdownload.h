@@ -68,7 +68,8 @@ struct ResultadoHistorico {
     bool sucesso = false;
     bool parado = false;
     QString mensagem;
-    int baixados = 0; // contests fetched now
+    int baixados = 0;    // contests fetched now
+    int adicionados = 0; // lines the results file gained
     int faltavam = 0; // contests missing when it started
     int linhas = 0;   // lines of the results file written
 };
@@ -84,8 +85,9 @@ public:
     TAtualizaHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
 
     TBaixaResultados& baixador() { return baixador_; }
-    // Fetches every contest of the game missing from the store, then writes its results file. What is
-    // already stored is not asked again, so a stopped or failed run resumes where it ended.
+    // Fetches every contest of the game after those its results file holds and missing from the store, then
+    // extends the results file. What is already stored is not asked again, so a stopped or failed run
+    // resumes where it ended.
     bool inicia(const TModalidade& jogo, const OpcoesHistorico& opcoes, Conclusao conclusao);
     ResultadoHistorico executaAguardando(const TModalidade& jogo, const OpcoesHistorico& opcoes);
     // "Parar": keeps what was fetched and still writes the results file.
@@ -107,6 +109,7 @@ private:
     std::vector<int> faltam_;
     std::size_t indice_ = 0;
     int tentativa_ = 0;
+    int linhasAntes_ = 0; // of the results file, at the start
     bool parado_ = false;
     ResultadoHistorico resultado_;
 };

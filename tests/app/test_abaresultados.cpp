@@ -151,6 +151,23 @@ private Q_SLOTS:
                  qPrintable(janela_.estados.last()));
         QCOMPARE(controle<QLabel>(aba, "Label121")->text(), QStringLiteral("3"));
     }
+
+    // "Importar histórico (JSON)", beside the CSV import: the contests and the results file, counted at once.
+    void importaJson() {
+        const QString arquivo = raiz_.filePath(QStringLiteral("mega-sena.json"));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"([{"concurso": 1, "data": "11/03/1996", "resultado": ["04","05","30","33","41","52"]},
+                    {"concurso": 2, "data": "18/03/1996", "resultado": ["09","37","39","41","43","49"]}])");
+        f.close();
+        AbaResultados aba(janela_);
+        dialogos::proximoArquivo(arquivo);
+        controle<QPushButton>(aba, "sButtonImportaJson")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!janela_.ocupadoAgora, 15000);
+        QCOMPARE(janela_.estados.last(), QStringLiteral("2 concursos lidos, 2 novos; 2 linhas em ms.txt."));
+        QCOMPARE(controle<QLabel>(aba, "Label121")->text(), QStringLiteral("2"));
+        QVERIFY(controle<QPushButton>(aba, "sButtonImportaJson")->isEnabled());
+    }
 };
 
 QTEST_MAIN(TesteAbaResultados)

@@ -21,6 +21,7 @@ TEST(Versao, ArquivoDoSite) {
 }
 
 TEST(Versao, MensagemDeFalhaCitaOSite) {
-    EXPECT_NE(mensagemErroVersao("exemplo.com.br").find("possui acesso ao site exemplo.com.br e tente novamente."),
-              std::string::npos);
+    EXPECT_EQ(mensagemErroVersao("exemplo.com.br"),
+              "Erro ao verificar a versão! O site exemplo.com.br não respondeu. O KEMBRA funciona sem essa "
+              "verificação.");
 }

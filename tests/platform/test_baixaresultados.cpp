@@ -350,6 +350,34 @@ private Q_SLOTS:
         QCOMPARE(servidor_.pedidos, QStringList{QStringLiteral("/portaldeloterias/api/megasena/")});
     }
 
+    // A results file already holding contests (the shipped history): only the newer ones are asked for,
+    // its lines stay, and the message counts what was added.
+    void historicoSoOsPosteriores() {
+        for (int n = 1; n <= 5; ++n)
+            servidor_.respostas.insert("/portaldeloterias/api/megasena/" + QByteArray::number(n),
+                                       {"200 OK", megaSena(n), 0});
+        servidor_.respostas.insert("/portaldeloterias/api/megasena/", {"200 OK", megaSena(5), 0});
+        const std::vector<std::string> guardadas{"01 02 03 04 05 06", "02 03 04 05 06 07", "03 04 05 06 07 08"};
+        QVERIFY(gravaResultados(pasta(), "MS", guardadas));
+        TAtualizaHistorico h(pasta(), servidor_.base());
+        OpcoesHistorico op;
+        op.pausaMs = 0;
+        const ResultadoHistorico r = h.executaAguardando(jogo("MS"), op);
+        QVERIFY2(r.sucesso, qPrintable(r.mensagem));
+        QCOMPARE(r.faltavam, 1); // 4; 5 came first
+        QCOMPARE(r.adicionados, 2);
+        QCOMPARE(r.linhas, 5);
+        QCOMPARE(servidor_.pedidos, (QStringList{QStringLiteral("/portaldeloterias/api/megasena/"),
+                                                 QStringLiteral("/portaldeloterias/api/megasena/4")}));
+        QVERIFY2(r.mensagem.startsWith(QStringLiteral("Histórico atualizado: 2 concursos adicionados")),
+                 qPrintable(r.mensagem));
+        const auto linhas = leResultados(pasta(), "MS");
+        QVERIFY(linhas);
+        QCOMPARE(linhas->size(), std::size_t{5});
+        QCOMPARE(std::vector<std::string>(linhas->begin(), linhas->begin() + 3), guardadas);
+        QCOMPARE(linhas->at(4), std::string("18 25 35 40 46 47"));
+    }
+
     // Refused beyond the tries: stops with a message and still writes what is there.
     void historicoDesisteAposTentativas() {
         servidor_.respostas.insert("/portaldeloterias/api/megasena/1", {"200 OK", megaSena(1), 0});
@@ -421,9 +449,12 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pastaResultados(pasta()) + QStringLiteral("/ms.txt")));
         QVERIFY(!QFile::exists(pasta() + QStringLiteral("/fora.txt")));
 
+        // The site not answering: one line pointing to the operator's download and the shipped history.
         r = b.baixaAguardando(jogo("QI"), 1);
         QVERIFY(!r.sucesso);
-        QCOMPARE(r.mensagem, kMensagemErroDownload);
+        QCOMPARE(r.mensagem, QStringLiteral("O site 127.0.0.1 não respondeu. Use \"Atualizar histórico pela "
+                                            "Caixa\"; o histórico instalado com o programa já está nos "
+                                            "resultados."));
         QCOMPARE(b.baixaAguardando(jogo("LMC"), 1).mensagem,
                  QStringLiteral("Sem resultados para esta modalidade."));
     }

@@ -14,6 +14,7 @@
 #include "core/trevos.h"
 #include "core/validacao.h"
 #include "core/verificacao.h"
+#include "platform/bibliotecamatrizes.h"
 #include "platform/configuracoes.h"
 #include "platform/texto.h"
 
@@ -279,7 +280,10 @@ void AbaFechamento::geracompleto() {
 void AbaFechamento::carregaMatrizGerar() {
     if (!janela_.opcoes().naoLimpar) memo1->defineLinhas({});
     janela_.defineStatus(QString::fromUtf8(kMensagemCarregandoMatriz));
-    const QString arquivo = janela_.pastaMatrizes() + QLatin1Char('/') + qs(nomeMatriz(janela_.criterio()));
+    // The player's matrix or the installed library's, whichever is smaller.
+    const QString arquivo = qs(leInfoMatrizBiblioteca(janela_.pastaMatrizes(), pastaBibliotecaMatrizes(),
+                                                      nomeMatriz(janela_.criterio()))
+                                   .arquivo);
     const std::string nome = QDir::toNativeSeparators(arquivo).toStdString();
     QStringList texto;
     if (!leArquivoTexto(arquivo, texto)) {

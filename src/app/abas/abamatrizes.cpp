@@ -14,6 +14,7 @@
 #include "core/matriz.h"
 #include "core/validacao.h"
 #include "platform/baixamatriz.h"
+#include "platform/bibliotecamatrizes.h"
 #include "platform/configuracoes.h"
 #include "platform/texto.h"
 
@@ -99,10 +100,8 @@ void AbaMatrizes::cargamatrizes() {
     if (pasta.isEmpty()) return;
     sLabel51->setText(QDir(pasta).dirName());
     sLabel51->setToolTip(QDir::toNativeSeparators(pasta));
-    std::vector<std::string> arquivos;
-    for (const QString& n : QDir(pasta).entryList({QStringLiteral("Matriz_*.txt")}, QDir::Files, QDir::Name))
-        arquivos.push_back(n.toStdString());
-    const ListaMatrizes l = kembra::cargamatrizes(arquivos, janela_.modalidade(),
+    // The player's folder together with the installed library.
+    const ListaMatrizes l = kembra::cargamatrizes(nomesMatrizes(pasta, pastaBibliotecaMatrizes()), janela_.modalidade(),
                                                   janela_.seletor().universo(), janela_.criterio().fixo);
     sComboBox3->clear();
     for (const auto& e : l.entradas)

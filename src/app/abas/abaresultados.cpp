@@ -6,6 +6,7 @@
 #include "app/trabalho.h"
 #include "app/tsynedit.h"
 #include "core/enderecos.h"
+#include "platform/historicojson.h"
 #include "platform/resultados.h"
 
 #include <QCheckBox>
@@ -61,10 +62,14 @@ void AbaResultados::montaTela() {
     sBitBtn33 = botao("sBitBtn33", QStringLiteral("Carregar todos"));
     botaoHistorico_ =
         botao("sButtonAtualizaHistorico", QStringLiteral("Atualizar histórico pela Caixa"),
-              QStringLiteral("Baixa da Caixa, um a um, os concursos que faltam na pasta Concursos e "
-                             "grava o arquivo de resultados."));
+              QStringLiteral("Baixa da Caixa, um a um, só os concursos posteriores ao último do arquivo de "
+                             "resultados e os acrescenta a ele."));
     botaoImportar_ = botao("sButtonImportaPlanilha", QStringLiteral("Importar planilha (CSV)"),
                            QStringLiteral("Lê a planilha de resultados da Caixa salva como CSV."));
+    botaoImportarJson_ =
+        botao("sButtonImportaJson", QStringLiteral("Importar histórico (JSON)"),
+              QStringLiteral("Lê um histórico de sorteios em JSON (lista de concursos com \"concurso\", "
+                             "\"data\" e \"resultado\")."));
     botaoParar_ = botao("sButtonParaHistorico", QStringLiteral("Parar"));
     botaoParar_->setEnabled(false);
     progresso_ = new QProgressBar;
@@ -86,8 +91,9 @@ void AbaResultados::montaTela() {
     g->addWidget(sBitBtn33, 3, 1);
     g->addWidget(botaoHistorico_, 4, 0);
     g->addWidget(botaoImportar_, 4, 1);
-    g->addWidget(botaoParar_, 4, 2);
-    g->addWidget(progresso_, 5, 0, 1, 3);
+    g->addWidget(botaoImportarJson_, 4, 2);
+    g->addWidget(botaoParar_, 4, 3);
+    g->addWidget(progresso_, 5, 0, 1, 4);
     v->addWidget(painel);
 
     auto* lista = new QGroupBox(QStringLiteral("Combinações para Conferência"));
@@ -106,6 +112,7 @@ void AbaResultados::montaTela() {
     connect(Edit84, &QLineEdit::editingFinished, this, [this] { Edit84Exit(); });
     connect(botaoHistorico_, &QPushButton::clicked, this, [this] { atualizaHistorico(); });
     connect(botaoImportar_, &QPushButton::clicked, this, [this] { importaPlanilha(); });
+    connect(botaoImportarJson_, &QPushButton::clicked, this, [this] { importaJson(); });
     connect(botaoParar_, &QPushButton::clicked, this, [this] { para(); });
 }
 
@@ -290,28 +297,45 @@ void AbaResultados::terminaHistorico(const ResultadoHistorico& r) {
 }
 
 void AbaResultados::importaPlanilha() {
+    importa(QStringLiteral("Importar planilha de resultados"),
+            QStringLiteral("Planilhas CSV (*.csv);;Todos os arquivos (*)"),
+            [](const QString& pasta, const TModalidade& jogo, const QString& arquivo) {
+                return importaHistorico(pasta, jogo, arquivo);
+            });
+}
+
+void AbaResultados::importaJson() {
+    importa(QStringLiteral("Importar histórico (JSON)"),
+            QStringLiteral("Históricos JSON (*.json);;Todos os arquivos (*)"), importaHistoricoJson);
+}
+
+void AbaResultados::importa(const QString& titulo, const QString& tipos,
+                            std::function<ResultadoImportacao(const QString& pasta, const TModalidade& jogo,
+                                                              const QString& arquivo)>
+                                importacao) {
     if (ligacao_.ocupado() || trabalhando()) {
         dialogos::mensagem(this, qs(kAperteParar));
         return;
     }
-    const QString arquivo =
-        dialogos::abreArquivo(this, QStringLiteral("Importar planilha de resultados"),
-                              QStringLiteral("Planilhas CSV (*.csv);;Todos os arquivos (*)"));
+    const QString arquivo = dialogos::abreArquivo(this, titulo, tipos);
     if (arquivo.isEmpty()) return;
     ligacao_.defineOcupado(true);
     botaoImportar_->setEnabled(false);
+    botaoImportarJson_->setEnabled(false);
     ligacao_.status(QStringLiteral("Importando %1.").arg(QFileInfo(arquivo).fileName()));
     auto resultado = std::make_shared<ResultadoImportacao>();
     const TModalidade* jogo = &ligacao_.modalidadeAtual();
     const QString pasta = ligacao_.pastaTrabalho();
     executaEmSegundoPlano(
-        this, [resultado, jogo, pasta, arquivo] { *resultado = importaHistorico(pasta, *jogo, arquivo); },
+        this,
+        [resultado, jogo, pasta, arquivo, importacao] { *resultado = importacao(pasta, *jogo, arquivo); },
         [this, resultado](std::exception_ptr falha) {
             botaoImportar_->setEnabled(true);
+            botaoImportarJson_->setEnabled(true);
             ligacao_.defineOcupado(false);
             contaresultados();
             const QString texto =
-                falha ? QStringLiteral("Erro ao importar a planilha.") : resultado->mensagem;
+                falha ? QStringLiteral("Erro ao importar o histórico.") : resultado->mensagem;
             ligacao_.status(texto);
             if (falha || !resultado->sucesso) dialogos::mensagem(this, texto);
         });

@@ -5,11 +5,13 @@
 #include "app/abas/ligacaoresultados.h"
 #include "core/catalogo.h"
 #include "core/resultados.h"
+#include "platform/resultados.h"
 #include "platform/resultadosdownload.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,11 @@ public:
     void Edit84Exit();
     void atualizaHistorico(); // "Atualizar histórico pela Caixa"
     void importaPlanilha();   // "Importar planilha (CSV)"
+    void importaJson();       // "Importar histórico (JSON)"
+    void importa(const QString& titulo, const QString& tipos,
+                 std::function<ResultadoImportacao(const QString& pasta, const TModalidade& jogo,
+                                                   const QString& arquivo)>
+                     importacao);
     void para();              // "Parar" of the history update
     bool trabalhando() const;
 
@@ -88,6 +95,7 @@ private:
     QLabel* Label121 = nullptr;
     QPushButton* botaoHistorico_ = nullptr;
     QPushButton* botaoImportar_ = nullptr;
+    QPushButton* botaoImportarJson_ = nullptr;
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* progresso_ = nullptr;
     TSynEdit* Memo2 = nullptr;

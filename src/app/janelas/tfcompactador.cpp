@@ -3,6 +3,7 @@
 #include "app/controles.h"
 #include "app/dialogos.h"
 #include "core/aleatorio.h"
+#include "platform/bibliotecamatrizes.h"
 #include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
 #include "platform/texto.h"
@@ -157,7 +158,8 @@ void TFCompactador::Verificaarquivo() {
     const std::string nome = nomeArquivoMatriz(p_);
     pastaMatrizes_->setText(QDir::toNativeSeparators(pasta_));
     nomeArquivo_->setText(qs(nome));
-    const InfoMatriz info = leInfoMatriz(pasta_, nome);
+    // The installed library's matrix when the player's folder has none or a larger one.
+    const InfoMatriz info = leInfoMatrizBiblioteca(pasta_, pastaBibliotecaMatrizes(), nome);
     const RotulosMatriz r = rotulosMatriz(info, nome);
     const bool lida = info.estado == InfoMatriz::Estado::Lida;
     tamanho_->setText(lida ? qs(r.sLabel43) : QStringLiteral("."));
@@ -191,7 +193,8 @@ void TFCompactador::mostraLinhas(const std::vector<std::string>& linhas) {
 std::vector<std::string> TFCompactador::abrearquivo() {
     std::vector<std::string> arquivo{std::string{}};
     QStringList linhas;
-    if (!leArquivoTexto(QDir(pasta_).filePath(qs(nomeArquivoMatriz(p_))), linhas)) return {};
+    const InfoMatriz info = leInfoMatrizBiblioteca(pasta_, pastaBibliotecaMatrizes(), nomeArquivoMatriz(p_));
+    if (!leArquivoTexto(qs(info.arquivo), linhas)) return {};
     usarMatriz_->setChecked(true);
     std::vector<std::string> bilhetes;
     for (qsizetype i = 1; i < linhas.size(); ++i) {
@@ -213,7 +216,8 @@ void TFCompactador::continuar() {
     x->e.gravarSeMenor = seMenor_->isChecked();
     x->e.intensiva = intensiva_->isChecked();
     x->e.arquivoExiste = tamanho_->text() != QStringLiteral(".");
-    const LeituraMatriz guardada = leMatrizGuardada(leInfoMatriz(pasta_, nomeArquivoMatriz(p_)), p_);
+    const LeituraMatriz guardada = leMatrizGuardada(
+        leInfoMatrizBiblioteca(pasta_, pastaBibliotecaMatrizes(), nomeArquivoMatriz(p_)), p_);
     x->e.tamanhoArquivo = guardada.bilhetes.size();
     x->avisoCabecalho = avisoCabecalho(guardada);
     fase_->setText(QString::fromUtf8(textoFase(FaseCompactador::Calculando)));
