@@ -11,6 +11,7 @@
 #include "app/tfrmreducao.h"
 #include "app/tsynedit.h"
 #include "core/arquivos.h"
+#include "core/concursos.h"
 #include "core/enderecos.h"
 #include "platform/configuracoes.h"
 
@@ -85,6 +86,10 @@ void LigacaoPaginasResultados::mostraAlgarismos(const std::vector<std::string>& 
 void LigacaoPaginasResultados::concursoGravado() {
     janela_.abaImpressao_->atualizaBolao();
 }
+void LigacaoPaginasResultados::concursosBaixados() {
+    janela_.limpaEstatisticas();
+    janela_.abaResultados_->contaresultados();
+}
 
 bool LigacaoPaginasResultados::segundoSorteio() const {
     return janela_.abaConcursos_->segundoSorteio();
@@ -134,7 +139,7 @@ void LigacaoPaginaPadroes::mostraAbaConcursos() {
     janela_.mostraPorLegenda(QStringLiteral("Concursos"));
 }
 void LigacaoPaginaPadroes::defineStatus(const QString& texto) {
-    janela_.frmReducao_->defineStatus(texto);
+    janela_.defineStatus(texto);
 }
 void LigacaoPaginaPadroes::padroesAlterados() {
     janela_.frmReducao_->atualizaPadroes();
@@ -197,6 +202,9 @@ std::vector<std::string> LigacaoPaginaEstatisticas::linhasResultados() const {
 }
 int LigacaoPaginaEstatisticas::universo() const {
     return janela_.seletor_.universo();
+}
+int LigacaoPaginaEstatisticas::sorteados() const {
+    return sorteadosDe(janela_.modalidade());
 }
 int LigacaoPaginaEstatisticas::apostar() const {
     return janela_.criterio().apostar;

@@ -37,6 +37,7 @@ public:
     bool conferenciaDisponivel() const override { return true; }
     void confereResultado(const QString& dezenas, const QString& trevos) override;
     void concursoGravado() override;
+    void concursosBaixados() override;
 
     // LigacaoResultados.
     bool segundoSorteio() const override;
@@ -87,6 +88,7 @@ public:
     explicit LigacaoPaginaEstatisticas(TForm1& janela) : janela_(janela) {}
     std::vector<std::string> linhasResultados() const override;
     int universo() const override;
+    int sorteados() const override;
     int apostar() const override;
     Executor& executor() override;
     std::vector<QWidget*> controlesDeOperacao() override;

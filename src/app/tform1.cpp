@@ -527,13 +527,13 @@ void TForm1::confereVerificado() {
 double TForm1::calculavalor() {
     DadosCusto d;
     d.jogo = modalidade_ ? modalidade_->nome : std::string_view{};
-    d.linhas = static_cast<std::size_t>(fechamento().contaLinhas());
+    d.linhas = fechamento().bilhetes().size();
     d.marcado = criterio().marcado;
     if (modalidade_) d.preco = abaConfiguracoes_->preco(*modalidade_);
     // Every ticket goes with every trevo line; a line's price grows with the trevos it marks.
-    const QStringList linhasTrevo = trevos().linhas();
-    d.linhasTrevo = static_cast<std::size_t>(linhasTrevo.size());
-    if (!linhasTrevo.isEmpty()) d.trevosPorBilhete = trevosNaLinha(linhasTrevo.front().toStdString());
+    const std::vector<std::string> linhasTrevo = trevos().bilhetes();
+    d.linhasTrevo = linhasTrevo.size();
+    if (!linhasTrevo.empty()) d.trevosPorBilhete = trevosNaLinha(linhasTrevo.front());
     d.espelho = abaImpressao_->espelho();
     const double v = kembra::calculavalor(d);
     abaFechamento_->defineValor(comMilhares(qs(formataDecimal(v, 2))));

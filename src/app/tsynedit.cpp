@@ -1,5 +1,8 @@
 #include "tsynedit.h"
 
+#include "app/conversoes.h"
+#include "core/arquivos.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -172,6 +175,10 @@ QStringList TSynEdit::linhas() const {
 
 void TSynEdit::defineLinhas(const QStringList& novas) {
     setPlainText(novas.join(u'\n'));
+}
+
+std::vector<std::string> TSynEdit::bilhetes() const {
+    return linhasDeBilhetes(deLista(linhas()));
 }
 
 int TSynEdit::contaLinhas() const {

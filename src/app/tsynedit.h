@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFont;
@@ -35,6 +37,9 @@ public:
     // Replaces the whole text and clears the undo history.
     void defineLinhas(const QStringList& novas);
     int contaLinhas() const;
+    // The lines "Abrir fechamento" would read as tickets (or trevos): blank and comment lines left out. What
+    // prices, prints and checks a pane.
+    std::vector<std::string> bilhetes() const;
     // Written by commands: not undoable, and the history starts afresh.
     void insereNoTopo(const QStringList& linhasNovas);
     void acrescenta(const QStringList& linhasNovas);

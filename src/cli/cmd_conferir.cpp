@@ -26,6 +26,9 @@ std::vector<std::string> semComentarios(const std::string& arquivo, std::vector<
             if (trevos) trevos->push_back(std::move(t));
             continue;
         }
+        // Tickets as "Abrir fechamento" leaves them, whether `gerar` wrote them with a leading blank or not;
+        // a line that holds no ticket stays as it is, for the report to count it.
+        if (const auto numeros = numerosDaLinha(l)) l = textoDe(*numeros);
         r.push_back(std::move(l));
     }
     return r;
@@ -202,6 +205,10 @@ int comandoConferir(const std::vector<std::string>& args) {
     instalaParar();
     try {
         const Contagem c = contaConferencia(e, &paradoGlobal());
+        if (const auto nada = nadaConferido(c)) {
+            std::cerr << *nada << '\n';
+            return 1;
+        }
         for (const auto& l : relatorioConferencia(e, c))
             std::cout << l << '\n';
     } catch (const ErroArquitetura32&) {

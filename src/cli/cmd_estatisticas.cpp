@@ -1,6 +1,7 @@
 #include "argumentos.h"
 #include "comandos.h"
 
+#include "core/concursos.h"
 #include "core/estatisticas.h"
 #include "render/graficoestatistica.h"
 
@@ -101,12 +102,16 @@ int comandoEstatisticas(const std::vector<std::string>& args) {
         return grafico.empty() ? 0 : gravaGrafico(grafico, TipoGrafico::Somas, p);
     }
     if (modo == "--csn") {
-        const auto p = serieCsn(r, universo);
+        const int sorteados = sorteadosDe(jogo);
+        const auto p = serieCsn(r, universo, sorteados);
         if (!p) {
             std::cerr << avisoCsnPoucos << '\n';
             return 1;
         }
-        imprimePontos(*p);
+        // The exact ranks: those of the wider pools pass what the chart's values hold.
+        const auto csns = csnsDosResultados(r, universo, sorteados);
+        for (std::size_t i = 0; i < csns.size(); ++i)
+            std::cout << (*p)[i].rotulo << " / " << textoNatural(csns[i]) << '\n';
         return grafico.empty() ? 0 : gravaGrafico(grafico, TipoGrafico::Csn, *p);
     }
     if (modo == "--conjuntos") {

@@ -32,7 +32,8 @@ int comandoPadroes(const std::vector<std::string>& args) {
         const auto c = armazem.le(codigo, numero);
         if (!c) throw ErroArquivo{"Concurso não encontrado: " +
                                   QDir::toNativeSeparators(armazem.caminho(codigo, numero)).toStdString()};
-        dezenas = c->listaDezenas;
+        // The numbers as the tab shows them: a +Milionária line also carries the trevos.
+        dezenas = exibeConcurso(jogo, codigo, *c).dezenas;
     } else {
         dezenas = op.valor("--numeros");
     }

@@ -9,7 +9,7 @@
 namespace kembra::cli {
 
 // Lines of a file without its "//" comments (closure headers) and its "MM" trevo lines, which go to
-// `trevos` when given.
+// `trevos` when given; tickets in canonical form (" 01 02 ...").
 std::vector<std::string> semComentarios(const std::string& arquivo,
                                         std::vector<std::string>* trevos = nullptr);
 // A results file (one result a line), or an operator history export (";"-separated with a "Concurso"

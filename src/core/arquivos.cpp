@@ -38,11 +38,27 @@ std::string extraidezenas(std::string_view linha) {
     return leiaBilhete(s).value_or(" ");
 }
 
+namespace {
+
+bool semBilhete(std::string_view linha) {
+    return apara(linha).empty() || linha.find("//") != std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<std::string> linhasDeBilhetes(const std::vector<std::string>& linhas) {
+    std::vector<std::string> r;
+    r.reserve(linhas.size());
+    for (const auto& l : linhas)
+        if (!semBilhete(l)) r.push_back(l);
+    return r;
+}
+
 LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros) {
     LeituraBilhetes r;
     for (const auto& l : linhas) {
         // The trevo lines of a +Milionária closure file are no tickets.
-        if (l.find("//") != std::string::npos || apara(l).empty() || apara(l).starts_with("MM")) continue;
+        if (semBilhete(l) || apara(l).starts_with("MM")) continue;
         if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l)) r.bilhetes.push_back(std::move(*b));
         else ++r.ignoradas;
     }
@@ -53,8 +69,8 @@ void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, Tes
                         const std::atomic<bool>& parado, LeituraFechamento& saida) {
     for (const auto& l : linhas) {
         if (parado.load(std::memory_order_relaxed)) break;
+        if (semBilhete(l)) continue;
         const std::string_view linha = apara(l);
-        if (linha.empty() || linha.find("//") != std::string_view::npos) continue;
         if (linha.starts_with("MM")) {
             // Trevo lines go back in ticket form, so that saving again writes the same file.
             if (std::string t = trevoDoArquivo(linha); !t.empty()) saida.trevos.push_back(std::move(t));

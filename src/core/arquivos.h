@@ -43,6 +43,10 @@ std::string nomeSugerido(const CabecalhoFechamento& cabecalho);
 // group of three or more digits ends the line. " " when the line holds no number.
 std::string extraidezenas(std::string_view linha);
 
+// The lines of a ticket pane that "Abrir fechamento" would read: blank and comment lines left out, the others
+// as they are.
+std::vector<std::string> linhasDeBilhetes(const std::vector<std::string>& linhas);
+
 // Lines read as tickets of exactly `numeros` numbers (0: any line with numbers); comments ("//"), blank lines
 // and trevo lines ("MM") are skipped, other lines that do not fit are counted.
 struct LeituraBilhetes {

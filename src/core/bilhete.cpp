@@ -139,6 +139,15 @@ std::int32_t inteiro32(double v) {
     return static_cast<std::int32_t>(n);
 }
 
+std::optional<double> leDecimal(std::string_view texto) {
+    texto = apara(texto);
+    double v = 0;
+    const char* fim = texto.data() + texto.size();
+    const auto [ptr, ec] = std::from_chars(texto.data(), fim, v);
+    if (texto.empty() || ec != std::errc() || ptr != fim || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 std::optional<std::string> leiaBilhete(std::string_view linha) {
     if (linha.find("//") != std::string_view::npos) return std::nullopt;
     if (apara(linha).empty()) return std::nullopt;

@@ -56,6 +56,10 @@ std::string textoGeral15(double v);
 // The count as a 32-bit integer through its 15-digit text; throws ErroArquitetura32 when it does not parse.
 std::int32_t inteiro32(double v);
 
+// A decimal number filling the whole trimmed text, point as separator; nothing for any other text, "nan" and
+// "inf" included: every decimal the program reads goes through here.
+std::optional<double> leDecimal(std::string_view texto);
+
 // Any line with numbers read as a ticket (digit groups, one digit gets a leading zero, a group of three or
 // more digits ends the line); empty optional for comments and lines without numbers.
 std::optional<std::string> leiaBilhete(std::string_view linha);

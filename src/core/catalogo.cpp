@@ -192,7 +192,8 @@ std::vector<TModalidade> montaCatalogo() {
         m.especial.painelTrevos = "Lucky Stars";
         m.especial.trevos = 9;
         m.impressao = impressao(AbaImpressao::Visivel);
-        m.teimosinha = {"2", "3", "4"};
+        // "1", a single contest without a mark, as for the other games.
+        m.teimosinha = {"1", "2", "3", "4"};
         m.algarismosEsquerda = 6;
         m.matriz = regra(50, {5, 5}, 5);
         linha(std::move(m));
@@ -282,7 +283,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.especial.trevoConferencia = true;
         m.preco = {"sCurrencyEdit14", "vlrmm", "Valor da +Milionária ", "6 números", 6.00, 6, true};
         m.impressao = impressao(AbaImpressao::Visivel);
-        m.teimosinha = {"2", "3", "4", "5"};
+        m.teimosinha = {"1", "2", "3", "4", "5"};
         m.algarismosEsquerda = 6;
         m.matriz = regra(60, {6, 15}, 6);
         linha(std::move(m));

@@ -237,18 +237,25 @@ std::optional<double> leValor(std::string_view texto) {
             if (c != '.') t += c == ',' ? '.' : c;
         s = t;
     }
-    if (s.empty()) return std::nullopt;
-    double v = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
+    return leDecimal(s);
 }
+
+namespace {
+
+std::string comPontosDeMilhar(std::string_view digitos) {
+    std::string r;
+    for (std::size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) r += '.';
+        r += digitos[i];
+    }
+    return r;
+}
+
+} // namespace
 
 std::string textoMilhar(long long v) {
     const bool negativo = v < 0;
-    std::string d = std::to_string(negativo ? -v : v);
-    for (int p = static_cast<int>(d.size()) - 3; p > 0; p -= 3)
-        d.insert(static_cast<std::size_t>(p), ".");
+    const std::string d = comPontosDeMilhar(std::to_string(negativo ? -v : v));
     return negativo ? "-" + d : d;
 }
 
@@ -271,14 +278,14 @@ int sorteadosDe(const TModalidade& jogo) {
     return jogo.inicio ? jogo.inicio->condicao : 0;
 }
 
-std::optional<long long> csnDoSorteio(const TModalidade& jogo, std::string_view dezenas) {
+std::optional<Natural128> csnDoSorteio(const TModalidade& jogo, std::string_view dezenas) {
     const int k = sorteadosDe(jogo);
     if (jogo.universo <= 0 || k <= 0) return std::nullopt;
-    return csnInteiro(" " + std::string(apara(dezenas)), jogo.universo, k);
+    return csnExato(" " + std::string(apara(dezenas)), jogo.universo, k);
 }
 
-std::string textoCsn(const std::optional<long long>& csn) {
-    return csn ? textoMilhar(*csn) : std::string("N/A");
+std::string textoCsn(const std::optional<Natural128>& csn) {
+    return csn ? comPontosDeMilhar(textoNatural(*csn)) : std::string("N/A");
 }
 
 ExibicaoConcurso exibeConcurso(const TModalidade& jogo, std::string_view codigo, const TConcurso& c) {
@@ -316,6 +323,17 @@ std::optional<TConcurso> concursoDosCampos(std::string_view codigo, const Campos
     if (extra == ExtraConcurso::Time || extra == ExtraConcurso::Mes)
         c.nomeTimeCoracaoMesSorte = std::string(apara(campos.extra));
     c.listaDezenas = campos.dezenas;
+    if (extra == ExtraConcurso::Trevos) {
+        // Written as downloaded: the trevos in columns 19 to 24 of the numbers line, where they are read
+        // back, and on line 3.
+        const std::string trevos = normalizaDezenas(campos.extra);
+        if (!trevos.empty()) {
+            std::string numeros = normalizaDezenas(campos.dezenas);
+            numeros.resize(std::max<std::size_t>(numeros.size() + 1, 18), ' ');
+            c.listaDezenas = numeros + trevos;
+            c.nomeTimeCoracaoMesSorte = trevos;
+        }
+    }
     for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
         c.listaRateioPremio[i].ganhadores = campos.faixas[i].ganhadores;
         // Thousands dots typed by the user ("1.234,56") would not read back as the same number.

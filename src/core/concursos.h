@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogo.h"
+#include "csn.h"
 
 #include <array>
 #include <optional>
@@ -100,13 +101,13 @@ struct ExibicaoConcurso {
     std::string extra;
     std::string dezenas; // normalised, without the leading blank
     std::array<FaixaConcurso, kFaixasConcurso> faixas{};
-    std::optional<long long> csn;
+    std::optional<Natural128> csn; // exact: ranks of the wider pools pass 2^64
 };
 ExibicaoConcurso exibeConcurso(const TModalidade& jogo, std::string_view codigo, const TConcurso& c);
 // CSN of the numbers text of the tab for the game, or nothing.
-std::optional<long long> csnDoSorteio(const TModalidade& jogo, std::string_view dezenas);
+std::optional<Natural128> csnDoSorteio(const TModalidade& jogo, std::string_view dezenas);
 // "50.063.860" or "N/A".
-std::string textoCsn(const std::optional<long long>& csn);
+std::string textoCsn(const std::optional<Natural128>& csn);
 
 // The contest the tab's fields make ("Salvar"): the date must be valid; line 3 is written only for the
 // club and the month; values with "." as the separator.

@@ -17,14 +17,18 @@ namespace {
 constexpr int kMaxAcertos = 100;
 constexpr std::size_t kLargura = kMaxAcertos + 1;
 
-// Numbers of a line: 1- or 2-digit groups separated by blanks ("00" is 100); nothing when anything
-// else stands there. Repeats count once.
-std::optional<Mascara> leNumeros(std::string_view texto) {
+bool branco(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+} // namespace
+
+std::optional<Mascara> numerosDaLinha(std::string_view texto) {
     Mascara m;
     std::size_t p = 0;
     bool algum = false;
     while (p < texto.size()) {
-        if (texto[p] == ' ' || texto[p] == '\t' || texto[p] == '\r') {
+        if (branco(texto[p])) {
             ++p;
             continue;
         }
@@ -32,8 +36,7 @@ std::optional<Mascara> leNumeros(std::string_view texto) {
         while (f < texto.size() && texto[f] >= '0' && texto[f] <= '9')
             ++f;
         const std::size_t tam = f - p;
-        if (tam == 0 || tam > 2 ||
-            (f < texto.size() && texto[f] != ' ' && texto[f] != '\t' && texto[f] != '\r'))
+        if (tam == 0 || tam > 2 || (f < texto.size() && !branco(texto[f])))
             return std::nullopt;
         int n = texto[p] - '0';
         if (tam == 2) n = n * 10 + (texto[p + 1] - '0');
@@ -49,6 +52,14 @@ std::optional<Mascara> leNumeros(std::string_view texto) {
     return m;
 }
 
+std::optional<std::string_view> nadaConferido(const Contagem& c) {
+    if (c.bilhetes == 0) return kSemBilhetes;
+    if (c.resultados == 0) return kSemResultados;
+    return std::nullopt;
+}
+
+namespace {
+
 bool emBranco(std::string_view s) {
     return apara(s).empty();
 }
@@ -57,12 +68,24 @@ bool maisMilionaria(const TModalidade& jogo) {
     return jogo.codigomodalidade == "MM";
 }
 
-// A results line of +Milionária: numbers in columns 1 to 19, trevos from column 20.
+// A results line of +Milionária: six numbers, then the trevos. Written with a leading blank the numbers take
+// columns 1 to 19; a line without it is split at the same group.
+std::size_t fimDasDezenas(std::string_view r) {
+    std::size_t p = 0;
+    for (int grupos = 0; p < r.size(); ++grupos) {
+        while (p < r.size() && branco(r[p]))
+            ++p;
+        if (grupos == 6) break;
+        while (p < r.size() && !branco(r[p]))
+            ++p;
+    }
+    return p;
+}
 std::string_view parteDezenas(std::string_view r, bool mm) {
-    return mm ? r.substr(0, std::min<std::size_t>(19, r.size())) : r;
+    return mm ? r.substr(0, fimDasDezenas(r)) : r;
 }
 std::string_view parteTrevos(std::string_view r) {
-    return r.size() > 19 ? r.substr(19) : std::string_view{};
+    return r.substr(fimDasDezenas(r));
 }
 
 struct Linhas {
@@ -77,10 +100,10 @@ Linhas leLinhas(const std::vector<std::string>& linhas, bool resultadosMM) {
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const std::string_view s = linhas[i];
         if (emBranco(s)) continue;
-        auto m = leNumeros(parteDezenas(s, resultadosMM));
+        auto m = numerosDaLinha(parteDezenas(s, resultadosMM));
         std::optional<Mascara> t;
         if (resultadosMM) {
-            t = emBranco(parteTrevos(s)) ? std::optional<Mascara>(Mascara{}) : leNumeros(parteTrevos(s));
+            t = emBranco(parteTrevos(s)) ? std::optional<Mascara>(Mascara{}) : numerosDaLinha(parteTrevos(s));
         }
         if (!m || (resultadosMM && !t)) {
             ++l.ignoradas;
@@ -380,14 +403,15 @@ Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* 
                 porAcerto.fill(0);
                 bool listou = false;
                 const std::string& linha = e.resultados[resultados.origem[r]];
-                const std::string_view dezenas = parteDezenas(linha, mm);
+                // Canonical texts: the hit list reads numbers at fixed columns.
+                const std::string dezenas = textoDe(resultados.mascaras[r]);
                 for (std::size_t t = 0; t < nt; ++t) {
                     const int h = std::popcount(lo[t] & rlo) + std::popcount(hi[t] & rhi);
                     ++p.pares[base[t] + static_cast<unsigned>(h)];
                     ++porAcerto[static_cast<std::size_t>(h)];
                     soma += garantia[static_cast<std::size_t>(h)];
                     if (e.detalhar && atende(e.comparacao, h, e.limiar)) {
-                        const std::string& b = e.fechamento[bilhetes.origem[t]];
+                        const std::string b = textoDe(bilhetes.mascaras[t]);
                         p.detalhe.push_back(std::to_string(bilhetes.origem[t] + 1) + "º bilhete -> " + b);
                         if (h >= 1)
                             p.detalhe.push_back("Número(s) acertado(s) -> " + listaacertos(b, dezenas));
@@ -538,7 +562,9 @@ std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const
         l.push_back("---");
     }
     const std::int64_t cobertos = c.conferidos - c.naoCobertos;
-    if (c.naoCobertos == 0) {
+    if (const auto nada = nadaConferido(c)) {
+        l.emplace_back(*nada);
+    } else if (c.naoCobertos == 0) {
         l.push_back("Garantia de fechamento em todos da amostragem.");
     } else if (cobertos == 0) {
         l.push_back("Amostragem sem garantia.");

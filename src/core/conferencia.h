@@ -4,6 +4,7 @@
 #pragma once
 
 #include "aleatorio.h"
+#include "bilhete.h"
 #include "catalogo.h"
 #include "concursos.h"
 
@@ -136,6 +137,16 @@ inline constexpr std::string_view kFechamentoVazio =
     "Gere ou abra algum fechamento antes para poder conferir/simular.";
 inline constexpr std::string_view kCompleteTrevos =
     "Complete os 6 números e os 2 trevos para poder conferir.";
+
+inline constexpr std::string_view kSemBilhetes = "Nenhum bilhete válido no fechamento: nada foi conferido.";
+inline constexpr std::string_view kSemResultados = "Nenhum resultado válido para conferir: nada foi conferido.";
+
+// Numbers of a closure or result line: 1- or 2-digit groups separated by blanks, the leading blank optional
+// ("00" is 100); nothing when anything else stands there.
+std::optional<Mascara> numerosDaLinha(std::string_view texto);
+
+// Why a count checked nothing (no ticket or no result could be read); nothing when it stands.
+std::optional<std::string_view> nadaConferido(const Contagem& c);
 
 // Counting over `threads` threads (results split in blocks); the same counts on any number of threads.
 // Stops between results when `parado` is set; `feitos` counts the results done. Throws ErroArquitetura32.

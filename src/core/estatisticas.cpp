@@ -153,15 +153,22 @@ std::vector<PontoGrafico> somas(const ResultadosLidos& r) {
     return p;
 }
 
-std::optional<std::vector<PontoGrafico>> serieCsn(const ResultadosLidos& r, int universo) {
+std::vector<Natural128> csnsDosResultados(const ResultadosLidos& r, int universo, int sorteados) {
+    std::vector<Natural128> csns;
+    for (const auto& l : r.linhas) {
+        const int k = sorteados > 0 ? sorteados : static_cast<int>(l.grupos.size());
+        const auto v = csnExato(l.texto, universo, k);
+        if (!v) break;
+        csns.push_back(*v);
+    }
+    return csns;
+}
+
+std::optional<std::vector<PontoGrafico>> serieCsn(const ResultadosLidos& r, int universo, int sorteados) {
     if (r.linhas.size() < 2) return std::nullopt;
     std::vector<PontoGrafico> p;
-    for (std::size_t i = 0; i < r.linhas.size(); ++i) {
-        const auto& l = r.linhas[i];
-        const auto v = csnInteiro(l.texto, universo, static_cast<int>(l.grupos.size()));
-        if (!v) break;
-        p.push_back({static_cast<double>(i), static_cast<double>(*v), std::to_string(i + 1)});
-    }
+    for (const Natural128 v : csnsDosResultados(r, universo, sorteados))
+        p.push_back({static_cast<double>(p.size()), static_cast<double>(v), std::to_string(p.size() + 1)});
     return p;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/bilhete.h"
+#include "core/csn.h"
 
 #include <atomic>
 #include <functional>
@@ -53,9 +54,12 @@ EstatisticaNumeros atraso(const ResultadosLidos& r, int universo);
 std::vector<PontoGrafico> somas(const ResultadosLidos& r);
 
 inline constexpr const char* avisoCsnPoucos = "Carregue pelo menos 2 resultados antes.";
-// CSN of every line over the pool, k being the line's count of numbers; stops quietly at the first line
-// without a CSN. Nothing with fewer than two lines.
-std::optional<std::vector<PontoGrafico>> serieCsn(const ResultadosLidos& r, int universo);
+// Exact CSN of every line over the pool, of its first `sorteados` numbers (0: all of them), so the trevos
+// that follow the numbers of a +Milionária result are no part of it; stops quietly at the first line without
+// a CSN.
+std::vector<Natural128> csnsDosResultados(const ResultadosLidos& r, int universo, int sorteados = 0);
+// The same as a chart, x from 0 and labels from "1". Nothing with fewer than two lines.
+std::optional<std::vector<PontoGrafico>> serieCsn(const ResultadosLidos& r, int universo, int sorteados = 0);
 
 // The number an item of the frequency list (first two characters) or of the delay list (last three)
 // stands for; 0 when it holds none.

@@ -282,13 +282,9 @@ std::vector<TFolhaVolante> preencheVolantes(const TVolante& modelo, std::span<co
 }
 
 std::optional<double> leMilimetros(std::string_view texto) {
-    std::string t(apara(texto));
+    std::string t(texto);
     std::replace(t.begin(), t.end(), ',', '.');
-    double v = 0;
-    const char* fim = t.data() + t.size();
-    const auto r = std::from_chars(t.data(), fim, v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != fim) return std::nullopt;
-    return v;
+    return leDecimal(t);
 }
 
 ModoImpressao modoEfetivo(const TVolante& m, ModoImpressao modo) {

@@ -1,5 +1,7 @@
 #include "apilaterais.h"
 
+#include "core/concursos.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,6 +55,9 @@ std::optional<ResultadoLoteca> resultadoLotecaDaApi(const QByteArray& json, QStr
     ResultadoLoteca r;
     r.concurso = numero;
     r.data = o->value(QStringLiteral("dataApuracao")).toString().trimmed().toStdString();
+    // The prize estimate of the next contest, written as the other downloads write values.
+    if (const auto estimativa = o->value(QStringLiteral("valorEstimadoProximoConcurso")); estimativa.isDouble())
+        r.estimativa = textoValor(estimativa.toDouble());
     std::vector<QJsonObject> ordem;
     for (const auto& j : jogos)
         ordem.push_back(j.toObject());

@@ -159,6 +159,22 @@ private Q_SLOTS:
         QCOMPARE(teste::controle<QLabel>(*pagina, "sLabel14")->text(), QStringLiteral("Times"));
     }
 
+    // A pane ending in a newline holds no extra ticket: the price and the slips count tickets only.
+    void linhasEmBrancoNaoSaoBilhetes() {
+        aba.reset();
+        auto* pagina = j->findChild<AbaImpressaoVolantes*>(QStringLiteral("sTabSheet4"));
+        auto* imprimir = teste::controle<QPushButton>(*pagina, "sButton18");
+        teste::controle<QTabWidget>(*j, "sPageControl1")->setCurrentWidget(pagina);
+        teste::controle<QRadioButton>(*j, "sCheckBox9")->click(); // Mega-Sena
+        memo1()->setPlainText(
+            QStringLiteral(" 01 02 03 04 05 06\n 01 02 03 04 05 07\n\n 01 02 03 04 05 08\n"));
+        QTRY_COMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 15,00"));
+        teste::controle<QRadioButton>(*j, "sRadioButton13")->click(); // +Milionária
+        memo1()->setPlainText(QStringLiteral(" 01 02 03 04 05 06\n"));
+        teste::controle<TSynEdit>(*j, "Memo7")->setPlainText(QStringLiteral(" 01 06\n"));
+        QTRY_COMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 6,00"));
+    }
+
     void bolaoSegueOFechamento() {
         falsa.fechamento = repete(9, " 01 02 03 04 05 06");
         falsa.custo = 45;
@@ -245,6 +261,7 @@ private Q_SLOTS:
         } casos[] = {
             {"Edit45", "abc", "64"},    {"Edit45", "250", "200"}, {"Edit45", "-300", "-200"},
             {"Edit45", "60,5", "60,5"}, {"Edit45", "x", "60,5"},  {"Edit45", "60.50", "60,5"},
+            {"Edit45", "nan", "60,5"},  {"Edit45", "inf", "60,5"},
             {"Edit46", "300", "200"},   {"Edit46", "", "200"},
         };
         for (const Caso& k : casos) {
@@ -333,6 +350,13 @@ private Q_SLOTS:
         seleciona("MS");
         QCOMPARE(teimosinha(), lista({"1", "2", "4", "8"}));
         QVERIFY(!visivel("sPanel9") && !visivel("sButton23"));
+
+        // A single contest, without a mark, is the default of the clover games too.
+        for (const char* jogo : {"MM", "EM"}) {
+            seleciona(jogo);
+            QCOMPARE(c<QComboBox>("ComboBox2")->currentText(), QStringLiteral("1"));
+            QCOMPARE(teimosinha().front(), QStringLiteral("1"));
+        }
     }
 
     void imprimirRecusasEAvisos() {

@@ -50,6 +50,8 @@ public:
     bool conferenciaDisponivel() const override { return false; }
     void confereResultado(const QString&, const QString&) override {}
     void concursoGravado() override {}
+    void concursosBaixados() override { ++baixados; }
+    int baixados = 0;
 };
 
 } // namespace
@@ -175,6 +177,18 @@ private Q_SLOTS:
         QCOMPARE(conteudo(QStringLiteral("MS_Ultimo.txt")), QByteArray("<ausente>"));
     }
 
+    // Enter saves the numbers in the form leaving the field gives them.
+    void enterSalvaNumerosNormalizados() {
+        AbaConcursos aba(janela_);
+        controle<QSpinBox>(aba, "sSpinEdit4")->setValue(2701);
+        controle<QLineEdit>(aba, "sDateEdit1")->setText(QStringLiteral("14/3/2024"));
+        auto* numeros = controle<QLineEdit>(aba, "sMaskEdit1");
+        numeros->setFocus();
+        numeros->setText(QStringLiteral("48 1 11,19 20 28"));
+        QTest::keyClick(numeros, Qt::Key_Return);
+        QVERIFY(conteudo(QStringLiteral("MS_2701.txt")).contains("\r\n01 11 19 20 28 48\r\n"));
+    }
+
     void apaga() {
         grava(QStringLiteral("MS_7.txt"), "7\r\n");
         AbaConcursos aba(janela_);
@@ -197,6 +211,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!aba.baixando());
         QVERIFY(!janela_.ocupadoAgora);
         QCOMPARE(janela_.estados.last(), QStringLiteral("Tarefa Concluída."));
+        QCOMPARE(janela_.baixados, 1); // the old statistics go, the results range is counted again
         QCOMPARE(controle<QLineEdit>(aba, "sMaskEdit1")->text(), QStringLiteral("17 21 34 52 55 60"));
         QCOMPARE(conteudo(QStringLiteral("MS_Ultimo.txt")), QByteArray("<ausente>"));
 

@@ -40,6 +40,7 @@ public:
 
     std::vector<std::string> linhasResultados() const override { return linhas; }
     int universo() const override { return pool; }
+    int sorteados() const override { return 6; }
     int apostar() const override { return aposta; }
     Executor& executor() override { return executor_; }
     std::vector<QWidget*> controlesDeOperacao() override { return {}; }

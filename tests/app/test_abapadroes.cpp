@@ -178,6 +178,31 @@ private Q_SLOTS:
         QCOMPARE(arquivo("LF"), QStringList{QStringLiteral("Facil | 01 25")});
     }
 
+    // A download of every game marks the window busy and switches the game under the page.
+    void jogoTrocadoDuranteOperacaoNaoGravaListaDeOutroJogo() {
+        struct Caso {
+            const char* nome;
+            bool avisaTroca; // the main window's game change reaches the page
+        } casos[] = {{"avisada", true}, {"sem aviso", false}};
+        for (const auto& caso : casos) {
+            init();
+            cadastra(QStringLiteral("Mega"), QStringLiteral("01 60"));
+            QFile mm(pasta.filePath(QStringLiteral("KEMBRA_Padroes_MM.txt")));
+            QVERIFY(mm.open(QIODevice::WriteOnly));
+            mm.write("Mais | 01 02\n");
+            mm.close();
+            p->emOperacao = true;
+            p->codigo = "MM";
+            if (caso.avisaTroca) a->abrir();
+            p->emOperacao = false;
+            cadastra(QStringLiteral("Novo"), QStringLiteral("03 04"));
+            QVERIFY2(arquivo("MM") == (QStringList{QStringLiteral("Mais | 01 02"), QStringLiteral("Novo | 03 04")}),
+                     caso.nome);
+            QCOMPARE(arquivo("MS"), QStringList{QStringLiteral("Mega | 01 60")});
+            QCOMPARE(nomes(), (QStringList{QStringLiteral("Mais"), QStringLiteral("Novo")}));
+        }
+    }
+
     void arquivoQueNaoPodeSerGravadoNemLido() {
         cadastra(QStringLiteral("A"), QStringLiteral("01"));
         p->pasta = pasta.filePath(QStringLiteral("nao-existe"));

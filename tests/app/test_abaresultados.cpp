@@ -120,6 +120,12 @@ private Q_SLOTS:
         aba.contaresultados();
         controle<QPushButton>(aba, "sBitBtn33")->click();
         QCOMPARE(aba.linhasConferencia(), std::vector<std::string>{" 40 41 42 43 44 45"});
+
+        // A game without a results file loads no list, not the former one.
+        janela_.jogo = porCodigo("MS");
+        aba.contaresultados();
+        controle<QPushButton>(aba, "sButton6")->click();
+        QVERIFY(aba.linhasConferencia().empty());
     }
 
     // A bundle with a "../" member writes nothing and says why.

@@ -63,6 +63,9 @@ private Q_SLOTS:
         QTest::mouseClick(teste::controle<QPushButton>(*aba, "botaoCadastrarPadrao"), Qt::LeftButton);
         QCOMPARE(j->padroes(), (std::vector<std::pair<QString, QString>>{
                                    {QStringLiteral("Baixos"), QStringLiteral("01 02 03")}}));
+        // The save is told on the main window's status line.
+        QVERIFY(texto("sLabel1").contains(QStringLiteral("KEMBRA_Padroes_")));
+        QVERIFY(texto("sLabel1").endsWith(QStringLiteral(" salvo com sucesso!")));
         teste::defineNumeros(*j, QStringLiteral("10 20"));
         auto* lista = teste::controle<QListWidget>(*aba, "sListBox1");
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},

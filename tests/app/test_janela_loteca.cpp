@@ -235,6 +235,15 @@ private Q_SLOTS:
         m = memo("Memo2");
         QCOMPARE(m.value(0), QStringLiteral("Conferência:"));
         QCOMPARE(m.value(3 + 14), QStringLiteral("14 acertos: 1 bilhete(s)")); // the double holds the result
+
+        // Lines that are no ticket are left out, and said so.
+        c<QPlainTextEdit>("Memo1")->setPlainText(
+            QStringLiteral("XX0 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 0X0\nlixo\n\nX00 X00"));
+        dialogos::limpaMostradas();
+        QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
+        QVERIFY(algumaMensagemCom(
+            QStringLiteral("2 linha(s) do fechamento ignorada(s): não são bilhetes deste jogo.")));
+        QVERIFY(memo("Memo2").join(QLatin1Char('\n')).contains(QStringLiteral("acertos: 1 bilhete(s)")));
     }
 
     void resultadoComTimes() {

@@ -59,6 +59,38 @@ printf '// nada\r\n' >vazio.txt
 "$CLI" conferir vazio.txt --jogo MS --resultado "1 2 3 4 5 6" >/dev/null 2>e.txt && falha "fechamento vazio aceito"
 grep -qx 'Gere ou abra algum fechamento antes para poder conferir/simular.' e.txt || falha "vazio: mensagem"
 
+# Tickets as gerar prints them, without the leading blank, read as the window opens them.
+printf '01 02 03 04 05 06\r\n04 05 30 33 41 52\r\n' >gerado.txt
+"$CLI" conferir gerado.txt --jogo MS --simular 3 --semente 1 >o.txt || falha "sem branco: simular status"
+grep -qx 'Quantidade de combinações para conferência: 3' o.txt || falha "sem branco: sorteios $(tr '\n' '|' <o.txt)"
+"$CLI" conferir gerado.txt --jogo MS --resultado "4 5 30 33 41 60" --detalhar ">= 5" >o.txt ||
+  falha "sem branco: digitado status"
+grep -qx 'Número(s) acertado(s) ->  04 05 30 33 41' o.txt || falha "sem branco: acertados"
+grep -qx 'Custo provável do jogo: R\$ 10,00' o.txt || falha "sem branco: custo $(tr '\n' '|' <o.txt)"
+grep -q '^Prejuizo provável de: ' o.txt || falha "sem branco: prejuízo"
+printf 'MM 01 02\r\n01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n' >mm.txt
+"$CLI" conferir mm.txt --jogo MM --simular 4 --semente 2 >o.txt || falha "+Milionária sem branco: status"
+soma=$(grep ' trevo(s)$' o.txt | awk '{s += $1} END {print s}')
+[ "$soma" = 8 ] || falha "+Milionária sem branco: 2 bilhetes x 4 sorteios, veio $soma"
+head -1 o.txt | grep -qx 'Simulado com 6 número(s) aleatório(s) entre 7 número(s) variável(eis) selecionado(s).' ||
+  falha "+Milionária sem branco: sorteio sem os números do fechamento ($(head -1 o.txt))"
+printf ' 01 02 03 04 05 06 01 02\r\n01 02 03 04 05 07 01 03\r\n' >mmres.txt
+"$CLI" conferir mm.txt --jogo MM --resultados mmres.txt >o.txt || falha "+Milionária sem branco: resultados status"
+grep -q 'ignorada' o.txt && falha "+Milionária sem branco: resultado sem branco ignorado"
+grep -qx '1 acerto(s) de 6 ponto(s) com 2 trevo(s)' o.txt || falha "+Milionária sem branco: resultado sem branco"
+
+# Nothing usable to check is an error, never a guarantee.
+printf 'a b c\r\n' >lixo.txt
+printf 'x y\r\n' >lixores.txt
+for caso in "lixo.txt --resultado 1-2-3-4-5-6|Nenhum bilhete válido no fechamento: nada foi conferido." \
+  "ms.txt --resultados lixores.txt|Nenhum resultado válido para conferir: nada foi conferido." \
+  "lixo.txt --simular 3|Nenhum bilhete válido no fechamento: nada foi conferido."; do
+  # shellcheck disable=SC2086
+  "$CLI" conferir ${caso%%|*} --jogo MS >o.txt 2>e.txt && falha "nada conferido aceito: ${caso%%|*}"
+  grep -qx "${caso#*|}" e.txt || falha "nada conferido: mensagem de ${caso%%|*}: $(cat e.txt)"
+  grep -q 'Garantia' o.txt && falha "nada conferido: garantia em ${caso%%|*}"
+done
+
 ruins=(
   "conferir ms.txt --jogo MS"
   "conferir ms.txt --jogo MS --resultado 1 --simular 2"

@@ -22,6 +22,14 @@ grep -q '^1 linha de resultado ignorada' "$tmp/e" || falha "frequencia: linha ig
 "$CLI" estatisticas --jogo LM --resultados "$tmp/lm.txt" --somas >"$tmp/o" 2>/dev/null || falha "somas: status"
 [ "$(tr '\n' '|' <"$tmp/o")" = "12 / 2|15 / 1|" ] || falha "somas: $(cat "$tmp/o")"
 
+# Exact ranks past 2^63 (Lotomania contest 2822), and +Milionária ranks its six numbers, not the trevos.
+printf ' 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20\n 12 13 18 20 29 34 37 38 41 50 52 58 60 70 72 74 76 89 90 99\n' >"$tmp/lmcsn.txt"
+"$CLI" estatisticas --jogo LM --resultados "$tmp/lmcsn.txt" --csn >"$tmp/o" 2>"$tmp/e" || falha "csn Lotomania: status"
+[ "$(tr '\n' '|' <"$tmp/o")" = "1 / 1|2 / 497565381079031156777|" ] || falha "csn Lotomania: $(cat "$tmp/o")"
+printf ' 01 02 03 04 05 06 01 02\n 01 02 03 04 05 07 05 06\n' >"$tmp/mmcsn.txt"
+"$CLI" estatisticas --jogo MM --resultados "$tmp/mmcsn.txt" --csn >"$tmp/o" 2>"$tmp/e" || falha "csn MM: status"
+[ "$(tr '\n' '|' <"$tmp/o")" = "1 / 1|2 / 2|" ] || falha "csn MM: $(cat "$tmp/o")"
+
 "$CLI" estatisticas --jogo MS --resultados "$tmp/um.txt" --csn >"$tmp/o" 2>"$tmp/e"
 [ $? -eq 1 ] || falha "csn com um resultado: status"
 grep -qx 'Carregue pelo menos 2 resultados antes.' "$tmp/e" || falha "csn com um resultado: mensagem"

@@ -60,6 +60,8 @@ ruins=(
   "volantes $tmp/mega.txt --jogo MS --modelo Inexistente --celulas"
   "volantes $tmp/mega.txt --jogo MS --modo lateral --celulas"
   "volantes $tmp/mega.txt --jogo MS --margem-topo abc --celulas"
+  "volantes $tmp/mega.txt --jogo MS --margem-topo nan --png $tmp/png"
+  "volantes $tmp/mega.txt --jogo MS --margem-esquerda -inf --celulas"
   "volantes $tmp/mega.txt --jogo OU --celulas"
 )
 for r in "${ruins[@]}"; do

@@ -243,3 +243,17 @@ TEST(Transferir, TextoDoContador) {
     EXPECT_EQ(textoTransferencia(12),
               "12 bilhete(s) na tela de fechamento. Aperte Classificar para remover as duplicidades.");
 }
+
+// Panes end with a newline or carry blank and comment lines; only the ticket lines count.
+TEST(Arquivos, LinhasDeBilhetesComoAbrirFechamento) {
+    const struct {
+        std::vector<std::string> linhas;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        {{" 01 02 03 04 05 06", " 01 02 03 04 05 07", ""}, {" 01 02 03 04 05 06", " 01 02 03 04 05 07"}},
+        {{"", "   ", "// Modalidade........: MS", "\r"}, {}},
+        {{" 01 06", ""}, {" 01 06"}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(linhasDeBilhetes(c.linhas), c.esperado);
+}

@@ -150,7 +150,7 @@ TEST(Catalogo, ApresentacaoPrecoEImpressao) {
         {"OU", "image9", Outras, "", "", "", 0, "", "", Oculta, "-|-|-", "", "", 10},
         {"TM", "image10", Caixa, "7,6,5,4,3", "Time", "", 0, "sCurrencyEdit5", "vlrtm", AposInicio, "-|-|-",
          "", "1,3,6,9,12", 9},
-        {"EM", "image11", Outras, "", "", "Lucky Stars", 9, "", "", Visivel, "-|-|-", "", "2,3,4", 6},
+        {"EM", "image11", Outras, "", "", "Lucky Stars", 9, "", "", Visivel, "-|-|-", "", "1,2,3,4", 6},
         {"LPI", "image12", Outras, "", "", "", 0, "", "", Visivel, "-|-|-", "", "", 5},
         {"L6J", "Image17", Outras, "", "", "", 0, "", "", Oculta, "-|-|-", "", "", 5},
         {"LMJ", "image18", Outras, "", "", "", 0, "", "", Oculta, "-|-|-", "", "", 4},
@@ -161,7 +161,7 @@ TEST(Catalogo, ApresentacaoPrecoEImpressao) {
         {"DDS", "sSpeedButton143", Caixa, "7,6,5,4", "Mês da Sorte", "", 0, "sCurrencyEdit7", "vlrdds",
          Visivel, "*Modelo 1|-|-", "economica ", "1,3,6,9,12", 4},
         {"MM", "sSpeedButton145", Caixa, "", "Trevos", "Trevos", 6, "sCurrencyEdit14", "vlrmm", Visivel,
-         "-|-|-", "", "2,3,4,5", 6},
+         "-|-|-", "", "1,2,3,4,5", 6},
     };
     ASSERT_EQ(modalidades().size(), std::size(tabela));
     for (const Linha& l : tabela) {

@@ -89,6 +89,14 @@ TEST(Concursos, ValoresLidosComPontoOuVirgula) {
     EXPECT_EQ(e.faixas[2].ganhadores, "1539");
 }
 
+// Most Lotomania ranks pass 2^63: shown exact, never clamped.
+TEST(Concursos, CsnAcimaDe64Bits) {
+    EXPECT_EQ(textoCsn(csnDoSorteio(jogo("LM"), "12 13 18 20 29 34 37 38 41 50 52 58 60 70 72 74 76 89 90 99")),
+              "497.565.381.079.031.156.777");
+    EXPECT_EQ(textoCsn(csnDoSorteio(jogo("LM"), "81 82 83 84 85 86 87 88 89 90 91 92 93 94 95 96 97 98 99 00")),
+              "535.983.370.403.809.682.970");
+}
+
 TEST(Concursos, CsnDoSorteio) {
     EXPECT_EQ(csnDoSorteio(jogo("MS"), "01 02 03 04 05 06"), 1);
     EXPECT_EQ(csnDoSorteio(jogo("MS"), "55 56 57 58 59 60"), 50063860);
@@ -115,6 +123,15 @@ TEST(Concursos, SalvarDosCampos) {
     EXPECT_EQ(exibeConcurso(jogo("DDS"), "DDS", *dds).faixas[1].valor, "1234,5");
     // Other games (+Milionária included) keep line 3 empty.
     EXPECT_EQ(concursoDosCampos("MM", campos)->nomeTimeCoracaoMesSorte, "");
+    // A downloaded +Milionária contest saved again keeps its trevos and reads back the same.
+    campos.extra = " 04 03 ";
+    campos.dezenas = "07 10 29 34 39 40";
+    const auto mm = concursoDosCampos("MM", campos);
+    ASSERT_TRUE(mm);
+    const ExibicaoConcurso lido = exibeConcurso(jogo("MM"), "MM", concursoDasLinhas(linhasDoConcurso(*mm)));
+    EXPECT_EQ(lido.dezenas, "07 10 29 34 39 40");
+    EXPECT_EQ(lido.extra, "03 04");
+    EXPECT_EQ(mm->nomeTimeCoracaoMesSorte, "03 04");
     for (const char* ruim : {"", "31/02/2025", "12/13/2025", "1/1/25", "aa/bb/cccc"}) {
         campos.data = ruim;
         EXPECT_FALSE(concursoDosCampos("MS", campos)) << ruim;
@@ -152,6 +169,8 @@ TEST(Concursos, NumerosEmPortugues) {
     EXPECT_DOUBLE_EQ(*leValor("R$1.714.650,23"), 1714650.23);
     EXPECT_DOUBLE_EQ(*leValor("1468.33"), 1468.33);
     EXPECT_FALSE(leValor("abc"));
+    for (const char* naoFinito : {"nan", "R$ inf", "-infinity", "1e999"})
+        EXPECT_FALSE(leValor(naoFinito)) << naoFinito;
     EXPECT_EQ(textoMoeda(1714650.23), "1.714.650,23");
     EXPECT_EQ(textoMoeda(9.78), "9,78");
     EXPECT_EQ(textoMoeda(0), "0,00");

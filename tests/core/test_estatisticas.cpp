@@ -75,6 +75,20 @@ TEST(Somas, ZeroZeroSomaZero) {
     EXPECT_EQ(p[1].x, 2);
 }
 
+TEST(Csn, TrevosNaoEntramEValoresExatos) {
+    const auto mm = serieCsn(le({" 01 02 03 04 05 06 01 02", " 01 02 03 04 05 07 05 06"}), 50, 6);
+    ASSERT_TRUE(mm.has_value());
+    ASSERT_EQ(mm->size(), 2u);
+    EXPECT_EQ((*mm)[1].y, 2);
+    const auto lm = le({" 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20",
+                        " 12 13 18 20 29 34 37 38 41 50 52 58 60 70 72 74 76 89 90 99"});
+    const auto csns = csnsDosResultados(lm, 100, 20);
+    ASSERT_EQ(csns.size(), 2u);
+    EXPECT_EQ(textoNatural(csns[1]), "497565381079031156777");
+    // The chart rises with the rank instead of flattening at 2^63.
+    EXPECT_GT(serieCsn(lm, 100, 20)->at(1).y, 4.9e20);
+}
+
 TEST(Csn, RecusaComMenosDeDoisEParaNaPrimeiraFalha) {
     EXPECT_FALSE(serieCsn(le({" 01 02 03 04 05 06"}), 60).has_value());
     // Seven numbers out of a pool of six have no rank: the series ends there.

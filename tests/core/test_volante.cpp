@@ -513,7 +513,10 @@ TEST(Volante, MarginFieldsInMillimetres) {
         const char* texto;
         std::optional<double> esperado;
     } casos[] = {{"64", 64.0},       {"60,5", 60.5},        {" 60.5 ", 60.5},        {"-3,25", -3.25},
-                 {"", std::nullopt}, {"abc", std::nullopt}, {"6,5mm", std::nullopt}, {"1,2,3", std::nullopt}};
+                 {"", std::nullopt}, {"abc", std::nullopt}, {"6,5mm", std::nullopt}, {"1,2,3", std::nullopt},
+                 // Not a number of millimetres at all: a blank page or a saved "nan" would follow.
+                 {"nan", std::nullopt}, {"NaN", std::nullopt}, {"-nan", std::nullopt}, {"inf", std::nullopt},
+                 {"-infinity", std::nullopt}, {"1e999", std::nullopt}};
     for (const auto& c : casos)
         EXPECT_EQ(leMilimetros(c.texto), c.esperado) << c.texto;
 }

@@ -21,6 +21,7 @@ TEST(ApiLaterais, RespostaDaLotecaViraArquivoDeResultado) {
     ASSERT_EQ(l.size(), 17u);
     EXPECT_EQ(l[0], "1210");
     EXPECT_EQ(l[1], "08/09/2025");
+    EXPECT_EQ(l[2], "400000"); // valorEstimadoProximoConcurso
     EXPECT_EQ(l[3], "00X|TURQUIA|ESPANHA|");   // 0 x 6
     EXPECT_EQ(l[5], "X00|BAHIA|CONFIANCA|");   // 5 x 0
     EXPECT_EQ(l[10], "0X0|AMERICA|OPERARIO|"); // 1 x 1

@@ -127,7 +127,7 @@ void AbaAnalise::sButton33Click() {
 
 void AbaAnalise::sBitBtn31Click() {
     auto ex = std::make_shared<Execucao>();
-    ex->fechamento = deLista(janela_.fechamento().linhas());
+    ex->fechamento = janela_.fechamento().bilhetes();
     if (ex->fechamento.empty()) {
         dialogos::mensagem(this, QStringLiteral("Gere alguma combinação antes."));
         return;

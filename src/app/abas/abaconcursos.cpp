@@ -171,13 +171,7 @@ void AbaConcursos::montaTela() {
     connect(sDateEdit1, &QLineEdit::textChanged, this, [this] { mostraSemana(); });
     connect(sMaskEdit1, &QLineEdit::editingFinished, this, [this] { aoSairDezenas(); });
     connect(FotoEscudo, &QLineEdit::textChanged, this, [this] { aoMudarExtra(); });
-    connect(FotoEscudo, &QLineEdit::editingFinished, this, [this] {
-        // Names become file names: "/" would split them, accents differ between systems.
-        QString t = FotoEscudo->text().replace(QLatin1Char('/'), QLatin1Char('-'));
-        t = textoDe(removeacentos(t.toStdString()));
-        FotoEscudo->setText(t);
-        FotoEscudo->setToolTip(t);
-    });
+    connect(FotoEscudo, &QLineEdit::editingFinished, this, [this] { aoSairExtra(); });
     connect(sSlider1, &QCheckBox::toggled, this, [this](bool ligado) {
         if (ligado) atualizaSorteio();
     });
@@ -189,9 +183,14 @@ void AbaConcursos::montaTela() {
     connect(sBitBtn27, &QPushButton::clicked, this, [this] { sBitBtn27Click(false); });
     connect(sBitBtn28, &QPushButton::clicked, this, [this] { sBitBtn27Click(true); });
     connect(sBitBtn7, &QPushButton::clicked, this, [this] { sBitBtn7Click(); });
-    // Enter in any field of the tab saves.
+    // Enter in any field of the tab saves, the fields first put in the form leaving them gives: Enter comes
+    // before the field's own end of editing.
     for (QLineEdit* e : findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::returnPressed, this, [this] { sBitBtn23Click(); });
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            aoSairDezenas();
+            aoSairExtra();
+            sBitBtn23Click();
+        });
 }
 
 TConcurso AbaConcursos::concursoMostrado() const {
@@ -274,6 +273,14 @@ void AbaConcursos::aoSairDezenas() {
     atualizaSorteio();
     sLabel25->setText(textoDe(textoCsn(
         csnDoSorteio(ligacao_.modalidadeAtual(), normalizaDezenas(sMaskEdit1->text().toStdString())))));
+}
+
+void AbaConcursos::aoSairExtra() {
+    // Names become file names: "/" would split them, accents differ between systems.
+    QString t = FotoEscudo->text().replace(QLatin1Char('/'), QLatin1Char('-'));
+    t = textoDe(removeacentos(t.toStdString()));
+    FotoEscudo->setText(t);
+    FotoEscudo->setToolTip(t);
 }
 
 void AbaConcursos::aoMudarExtra() {
@@ -432,6 +439,7 @@ void AbaConcursos::terminaDownload() {
     sGauge2->setValue(0);
     ligacao_.defineOcupado(false);
     unsetCursor();
+    ligacao_.concursosBaixados();
     if (!selecionado_)
         sBitBtn8Click();
     else

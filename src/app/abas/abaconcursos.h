@@ -42,6 +42,8 @@ public:
     virtual void confereResultado(const QString& dezenas, const QString& trevos) = 0;
     // After a save: the print tab's pool figures.
     virtual void concursoGravado() = 0;
+    // After a download: statistics of the former results cleared, the results range counted anew.
+    virtual void concursosBaixados() = 0;
 };
 
 class AbaConcursos : public QWidget {
@@ -82,6 +84,7 @@ private:
     void mostraSemana();
     void aoSairDezenas();
     void aoMudarExtra();
+    void aoSairExtra();
     void baixaProximo();
     void terminaDownload();
 

@@ -289,9 +289,8 @@ void AbaConferencia::sButton5Click() {
     }
     auto ex = std::make_shared<Execucao>();
     EntradaConferencia& e = ex->entrada;
-    e.fechamento = deLista(janela_.fechamento().linhas());
-    if (std::all_of(e.fechamento.begin(), e.fechamento.end(),
-                    [](const std::string& l) { return apara(l).empty(); })) {
+    e.fechamento = janela_.fechamento().bilhetes();
+    if (e.fechamento.empty()) {
         dialogos::mensagem(this, qs(kFechamentoVazio));
         return;
     }
@@ -301,7 +300,7 @@ void AbaConferencia::sButton5Click() {
 
     e.jogo = &jogo;
     e.modo = m;
-    e.trevos = deLista(janela_.trevos().linhas());
+    e.trevos = janela_.trevos().bilhetes();
     e.sorteados = sEdit41->value();
     e.garantia = c.garantia;
     e.premios = c.premios;
@@ -435,7 +434,7 @@ void AbaConferencia::para() {
 
 void AbaConferencia::sButton36Click() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
-    ligacao_->defineConferencia(deLista(janela_.fechamento().linhas()));
+    ligacao_->defineConferencia(janela_.fechamento().bilhetes());
     defineModo(ModoConferencia::Carregados);
     ligacao_->mostraAbaConferencia();
 }

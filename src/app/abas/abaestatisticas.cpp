@@ -324,7 +324,7 @@ void AbaEstatisticas::sBitBtn3Click() {
 }
 
 void AbaEstatisticas::sButton12Click() {
-    const auto p = serieCsn(leResultados(), ligacao_.universo());
+    const auto p = serieCsn(leResultados(), ligacao_.universo(), ligacao_.sorteados());
     if (!p) {
         dialogos::mensagem(this, QString::fromUtf8(avisoCsnPoucos));
         return;

@@ -36,6 +36,9 @@ public:
     // Memo2's lines, oldest first (AbaResultados::linhasConferencia).
     virtual std::vector<std::string> linhasResultados() const = 0;
     virtual int universo() const = 0; // Edit8
+    // Numbers drawn per contest of the game (sEdit41); what follows them on a result line (trevos) is no
+    // number of the draw.
+    virtual int sorteados() const = 0;
     virtual int apostar() const = 0;
     // The main window's runner ("&Parar" stops it) and the controls every closure operation locks.
     virtual Executor& executor() = 0;

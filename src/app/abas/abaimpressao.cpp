@@ -68,9 +68,9 @@ public:
     LigacaoImpressaoJanela(LigacaoJanela& janela, QWidget& aba) : janela_(janela), aba_(aba) {}
     const TModalidade& modalidade() const override { return janela_.modalidade(); }
     std::vector<std::string> linhasFechamento() const override {
-        return deLista(janela_.fechamento().linhas());
+        return janela_.fechamento().bilhetes();
     }
-    std::vector<std::string> linhasTrevos() const override { return deLista(janela_.trevos().linhas()); }
+    std::vector<std::string> linhasTrevos() const override { return janela_.trevos().bilhetes(); }
     double calculavalor() override { return janela_.calculavalor(); }
     bool ocupado() const override { return janela_.executor().ocupado(); }
     void mostraAbaImpressao() override {

@@ -197,7 +197,7 @@ void AbaMaisOpcoes::sBitBtn42Click() {
     if (ordensLimite_[1]->isChecked()) ordem = OrdemLimite::FimParaInicio;
     if (ordensLimite_[2]->isChecked()) ordem = OrdemLimite::InicioParaFim;
     sMemo6->defineLinhas({});
-    const std::vector<std::string> fechamento = deLista(janela_.fechamento().linhas());
+    const std::vector<std::string> fechamento = janela_.fechamento().bilhetes();
     const int t = static_cast<int>(fechamento.size());
     if (sSpinEdit13->value() > t) {
         sSpinEdit13->setMaximum(std::max(1, t));

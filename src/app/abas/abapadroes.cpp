@@ -57,7 +57,9 @@ AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(par
     connect(cimaB, &QPushButton::clicked, this, &AbaPadroes::moverParaCima);
     connect(baixoB, &QPushButton::clicked, this, &AbaPadroes::moverParaBaixo);
     connect(salvarB, &QPushButton::clicked, this, &AbaPadroes::salvar);
-    connect(abrirB, &QPushButton::clicked, this, &AbaPadroes::abrir);
+    connect(abrirB, &QPushButton::clicked, this, [this] {
+        if (principal_.parado()) abrir();
+    });
     connect(criarB, &QPushButton::clicked, this, &AbaPadroes::criarFiltrosDoConcurso);
     // A click, not a programmatic selection, marks the selector.
     connect(sListBox1, &QListWidget::itemClicked, this,
@@ -102,9 +104,18 @@ void AbaPadroes::seleciona(int linha) {
     principal_.marcaNoSeletor(qs(p.numeros));
 }
 
+void AbaPadroes::listaDoJogoAtual() {
+    if (jogoDaLista_ != principal_.codigoJogo()) carrega();
+}
+
 void AbaPadroes::abrir() {
-    if (!principal_.parado()) return;
+    carrega();
+    principal_.padroesAlterados();
+}
+
+void AbaPadroes::carrega() {
     lista_.substitui({});
+    jogoDaLista_ = principal_.codigoJogo();
     const QString caminho = arquivo();
     QStringList linhas;
     // A game without a patterns file has no patterns.
@@ -115,11 +126,11 @@ void AbaPadroes::abrir() {
             dialogos::mensagem(this, QStringLiteral("Arquivo não pode ser aberto."));
     }
     mostraLista(-1);
-    principal_.padroesAlterados();
 }
 
 void AbaPadroes::salvar() {
     if (!principal_.parado()) return;
+    listaDoJogoAtual();
     const QString caminho = arquivo();
     if (!gravaArquivoTexto(caminho, paraLista(linhasPadroes(lista_.itens())))) {
         dialogos::mensagem(this, QStringLiteral("Arquivo não pode ser salvo. Verifique as permissões."));
@@ -130,6 +141,7 @@ void AbaPadroes::salvar() {
 
 void AbaPadroes::cadastrar() {
     if (!principal_.parado()) return;
+    listaDoJogoAtual();
     if (const auto m =
             lista_.cadastra(sEdit5->text().toStdString(), principal_.numerosSelecionados().toStdString())) {
         dialogos::mensagem(this, qs(*m));
@@ -141,6 +153,7 @@ void AbaPadroes::cadastrar() {
 
 void AbaPadroes::alterar() {
     if (!principal_.parado()) return;
+    listaDoJogoAtual();
     const int linha = selecionado();
     if (const auto m = lista_.altera(linha, sEdit5->text().toStdString(),
                                      principal_.numerosSelecionados().toStdString())) {
@@ -153,11 +166,13 @@ void AbaPadroes::alterar() {
 
 void AbaPadroes::remover() {
     if (!principal_.parado()) return;
+    listaDoJogoAtual();
     if (lista_.remove(selecionado())) mudou(-1);
 }
 
 void AbaPadroes::moverParaCima() {
     if (!principal_.parado()) return;
+    listaDoJogoAtual();
     const int linha = selecionado();
     const int nova = lista_.sobe(linha);
     if (nova != linha) mudou(nova);
@@ -165,12 +180,14 @@ void AbaPadroes::moverParaCima() {
 
 void AbaPadroes::moverParaBaixo() {
     if (!principal_.parado()) return;
+    listaDoJogoAtual();
     const int linha = selecionado();
     const int nova = lista_.desce(linha);
     if (nova != linha) mudou(nova);
 }
 
 void AbaPadroes::criarFiltrosDoConcurso() {
+    listaDoJogoAtual();
     const QString numeros = principal_.numerosDoConcurso().trimmed();
     if (numeros.isEmpty()) {
         dialogos::mensagem(this, QString::fromUtf8(msgCarregueConcurso));

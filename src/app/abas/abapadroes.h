@@ -56,7 +56,8 @@ public:
     // The current game's patterns file.
     QString arquivo() const;
 
-    // "Abrir": run by the main window at start and on every game change.
+    // Reads the current game's file: run by the main window at start and on every game change, also while
+    // busy (a download of every game switches the game), so the list always belongs to the game shown.
     void abrir();
     void salvar();
     void cadastrar();
@@ -68,6 +69,11 @@ public:
 
 private:
     void mostraLista(int selecionado);
+    // The commands edit and save only the list of the game now selected: a list read for another game is
+    // read anew first.
+    void listaDoJogoAtual();
+    // Reads the current game's file into the list.
+    void carrega();
     void seleciona(int linha);
     int selecionado() const;
     // After every change of the list.
@@ -75,6 +81,7 @@ private:
 
     LigacaoPadroes& principal_;
     ListaPadroes lista_;
+    std::string jogoDaLista_; // the game code the list was read for
     QListWidget* sListBox1 = nullptr; // names
     QListWidget* sListBox2 = nullptr; // numbers, hidden
     QLineEdit* sEdit5 = nullptr;

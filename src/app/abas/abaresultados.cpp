@@ -185,6 +185,8 @@ void AbaResultados::sButton6Click() {
     const std::string cod = codigo();
     const auto linhas = cod.empty() ? std::nullopt : leResultados(ligacao_.pastaTrabalho(), cod);
     if (!linhas) {
+        // The list of another game or of a deleted file is no result of this one.
+        Memo2->defineLinhas({});
         ligacao_.status(QStringLiteral("Sem resultados."));
     } else {
         Memo2->defineLinhas(

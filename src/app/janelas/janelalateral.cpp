@@ -238,13 +238,18 @@ void JanelaLateral::defineValor(QLineEdit* campo, int valor) {
     campo->setText(QString::number(valor));
 }
 
-std::vector<Mascara> JanelaLateral::bilhetes() const {
+std::vector<Mascara> JanelaLateral::bilhetes() {
     std::vector<Mascara> r;
+    int ignoradas = 0;
     for (const auto& l : memo1_->toPlainText().split(QLatin1Char('\n'))) {
         const std::string s = l.trimmed().toStdString();
         if (s.empty()) continue;
         if (const auto m = leBilhete(s)) r.push_back(*m);
+        else ++ignoradas;
     }
+    if (ignoradas > 0)
+        dialogos::aviso(this, QStringLiteral("%1 linha(s) do fechamento ignorada(s): não são bilhetes deste jogo.")
+                                  .arg(ignoradas));
     return r;
 }
 

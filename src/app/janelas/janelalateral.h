@@ -56,8 +56,9 @@ public:
     bool gerando() const { return gerando_; }
     // The random source of generation and simulated results; tests may give a seeded one.
     void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
-    // Tickets of the closure pane that read as tickets of the game.
-    std::vector<Mascara> bilhetes() const;
+    // Tickets of the closure pane that read as tickets of the game; the user is told how many other lines
+    // were left out.
+    std::vector<Mascara> bilhetes();
     // The filter list in order with its check marks.
     const std::vector<ItemLateral>& itensFiltro() const { return itens_; }
 
