@@ -1,9 +1,14 @@
 #include "app/fsobre.h"
 #include "app/tform1.h"
 #include "app/traducoes.h"
+#include "core/versao.h"
+#include "platform/configuracoes.h"
+#include "platform/pastas.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -12,9 +17,18 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KEMBRA"));
+    QApplication::setApplicationVersion(QString::fromUtf8(kembra::kVersaoCompleta));
+    QApplication::setDesktopFileName(QStringLiteral("br.com.kembra.Kembra"));
     kembra::carregaTraducoes(app);
     QCommandLineParser opcoes;
     opcoes.addHelpOption();
+    opcoes.addVersionOption();
+    const QCommandLineOption pastaTrabalho(
+        QStringLiteral("pasta-trabalho"),
+        QStringLiteral("Pasta dos concursos, resultados e matrizes (padrão: a pasta atual quando já tem essas "
+                       "pastas, senão Documentos/KEMBRA)."),
+        QStringLiteral("pasta"));
+    opcoes.addOption(pastaTrabalho);
     // Saves a picture of the window and ends: lets a headless machine see what users see.
     const QCommandLineOption captura(QStringLiteral("captura"),
                                      QStringLiteral("Salva a imagem da janela e sai."),
@@ -34,12 +48,28 @@ int main(int argc, char** argv) {
     opcoes.addOption(config);
     opcoes.process(app);
 
+    // The folder named on the command line, else the one chosen on "Configurações", else the default.
+    QString escolhida = opcoes.value(pastaTrabalho);
+    if (escolhida.isEmpty()) {
+        const auto cfg = opcoes.isSet(config) ? std::make_unique<kembra::Configuracoes>(opcoes.value(config))
+                                              : std::make_unique<kembra::Configuracoes>();
+        escolhida = cfg->pastaTrabalhoEscolhida();
+    }
+    const QString pasta = kembra::pastaTrabalho(escolhida);
+    if (!QDir().mkpath(pasta)) {
+        QMessageBox::critical(nullptr, QStringLiteral("KEMBRA"),
+                              QStringLiteral("Erro ao criar a pasta de trabalho %1. Escolha outra com "
+                                             "--pasta-trabalho.")
+                                  .arg(QDir::toNativeSeparators(pasta)));
+        return 1;
+    }
+
     auto splash = std::make_unique<kembra::TsplashForm>();
     if (!opcoes.isSet(captura)) {
         splash->show();
         QApplication::processEvents();
     }
-    kembra::TForm1 janela(opcoes.value(config));
+    kembra::TForm1 janela(opcoes.value(config), pasta);
     splash.reset();
     janela.show();
     if (opcoes.isSet(captura)) {

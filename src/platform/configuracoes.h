@@ -55,6 +55,7 @@ enum class Chave {
     Termo3,
     Api_Resultados,
     Site_Legado,
+    Pasta_Trabalho,
 };
 
 enum class Leitura {
@@ -107,7 +108,10 @@ public:
     // Where the values live, for messages and the README.
     QString local() const;
 
+    // The folder in use; the one chosen on "Configurações" (empty when none) is read on the next start.
     const QString& pastaTrabalho() const { return pastaTrabalho_; }
+    QString pastaTrabalhoEscolhida() const;
+    void escolhePastaTrabalho(const QString& pasta);
     void definePastaTrabalho(const QString& pasta) { pastaTrabalho_ = pasta; }
     QString pasta(PastaDados p) const;
 
