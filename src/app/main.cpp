@@ -15,11 +15,9 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KEMBRA"));
     QApplication::setApplicationVersion(QString::fromUtf8(kembra::kVersaoCompleta));
     QApplication::setDesktopFileName(QStringLiteral("br.com.kembra.Kembra"));
-    kembra::carregaTraducoes(app);
     QCommandLineParser opcoes;
     opcoes.addHelpOption();
     opcoes.addVersionOption();
@@ -46,6 +44,15 @@ int main(int argc, char** argv) {
     opcoes.addOption(aba);
     opcoes.addOption(tamanho);
     opcoes.addOption(config);
+    // --help and --version answer before the window system is needed (a terminal without a display).
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (opcoes.parse(argumentos)) {
+        if (opcoes.isSet(QStringLiteral("version"))) opcoes.showVersion();
+        if (opcoes.isSet(QStringLiteral("help"))) opcoes.showHelp();
+    }
+    QApplication app(argc, argv);
+    kembra::carregaTraducoes(app);
     opcoes.process(app);
 
     // The folder named on the command line, else the one chosen on "Configurações", else the default.

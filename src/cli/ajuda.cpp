@@ -11,7 +11,7 @@ const std::vector<AjudaComando>& ajudas() {
          "        [--ate-garantir]\n"
          "        [--trevos \"NN ...\" [--trevos-bilhete K] [--trevos-garantia G] [--trevos-condicao C]]\n",
          "kembra-cli gerar --jogo MS --numeros \"01 02 03 04 05 06 07 08 09 10\" --marcado 6 --garantia 4 "
-         "--condicao 6"},
+         "--condicao 6 --segundos 10"},
         {"criterio", "mostra o critério ajustado às regras do jogo",
          "  criterio --jogo CODIGO [--universo N] [--apostar N] [--marcado N] [--garantia N] [--condicao N]\n"
          "        [--fixo N] [--premios N]\n",

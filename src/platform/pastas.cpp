@@ -27,7 +27,8 @@ bool pastaDoPrograma(const QString& pasta) {
 
 bool temPastasDoKembra(const QString& pasta) {
     const QDir dir(pasta);
-    for (const PastaDados p : {PastaDados::Concursos, PastaDados::Resultados, PastaDados::Matrizes, PastaDados::Escudos})
+    for (const PastaDados p :
+         {PastaDados::Concursos, PastaDados::Resultados, PastaDados::Matrizes, PastaDados::Escudos})
         if (dir.exists(nomePasta(p))) return true;
     return false;
 }
@@ -58,10 +59,6 @@ QString pastaDadosUsuario()
         return QDir::cleanPath(doAmbiente);
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
-
-} // namespace kembra
-
-namespace kembra {
 
 QString pastaTrabalho(const QString& escolhida) {
     QString pasta = escolhida.isEmpty() ? qEnvironmentVariable("KEMBRA_PASTA_TRABALHO") : escolhida;
