@@ -48,17 +48,16 @@ set(CPACK_PACKAGE_NAME kembra)
 set(CPACK_PACKAGE_VENDOR "KEMBRA")
 set(CPACK_PACKAGE_CONTACT "KEMBRA <contato@kembra.com.br>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gerador de fechamentos para loterias brasileiras")
-set(CPACK_PACKAGE_DESCRIPTION
-    "KEMBRA builds lottery closures (wheels) with a stated guarantee for the Brazilian games, with a matrix\n"
-    "library, a filter language, conference against downloaded results, statistics and slip printing.\n"
-    "Includes the command-line tool kembra-cli.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "KEMBRA builds lottery closures (wheels) with a stated guarantee for the Brazilian games, with a matrix\n"
+       "library, a filter language, conference against downloaded results, statistics and slip printing.\n"
+       "Includes the command-line tool kembra-cli. License: GPL-3.0-or-later.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "http://www.kembra.com.br")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY KEMBRA)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_LICENSE GPL-3.0-or-later)
 # The libraries the programs link (Qt 6, libarchive, the C++ runtime) as dpkg-shlibdeps finds them; the
 # Qt platform plugin and the fonts the slips are drawn with are not linked, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -49,7 +49,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (opcoes.parse(argumentos)) {
         if (opcoes.isSet(QStringLiteral("version"))) opcoes.showVersion();
-        if (opcoes.isSet(QStringLiteral("help"))) opcoes.showHelp();
+        if (opcoes.isSet(QStringLiteral("help"))) {
+            // Without the application object Qt cannot name the program.
+            QTextStream(stdout) << opcoes.helpText().replace(QStringLiteral("<executable_name>"),
+                                                             QStringLiteral("kembra"));
+            return 0;
+        }
     }
     QApplication app(argc, argv);
     kembra::carregaTraducoes(app);
