@@ -1,5 +1,7 @@
 #include "dialogos.h"
 
+#include "platform/diario.h"
+
 #include <QFileDialog>
 #include <QPushButton>
 #include <QMessageBox>
@@ -34,9 +36,11 @@ void informacao(QWidget* pai, const QString& texto) {
     if (!registra(texto)) QMessageBox::information(pai, QStringLiteral("Informação"), texto);
 }
 void aviso(QWidget* pai, const QString& texto) {
+    anota(QStringLiteral("Aviso: ") + texto);
     if (!registra(texto)) QMessageBox::warning(pai, QStringLiteral("Aviso"), texto);
 }
 void erro(QWidget* pai, const QString& texto) {
+    anota(QStringLiteral("Erro: ") + texto);
     if (!registra(texto)) QMessageBox::critical(pai, QStringLiteral("Erro"), texto);
 }
 bool confirma(QWidget* pai, const QString& texto) {

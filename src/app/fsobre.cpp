@@ -2,6 +2,7 @@
 
 #include "core/versao.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -33,7 +34,7 @@ QPixmap marca(QSize tamanho) {
 }
 } // namespace
 
-TfSobre::TfSobre(QWidget* parent) : QDialog(parent) {
+TfSobre::TfSobre(const QString& pastaTrabalho, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TfSobre"));
     setWindowTitle(QStringLiteral("Sobre o KEMBRA"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,9 +46,15 @@ TfSobre::TfSobre(QWidget* parent) : QDialog(parent) {
     auto* texto = new QLabel(QStringLiteral("KEMBRA — gerador de fechamentos para loterias\n"
                                             "Versão %1 (compilação %2)\n\n"
                                             "Fechamentos com garantia, matrizes, filtros, conferência e impressão "
-                                            "nos volantes oficiais.")
-                                 .arg(QString::fromUtf8(kVersaoTexto))
-                                 .arg(kNumeroCompilacao));
+                                            "nos volantes oficiais.\n\n"
+                                            "Pasta de trabalho: %3\n\n"
+                                            "Software livre sob a licença GNU GPL versão 3 ou posterior "
+                                            "(GPL-3.0-or-later), sem nenhuma garantia.")
+                                 .arg(QString::fromUtf8(kVersaoCompleta))
+                                 .arg(kNumeroCompilacao)
+                                 .arg(QDir::toNativeSeparators(pastaTrabalho)));
+    texto->setObjectName(QStringLiteral("textoSobre"));
+    texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
     texto->setAlignment(Qt::AlignCenter);
     texto->setWordWrap(true);
     v->addWidget(texto);

@@ -9,7 +9,8 @@ class TfSobre : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfSobre(QWidget* parent = nullptr);
+    // `pastaTrabalho`: the folder in use, shown so a player knows where the files are.
+    explicit TfSobre(const QString& pastaTrabalho, QWidget* parent = nullptr);
 };
 
 // Splash shown while the windows are being created.

@@ -1,20 +1,32 @@
 #include "app/fsobre.h"
 #include "app/tform1.h"
 #include "app/traducoes.h"
+#include "core/versao.h"
+#include "platform/configuracoes.h"
+#include "platform/pastas.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KEMBRA"));
-    kembra::carregaTraducoes(app);
+    QApplication::setApplicationVersion(QString::fromUtf8(kembra::kVersaoCompleta));
+    QApplication::setDesktopFileName(QStringLiteral("br.com.kembra.Kembra"));
     QCommandLineParser opcoes;
     opcoes.addHelpOption();
+    opcoes.addVersionOption();
+    const QCommandLineOption pastaTrabalho(
+        QStringLiteral("pasta-trabalho"),
+        QStringLiteral("Pasta dos concursos, resultados e matrizes (padrão: a pasta atual quando já tem essas "
+                       "pastas, senão Documentos/KEMBRA)."),
+        QStringLiteral("pasta"));
+    opcoes.addOption(pastaTrabalho);
     // Saves a picture of the window and ends: lets a headless machine see what users see.
     const QCommandLineOption captura(QStringLiteral("captura"),
                                      QStringLiteral("Salva a imagem da janela e sai."),
@@ -32,14 +44,44 @@ int main(int argc, char** argv) {
     opcoes.addOption(aba);
     opcoes.addOption(tamanho);
     opcoes.addOption(config);
+    // --help and --version answer before the window system is needed (a terminal without a display).
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (opcoes.parse(argumentos)) {
+        if (opcoes.isSet(QStringLiteral("version"))) opcoes.showVersion();
+        if (opcoes.isSet(QStringLiteral("help"))) {
+            // Without the application object Qt cannot name the program.
+            QTextStream(stdout) << opcoes.helpText().replace(QStringLiteral("<executable_name>"),
+                                                             QStringLiteral("kembra"));
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
+    kembra::carregaTraducoes(app);
     opcoes.process(app);
+
+    // The folder named on the command line, else the one chosen on "Configurações", else the default.
+    QString escolhida = opcoes.value(pastaTrabalho);
+    if (escolhida.isEmpty()) {
+        const auto cfg = opcoes.isSet(config) ? std::make_unique<kembra::Configuracoes>(opcoes.value(config))
+                                              : std::make_unique<kembra::Configuracoes>();
+        escolhida = cfg->pastaTrabalhoEscolhida();
+    }
+    const QString pasta = kembra::pastaTrabalho(escolhida);
+    if (!QDir().mkpath(pasta)) {
+        QMessageBox::critical(nullptr, QStringLiteral("KEMBRA"),
+                              QStringLiteral("Erro ao criar a pasta de trabalho %1. Escolha outra com "
+                                             "--pasta-trabalho.")
+                                  .arg(QDir::toNativeSeparators(pasta)));
+        return 1;
+    }
 
     auto splash = std::make_unique<kembra::TsplashForm>();
     if (!opcoes.isSet(captura)) {
         splash->show();
         QApplication::processEvents();
     }
-    kembra::TForm1 janela(opcoes.value(config));
+    kembra::TForm1 janela(opcoes.value(config), pasta);
     janela.semeiaHistoricoInstalado();
     splash.reset();
     janela.show();

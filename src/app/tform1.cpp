@@ -84,12 +84,12 @@ QString semAtalho(QString texto) {
 }
 } // namespace
 
-TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
+TForm1::TForm1(const QString& arquivoConfiguracoes, const QString& pastaTrabalho, QWidget* parent)
     : QMainWindow(parent),
       cfg_(arquivoConfiguracoes.isEmpty() ? std::make_unique<Configuracoes>()
                                           : std::make_unique<Configuracoes>(arquivoConfiguracoes)),
       rng_(std::make_unique<AleatorioPadrao>()), executor_(std::make_unique<Executor>(parado)) {
-    cfg_->definePastaTrabalho(QDir::currentPath());
+    cfg_->definePastaTrabalho(pastaTrabalho.isEmpty() ? QDir::currentPath() : pastaTrabalho);
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("KEMBRA - Gerador de fechamentos para loterias"));
     montaJanela();
@@ -116,7 +116,7 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
         return termo;
     });
     registraJanela(QStringLiteral("Sobre o KEMBRA"), [this]() -> QWidget* {
-        auto* sobre = new TfSobre(this);
+        auto* sobre = new TfSobre(cfg_->pastaTrabalho(), this);
         sobre->setAttribute(Qt::WA_DeleteOnClose);
         sobre->show();
         return sobre;
@@ -145,6 +145,9 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, QWidget* parent)
                                  AbaImpressaoVolantes::visivelPara(*modalidade_, true));
     naoVerificado();
     calculavalor();
+    // Until the first operation, the status line says where the files go.
+    comandos_->defineStatus(
+        QStringLiteral("Pasta de trabalho: %1").arg(QDir::toNativeSeparators(cfg_->pastaTrabalho())));
 }
 
 TForm1::~TForm1() {

@@ -62,7 +62,9 @@ class TForm1 : public QMainWindow, public LigacaoJanela, public LigacaoFiltros {
 
 public:
     // arquivoConfiguracoes: an INI file of its own (tests); empty uses the user's store.
-    explicit TForm1(const QString& arquivoConfiguracoes = {}, QWidget* parent = nullptr);
+    // `pastaTrabalho` empty: the current folder.
+    explicit TForm1(const QString& arquivoConfiguracoes = {}, const QString& pastaTrabalho = {},
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Idle (true) or a stop was requested; false while a long operation runs.

@@ -2,10 +2,17 @@
 
 #include "core/bilhete.h"
 #include "core/geracao.h"
+#include "platform/configuracoes.h"
+#include "platform/pastas.h"
 #include "platform/texto.h"
 
 #include <QDir>
 #include <QFile>
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +20,7 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 namespace kembra::cli {
 
@@ -20,6 +28,59 @@ namespace {
 std::atomic<bool> g_parado{true};
 extern "C" void aoInterromper(int) { g_parado.store(true); }
 } // namespace
+
+std::vector<std::string> argumentosDoPrograma(int argc, char** argv) {
+    std::vector<std::string> args;
+#ifdef Q_OS_WIN
+    // The narrow argv is in the ANSI code page: names outside it would arrive as "?".
+    (void)argc, (void)argv;
+    int n = 0;
+    LPWSTR* largos = CommandLineToArgvW(GetCommandLineW(), &n);
+    for (int i = 1; largos && i < n; ++i) args.push_back(QString::fromWCharArray(largos[i]).toStdString());
+    LocalFree(largos);
+#else
+    for (int i = 1; i < argc; ++i) args.push_back(QString::fromLocal8Bit(argv[i]).toStdString());
+#endif
+    return args;
+}
+
+void preparaConsole() {
+#ifdef Q_OS_WIN
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
+namespace {
+QString& pastaTrabalhoEscolhida() {
+    static QString pasta;
+    return pasta;
+}
+} // namespace
+
+void tiraPastaTrabalho(std::vector<std::string>& args) {
+    const std::string opcao = "--pasta-trabalho";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::optional<std::string> valor;
+        if (args[i] == opcao) {
+            if (i + 1 >= args.size()) throw ErroUso{"Falta o valor de " + opcao + "."};
+            valor = args[i + 1];
+            args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i) + 2);
+        } else if (args[i].starts_with(opcao + "=")) {
+            valor = args[i].substr(opcao.size() + 1);
+            args.erase(args.begin() + std::ptrdiff_t(i));
+        } else {
+            continue;
+        }
+        if (!pastaTrabalhoEscolhida().isEmpty()) throw ErroUso{"A opção " + opcao + " foi dada mais de uma vez."};
+        if (valor->empty()) throw ErroUso{"Falta o valor de " + opcao + "."};
+        pastaTrabalhoEscolhida() = QString::fromStdString(*valor);
+        --i;
+    }
+}
+
+QString pastaTrabalho() {
+    return kembra::pastaTrabalho(pastaTrabalhoEscolhida());
+}
 
 std::atomic<bool>& paradoGlobal() { return g_parado; }
 
@@ -33,15 +94,24 @@ Opcoes::Opcoes(const std::vector<std::string>& args, const std::set<std::string>
                const std::set<std::string>& sinalizadores, std::vector<std::string>* posicionais) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (sinalizadores.contains(a)) {
-            flags_.insert(a);
-        } else if (comValor.contains(a)) {
-            if (i + 1 >= args.size()) throw ErroUso{"Falta o valor de " + a + "."};
-            valores_[a] = args[++i];
+        // "--opcao=valor" as well as "--opcao valor", as most command-line tools accept.
+        std::string nome = a;
+        std::optional<std::string> junto;
+        if (const auto igual = a.find('='); a.starts_with("--") && igual != std::string::npos) {
+            nome = a.substr(0, igual);
+            junto = a.substr(igual + 1);
+        }
+        if (tem(nome)) throw ErroUso{"A opção " + nome + " foi dada mais de uma vez."};
+        if (sinalizadores.contains(nome)) {
+            if (junto) throw ErroUso{"A opção " + nome + " não leva valor."};
+            flags_.insert(nome);
+        } else if (comValor.contains(nome)) {
+            if (!junto && i + 1 >= args.size()) throw ErroUso{"Falta o valor de " + nome + "."};
+            valores_[nome] = junto ? *junto : args[++i];
         } else if (posicionais && !a.starts_with("--")) {
             posicionais->push_back(a);
         } else {
-            throw ErroUso{"Opção desconhecida: \"" + a + "\"."};
+            throw ErroUso{"Opção desconhecida: \"" + nome + "\"."};
         }
     }
 }
@@ -245,7 +315,11 @@ bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const
 }
 
 std::string pastaMatrizes(const Opcoes& op) {
-    return op.tem("--pasta-matrizes") ? op.valor("--pasta-matrizes") : std::string("Kembra_Matrizes");
+    return op.tem("--pasta-matrizes") ? op.valor("--pasta-matrizes") : pastaMatrizesPadrao();
+}
+
+std::string pastaMatrizesPadrao() {
+    return QDir(pastaTrabalho()).filePath(nomePasta(PastaDados::Matrizes)).toStdString();
 }
 
 } // namespace kembra::cli

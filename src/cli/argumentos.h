@@ -7,6 +7,8 @@
 #include "core/filtros.h"
 #include "core/validacao.h"
 
+#include <QString>
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -16,6 +18,17 @@
 #include <vector>
 
 namespace kembra::cli {
+
+// The program's arguments in UTF-8 whatever the system's code page (Windows gives them in UTF-16).
+std::vector<std::string> argumentosDoPrograma(int argc, char** argv);
+// A Windows console shows the UTF-8 the program writes; nothing to do elsewhere.
+void preparaConsole();
+
+// Takes "--pasta-trabalho DIR" (or "=DIR") out of the arguments of any command and makes that folder the
+// one pastaTrabalho() gives.
+void tiraPastaTrabalho(std::vector<std::string>& args);
+// The work folder (contests, results, matrices): --pasta-trabalho, else the default of pastas.h.
+QString pastaTrabalho();
 
 // A bad argument: printed as "Erro: " + mensagem, exit status 2.
 struct ErroUso {
@@ -27,7 +40,8 @@ struct ErroArquivo {
     std::string mensagem;
 };
 
-// Options "--name value" and flags "--name" (listed in `sinalizadores`); anything else is an error.
+// Options "--name value" or "--name=value" and flags "--name" (listed in `sinalizadores`), each at most once;
+// anything else is an error.
 class Opcoes {
 public:
     Opcoes(const std::vector<std::string>& args, const std::set<std::string>& comValor,
@@ -69,8 +83,9 @@ CriterioLido leCriterio(const Opcoes& op, std::string_view jogoPadrao);
 inline const std::set<std::string> kOpcoesCriterio = {"--jogo",     "--universo", "--numeros", "--fixos",
                                                       "--marcado",  "--garantia", "--condicao", "--premios"};
 
-// The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the current folder by default.
+// The matrix folder of --pasta-matrizes, "Kembra_Matrizes" in the work folder by default.
 std::string pastaMatrizes(const Opcoes& op);
+std::string pastaMatrizesPadrao();
 
 // Lines of a text file (UTF-8, Windows-1252 or UTF-16 with BOM); ErroArquivo when it cannot be read or is
 // not text.

@@ -182,7 +182,7 @@ int comandoConferir(const std::vector<std::string>& args) {
     if (op.tem("--concurso")) {
         const std::string_view codigo = codigoconcurso(jogo, op.tem("--segundo"), false);
         const QString numero = QString::number(op.inteiro("--concurso", 1, 999999));
-        const ArmazemConcursos armazem(QDir::currentPath());
+        const ArmazemConcursos armazem(pastaTrabalho());
         const auto c = codigo.empty() ? std::nullopt : armazem.le(codigo, numero);
         if (!c) {
             std::cerr << "Concurso não encontrado: "

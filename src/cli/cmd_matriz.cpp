@@ -69,7 +69,7 @@ AleatorioPadrao aleatorioDe(const Opcoes& op) {
 }
 
 QString pastaDe(const Opcoes& op) {
-    return QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : std::string("Kembra_Matrizes"));
+    return QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : pastaMatrizesPadrao());
 }
 
 void imprimeFim(std::size_t bilhetes, bool gravada, const std::string& nome) {

@@ -17,7 +17,7 @@ int comandoMatrizes(const std::vector<std::string>& args) {
     const TModalidade& jogo = leJogo(op, {});
     const int universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
     const int fixo = static_cast<int>(op.inteiro("--fixo", 0, 98, 0));
-    const QString pasta = QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : std::string("Kembra_Matrizes"));
+    const QString pasta = QString::fromStdString(op.tem("--pasta") ? op.valor("--pasta") : pastaMatrizesPadrao());
     const std::vector<std::string> arquivos = nomesMatrizes(pasta, pastaBibliotecaMatrizes(pastaDadosCli()));
     const ListaMatrizes l = cargamatrizes(arquivos, jogo, universo, fixo);
     for (const auto& e : l.entradas) std::cout << e << '\n';

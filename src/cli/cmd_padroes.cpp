@@ -7,8 +7,8 @@
 #include "platform/resultados.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-#include <filesystem>
 #include <iostream>
 
 namespace kembra::cli {
@@ -28,7 +28,7 @@ int comandoPadroes(const std::vector<std::string>& args) {
         if (codigo.empty())
             throw ErroUso{"O jogo " + std::string(jogo.codigomodalidade) + " não tem arquivos de concursos."};
         const QString numero = QString::number(op.inteiro("--concurso", 1, 999999));
-        const ArmazemConcursos armazem(QDir::currentPath());
+        const ArmazemConcursos armazem(pastaTrabalho());
         const auto c = armazem.le(codigo, numero);
         if (!c) throw ErroArquivo{"Concurso não encontrado: " +
                                   QDir::toNativeSeparators(armazem.caminho(codigo, numero)).toStdString()};
@@ -47,7 +47,7 @@ int comandoPadroes(const std::vector<std::string>& args) {
         op.tem("--padroes") ? op.valor("--padroes") : arquivoPadroes(jogo.codigomodalidade);
     // A game without a pattern file has no patterns.
     const auto padroes =
-        std::filesystem::exists(arquivo) ? lePadroes(linhasDe(arquivo)) : std::vector<Padrao>{};
+        QFileInfo::exists(QString::fromStdString(arquivo)) ? lePadroes(linhasDe(arquivo)) : std::vector<Padrao>{};
     if (padroes.empty()) {
         std::cerr << msgCadastrePadrao << '\n';
         return 1;

@@ -22,7 +22,7 @@ namespace kembra::cli {
 
 namespace {
 
-// Network flows need an application object; the work folder is the current one.
+// Network flows need an application object.
 struct Aplicacao {
     int argc = 1;
     char nome[11] = "kembra-cli";
@@ -30,10 +30,6 @@ struct Aplicacao {
     QCoreApplication app{argc, argv};
     Aplicacao() { aplicaProxy(false, {}, {}); }
 };
-
-QString pastaTrabalho() {
-    return QDir::currentPath();
-}
 
 QString base(Origem origem) {
     return QString::fromStdString(baseEfetiva(origem, ""));

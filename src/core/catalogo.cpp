@@ -68,7 +68,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.inicio = InicioCriterio{22, 15, 11, 15, 0, 15, 0};
         m.travas = {15, std::nullopt, 15};
         m.rateios = {15, 14, 13, 12, 11};
-        m.preco = {"sCurrencyEdit3", "vlrlf", "Valor da Lotofácil", "15 números", 3.00, 15};
+        m.preco = {"sCurrencyEdit3", "vlrlf", "Valor da Lotofácil", "15 números", 3.50, 15};
         m.impressao =
             impressao(AbaImpressao::Visivel,
                       {modelo("Outubro de 2012"), modelo("Modelo 2021"), modelo("Independência 2020")}, 1);
@@ -91,7 +91,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.inicio = InicioCriterio{12, 6, 4, 6, 0, 6, 0};
         m.travas = {6, Intervalo{6, 15}, 6};
         m.rateios = {6, 5, 4};
-        m.preco = {"sCurrencyEdit1", "vlrms", "Valor da Mega-Sena", "6 números", 5.00, 6};
+        m.preco = {"sCurrencyEdit1", "vlrms", "Valor da Mega-Sena", "6 números", 6.00, 6};
         m.impressao =
             impressao(AbaImpressao::Visivel,
                       {modelo("Modelo 2012"), modelo("Mega da Virada 2012"), modelo("Modelo 2018")}, 2);
@@ -116,7 +116,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.travas = {6, Intervalo{6, 15}, 6};
         m.rateios = {6, 5, 4, 3};
         m.especial.escolhaSorteio = true;
-        m.preco = {"sCurrencyEdit2", "vlrds", "Valor da Dupla-Sena", "6 números", 2.50, 6};
+        m.preco = {"sCurrencyEdit2", "vlrds", "Valor da Dupla-Sena", "6 números", 3.00, 6};
         m.impressao = impressao(AbaImpressao::Visivel, {modelo("")}, 0);
         m.impressao.modoA6 = true;
         m.teimosinha = teimosinha1a12;
@@ -136,7 +136,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.inicio = InicioCriterio{15, 5, 3, 5, 0, 5, 0};
         m.travas = {5, Intervalo{5, 15}, 5};
         m.rateios = {5, 4, 3, 2};
-        m.preco = {"sCurrencyEdit6", "vlrqi5", "Valor da Quina", "5 números", 2.50, 5};
+        m.preco = {"sCurrencyEdit6", "vlrqi5", "Valor da Quina", "5 números", 3.00, 5};
         m.impressao = impressao(AbaImpressao::Visivel, {modelo("Modelo 2018"), modelo("São João", true)}, 0);
         m.teimosinha = teimosinha1a24;
         m.algarismosEsquerda = 9;

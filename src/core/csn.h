@@ -2,6 +2,8 @@
 // combinations of k numbers out of N, and its inverse.
 #pragma once
 
+#include "natural128.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,8 +11,6 @@
 
 namespace kembra {
 
-// Wide enough for every binomial of the catalogue's pools (C(100, 50) ~ 1e29).
-__extension__ typedef unsigned __int128 Natural128;
 
 // Exact C(n, r); 0 when r < 0 or n < r. Exact for every n up to 100.
 Natural128 binomialExato(int n, int r);

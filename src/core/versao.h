@@ -1,14 +1,17 @@
 // The running program's build number and the reading of the version file the web site offers.
 #pragma once
 
+#include "versaoprojeto.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kembra {
 
-inline constexpr int kNumeroCompilacao = 441;
-inline constexpr const char* kVersaoTexto = "6.0";
+inline constexpr int kNumeroCompilacao = KEMBRA_VERSAO_COMPILACAO;
+inline constexpr const char* kVersaoTexto = KEMBRA_VERSAO_CURTA;
+inline constexpr const char* kVersaoCompleta = KEMBRA_VERSAO_COMPLETA;
 
 struct VersaoDisponivel {
     int compilacao = 0;

@@ -18,12 +18,12 @@ using G = Gravacao;
 std::vector<ValorConfiguracao> montaTabela() {
     return {
         {Chave::pele, "pele", "pele", "skin name of the window library", "Zest", L::Criacao, G::Fechamento},
-        {Chave::vlrms, "vlrms", "vlrms", "Valor da Mega-Sena", "5,00", L::Criacao, G::SalvarConfiguracoes},
-        {Chave::vlrds, "vlrds", "vlrds", "Valor da Dupla-Sena", "2,50", L::Criacao, G::SalvarConfiguracoes},
-        {Chave::vlrlf, "vlrlf", "vlrlf", "Valor da Lotofácil", "3,00", L::Criacao, G::SalvarConfiguracoes},
+        {Chave::vlrms, "vlrms", "vlrms", "Valor da Mega-Sena", "6,00", L::Criacao, G::SalvarConfiguracoes},
+        {Chave::vlrds, "vlrds", "vlrds", "Valor da Dupla-Sena", "3,00", L::Criacao, G::SalvarConfiguracoes},
+        {Chave::vlrlf, "vlrlf", "vlrlf", "Valor da Lotofácil", "3,50", L::Criacao, G::SalvarConfiguracoes},
         {Chave::vlrlm, "vlrlm", "vlrlm", "Valor da Lotomania", "3,00", L::Criacao, G::SalvarConfiguracoes},
         {Chave::vlrtm, "vlrtm", "vlrtm", "Valor da Timemania", "3,50", L::Criacao, G::SalvarConfiguracoes},
-        {Chave::vlrqi5, "vlrqi5", "vlrqi5", "Valor da Quina", "2,50", L::Criacao, G::SalvarConfiguracoes},
+        {Chave::vlrqi5, "vlrqi5", "vlrqi5", "Valor da Quina", "3,00", L::Criacao, G::SalvarConfiguracoes},
         {Chave::vlrdds, "vlrdds", "vlrdds", "Valor do Dia de Sorte", "2,50", L::Criacao,
          G::SalvarConfiguracoes},
         {Chave::vlrmm, "vlrmm", "vlrmm", "Valor da +Milionária ", "6,00", L::Criacao, G::SalvarConfiguracoes},
@@ -70,6 +70,8 @@ std::vector<ValorConfiguracao> montaTabela() {
          basePadrao(Origem::SiteLegado), L::Criacao, G::SalvarConfiguracoes},
         {Chave::Tempo_Verificacao, "Tempo_Verificacao", "Tempo_Verificacao",
          "Tempo máximo para verificação completa (segundos)", "60", L::Criacao, G::SalvarConfiguracoes},
+        {Chave::Pasta_Trabalho, "Pasta_Trabalho", "Pasta_Trabalho", "work folder chosen on Configurações", "",
+         L::Criacao, G::SalvarConfiguracoes},
     };
 }
 
@@ -334,6 +336,13 @@ QString Configuracoes::pastaMatrizes() const {
         return *lido;
     return pasta(PastaDados::Matrizes);
 }
+QString Configuracoes::pastaTrabalhoEscolhida() const {
+    return texto(Chave::Pasta_Trabalho);
+}
+void Configuracoes::escolhePastaTrabalho(const QString& pasta) {
+    defineTexto(Chave::Pasta_Trabalho, pasta);
+}
+
 void Configuracoes::definePastaMatrizes(const QString& pasta) {
     defineTexto(Chave::pathmatrizes, pasta);
 }

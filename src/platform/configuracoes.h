@@ -56,6 +56,7 @@ enum class Chave {
     Api_Resultados,
     Site_Legado,
     Tempo_Verificacao,
+    Pasta_Trabalho,
 };
 
 enum class Leitura {
@@ -108,7 +109,10 @@ public:
     // Where the values live, for messages and the README.
     QString local() const;
 
+    // The folder in use; the one chosen on "Configurações" (empty when none) is read on the next start.
     const QString& pastaTrabalho() const { return pastaTrabalho_; }
+    QString pastaTrabalhoEscolhida() const;
+    void escolhePastaTrabalho(const QString& pasta);
     void definePastaTrabalho(const QString& pasta) { pastaTrabalho_ = pasta; }
     QString pasta(PastaDados p) const;
 

@@ -1,5 +1,6 @@
 #include "downloader.h"
 
+#include "diario.h"
 #include "gravacao.h"
 
 #include <QCoreApplication>
@@ -254,6 +255,13 @@ void TgfglLiteWeightDownLoader::encerra(bool abortado, bool erro, int codigo, co
     const std::unique_ptr<TUrlCallBack> t = std::move(transferencia_);
     ultimoCodigo_ = codigo;
     ultimoErro_ = texto;
+    const QString endereco = t->url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    if (abortado)
+        anota(QStringLiteral("Download interrompido: %1").arg(endereco));
+    else if (erro)
+        anota(QStringLiteral("Falha no download de %1: %2 (%3)").arg(endereco, texto).arg(codigo));
+    else
+        anota(QStringLiteral("Baixado %1").arg(endereco));
     if (t->resposta) disconnect(t->resposta, nullptr, this, nullptr);
     t->arquivo.reset();
     try {

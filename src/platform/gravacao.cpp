@@ -1,5 +1,7 @@
 #include "gravacao.h"
 
+#include "diario.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -48,7 +50,10 @@ GravacaoAtomica::~GravacaoAtomica() {
 }
 
 bool GravacaoAtomica::falha(const QString& motivo) {
-    if (erro_.isEmpty()) erro_ = motivo.isEmpty() ? QStringLiteral("erro de gravação") : motivo;
+    if (erro_.isEmpty()) {
+        erro_ = motivo.isEmpty() ? QStringLiteral("erro de gravação") : motivo;
+        anota(QStringLiteral("Falha ao gravar %1: %2").arg(QFileInfo(destino_).fileName(), erro_));
+    }
     cancela();
     return false;
 }
@@ -118,6 +123,7 @@ bool GravacaoAtomica::confirma() {
     std::filesystem::rename(caminhoNativo(arquivo_.fileName()), caminhoNativo(destino_), ec);
     if (ec) return falha(QString::fromLocal8Bit(ec.message()));
     estado_ = Estado::Confirmada;
+    anota(QStringLiteral("Gravado %1 (%2 bytes)").arg(QFileInfo(destino_).fileName()).arg(gravados_));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "pastas.h"
 
+#include "configuracoes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +15,22 @@ QString pastaExistente(const QString& caminho)
 {
     const QFileInfo info(caminho);
     return info.isDir() ? info.canonicalFilePath() : QString();
+}
+
+// The program's own folders: where it is installed and its shipped data.
+bool pastaDoPrograma(const QString& pasta) {
+    if (QCoreApplication::instance() == nullptr) return false;
+    const QString canonica = QFileInfo(pasta).canonicalFilePath();
+    return canonica == QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath() ||
+           canonica == pastaDadosInstalados();
+}
+
+bool temPastasDoKembra(const QString& pasta) {
+    const QDir dir(pasta);
+    for (const PastaDados p :
+         {PastaDados::Concursos, PastaDados::Resultados, PastaDados::Matrizes, PastaDados::Escudos})
+        if (dir.exists(nomePasta(p))) return true;
+    return false;
 }
 
 } // namespace
@@ -40,6 +58,22 @@ QString pastaDadosUsuario()
     if (!doAmbiente.isEmpty())
         return QDir::cleanPath(doAmbiente);
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString pastaTrabalho(const QString& escolhida) {
+    QString pasta = escolhida.isEmpty() ? qEnvironmentVariable("KEMBRA_PASTA_TRABALHO") : escolhida;
+    if (pasta.isEmpty()) {
+        const QString atual = QDir::currentPath();
+        if (temPastasDoKembra(atual) && !pastaDoPrograma(atual)) return atual;
+        QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documentos.isEmpty()) documentos = QDir::homePath();
+        pasta = QDir(documentos).filePath(QStringLiteral("KEMBRA"));
+    }
+    return QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(pasta));
+}
+
+QString arquivoRegistro() {
+    return QDir(pastaDadosUsuario()).filePath(QStringLiteral("kembra.log"));
 }
 
 } // namespace kembra

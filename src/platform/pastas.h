@@ -13,4 +13,13 @@ QString pastaDadosInstalados();
 // application data folder. Created on demand by the caller.
 QString pastaDadosUsuario();
 
+// The work folder (contests, results, matrices). `escolhida` (--pasta-trabalho, or the one saved in
+// "Configurações") when not empty; else KEMBRA_PASTA_TRABALHO when set; else the current folder when it already
+// holds KEMBRA's data folders, so players who keep their files there keep working; else Documents/KEMBRA.
+// Never the program's own folder, which may be read-only. Absolute; the caller creates it.
+QString pastaTrabalho(const QString& escolhida = {});
+
+// The log file in the per-user data folder; kept under a size cap by rotation.
+QString arquivoRegistro();
+
 } // namespace kembra

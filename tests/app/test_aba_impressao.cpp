@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,8 @@ private Q_SLOTS:
         auto* pagina = j->findChild<AbaImpressaoVolantes*>(QStringLiteral("sTabSheet4"));
         QVERIFY(pagina);
         teste::controle<QRadioButton>(*j, "sCheckBox9")->click(); // Mega-Sena
+        // A player who kept the price of R$ 5,00 on "Configurações".
+        teste::controle<QDoubleSpinBox>(*j, "sCurrencyEdit1")->setValue(5.0);
         QStringList linhas;
         for (int i = 10; i < 19; ++i)
             linhas << QStringLiteral(" 01 02 03 04 05 %1").arg(i);

@@ -2,10 +2,13 @@
 // version check against a local web site.
 #include "app/dialogos.h"
 #include "app/tform1.h"
+#include "core/versao.h"
 #include "platform/configuracoes.h"
 
 #include "../support/servidor_http.h"
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,11 +134,38 @@ private Q_SLOTS:
         QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Configurações salvas com sucesso."));
         QSettings guardado(ini(), QSettings::IniFormat);
         QCOMPARE(guardado.value(QStringLiteral("Site")).toString(), QStringLiteral("http://exemplo.invalid"));
-        QCOMPARE(guardado.value(QStringLiteral("vlrms")).toString(), QStringLiteral("5,00"));
+        QCOMPARE(guardado.value(QStringLiteral("vlrms")).toString(), QStringLiteral("6,00"));
         // The top margin lives under "Margem_Esquerda", as users' stores already have it.
         QCOMPARE(guardado.value(QStringLiteral("Margem_Esquerda")).toString(), QStringLiteral("60"));
         TForm1 outra(ini());
         QCOMPARE(outra.findChild<QLineEdit*>(QStringLiteral("Edit45"))->text(), QStringLiteral("60"));
+    }
+
+    // The folder in use is on the status line, in "Configurações" and in "Sobre"; "Alterar..." keeps the
+    // chosen one for the next start.
+    void pastaDeTrabalho() {
+        const QString usada = pasta.filePath(QStringLiteral("trabalho"));
+        QVERIFY(QDir().mkpath(usada));
+        TForm1 j(ini(), usada);
+        const QString nativa = QDir::toNativeSeparators(usada);
+        QCOMPARE(j.findChild<QLabel*>(QStringLiteral("sLabel1"))->text(), QStringLiteral("Pasta de trabalho: ") + nativa);
+        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), nativa);
+        QWidget* sobre = j.mostraPorLegenda(QStringLiteral("Sobre o KEMBRA"));
+        QVERIFY(sobre);
+        const QString texto = sobre->findChild<QLabel*>(QStringLiteral("textoSobre"))->text();
+        QVERIFY2(texto.contains(nativa) && texto.contains(QStringLiteral("GPL-3.0-or-later")) &&
+                     texto.contains(QString::fromUtf8(kVersaoCompleta)),
+                 qPrintable(texto));
+        sobre->close();
+
+        const QString outra = pasta.filePath(QStringLiteral("outra"));
+        dialogos::proximoArquivo(outra);
+        j.findChild<QPushButton*>(QStringLiteral("alterarPastaTrabalho"))->click();
+        QVERIFY(QFileInfo(outra).isDir());
+        QVERIFY2(dialogos::mostradas().last().contains(QDir::toNativeSeparators(outra)),
+                 qPrintable(dialogos::mostradas().last()));
+        QCOMPARE(Configuracoes(ini()).pastaTrabalhoEscolhida(), outra);
+        QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), nativa); // in use until the next start
     }
 
     void modalidadeDoRegistroJaponesa() {

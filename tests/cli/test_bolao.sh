@@ -10,10 +10,13 @@ export QT_QPA_PLATFORM=offscreen
 
 falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
 
-# Nine Mega-Sena tickets of 6 numbers at R$ 5,00 cost R$ 45,00.
+# Nine Mega-Sena tickets of 6 numbers at R$ 5,00 cost R$ 45,00; at today's default R$ 6,00, R$ 54,00.
 for i in 1 2 3 4 5 6 7 8 9; do printf '01 02 03 04 05 %02d\n' $((i + 10)); done >"$tmp/mega.txt"
 
-"$CLI" bolao --jogo MS "$tmp/mega.txt" --cotas 8 >"$tmp/o" 2>"$tmp/e"
+"$CLI" bolao --jogo MS "$tmp/mega.txt" --cotas 7 >"$tmp/o" 2>/dev/null
+grep -qx 'Valor do bolão: R$ 54,00' "$tmp/o" || falha "preço padrão: $(head -1 "$tmp/o")"
+
+"$CLI" bolao --jogo MS "$tmp/mega.txt" --cotas 8 --preco "5,00" >"$tmp/o" 2>"$tmp/e"
 [ $? -eq 1 ] || falha "8 cotas: status"
 cat >"$tmp/esperado" <<'FIM'
 Valor do bolão: R$ 45,00
@@ -28,7 +31,7 @@ Valor da cota abaixo do permitido
 FIM
 diff "$tmp/esperado" "$tmp/o" >/dev/null || falha "8 cotas: $(cat "$tmp/o")"
 
-"$CLI" bolao --jogo MS "$tmp/mega.txt" --cotas 7 >"$tmp/o" 2>/dev/null || falha "7 cotas: status"
+"$CLI" bolao --jogo MS "$tmp/mega.txt" --cotas 7 --preco "5,00" >"$tmp/o" 2>/dev/null || falha "7 cotas: status"
 grep -qx 'Valor da cota: R$ 6,43' "$tmp/o" || falha "7 cotas: valor da cota"
 [ "$(tail -1 "$tmp/o")" = "Bolão válido!" ] || falha "7 cotas: veredito"
 
@@ -39,7 +42,7 @@ grep -qx 'Valor da cota: R$ 6,43' "$tmp/o" || falha "7 cotas: valor da cota"
 # Lotofácil with 15 numbers: the share field stops at 7.
 printf '01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\n' >"$tmp/lf.txt"
 for i in 1 2 3 4 5 6 7 8 9; do cat "$tmp/lf.txt"; done >"$tmp/lf9.txt"
-"$CLI" bolao --jogo LF "$tmp/lf9.txt" --cotas 20 >"$tmp/o" 2>"$tmp/e" || falha "lotofácil: status"
+"$CLI" bolao --jogo LF "$tmp/lf9.txt" --cotas 20 --preco "3,00" >"$tmp/o" 2>"$tmp/e" || falha "lotofácil: status"
 grep -qx 'Quantidade de cotas limitada a 7.' "$tmp/e" || falha "lotofácil: aviso"
 grep -qx 'Quantidade de cotas: 7' "$tmp/o" || falha "lotofácil: cotas"
 

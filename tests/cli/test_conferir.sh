@@ -26,7 +26,7 @@ for _ in 1 2 3 4 5 6 7 8; do printf '0\r\n' >>Concursos/MS_2913.txt; done
 "$CLI" conferir ms.txt --jogo MS --resultado "4 5 30 33 41 60" --concurso 2913 --detalhar ">= 5" >o.txt ||
   falha "digitado: status"
 grep -qx '1 acerto(s) de 5 ponto(s) = R\$ 62.315,01' o.txt || falha "digitado: valor da quina"
-grep -qx 'Lucro provável de: R\$ 62.300,01' o.txt || falha "digitado: lucro"
+grep -qx 'Lucro provável de: R\$ 62.297,01' o.txt || falha "digitado: lucro"
 grep -qx '2º bilhete ->  04 05 30 33 41 52' o.txt || falha "digitado: detalhe"
 grep -q '^1º bilhete' o.txt && falha "digitado: detalhe lista 2 acertos"
 "$CLI" conferir ms.txt --jogo MS --resultado "4 5 30 33 41 60" --concurso 9999 >/dev/null 2>e.txt &&

@@ -251,7 +251,7 @@ TEST(Catalogo, CustoLidoDoCatalogo) {
             EXPECT_GT(precoPadrao(m.nome), 0.0);
         }
     }
-    EXPECT_EQ(precoPadrao("Megasena"), 5.00);
+    EXPECT_EQ(precoPadrao("Megasena"), 6.00);
     EXPECT_EQ(precoPadrao("Timemania"), 3.50);
 }
 

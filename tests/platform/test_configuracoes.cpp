@@ -51,12 +51,12 @@ struct Esperado {
 };
 const Esperado kEsperados[] = {
     {Chave::pele, "pele", "Zest", Leitura::Criacao, Gravacao::Fechamento},
-    {Chave::vlrms, "vlrms", "5,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
-    {Chave::vlrds, "vlrds", "2,50", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
-    {Chave::vlrlf, "vlrlf", "3,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
+    {Chave::vlrms, "vlrms", "6,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
+    {Chave::vlrds, "vlrds", "3,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
+    {Chave::vlrlf, "vlrlf", "3,50", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
     {Chave::vlrlm, "vlrlm", "3,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
     {Chave::vlrtm, "vlrtm", "3,50", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
-    {Chave::vlrqi5, "vlrqi5", "2,50", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
+    {Chave::vlrqi5, "vlrqi5", "3,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
     {Chave::vlrdds, "vlrdds", "2,50", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
     {Chave::vlrmm, "vlrmm", "6,00", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
     {Chave::modalidade, "modalidade", "LM", Leitura::Criacao, Gravacao::Fechamento},
@@ -88,6 +88,7 @@ const Esperado kEsperados[] = {
     {Chave::Site_Legado, "Site_Legado", "http://www1.caixa.gov.br", Leitura::Criacao,
      Gravacao::SalvarConfiguracoes},
     {Chave::Tempo_Verificacao, "Tempo_Verificacao", "60", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
+    {Chave::Pasta_Trabalho, "Pasta_Trabalho", "", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
 };
 
 } // namespace
@@ -161,6 +162,33 @@ TEST_F(ConfiguracoesTest, PrecoPadraoDeCadaJogo) {
     EXPECT_EQ(comPreco, 8);
 }
 
+// The operator's prices since July 2025 reach players who never saved a price; a saved price, even an old
+// one, stays as the player left it.
+TEST_F(ConfiguracoesTest, PrecosDeHojeSoOndeNadaFoiGravado) {
+    {
+        const auto c = abre();
+        for (const auto& [codigo, hoje] : {std::pair{"MS", 6.00}, {"LF", 3.50}, {"QI", 3.00}, {"DS", 3.00},
+                                           {"LM", 3.00}, {"TM", 3.50}, {"DDS", 2.50}, {"MM", 6.00}})
+            EXPECT_DOUBLE_EQ(c->preco(jogo(codigo)), hoje) << codigo;
+    }
+    gravaBruto({{"vlrms", "5,00"}, {"vlrqi5", "2,50"}});
+    {
+        const auto c = abre();
+        EXPECT_DOUBLE_EQ(c->preco(jogo("MS")), 5.00);
+        EXPECT_DOUBLE_EQ(c->preco(jogo("QI")), 2.50);
+        c->definePreco(jogo("LF"), 3.0);
+        ASSERT_TRUE(c->salva());
+    }
+    const auto c = abre();
+    EXPECT_DOUBLE_EQ(c->preco(jogo("MS")), 5.00);
+    EXPECT_DOUBLE_EQ(c->preco(jogo("QI")), 2.50);
+    EXPECT_DOUBLE_EQ(c->preco(jogo("LF")), 3.00);
+    EXPECT_DOUBLE_EQ(c->preco(jogo("DS")), 3.00);
+    const QSettings s(arquivo(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("vlrms")).toString(), QStringLiteral("5,00"));
+    EXPECT_FALSE(s.contains(QStringLiteral("vlrds"))); // defaults are not written into the store
+}
+
 TEST_F(ConfiguracoesTest, ValoresEmBrancoMantemOsPadroes) {
     {
         QSettings s(arquivo(), QSettings::IniFormat);
@@ -175,7 +203,7 @@ TEST_F(ConfiguracoesTest, ValoresEmBrancoMantemOsPadroes) {
     }
     EXPECT_EQ(c->modalidade().nome, "Lotomania");
     EXPECT_EQ(c->criterio().apostar, 60);
-    EXPECT_DOUBLE_EQ(c->preco(jogo("MS")), 5.0);
+    EXPECT_DOUBLE_EQ(c->preco(jogo("MS")), 6.0);
     EXPECT_EQ(c->proxyServidor(), QStringLiteral("localhost"));
 }
 
@@ -347,7 +375,7 @@ TEST_F(ConfiguracoesTest, TextoRuimMantemOPadraoSoDaqueleValor) {
                 {"Termo3", "n"},
                 {"BordasExt", "S"}});
     const auto c = abre();
-    EXPECT_DOUBLE_EQ(c->preco(jogo("MS")), 5.0);
+    EXPECT_DOUBLE_EQ(c->preco(jogo("MS")), 6.0);
     EXPECT_DOUBLE_EQ(c->preco(jogo("DS")), 9.99);
     EXPECT_EQ(c->criterio().apostar, 60);
     EXPECT_EQ(c->criterio().marcado, 7);

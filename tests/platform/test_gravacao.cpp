@@ -1,4 +1,6 @@
-// The atomic writer against real failures: a file size limit (as a full disk), missing folders, links.
+// The atomic writer against real failures: a file size limit (as a full disk), missing folders, links; and the
+// log of what it saved.
+#include "platform/diario.h"
 #include "platform/gravacao.h"
 #include "platform/texto.h"
 
@@ -169,3 +171,28 @@ TEST(Texto, LinhasDosBytes) {
 }
 
 } // namespace
+
+// Each save leaves a line in the log, file name only; a full log turns into kembra.log.1 and starts over,
+// so it never grows past twice the cap.
+TEST(Diario, GravacoesNoRegistroComRotacao) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("KEMBRA_DADOS_USUARIO", dir.filePath(QStringLiteral("dados")).toUtf8());
+    const QString registro = dir.filePath(QStringLiteral("dados/kembra.log"));
+    const QString destino = dir.filePath(QStringLiteral("fechamento.txt"));
+    ASSERT_TRUE(gravaArquivo(destino, "01 02 03\r\n"));
+    QFile f(registro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString linha = QString::fromUtf8(f.readAll());
+    f.close();
+    EXPECT_TRUE(linha.contains(QStringLiteral("Gravado fechamento.txt (10 bytes)"))) << linha.toStdString();
+    EXPECT_FALSE(linha.contains(dir.path())) << linha.toStdString();
+
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray(kTamanhoMaximoDiario, 'x'));
+    f.close();
+    anota(QStringLiteral("depois do limite"));
+    EXPECT_GT(QFileInfo(registro + QStringLiteral(".1")).size(), kTamanhoMaximoDiario);
+    EXPECT_LT(QFileInfo(registro).size(), 100);
+    qunsetenv("KEMBRA_DADOS_USUARIO");
+}

@@ -178,7 +178,12 @@ QWidget* AbaConfiguracoes::montaGeral() {
     auto* fp = new QFormLayout(programa);
     Edit4 = campoTexto("Edit4");
     Edit4->setReadOnly(true);
-    fp->addRow(QStringLiteral("Pasta de trabalho:"), Edit4);
+    alterarPastaTrabalho_ = botao("alterarPastaTrabalho", QStringLiteral("Alterar..."));
+    connect(alterarPastaTrabalho_, &QPushButton::clicked, this, &AbaConfiguracoes::alteraPastaTrabalho);
+    auto* linhaPasta = new QHBoxLayout;
+    linhaPasta->addWidget(Edit4, 1);
+    linhaPasta->addWidget(alterarPastaTrabalho_);
+    fp->addRow(QStringLiteral("Pasta de trabalho:"), linhaPasta);
     sButton17 = botao("sButton17", QStringLiteral("Salvar Configurações"));
     sButton9 = botao("sButton9", QStringLiteral("Termo de uso"));
     sBitBtn12 = botao("sBitBtn12", QStringLiteral("Atualizar versão"));
@@ -301,9 +306,29 @@ void AbaConfiguracoes::sButton9Click() {
 }
 
 void AbaConfiguracoes::sBitBtn2Click() {
-    auto* sobre = new TfSobre(this);
+    auto* sobre = new TfSobre(janela_.configuracoes().pastaTrabalho(), this);
     sobre->setModal(true);
     sobre->show();
+}
+
+// The new folder is used from the next start: the pages already read their files from the current one.
+void AbaConfiguracoes::alteraPastaTrabalho() {
+    Configuracoes& cfg = janela_.configuracoes();
+    const QString pasta =
+        dialogos::escolhePasta(this, QStringLiteral("Pasta de trabalho"), cfg.pastaTrabalho());
+    if (pasta.isEmpty()) return;
+    if (!QDir().mkpath(pasta) || !QFileInfo(pasta).isWritable()) {
+        dialogos::erro(this, QStringLiteral("Não é possível gravar na pasta %1.").arg(QDir::toNativeSeparators(pasta)));
+        return;
+    }
+    cfg.escolhePastaTrabalho(QDir::cleanPath(pasta));
+    if (!cfg.salva()) {
+        dialogos::erro(this, QStringLiteral("Não foi possível salvar as configurações em %1.").arg(cfg.local()));
+        return;
+    }
+    dialogos::informacao(this, QStringLiteral("A pasta de trabalho passa a ser %1 a partir da próxima vez que o "
+                                              "KEMBRA for aberto.")
+                                   .arg(QDir::toNativeSeparators(pasta)));
 }
 
 void AbaConfiguracoes::sBitBtn12Click() {

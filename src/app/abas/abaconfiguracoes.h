@@ -44,6 +44,7 @@ public:
 
     void sButton9Click();  // Termo de uso
     void sBitBtn2Click();  // Sobre o KEMBRA
+    void alteraPastaTrabalho();
     void sBitBtn12Click(); // Atualizar versão
 
 Q_SIGNALS:
@@ -77,6 +78,7 @@ private:
     QLineEdit* Edit82 = nullptr;
     QLineEdit* Edit44 = nullptr;
     QLineEdit* Edit4 = nullptr;
+    QPushButton* alterarPastaTrabalho_ = nullptr;
     QPushButton* sButton17 = nullptr;
     QPushButton* sButton9 = nullptr;
     QPushButton* sBitBtn12 = nullptr;

@@ -1,0 +1,31 @@
+# Writes the kembra-cli manual page from the program's own help, so both always say the same.
+#   cmake -DCLI=kembra-cli -DSAIDA=kembra-cli.1 -DVERSAO=x.y.z -P manual.cmake
+function(roff texto saida)
+  string(REPLACE "\\" "\\e" texto "${texto}")
+  string(REPLACE "-" "\\-" texto "${texto}")
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" texto "${texto}")
+  set(${saida} "${texto}" PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND ${CLI} --help OUTPUT_VARIABLE lista RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "kembra-cli --help falhou (${status})")
+endif()
+roff("${lista}" lista_roff)
+set(man ".TH KEMBRA-CLI 1 \"\" \"kembra-cli ${VERSAO}\" \"KEMBRA\"\n")
+string(APPEND man ".SH NOME\nkembra-cli \\- fechamentos para loterias pela linha de comando\n")
+string(APPEND man ".SH SINOPSE\n.B kembra-cli\n.I COMANDO\n[opções]\n.br\n.B kembra-cli\n.I COMANDO\n.B \\-\\-help\n")
+string(APPEND man ".SH DESCRIÇÃO\nO motor de fechamentos do KEMBRA sem a janela. Erros de argumento terminam com a saída 2 e "
+                  "uma linha \"Erro: ...\"; erros de arquivo, com a saída 1.\n")
+string(APPEND man ".SH COMANDOS\n.nf\n${lista_roff}.fi\n")
+string(REGEX MATCHALL "\n  [a-z]+ " nomes "${lista}")
+foreach(nome IN LISTS nomes)
+  string(STRIP "${nome}" nome)
+  execute_process(COMMAND ${CLI} ${nome} --help OUTPUT_VARIABLE ajuda)
+  roff("${ajuda}" ajuda_roff)
+  string(APPEND man ".SS ${nome}\n.nf\n${ajuda_roff}.fi\n")
+endforeach()
+string(APPEND man ".SH AMBIENTE\n.TP\n.B KEMBRA_PASTA_TRABALHO\npasta de trabalho quando \\-\\-pasta\\-trabalho não é dada\n"
+                  ".TP\n.B KEMBRA_API_URL, KEMBRA_SITE_URL\noutros endereços para a API do operador e para o site\n")
+string(APPEND man ".SH LICENÇA\nGPL\\-3.0\\-or\\-later.\n")
+file(WRITE ${SAIDA} "${man}")
