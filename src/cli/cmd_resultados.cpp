@@ -1,3 +1,4 @@
+#include "aplicacao.h"
 #include "argumentos.h"
 #include "comandos.h"
 
@@ -19,15 +20,7 @@ namespace kembra::cli {
 
 namespace {
 
-// Network flows need an application object; the work folder is the current one.
-struct Aplicacao {
-    int argc = 1;
-    char nome[11] = "kembra-cli";
-    char* argv[2] = {nome, nullptr};
-    QCoreApplication app{argc, argv};
-    Aplicacao() { aplicaProxy(false, {}, {}); }
-};
-
+// The work folder is the current one.
 QString pastaTrabalho() {
     return QDir::currentPath();
 }

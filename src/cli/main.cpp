@@ -76,6 +76,12 @@ const char* const kUso =
     "  analisar --jogo CODIGO --resultados ARQ (--numeros \"NN NN ...\" | --fechamento ARQ\n"
     "        [--somente-condicao] [--ordena COLUNA]) [--garantia G --condicao C]\n"
     "  transformar ARQUIVO --garantia G\n"
+    "  apostas registrar ARQ --jogo CODIGO --concurso N [--teimosinha K] [--cotas MINHAS/TOTAL] [--custo V]\n"
+    "        [--nota T]\n"
+    "  apostas listar [--jogo CODIGO] [--pendentes]\n"
+    "  apostas conferir [--jogo CODIGO]   confere as apostas pendentes com os concursos guardados\n"
+    "  apostas resumo [--jogo CODIGO] [--ano AAAA] [--csv ARQ]\n"
+    "  apostas remover ID\n"
     "Os arquivos de bilhetes aceitam qualquer texto com números; linhas com \"//\" são comentários.\n";
 
 } // namespace
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
         {"conferir", comandoConferir},
         {"analisar", comandoAnalisar},
         {"transformar", comandoTransformar},
+        {"apostas", comandoApostas},
     };
     try {
         if (args.empty() || args[0] == "--ajuda" || args[0] == "-h" || args[0] == "--help") {

@@ -68,6 +68,8 @@ std::vector<ValorConfiguracao> montaTabela() {
          basePadrao(Origem::ApiOperador), L::Criacao, G::SalvarConfiguracoes},
         {Chave::Site_Legado, "Site_Legado", "Site_Legado", "base of the operator's legacy web site",
          basePadrao(Origem::SiteLegado), L::Criacao, G::SalvarConfiguracoes},
+        {Chave::Atualizar_Resultados, "Atualizar_Resultados", "Atualizar_Resultados",
+         "Atualizar resultados ao iniciar (s/n)", "n", L::Criacao, G::Fechamento},
     };
 }
 

@@ -55,6 +55,7 @@ enum class Chave {
     Termo3,
     Api_Resultados,
     Site_Legado,
+    Atualizar_Resultados,
 };
 
 enum class Leitura {

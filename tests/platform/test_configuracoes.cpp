@@ -87,6 +87,7 @@ const Esperado kEsperados[] = {
      Gravacao::SalvarConfiguracoes},
     {Chave::Site_Legado, "Site_Legado", "http://www1.caixa.gov.br", Leitura::Criacao,
      Gravacao::SalvarConfiguracoes},
+    {Chave::Atualizar_Resultados, "Atualizar_Resultados", "n", Leitura::Criacao, Gravacao::Fechamento},
 };
 
 } // namespace

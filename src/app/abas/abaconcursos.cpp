@@ -342,6 +342,7 @@ void AbaConcursos::sBitBtn23Click() {
         return;
     }
     ligacao_.concursoGravado();
+    Q_EMIT resultadosGravados();
 }
 
 void AbaConcursos::sBitBtn26Click() {
@@ -436,6 +437,7 @@ void AbaConcursos::terminaDownload() {
         sBitBtn8Click();
     else
         sSpinEdit4Change();
+    Q_EMIT resultadosGravados();
 }
 
 void AbaConcursos::sBitBtn7Click() {

@@ -287,6 +287,7 @@ void AbaResultados::terminaHistorico(const ResultadoHistorico& r) {
     contaresultados();
     ligacao_.status(r.mensagem);
     if (!r.sucesso && !r.parado) dialogos::mensagem(this, r.mensagem);
+    if (r.baixados > 0) Q_EMIT resultadosGravados();
 }
 
 void AbaResultados::importaPlanilha() {
@@ -314,6 +315,7 @@ void AbaResultados::importaPlanilha() {
                 falha ? QStringLiteral("Erro ao importar a planilha.") : resultado->mensagem;
             ligacao_.status(texto);
             if (falha || !resultado->sucesso) dialogos::mensagem(this, texto);
+            if (!falha && resultado->novos > 0) Q_EMIT resultadosGravados();
         });
 }
 
