@@ -92,6 +92,8 @@ std::vector<Movimento> movimentos(const std::vector<ApostaConferida>& apostas) {
     for (const auto& [a, conferencias] : apostas) {
         m.push_back({a.registrada, a.jogo, a.custo * a.parte(), 0, false, true});
         for (const auto& c : conferencias) {
+            // A draw that paid nothing moves no money.
+            if (c.premio <= 0 && !c.aConfirmar) continue;
             const std::string dia = diaIso(c.data);
             m.push_back({dia.empty() ? a.registrada : dia, a.jogo, 0, c.premio * a.parte(), c.aConfirmar, false});
         }

@@ -82,8 +82,8 @@ private Q_SLOTS:
         auto* grafico = c<QChartView>("graficoSaldo");
         auto series = grafico->chart()->series();
         QCOMPARE(series.size(), 1);
-        // The day played, then the draw days of 2913 and 2914.
-        QCOMPARE(static_cast<QLineSeries*>(series[0])->count(), 3);
+        // The draw day of 2913 (2914 paid nothing), then the day played.
+        QCOMPARE(static_cast<QLineSeries*>(series[0])->count(), 2);
         QCOMPARE(c<QTableWidget>("resumoApostas")->rowCount(), 2); // registered today, won in 09/2025
     }
 

@@ -213,13 +213,14 @@ TEST(Apostas, ResumoPorMesESaldoAcumulado) {
     EXPECT_TRUE(resumoApostas(todas, 2024).empty());
 
     const auto saldo = saldoAcumulado(todas);
-    // Played 30/08, won 11/09, played 12/09, nothing won 13/09.
-    ASSERT_EQ(saldo.size(), 4u);
+    // Played 30/08, won 11/09, played 12/09; 13/09 paid nothing and moves nothing.
+    ASSERT_EQ(saldo.size(), 3u);
     EXPECT_EQ(saldo[0].dia, "2025-08-30");
     EXPECT_EQ(saldo[0].saldo, -10);
     EXPECT_EQ(saldo[1].dia, "2025-09-11");
     EXPECT_NEAR(saldo[1].saldo, 1007.29 - 10, 0.005);
-    EXPECT_NEAR(saldo[3].saldo, 1007.29 - 15, 0.005);
+    EXPECT_EQ(saldo[2].dia, "2025-09-12");
+    EXPECT_NEAR(saldo[2].saldo, 1007.29 - 15, 0.005);
 }
 
 TEST(Apostas, CsvParaPlanilhas) {
