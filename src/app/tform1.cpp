@@ -335,9 +335,12 @@ void TForm1::montaPaginasResultados() {
     // Built after the settings were read: it takes them, and the game, now.
     abaApostas_->modalidadeSelecionada(modalidade());
     abaApostas_->leConfiguracoes(*cfg_);
-    sPageControl1->insertTab(sPageControl1->indexOf(abaAnalise_) + 1, abaApostas_, QStringLiteral("Minhas apostas"));
-    connect(abaConcursos_, &AbaConcursos::resultadosGravados, abaApostas_, &AbaApostas::confereComResultados);
-    connect(abaResultados_, &AbaResultados::resultadosGravados, abaApostas_, &AbaApostas::confereComResultados);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaAnalise_) + 1, abaApostas_,
+                             QStringLiteral("Minhas apostas"));
+    connect(abaConcursos_, &AbaConcursos::resultadosGravados, abaApostas_,
+            &AbaApostas::confereComResultados);
+    connect(abaResultados_, &AbaResultados::resultadosGravados, abaApostas_,
+            &AbaApostas::confereComResultados);
 }
 
 void TForm1::analisaSelecao() {

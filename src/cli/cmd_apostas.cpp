@@ -54,12 +54,14 @@ template <typename F> int comLivro(F f) {
 
 int registrar(const std::vector<std::string>& args) {
     std::vector<std::string> arquivos;
-    const Opcoes op(args, {"--jogo", "--concurso", "--teimosinha", "--cotas", "--custo", "--nota"}, {}, &arquivos);
+    const Opcoes op(args, {"--jogo", "--concurso", "--teimosinha", "--cotas", "--custo", "--nota"}, {},
+                    &arquivos);
     if (arquivos.size() != 1) throw ErroUso{"Informe um arquivo de fechamento."};
     op.exige({"--jogo", "--concurso"});
     const TModalidade& jogo = leJogo(op, "");
     if (!aceitaApostas(jogo))
-        throw ErroUso{"O jogo " + std::string(jogo.codigomodalidade) + " não tem resultados para conferir apostas."};
+        throw ErroUso{"O jogo " + std::string(jogo.codigomodalidade) +
+                      " não tem resultados para conferir apostas."};
     Aposta a;
     a.jogo = std::string(jogo.codigomodalidade);
     a.primeiroConcurso = static_cast<int>(op.inteiro("--concurso", 1, 999999));
@@ -92,8 +94,8 @@ int registrar(const std::vector<std::string>& args) {
     auto livro = abreLivro();
     return comLivro([&] {
         const auto id = livro->registra(a);
-        std::cout << "Aposta " << id << " registrada: " << a.jogo << ", concurso(s) " << faixaConcursos(a) << ", "
-                  << a.bilhetes.size() << " bilhete(s), " << textoReais(a.custo) << ".\n";
+        std::cout << "Aposta " << id << " registrada: " << a.jogo << ", concurso(s) " << faixaConcursos(a)
+                  << ", " << a.bilhetes.size() << " bilhete(s), " << textoReais(a.custo) << ".\n";
         // A contest already drawn is checked at once.
         imprimeConferencia(livro->confere(concursos(), a.jogo));
         return 0;
@@ -113,10 +115,11 @@ int listar(const std::vector<std::string>& args) {
         for (const auto& [a, conferencias] : apostas) {
             const SituacaoAposta s = situacaoDe(a, conferencias);
             std::string status = s.status;
-            if (a.concursos > 1) status += " (" + std::to_string(s.conferidos) + " de " + std::to_string(a.concursos) + ")";
+            if (a.concursos > 1)
+                status += " (" + std::to_string(s.conferidos) + " de " + std::to_string(a.concursos) + ")";
             std::cout << a.id << '\t' << a.jogo << '\t' << faixaConcursos(a) << '\t' << a.cotasMinhas << '/'
-                      << a.cotasTotal << '\t' << a.bilhetes.size() << " bilhete(s)\t" << textoReais(a.custo) << '\t'
-                      << status << '\t' << (s.textoPremio.empty() ? "-" : s.textoPremio) << '\t'
+                      << a.cotasTotal << '\t' << a.bilhetes.size() << " bilhete(s)\t" << textoReais(a.custo)
+                      << '\t' << status << '\t' << (s.textoPremio.empty() ? "-" : s.textoPremio) << '\t'
                       << (s.acertos.empty() ? "-" : s.acertos) << '\t' << a.nota << '\n';
         }
         return 0;
@@ -132,7 +135,8 @@ int conferir(const std::vector<std::string>& args) {
     return comLivro([&] {
         const ResumoConferencia r = livro->confere(concursos(), jogo);
         const QString t = textoConferencia(r);
-        std::cout << (t.isEmpty() ? std::string("Nenhum resultado novo para as apostas pendentes.") : t.toStdString())
+        std::cout << (t.isEmpty() ? std::string("Nenhum resultado novo para as apostas pendentes.")
+                                  : t.toStdString())
                   << '\n';
         std::cout << livro->apostas({jogo, true}).size() << " aposta(s) aguardando resultado ou prêmio.\n";
         return 0;
@@ -152,19 +156,20 @@ int resumo(const std::vector<std::string>& args) {
         for (const auto& l : linhas) {
             char mes[16];
             std::snprintf(mes, sizeof mes, "%02d/%04d", l.mes, l.ano);
-            std::cout << l.jogo << '\t' << mes << '\t' << l.apostas << " aposta(s)\tgasto " << textoReais(l.gasto)
-                      << "\tganho " << textoReais(l.ganho) << "\tsaldo " << textoReais(l.saldo())
-                      << (l.aConfirmar ? "\t+ prêmio a confirmar" : "") << '\n';
+            std::cout << l.jogo << '\t' << mes << '\t' << l.apostas << " aposta(s)\tgasto "
+                      << textoReais(l.gasto) << "\tganho " << textoReais(l.ganho) << "\tsaldo "
+                      << textoReais(l.saldo()) << (l.aConfirmar ? "\t+ prêmio a confirmar" : "") << '\n';
             total.apostas += l.apostas;
             total.gasto += l.gasto;
             total.ganho += l.ganho;
         }
-        std::cout << "Total\t" << total.apostas << " aposta(s)\tgasto " << textoReais(total.gasto) << "\tganho "
-                  << textoReais(total.ganho) << "\tsaldo " << textoReais(total.saldo()) << '\n';
+        std::cout << "Total\t" << total.apostas << " aposta(s)\tgasto " << textoReais(total.gasto)
+                  << "\tganho " << textoReais(total.ganho) << "\tsaldo " << textoReais(total.saldo()) << '\n';
         if (op.tem("--csv")) {
             const std::string csv = csvResumo(linhas);
             QString erro;
-            if (!gravaArquivo(QString::fromStdString(op.valor("--csv")), QByteArray::fromStdString(csv), &erro))
+            if (!gravaArquivo(QString::fromStdString(op.valor("--csv")), QByteArray::fromStdString(csv),
+                              &erro))
                 throw ErroArquivo{"Erro ao gravar " + op.valor("--csv") + ": " + erro.toStdString()};
         }
         return 0;

@@ -22,10 +22,12 @@ std::string textoInteiro(long long v) {
 // Hit counts the game's tiers pay in this draw: a contest whose every tier is worth 1 shows them.
 std::vector<bool> acertosPremiados(const TModalidade& jogo, int sorteados) {
     TConcurso todos;
-    for (auto& f : todos.listaRateioPremio) f.valor = "1";
+    for (auto& f : todos.listaRateioPremio)
+        f.valor = "1";
     const std::vector<double> tabela = tabelaPremios(jogo, false, todos, sorteados);
     std::vector<bool> premiado(tabela.size());
-    for (std::size_t h = 0; h < tabela.size(); ++h) premiado[h] = tabela[h] > 0;
+    for (std::size_t h = 0; h < tabela.size(); ++h)
+        premiado[h] = tabela[h] > 0;
     return premiado;
 }
 
@@ -95,10 +97,12 @@ std::vector<Movimento> movimentos(const std::vector<ApostaConferida>& apostas) {
             // A draw that paid nothing moves no money.
             if (c.premio <= 0 && !c.aConfirmar) continue;
             const std::string dia = diaIso(c.data);
-            m.push_back({dia.empty() ? a.registrada : dia, a.jogo, 0, c.premio * a.parte(), c.aConfirmar, false});
+            m.push_back(
+                {dia.empty() ? a.registrada : dia, a.jogo, 0, c.premio * a.parte(), c.aConfirmar, false});
         }
     }
-    std::stable_sort(m.begin(), m.end(), [](const Movimento& x, const Movimento& y) { return x.dia < y.dia; });
+    std::stable_sort(m.begin(), m.end(),
+                     [](const Movimento& x, const Movimento& y) { return x.dia < y.dia; });
     return m;
 }
 
@@ -146,8 +150,10 @@ LeituraAposta leBilhetesAposta(const TModalidade& jogo, const std::vector<std::s
             continue;
         }
         const auto b = leiaBilhete(linha);
-        if (b && cabeNoJogo(jogo, *b)) r.bilhetes.push_back(*b);
-        else ++r.invalidas;
+        if (b && cabeNoJogo(jogo, *b))
+            r.bilhetes.push_back(*b);
+        else
+            ++r.invalidas;
     }
     return r;
 }
@@ -169,7 +175,8 @@ double custoAposta(const TModalidade& jogo, const std::vector<std::string>& bilh
 
 std::string validaAposta(const Aposta& a) {
     const TModalidade* jogo = porCodigo(a.jogo);
-    if (!jogo || !aceitaApostas(*jogo)) return "O jogo " + a.jogo + " não tem resultados para conferir apostas.";
+    if (!jogo || !aceitaApostas(*jogo))
+        return "O jogo " + a.jogo + " não tem resultados para conferir apostas.";
     if (a.bilhetes.empty()) return "A aposta não tem nenhum bilhete.";
     if (a.primeiroConcurso < 1) return "O concurso tem que ser maior que zero.";
     const int maximo = teimosinhaMaxima(*jogo);
@@ -181,8 +188,8 @@ std::string validaAposta(const Aposta& a) {
     return {};
 }
 
-ConferenciaSorteio confereSorteio(const TModalidade& jogo, const std::vector<std::string>& bilhetes, int sorteio,
-                                  const TConcurso& concurso) {
+ConferenciaSorteio confereSorteio(const TModalidade& jogo, const std::vector<std::string>& bilhetes,
+                                  int sorteio, const TConcurso& concurso) {
     const bool segundo = sorteio == 2;
     const std::string codigo(codigoconcurso(jogo, segundo, false));
     const int sorteados = sorteadosDe(jogo);
@@ -207,8 +214,10 @@ ConferenciaSorteio confereSorteio(const TModalidade& jogo, const std::vector<std
     const std::vector<bool> premiado = acertosPremiados(jogo, sorteados);
     for (std::size_t h = 0; h < r.acertos.size() && h < valores.size(); ++h) {
         if (r.acertos[h] == 0 || !premiado[h]) continue;
-        if (valores[h] > 0) r.premio += static_cast<double>(r.acertos[h]) * valores[h];
-        else r.aConfirmar = true;
+        if (valores[h] > 0)
+            r.premio += static_cast<double>(r.acertos[h]) * valores[h];
+        else
+            r.aConfirmar = true;
     }
     return r;
 }
@@ -240,7 +249,8 @@ SituacaoAposta situacaoDe(const Aposta& a, const std::vector<ConferenciaSorteio>
         ++porConcurso[c.concurso];
         s.premio += c.premio;
         s.aConfirmar = s.aConfirmar || c.aConfirmar;
-        std::string parte = textoInteiro(c.concurso) + (sorteios > 1 ? " (" + textoInteiro(c.sorteio) + "º)" : "");
+        std::string parte =
+            textoInteiro(c.concurso) + (sorteios > 1 ? " (" + textoInteiro(c.sorteio) + "º)" : "");
         std::string acertos;
         // The best three hit counts that occurred tell the story; zero hits says little.
         int mostrados = 0;
@@ -256,10 +266,14 @@ SituacaoAposta situacaoDe(const Aposta& a, const std::vector<ConferenciaSorteio>
     s.conferida = s.conferidos >= a.concursos;
     s.premioCota = s.premio * a.parte();
     s.status = std::string(s.conferida ? kConferida : kAguardando);
-    for (const auto& p : partes) s.acertos += (s.acertos.empty() ? "" : "; ") + p;
-    if (s.aConfirmar && s.premioCota <= 0) s.textoPremio = std::string(kPremioAConfirmar);
-    else if (s.aConfirmar) s.textoPremio = dinheiro(s.premioCota) + " + " + std::string(kPremioAConfirmar);
-    else if (!conferencias.empty()) s.textoPremio = dinheiro(s.premioCota);
+    for (const auto& p : partes)
+        s.acertos += (s.acertos.empty() ? "" : "; ") + p;
+    if (s.aConfirmar && s.premioCota <= 0)
+        s.textoPremio = std::string(kPremioAConfirmar);
+    else if (s.aConfirmar)
+        s.textoPremio = dinheiro(s.premioCota) + " + " + std::string(kPremioAConfirmar);
+    else if (!conferencias.empty())
+        s.textoPremio = dinheiro(s.premioCota);
     return s;
 }
 
@@ -278,7 +292,8 @@ std::vector<LinhaResumo> resumoApostas(const std::vector<ApostaConferida>& apost
         l.aConfirmar = l.aConfirmar || m.aConfirmar;
     }
     std::vector<LinhaResumo> r;
-    for (auto& [chave, l] : grupos) r.push_back(l);
+    for (auto& [chave, l] : grupos)
+        r.push_back(l);
     return r;
 }
 
@@ -288,8 +303,10 @@ std::vector<PontoSaldo> saldoAcumulado(const std::vector<ApostaConferida>& apost
     for (const Movimento& m : movimentos(apostas)) {
         if (ano != 0 && anoDe(m.dia) != ano) continue;
         saldo += m.ganho - m.gasto;
-        if (!r.empty() && r.back().dia == m.dia) r.back().saldo = saldo;
-        else r.push_back({m.dia, saldo});
+        if (!r.empty() && r.back().dia == m.dia)
+            r.back().saldo = saldo;
+        else
+            r.push_back({m.dia, saldo});
     }
     return r;
 }
@@ -301,7 +318,8 @@ std::string csvApostas(const std::vector<ApostaConferida>& apostas) {
     for (const auto& [a, conferencias] : apostas) {
         const SituacaoAposta st = situacaoDe(a, conferencias);
         s += csvLinha({textoInteiro(a.id), a.jogo, a.registrada, textoInteiro(a.primeiroConcurso),
-                       textoInteiro(a.concursos), textoInteiro(a.cotasMinhas) + "/" + textoInteiro(a.cotasTotal),
+                       textoInteiro(a.concursos),
+                       textoInteiro(a.cotasMinhas) + "/" + textoInteiro(a.cotasTotal),
                        textoInteiro(static_cast<long long>(a.bilhetes.size())), csvDecimal(a.custo),
                        csvDecimal(a.custo * a.parte()), st.status, st.acertos, csvDecimal(st.premioCota),
                        st.aConfirmar ? "sim" : "não", a.nota});

@@ -22,7 +22,7 @@ struct Aposta {
     int concursos = 1; // teimosinha
     int cotasMinhas = 1;
     int cotasTotal = 1;
-    double custo = 0;       // the whole bet: every ticket, every contest, every share
+    double custo = 0; // the whole bet: every ticket, every contest, every share
     std::string nota;
     std::string registrada; // "2026-12-13"
     std::vector<std::string> bilhetes;
@@ -68,8 +68,8 @@ double custoAposta(const TModalidade& jogo, const std::vector<std::string>& bilh
 std::string validaAposta(const Aposta& a);
 
 // The check of one draw. `sorteio` 2 is the second draw of Dupla Sena.
-ConferenciaSorteio confereSorteio(const TModalidade& jogo, const std::vector<std::string>& bilhetes, int sorteio,
-                                  const TConcurso& concurso);
+ConferenciaSorteio confereSorteio(const TModalidade& jogo, const std::vector<std::string>& bilhetes,
+                                  int sorteio, const TConcurso& concurso);
 
 // Every draw of the bet's contests that `busca` finds (contest code, number); the missing ones stay pending.
 using BuscaConcurso = std::function<std::optional<TConcurso>(std::string_view codigo, int numero)>;
@@ -85,8 +85,8 @@ struct SituacaoAposta {
     double premio = 0;     // the whole bet
     double premioCota = 0; // the player's part
     bool aConfirmar = false;
-    std::string status;   // kAguardando or kConferida
-    std::string acertos;  // "2913: 1 × 4 acertos" per draw
+    std::string status;      // kAguardando or kConferida
+    std::string acertos;     // "2913: 1 × 4 acertos" per draw
     std::string textoPremio; // "R$ 1.007,29", with " + prêmio a confirmar" when part is still unknown
 };
 SituacaoAposta situacaoDe(const Aposta& a, const std::vector<ConferenciaSorteio>& conferencias);

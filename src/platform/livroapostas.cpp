@@ -38,7 +38,8 @@ bool erroOcupado(const QSqlError& e) {
 bool erroDanificado(const QSqlError& e) {
     const QString c = e.nativeErrorCode();
     return c == QLatin1String("11") || c == QLatin1String("26") ||
-           e.text().contains(QLatin1String("not a database")) || e.text().contains(QLatin1String("malformed"));
+           e.text().contains(QLatin1String("not a database")) ||
+           e.text().contains(QLatin1String("malformed"));
 }
 
 QString carimbo() {
@@ -48,21 +49,25 @@ QString carimbo() {
 // "apostas-danificado-20261213-171500.sqlite" beside the ledger; never an existing name.
 QString nomeAoLado(const QString& caminho, const QString& motivo) {
     const QFileInfo f(caminho);
-    QString base = f.dir().filePath(f.completeBaseName() + QLatin1Char('-') + motivo + QLatin1Char('-') + carimbo());
+    QString base =
+        f.dir().filePath(f.completeBaseName() + QLatin1Char('-') + motivo + QLatin1Char('-') + carimbo());
     QString nome = base + QStringLiteral(".sqlite");
-    for (int i = 2; QFileInfo::exists(nome); ++i) nome = base + QStringLiteral("-%1.sqlite").arg(i);
+    for (int i = 2; QFileInfo::exists(nome); ++i)
+        nome = base + QStringLiteral("-%1.sqlite").arg(i);
     return nome;
 }
 
 QString textoAcertos(const std::vector<std::int64_t>& acertos) {
     QStringList l;
-    for (auto v : acertos) l << QString::number(v);
+    for (auto v : acertos)
+        l << QString::number(v);
     return l.join(QLatin1Char(' '));
 }
 
 std::vector<std::int64_t> acertosDoTexto(const QString& t) {
     std::vector<std::int64_t> v;
-    for (const QString& p : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) v.push_back(p.toLongLong());
+    for (const QString& p : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        v.push_back(p.toLongLong());
     return v;
 }
 
@@ -127,10 +132,11 @@ private:
     [[noreturn]] void falha() {
         const QSqlError e = q_.lastError();
         if (erroOcupado(e))
-            throw ErroLivro(ErroLivro::Tipo::Ocupado,
-                            QStringLiteral("O livro de apostas (%1) está em uso por outro programa. Tente de novo "
-                                           "em instantes.")
-                                .arg(QDir::toNativeSeparators(caminho_)));
+            throw ErroLivro(
+                ErroLivro::Tipo::Ocupado,
+                QStringLiteral("O livro de apostas (%1) está em uso por outro programa. Tente de novo "
+                               "em instantes.")
+                    .arg(QDir::toNativeSeparators(caminho_)));
         if (erroDanificado(e))
             throw ErroLivro(ErroLivro::Tipo::Danificado,
                             QStringLiteral("O livro de apostas (%1) está danificado: %2")
@@ -148,7 +154,8 @@ class Transacao {
 public:
     Transacao(const QString& conexao, const QString& caminho, bool escrita = true)
         : conexao_(conexao), caminho_(caminho) {
-        Consulta(conexao_, caminho_, escrita ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")).executa();
+        Consulta(conexao_, caminho_, escrita ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))
+            .executa();
     }
     ~Transacao() {
         if (!feita_) QSqlQuery(QSqlDatabase::database(conexao_, false)).exec(QStringLiteral("ROLLBACK"));
@@ -201,21 +208,25 @@ void LivroApostas::abre() {
     if (info.exists() && info.size() > 0) {
         QFile f(caminho_);
         if (!f.open(QIODevice::ReadOnly))
-            throw ErroLivro(ErroLivro::Tipo::Inacessivel,
-                            QStringLiteral("O livro de apostas (%1) não pôde ser lido: %2").arg(nativo, f.errorString()));
+            throw ErroLivro(
+                ErroLivro::Tipo::Inacessivel,
+                QStringLiteral("O livro de apostas (%1) não pôde ser lido: %2").arg(nativo, f.errorString()));
         if (f.read(16) != QByteArray("SQLite format 3\0", 16))
-            throw ErroLivro(ErroLivro::Tipo::Danificado, QString(), QStringLiteral("não é um banco de dados SQLite"));
+            throw ErroLivro(ErroLivro::Tipo::Danificado, QString(),
+                            QStringLiteral("não é um banco de dados SQLite"));
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        throw ErroLivro(ErroLivro::Tipo::Inacessivel,
-                        QStringLiteral("O driver SQLite do Qt (QSQLITE) não está instalado; o livro de apostas "
-                                       "não pode ser aberto."));
+        throw ErroLivro(
+            ErroLivro::Tipo::Inacessivel,
+            QStringLiteral("O driver SQLite do Qt (QSQLITE) não está instalado; o livro de apostas "
+                           "não pode ser aberto."));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao_);
     db.setDatabaseName(caminho_);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(esperaMs_));
     if (!db.open())
         throw ErroLivro(ErroLivro::Tipo::Inacessivel,
-                        QStringLiteral("O livro de apostas (%1) não pôde ser aberto: %2").arg(nativo, db.lastError().text()));
+                        QStringLiteral("O livro de apostas (%1) não pôde ser aberto: %2")
+                            .arg(nativo, db.lastError().text()));
     Consulta(conexao_, caminho_, QStringLiteral("PRAGMA foreign_keys = ON")).executa();
     QSqlQuery wal = Consulta(conexao_, caminho_, QStringLiteral("PRAGMA journal_mode = WAL")).executa();
     wal.next();
@@ -233,23 +244,27 @@ void LivroApostas::criaOuMigra() {
     if (versao() == kVersaoLivro) return;
     const int encontrada = versao();
     if (encontrada > kVersaoLivro)
-        throw ErroLivro(ErroLivro::Tipo::VersaoNova,
-                        QStringLiteral("O livro de apostas (%1) foi gravado por uma versão mais nova do KEMBRA e "
-                                       "não foi alterado.")
-                            .arg(QDir::toNativeSeparators(caminho_)));
+        throw ErroLivro(
+            ErroLivro::Tipo::VersaoNova,
+            QStringLiteral("O livro de apostas (%1) foi gravado por uma versão mais nova do KEMBRA e "
+                           "não foi alterado.")
+                .arg(QDir::toNativeSeparators(caminho_)));
     if (encontrada > 0) {
         // The old file, whole, before the first change.
         copiaMigracao_ = nomeAoLado(caminho_, QStringLiteral("v%1").arg(encontrada));
-        QString sql = QStringLiteral("VACUUM INTO '%1'").arg(QString(copiaMigracao_).replace(QLatin1Char('\''), QLatin1String("''")));
+        QString sql = QStringLiteral("VACUUM INTO '%1'")
+                          .arg(QString(copiaMigracao_).replace(QLatin1Char('\''), QLatin1String("''")));
         Consulta(conexao_, caminho_, sql).executa();
     }
     Transacao t(conexao_, caminho_);
     // Another program may have done it while this one waited for the lock.
     const int atual = versao();
     if (atual == 0) {
-        for (const char* sql : kEsquema) Consulta(conexao_, caminho_, QString::fromUtf8(sql)).executa();
+        for (const char* sql : kEsquema)
+            Consulta(conexao_, caminho_, QString::fromUtf8(sql)).executa();
     } else if (atual == 1) {
-        for (const char* sql : kMigracao1) Consulta(conexao_, caminho_, QString::fromUtf8(sql)).executa();
+        for (const char* sql : kMigracao1)
+            Consulta(conexao_, caminho_, QString::fromUtf8(sql)).executa();
     }
     if (atual < kVersaoLivro)
         Consulta(conexao_, caminho_, QStringLiteral("PRAGMA user_version = %1").arg(kVersaoLivro)).executa();
@@ -261,12 +276,14 @@ void LivroApostas::desvia(const QString& motivo) {
     const QString destino = nomeAoLado(caminho_, QStringLiteral("danificado"));
     // The file keeps every byte: renamed, never rewritten; its journal files go with it.
     if (!QFile::rename(caminho_, destino))
-        throw ErroLivro(ErroLivro::Tipo::Danificado,
-                        QStringLiteral("O livro de apostas (%1) está danificado (%2) e não pôde ser posto de lado. "
-                                       "Nada foi alterado; copie o arquivo para outro lugar antes de continuar.")
-                            .arg(nativo, motivo));
+        throw ErroLivro(
+            ErroLivro::Tipo::Danificado,
+            QStringLiteral("O livro de apostas (%1) está danificado (%2) e não pôde ser posto de lado. "
+                           "Nada foi alterado; copie o arquivo para outro lugar antes de continuar.")
+                .arg(nativo, motivo));
     for (const char* extra : {"-wal", "-shm"})
-        if (QFile::exists(caminho_ + QLatin1String(extra))) QFile::rename(caminho_ + QLatin1String(extra), destino + QLatin1String(extra));
+        if (QFile::exists(caminho_ + QLatin1String(extra)))
+            QFile::rename(caminho_ + QLatin1String(extra), destino + QLatin1String(extra));
     throw ErroLivro(ErroLivro::Tipo::Danificado,
                     QStringLiteral("O livro de apostas (%1) está danificado (%2). O arquivo foi guardado sem "
                                    "alterações como %3; um livro novo e vazio será criado no próximo uso.")
@@ -275,22 +292,27 @@ void LivroApostas::desvia(const QString& motivo) {
 
 std::int64_t LivroApostas::registra(const Aposta& a) {
     Transacao t(conexao_, caminho_);
-    QSqlQuery ins = Consulta(conexao_, caminho_,
-                              QStringLiteral("INSERT INTO apostas(jogo, primeiro_concurso, concursos, cotas_minhas, "
-                                             "cotas_total, custo, nota, registrada) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))
-                         .com(q(a.jogo))
-                         .com(a.primeiroConcurso)
-                         .com(a.concursos)
-                         .com(a.cotasMinhas)
-                         .com(a.cotasTotal)
-                         .com(a.custo)
-                         .com(q(a.nota))
-                         .com(q(a.registrada))
-                         .executa();
+    QSqlQuery ins =
+        Consulta(conexao_, caminho_,
+                 QStringLiteral("INSERT INTO apostas(jogo, primeiro_concurso, concursos, cotas_minhas, "
+                                "cotas_total, custo, nota, registrada) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"))
+            .com(q(a.jogo))
+            .com(a.primeiroConcurso)
+            .com(a.concursos)
+            .com(a.cotasMinhas)
+            .com(a.cotasTotal)
+            .com(a.custo)
+            .com(q(a.nota))
+            .com(q(a.registrada))
+            .executa();
     const std::int64_t id = ins.lastInsertId().toLongLong();
-    Consulta bilhete(conexao_, caminho_, QStringLiteral("INSERT INTO bilhetes(aposta, ordem, numeros) VALUES(?, ?, ?)"));
+    Consulta bilhete(conexao_, caminho_,
+                     QStringLiteral("INSERT INTO bilhetes(aposta, ordem, numeros) VALUES(?, ?, ?)"));
     for (std::size_t i = 0; i < a.bilhetes.size(); ++i)
-        bilhete.com(static_cast<qlonglong>(id)).com(static_cast<qlonglong>(i)).com(q(a.bilhetes[i])).executa();
+        bilhete.com(static_cast<qlonglong>(id))
+            .com(static_cast<qlonglong>(i))
+            .com(q(a.bilhetes[i]))
+            .executa();
     t.confirma();
     return id;
 }
@@ -298,17 +320,11 @@ std::int64_t LivroApostas::registra(const Aposta& a) {
 bool LivroApostas::remove(std::int64_t id) {
     Transacao t(conexao_, caminho_);
     QSqlQuery r = Consulta(conexao_, caminho_, QStringLiteral("DELETE FROM apostas WHERE id = ?"))
-                       .com(static_cast<qlonglong>(id))
-                       .executa();
+                      .com(static_cast<qlonglong>(id))
+                      .executa();
     const bool removida = r.numRowsAffected() > 0;
     t.confirma();
     return removida;
-}
-
-std::optional<Aposta> LivroApostas::aposta(std::int64_t id) const {
-    for (auto& a : apostas())
-        if (a.aposta.id == id) return a.aposta;
-    return std::nullopt;
 }
 
 std::vector<ApostaConferida> LivroApostas::apostas(const FiltroApostas& filtro) const {
@@ -316,13 +332,14 @@ std::vector<ApostaConferida> LivroApostas::apostas(const FiltroApostas& filtro) 
     Transacao t(conexao_, caminho_, false);
     std::vector<ApostaConferida> r;
     std::map<std::int64_t, std::size_t> indice;
-    QSqlQuery a = Consulta(conexao_, caminho_,
-                            QStringLiteral("SELECT id, jogo, primeiro_concurso, concursos, cotas_minhas, cotas_total, "
-                                           "custo, nota, registrada FROM apostas WHERE ? = '' OR jogo = ? "
-                                           "ORDER BY registrada, id"))
-                       .com(q(filtro.jogo))
-                       .com(q(filtro.jogo))
-                       .executa();
+    QSqlQuery a =
+        Consulta(conexao_, caminho_,
+                 QStringLiteral("SELECT id, jogo, primeiro_concurso, concursos, cotas_minhas, cotas_total, "
+                                "custo, nota, registrada FROM apostas WHERE ? = '' OR jogo = ? "
+                                "ORDER BY registrada, id"))
+            .com(q(filtro.jogo))
+            .com(q(filtro.jogo))
+            .executa();
     while (a.next()) {
         ApostaConferida c;
         c.aposta.id = a.value(0).toLongLong();
@@ -337,15 +354,17 @@ std::vector<ApostaConferida> LivroApostas::apostas(const FiltroApostas& filtro) 
         indice[c.aposta.id] = r.size();
         r.push_back(std::move(c));
     }
-    QSqlQuery b = Consulta(conexao_, caminho_, QStringLiteral("SELECT aposta, numeros FROM bilhetes ORDER BY aposta, ordem"))
-                       .executa();
+    QSqlQuery b = Consulta(conexao_, caminho_,
+                           QStringLiteral("SELECT aposta, numeros FROM bilhetes ORDER BY aposta, ordem"))
+                      .executa();
     while (b.next())
         if (auto it = indice.find(b.value(0).toLongLong()); it != indice.end())
             r[it->second].aposta.bilhetes.push_back(s(b.value(1)));
-    QSqlQuery c = Consulta(conexao_, caminho_,
-                            QStringLiteral("SELECT aposta, concurso, sorteio, data, resultado, acertos, premio, "
-                                           "a_confirmar FROM conferencias ORDER BY aposta, concurso, sorteio"))
-                       .executa();
+    QSqlQuery c =
+        Consulta(conexao_, caminho_,
+                 QStringLiteral("SELECT aposta, concurso, sorteio, data, resultado, acertos, premio, "
+                                "a_confirmar FROM conferencias ORDER BY aposta, concurso, sorteio"))
+            .executa();
     while (c.next()) {
         const auto it = indice.find(c.value(0).toLongLong());
         if (it == indice.end()) continue;
@@ -369,9 +388,10 @@ void LivroApostas::gravaConferencias(std::int64_t id, const std::vector<Conferen
     Consulta(conexao_, caminho_, QStringLiteral("DELETE FROM conferencias WHERE aposta = ?"))
         .com(static_cast<qlonglong>(id))
         .executa();
-    Consulta ins(conexao_, caminho_,
-                 QStringLiteral("INSERT INTO conferencias(aposta, concurso, sorteio, data, resultado, acertos, "
-                                "premio, a_confirmar) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
+    Consulta ins(
+        conexao_, caminho_,
+        QStringLiteral("INSERT INTO conferencias(aposta, concurso, sorteio, data, resultado, acertos, "
+                       "premio, a_confirmar) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const auto& c : conferencias)
         ins.com(static_cast<qlonglong>(id))
             .com(c.concurso)
@@ -397,7 +417,8 @@ ResumoConferencia LivroApostas::confere(const ArmazemConcursos& concursos, const
         gravaConferencias(a.aposta.id, novas);
         ++r.atualizadas;
         r.sorteios += std::max(0, static_cast<int>(novas.size()) - static_cast<int>(a.conferencias.size()));
-        if (situacaoDe(a.aposta, novas).conferida && !situacaoDe(a.aposta, a.conferencias).conferida) ++r.concluidas;
+        if (situacaoDe(a.aposta, novas).conferida && !situacaoDe(a.aposta, a.conferencias).conferida)
+            ++r.concluidas;
     }
     return r;
 }

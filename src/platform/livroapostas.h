@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,7 +65,6 @@ public:
     // The bet (id ignored) with its tickets, whole or not at all; returns its id.
     std::int64_t registra(const Aposta& a);
     bool remove(std::int64_t id);
-    std::optional<Aposta> aposta(std::int64_t id) const;
     std::vector<ApostaConferida> apostas(const FiltroApostas& filtro = {}) const;
     // Replaces the stored checks of the bet by these (checking again stores the same).
     void gravaConferencias(std::int64_t id, const std::vector<ConferenciaSorteio>& conferencias);

@@ -31,7 +31,8 @@ class TesteAbaApostas : public QObject, private teste::BaseJanela {
         QVERIFY(f.open(QIODevice::ReadOnly));
         const ArmazemConcursos armazem(pasta.path());
         armazem.criaPasta();
-        for (const auto& c : concursosDaResposta(*jogoApiDoCodigo("MS"), leRespostaApi(f.readAll()), std::nullopt))
+        for (const auto& c :
+             concursosDaResposta(*jogoApiDoCodigo("MS"), leRespostaApi(f.readAll()), std::nullopt))
             QVERIFY(armazem.grava(c.codigo, c.concurso));
     }
     void preparaAposta(int concurso, int teimosinha) {
@@ -110,7 +111,8 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("exportarApostas"), Qt::LeftButton);
         const QByteArray apostas = conteudo(caminho("apostas.csv"));
         QVERIFY(apostas.startsWith("\xEF\xBB\xBF"));
-        const QStringList linhas = QString::fromUtf8(apostas.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList linhas =
+            QString::fromUtf8(apostas.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 2);
         QVERIFY(linhas[1].startsWith(QStringLiteral("1;MS;")));
         QVERIFY(linhas[1].contains(QStringLiteral(";1/4;1;5,00;1,25;conferida;2913: 1 × 4;251,82;não;")));

@@ -8,7 +8,8 @@
 
 namespace kembra {
 
-inline Aposta apostaDeTeste(std::string jogo, int primeiro, std::vector<std::string> bilhetes, int concursos = 1) {
+inline Aposta apostaDeTeste(std::string jogo, int primeiro, std::vector<std::string> bilhetes,
+                            int concursos = 1) {
     Aposta a;
     a.jogo = std::move(jogo);
     a.primeiroConcurso = primeiro;

@@ -1,5 +1,5 @@
-#include "core/apostas.h"
 #include "apostas_teste.h"
+#include "core/apostas.h"
 #include "jogos_teste.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +20,15 @@ TConcurso concurso(std::string numero, std::string data, std::string dezenas,
     c.numero = std::move(numero);
     c.dataApuracao = std::move(data);
     c.listaDezenas = std::move(dezenas);
-    for (std::size_t i = 0; i < faixas.size(); ++i) c.listaRateioPremio[i] = {faixas[i].first, faixas[i].second};
+    for (std::size_t i = 0; i < faixas.size(); ++i)
+        c.listaRateioPremio[i] = {faixas[i].first, faixas[i].second};
     return c;
 }
 
 const TConcurso kMs2913 = concurso("2913", "11/09/2025", "17 21 34 52 55 60",
                                    {{"1", "53944790.09"}, {"37", "63438.03"}, {"3841", "1007.29"}});
-const TConcurso kMs2914 =
-    concurso("2914", "13/09/2025", "18 25 35 40 46 47", {{"0", "0"}, {"22", "62315.01"}, {"1539", "1468.33"}});
+const TConcurso kMs2914 = concurso("2914", "13/09/2025", "18 25 35 40 46 47",
+                                   {{"0", "0"}, {"22", "62315.01"}, {"1539", "1468.33"}});
 const TConcurso kDs2859a = concurso("2859", "12/09/2025", "02 06 20 21 24 50",
                                     {{"0", "0"}, {"34", "4162.14"}, {"1437", "112.54"}, {"25073", "3.22"}});
 const TConcurso kDs2859b = concurso("2859", "12/09/2025", "14 26 29 32 34 49",
@@ -40,7 +41,6 @@ BuscaConcurso busca(std::map<std::pair<std::string, int>, TConcurso> contests) {
         return it->second;
     };
 }
-
 
 } // namespace
 
@@ -122,8 +122,9 @@ TEST(Apostas, TeimosinhaComUmConcursoSemResultado) {
 
     TConcurso r2915 = kMs2913;
     r2915.numero = "2915";
-    s = situacaoDe(a, confereAposta(a, busca({{{"MS", 2913}, kMs2913}, {{"MS", 2914}, kMs2914},
-                                               {{"MS", 2915}, r2915}})));
+    s = situacaoDe(
+        a,
+        confereAposta(a, busca({{{"MS", 2913}, kMs2913}, {{"MS", 2914}, kMs2914}, {{"MS", 2915}, r2915}})));
     EXPECT_EQ(s.status, "conferida");
     EXPECT_EQ(s.conferidos, 3);
 }
@@ -141,17 +142,18 @@ TEST(Apostas, DuplaSenaConfereOsDoisSorteios) {
     EXPECT_EQ(s.acertos, "2859 (1º): 1 × 4; 2859 (2º): 1 × 2");
 
     Aposta tres = apostaDeTeste("DS", 2859, {" 14 26 29 40 41 42"});
-    EXPECT_NEAR(situacaoDe(tres, confereAposta(tres, busca({{{"DS1", 2859}, kDs2859a},
-                                                            {{"DS2", 2859}, kDs2859b}})))
-                    .premio,
-                3.32, 0.005);
+    EXPECT_NEAR(
+        situacaoDe(tres, confereAposta(tres, busca({{{"DS1", 2859}, kDs2859a}, {{"DS2", 2859}, kDs2859b}})))
+            .premio,
+        3.32, 0.005);
 }
 
 TEST(Apostas, LinhasRuinsDoFechamento) {
-    const std::vector<std::string> linhas = {
-        "// Kembra_MS_10dz", "", "01 02 03 04 05 06", "1,2,3,4,5,7", "01 02 03 04 05", // five numbers
-        "01 02 03 04 05 61", // outside the pool
-        "texto sem números", " 10 20 30 40 50 60 11"};
+    const std::vector<std::string> linhas = {"// Kembra_MS_10dz", "",
+                                             "01 02 03 04 05 06", "1,2,3,4,5,7",
+                                             "01 02 03 04 05",    // five numbers
+                                             "01 02 03 04 05 61", // outside the pool
+                                             "texto sem números", " 10 20 30 40 50 60 11"};
     const LeituraAposta l = leBilhetesAposta(jogo("MS"), linhas);
     EXPECT_EQ(l.bilhetes.size(), 3u);
     EXPECT_EQ(l.invalidas, 3u);
@@ -232,8 +234,9 @@ TEST(Apostas, CsvParaPlanilhas) {
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     const auto fim = csv.find("\r\n");
     ASSERT_NE(fim, std::string::npos);
-    EXPECT_EQ(csv.substr(fim + 2), "7;MS;2025-09-10;2913;1;1/1;1;1234,50;1234,50;conferida;2913: 1 × 4;1007,29;"
-                                   "não;\"bolão; \"\"firma\"\"\"\r\n");
+    EXPECT_EQ(csv.substr(fim + 2),
+              "7;MS;2025-09-10;2913;1;1/1;1;1234,50;1234,50;conferida;2913: 1 × 4;1007,29;"
+              "não;\"bolão; \"\"firma\"\"\"\r\n");
     const std::string resumo = csvResumo(resumoApostas({{a, {}}}));
     EXPECT_NE(resumo.find("MS;2025;9;1;1234,50;0,00;-1234,50;não\r\n"), std::string::npos);
 }

@@ -36,12 +36,15 @@ protected:
         livro = dir.filePath(QStringLiteral("dados/apostas.sqlite"));
     }
     void guardaConcurso(const char* resposta) {
-        const QByteArray json = conteudo(QStringLiteral(KEMBRA_TEST_DATA "/caixa-api/") + QLatin1String(resposta));
+        const QByteArray json =
+            conteudo(QStringLiteral(KEMBRA_TEST_DATA "/caixa-api/") + QLatin1String(resposta));
         ASSERT_FALSE(json.isEmpty());
         const RespostaApi r = leRespostaApi(json);
-        const JogoApi* api = jogoApiDoCodigo(QLatin1String(resposta).startsWith(QLatin1String("dupla")) ? "DS1" : "MS");
+        const JogoApi* api =
+            jogoApiDoCodigo(QLatin1String(resposta).startsWith(QLatin1String("dupla")) ? "DS1" : "MS");
         ASSERT_NE(api, nullptr);
-        for (const auto& c : concursosDaResposta(*api, r, std::nullopt)) ASSERT_TRUE(armazem.grava(c.codigo, c.concurso));
+        for (const auto& c : concursosDaResposta(*api, r, std::nullopt))
+            ASSERT_TRUE(armazem.grava(c.codigo, c.concurso));
     }
     std::vector<QString> ladoALado() const {
         std::vector<QString> r;
@@ -56,7 +59,6 @@ protected:
     QString livro;
     ArmazemConcursos armazem{dir.path()};
 };
-
 
 } // namespace
 
@@ -78,7 +80,8 @@ TEST_F(LivroApostasTest, RegistraConfereERemove) {
     EXPECT_EQ(todas[0].aposta.bilhetes, a.bilhetes);
     EXPECT_EQ(todas[0].aposta.nota, a.nota);
     ASSERT_EQ(todas[0].conferencias.size(), 1u);
-    EXPECT_NEAR(situacaoDe(todas[0].aposta, todas[0].conferencias).premioCota, (1007.29 + 63438.03) / 4, 0.005);
+    EXPECT_NEAR(situacaoDe(todas[0].aposta, todas[0].conferencias).premioCota, (1007.29 + 63438.03) / 4,
+                0.005);
 
     // Checking again changes nothing.
     EXPECT_EQ(l.confere(armazem).atualizadas, 0);
@@ -97,7 +100,8 @@ TEST_F(LivroApostasTest, RegistraConfereERemove) {
     db.setDatabaseName(livro);
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT (SELECT count(*) FROM bilhetes) + (SELECT count(*) FROM conferencias)")));
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("SELECT (SELECT count(*) FROM bilhetes) + (SELECT count(*) FROM conferencias)")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
     q.finish();

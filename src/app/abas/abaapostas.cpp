@@ -30,8 +30,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <QTimer>
 
@@ -110,7 +110,8 @@ void AbaApostas::montaTela() {
     cotasTotal_->setRange(1, 999);
     custo_ = new QLineEdit;
     custo_->setObjectName(QStringLiteral("apostaCusto"));
-    custo_->setToolTip(QStringLiteral("Custo do jogo inteiro, pelos preços das Configurações; pode ser alterado."));
+    custo_->setToolTip(
+        QStringLiteral("Custo do jogo inteiro, pelos preços das Configurações; pode ser alterado."));
     nota_ = new QLineEdit;
     nota_->setObjectName(QStringLiteral("apostaNota"));
     registrarTela_ = botao(QStringLiteral("Registrar o fechamento da tela"), "registrarTela");
@@ -148,8 +149,9 @@ void AbaApostas::montaTela() {
     acoes->addWidget(somentePendentes_);
     atualizarAoIniciar_ = new QCheckBox(QStringLiteral("Atualizar resultados ao iniciar"));
     atualizarAoIniciar_->setObjectName(QStringLiteral("atualizarAoIniciar"));
-    atualizarAoIniciar_->setToolTip(QStringLiteral("Ao abrir o programa, baixa em segundo plano os concursos que as "
-                                                   "apostas pendentes esperam e confere as apostas."));
+    atualizarAoIniciar_->setToolTip(
+        QStringLiteral("Ao abrir o programa, baixa em segundo plano os concursos que as "
+                       "apostas pendentes esperam e confere as apostas."));
     acoes->addWidget(atualizarAoIniciar_);
     acoes->addStretch();
     acoes->addWidget(conferir_);
@@ -231,7 +233,8 @@ void AbaApostas::recalculaCusto() {
     const TModalidade* j = jogoEscolhido();
     if (!j) return;
     std::vector<std::string> linhas;
-    for (const QString& t : janela_.fechamento().linhas()) linhas.push_back(t.toStdString());
+    for (const QString& t : janela_.fechamento().linhas())
+        linhas.push_back(t.toStdString());
     const LeituraAposta l = leBilhetesAposta(*j, linhas);
     const double custo = custoAposta(*j, l.bilhetes, janela_.trevos().linhas().size(),
                                      janela_.configuracoes().preco(*j), teimosinha_->value());
@@ -242,22 +245,27 @@ std::unique_ptr<LivroApostas> AbaApostas::abreLivro(bool avisar) {
     try {
         return std::make_unique<LivroApostas>();
     } catch (const ErroLivro& e) {
-        if (avisar) dialogos::erro(this, e.mensagem());
-        else janela_.defineStatus(e.mensagem());
+        if (avisar)
+            dialogos::erro(this, e.mensagem());
+        else
+            janela_.defineStatus(e.mensagem());
         return nullptr;
     }
 }
 
 void AbaApostas::registraDaTela() {
     std::vector<std::string> linhas;
-    for (const QString& l : janela_.fechamento().linhas()) linhas.push_back(l.toStdString());
-    for (const QString& l : janela_.trevos().linhas()) linhas.push_back("MM " + l.trimmed().toStdString());
+    for (const QString& l : janela_.fechamento().linhas())
+        linhas.push_back(l.toStdString());
+    for (const QString& l : janela_.trevos().linhas())
+        linhas.push_back("MM " + l.trimmed().toStdString());
     registra(linhas, QStringLiteral("o fechamento da tela"));
 }
 
 void AbaApostas::registraDeArquivo() {
-    const QString arquivo = dialogos::abreArquivo(this, QStringLiteral("Registrar aposta de um fechamento"),
-                                                  QStringLiteral("Fechamentos (*.txt);;Todos os arquivos (*)"));
+    const QString arquivo =
+        dialogos::abreArquivo(this, QStringLiteral("Registrar aposta de um fechamento"),
+                              QStringLiteral("Fechamentos (*.txt);;Todos os arquivos (*)"));
     if (arquivo.isEmpty()) return;
     QStringList texto;
     QString erro;
@@ -267,7 +275,8 @@ void AbaApostas::registraDeArquivo() {
         return;
     }
     std::vector<std::string> linhas;
-    for (const QString& l : texto) linhas.push_back(l.toStdString());
+    for (const QString& l : texto)
+        linhas.push_back(l.toStdString());
     registra(linhas, QFileInfo(arquivo).fileName());
 }
 
@@ -276,10 +285,11 @@ void AbaApostas::registra(const std::vector<std::string>& linhas, const QString&
     if (!jogo) return;
     const LeituraAposta lidas = leBilhetesAposta(*jogo, linhas);
     if (lidas.invalidas > 0) {
-        dialogos::aviso(this, QStringLiteral("%1 tem %2 linha(s) inválida(s) para a %3; a aposta não foi registrada.")
-                                  .arg(origem.left(1).toUpper() + origem.mid(1))
-                                  .arg(lidas.invalidas)
-                                  .arg(qs(std::string(jogo->nome))));
+        dialogos::aviso(
+            this, QStringLiteral("%1 tem %2 linha(s) inválida(s) para a %3; a aposta não foi registrada.")
+                      .arg(origem.left(1).toUpper() + origem.mid(1))
+                      .arg(lidas.invalidas)
+                      .arg(qs(std::string(jogo->nome))));
         return;
     }
     if (lidas.bilhetes.empty()) {
@@ -372,11 +382,13 @@ QString AbaApostas::confereLivro() {
 void AbaApostas::leConfiguracoes(const Configuracoes& c) {
     atualizarAoIniciar_->setChecked(c.texto(Chave::Atualizar_Resultados).trimmed() == QLatin1String("s"));
     // After the window is up: the update never holds the start.
-    if (atualizarAoIniciar_->isChecked()) QTimer::singleShot(0, this, &AbaApostas::atualizaResultadosPendentes);
+    if (atualizarAoIniciar_->isChecked())
+        QTimer::singleShot(0, this, &AbaApostas::atualizaResultadosPendentes);
 }
 
 void AbaApostas::gravaAoFechar(Configuracoes& c) const {
-    c.defineTexto(Chave::Atualizar_Resultados, atualizarAoIniciar_->isChecked() ? QStringLiteral("s") : QStringLiteral("n"));
+    c.defineTexto(Chave::Atualizar_Resultados,
+                  atualizarAoIniciar_->isChecked() ? QStringLiteral("s") : QStringLiteral("n"));
 }
 
 void AbaApostas::atualizaResultadosPendentes() {
@@ -407,15 +419,17 @@ void AbaApostas::atualizaResultadosPendentes() {
     }
     if (jogos.empty()) return;
     if (!atualizacao_)
-        atualizacao_ = new AtualizacaoInicial(janela_.configuracoes().pastaTrabalho(),
-                                              janela_.configuracoes().enderecoBase(Origem::ApiOperador), this);
+        atualizacao_ =
+            new AtualizacaoInicial(janela_.configuracoes().pastaTrabalho(),
+                                   janela_.configuracoes().enderecoBase(Origem::ApiOperador), this);
     janela_.defineStatus(QStringLiteral("Atualizando os resultados das apostas pendentes."));
     atualizacao_->inicia(std::move(jogos), [this](int novos, const QString& erro) {
         const QString conferencia = confereLivro();
-        QString t = erro.isEmpty()
-                        ? QStringLiteral("Resultados atualizados ao iniciar: %1 concurso(s) baixado(s).").arg(novos)
-                        : QStringLiteral("Não foi possível atualizar os resultados ao iniciar: %1")
-                              .arg(erro.simplified());
+        QString t =
+            erro.isEmpty()
+                ? QStringLiteral("Resultados atualizados ao iniciar: %1 concurso(s) baixado(s).").arg(novos)
+                : QStringLiteral("Não foi possível atualizar os resultados ao iniciar: %1")
+                      .arg(erro.simplified());
         if (!conferencia.isEmpty()) t += QLatin1Char(' ') + conferencia;
         janela_.defineStatus(t);
     });
@@ -469,13 +483,15 @@ void AbaApostas::mostraApostas(const std::vector<ApostaConferida>& apostas) {
 void AbaApostas::mostraResumo(const std::vector<ApostaConferida>& apostas) {
     // The years offered follow the ledger; the choice is kept when still there.
     std::set<int> anos;
-    for (const auto& l : resumoApostas(apostas)) anos.insert(l.ano);
+    for (const auto& l : resumoApostas(apostas))
+        anos.insert(l.ano);
     const int escolhido = ano_->currentData().toInt();
     {
         const QSignalBlocker bloqueio(ano_);
         ano_->clear();
         ano_->addItem(QStringLiteral("Todos os anos"), 0);
-        for (int a : anos) ano_->addItem(QString::number(a), a);
+        for (int a : anos)
+            ano_->addItem(QString::number(a), a);
         ano_->setCurrentIndex(std::max(0, ano_->findData(escolhido)));
     }
     const int ano = ano_->currentData().toInt();
@@ -492,17 +508,19 @@ void AbaApostas::mostraResumo(const std::vector<ApostaConferida>& apostas) {
         celula(resumo_, l, 1, QStringLiteral("%1/%2").arg(r.mes, 2, 10, QLatin1Char('0')).arg(r.ano));
         celula(resumo_, l, 2, QString::number(r.apostas), true);
         celula(resumo_, l, 3, reais(r.gasto), true);
-        celula(resumo_, l, 4, reais(r.ganho) + (r.aConfirmar ? QStringLiteral(" + a confirmar") : QString()), true);
+        celula(resumo_, l, 4, reais(r.ganho) + (r.aConfirmar ? QStringLiteral(" + a confirmar") : QString()),
+               true);
         celula(resumo_, l, 5, reais(r.saldo()), true);
         gasto += r.gasto;
         ganho += r.ganho;
         aConfirmar = aConfirmar || r.aConfirmar;
     }
     resumo_->resizeColumnsToContents();
-    totais_->setText(QStringLiteral("Gasto: %1   Ganho: %2%3   Saldo: %4")
-                         .arg(reais(gasto), reais(ganho),
-                              aConfirmar ? QStringLiteral(" + %1").arg(qs(std::string(kPremioAConfirmar))) : QString(),
-                              reais(ganho - gasto)));
+    totais_->setText(
+        QStringLiteral("Gasto: %1   Ganho: %2%3   Saldo: %4")
+            .arg(reais(gasto), reais(ganho),
+                 aConfirmar ? QStringLiteral(" + %1").arg(qs(std::string(kPremioAConfirmar))) : QString(),
+                 reais(ganho - gasto)));
 
     auto* serie = new QLineSeries;
     serie->setName(QStringLiteral("Saldo acumulado"));

@@ -57,8 +57,10 @@ void AtualizacaoInicial::proximoConcurso() {
     // A pause between requests, as the history update makes.
     QTimer::singleShot(pausaMs_, this, [this, n] {
         baixador_.inicia(*atual_, n, [this](const ResultadoBaixaConcurso& r) {
-            if (r.sucesso) ++novos_;
-            else erro_ = r.mensagem;
+            if (r.sucesso)
+                ++novos_;
+            else
+                erro_ = r.mensagem;
             proximoConcurso();
         });
     });
