@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "app/abas/abaanalise.h"
+#include "app/abas/abaapostas.h"
 #include "app/abas/abaconcursos.h"
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abaconfiguracoes.h"
@@ -332,6 +333,19 @@ void TForm1::montaPaginasResultados() {
     sPageControl1->insertTab(sPageControl1->indexOf(abaEstatisticas_) + 1, abaAnalise_,
                              QStringLiteral("Análise de Números"));
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &TForm1::analisaSelecao);
+
+    // The ledger of bets is checked whenever results are saved.
+    abaApostas_ = new AbaApostas(*this);
+    abas_.push_back(abaApostas_);
+    // Built after the settings were read: it takes them, and the game, now.
+    abaApostas_->modalidadeSelecionada(modalidade());
+    abaApostas_->leConfiguracoes(*cfg_);
+    sPageControl1->insertTab(sPageControl1->indexOf(abaAnalise_) + 1, abaApostas_,
+                             QStringLiteral("Minhas apostas"));
+    connect(abaConcursos_, &AbaConcursos::resultadosGravados, abaApostas_,
+            &AbaApostas::confereComResultados);
+    connect(abaResultados_, &AbaResultados::resultadosGravados, abaApostas_,
+            &AbaApostas::confereComResultados);
 }
 
 void TForm1::analisaSelecao() {

@@ -45,6 +45,7 @@ class LigacaoPaginaEstatisticas;
 class LigacaoEqualizadorJanela;
 class LigacaoPaginaConferencia;
 class AbaAnalise;
+class AbaApostas;
 class TFEqualizador;
 class TFormCSN;
 class AbaSeletor;
@@ -227,6 +228,7 @@ private:
     std::unique_ptr<LigacaoPaginaEstatisticas> ligacaoEstatisticas_;
     std::unique_ptr<LigacaoPaginaConferencia> ligacaoConferencia_;
     AbaAnalise* abaAnalise_ = nullptr;
+    AbaApostas* abaApostas_ = nullptr;
     TFormCSN* formCSN_ = nullptr;
     TFEqualizador* equalizador_ = nullptr;
     QPushButton* sBitBtn47 = nullptr;

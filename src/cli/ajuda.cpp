@@ -117,6 +117,14 @@ const std::vector<AjudaComando>& ajudas() {
         {"transformar", "reduz um jogo a bilhetes que dividem menos que a garantia",
          "  transformar ARQUIVO --garantia G\n",
          "kembra-cli transformar jogos.txt --garantia 4"},
+        {"apostas", "guarda as apostas feitas e as confere com os resultados",
+         "  apostas registrar ARQ --jogo CODIGO --concurso N [--teimosinha K] [--cotas MINHAS/TOTAL] [--custo V]\n"
+         "        [--nota T]\n"
+         "  apostas listar [--jogo CODIGO] [--pendentes]\n"
+         "  apostas conferir [--jogo CODIGO]   confere as apostas pendentes com os concursos guardados\n"
+         "  apostas resumo [--jogo CODIGO] [--ano AAAA] [--csv ARQ]\n"
+         "  apostas remover ID\n",
+         "kembra-cli apostas registrar fechamento.txt --jogo MS --concurso 2914 --teimosinha 2"},
     };
     return lista;
 }

@@ -1,3 +1,4 @@
+#include "aplicacao.h"
 #include "argumentos.h"
 #include "comandos.h"
 #include "dadosinstalados.h"
@@ -22,14 +23,6 @@ namespace kembra::cli {
 
 namespace {
 
-// Network flows need an application object.
-struct Aplicacao {
-    int argc = 1;
-    char nome[11] = "kembra-cli";
-    char* argv[2] = {nome, nullptr};
-    QCoreApplication app{argc, argv};
-    Aplicacao() { aplicaProxy(false, {}, {}); }
-};
 
 QString base(Origem origem) {
     return QString::fromStdString(baseEfetiva(origem, ""));

@@ -39,4 +39,7 @@ int comandoAnalisar(const std::vector<std::string>& args);
 // Reduces a game to tickets that pairwise share fewer than a guarantee.
 int comandoTransformar(const std::vector<std::string>& args);
 
+// The ledger of bets ("Minhas apostas").
+int comandoApostas(const std::vector<std::string>& args);
+
 } // namespace kembra::cli

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         {"conferir", comandoConferir},
         {"analisar", comandoAnalisar},
         {"transformar", comandoTransformar},
+        {"apostas", comandoApostas},
     };
     std::string comando;
     try {

@@ -72,6 +72,8 @@ std::vector<ValorConfiguracao> montaTabela() {
          "Tempo máximo para verificação completa (segundos)", "60", L::Criacao, G::SalvarConfiguracoes},
         {Chave::Pasta_Trabalho, "Pasta_Trabalho", "Pasta_Trabalho", "work folder chosen on Configurações", "",
          L::Criacao, G::SalvarConfiguracoes},
+        {Chave::Atualizar_Resultados, "Atualizar_Resultados", "Atualizar_Resultados",
+         "Atualizar resultados ao iniciar (s/n)", "n", L::Criacao, G::Fechamento},
     };
 }
 

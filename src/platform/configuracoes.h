@@ -57,6 +57,7 @@ enum class Chave {
     Site_Legado,
     Tempo_Verificacao,
     Pasta_Trabalho,
+    Atualizar_Resultados,
 };
 
 enum class Leitura {

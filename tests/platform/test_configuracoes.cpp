@@ -89,6 +89,7 @@ const Esperado kEsperados[] = {
      Gravacao::SalvarConfiguracoes},
     {Chave::Tempo_Verificacao, "Tempo_Verificacao", "60", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
     {Chave::Pasta_Trabalho, "Pasta_Trabalho", "", Leitura::Criacao, Gravacao::SalvarConfiguracoes},
+    {Chave::Atualizar_Resultados, "Atualizar_Resultados", "n", Leitura::Criacao, Gravacao::Fechamento},
 };
 
 } // namespace

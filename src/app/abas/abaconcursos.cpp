@@ -349,6 +349,7 @@ void AbaConcursos::sBitBtn23Click() {
         return;
     }
     ligacao_.concursoGravado();
+    Q_EMIT resultadosGravados();
 }
 
 void AbaConcursos::sBitBtn26Click() {
@@ -444,6 +445,7 @@ void AbaConcursos::terminaDownload() {
         sBitBtn8Click();
     else
         sSpinEdit4Change();
+    Q_EMIT resultadosGravados();
 }
 
 void AbaConcursos::sBitBtn7Click() {

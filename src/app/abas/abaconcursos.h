@@ -75,6 +75,8 @@ public:
     bool baixando() const { return baixador_.emAndamento() || !fila_.empty(); }
 
 Q_SIGNALS:
+    // Contests were saved or downloaded.
+    void resultadosGravados();
     // "Primeiro sorteio" / "Segundo sorteio" changed: the results panel counts the other draw's file.
     void sorteioMudou(bool segundo);
 

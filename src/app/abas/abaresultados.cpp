@@ -296,6 +296,7 @@ void AbaResultados::terminaHistorico(const ResultadoHistorico& r) {
     contaresultados();
     ligacao_.status(r.mensagem);
     if (!r.sucesso && !r.parado) dialogos::mensagem(this, r.mensagem);
+    if (r.baixados > 0) Q_EMIT resultadosGravados();
 }
 
 void AbaResultados::importaPlanilha() {
@@ -340,6 +341,7 @@ void AbaResultados::importa(const QString& titulo, const QString& tipos,
                 falha ? QStringLiteral("Erro ao importar o histórico.") : resultado->mensagem;
             ligacao_.status(texto);
             if (falha || !resultado->sucesso) dialogos::mensagem(this, texto);
+            if (!falha && resultado->novos > 0) Q_EMIT resultadosGravados();
         });
 }
 

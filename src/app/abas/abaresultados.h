@@ -69,6 +69,10 @@ public:
     void para();              // "Parar" of the history update
     bool trabalhando() const;
 
+Q_SIGNALS:
+    // The history update or the import saved contests.
+    void resultadosGravados();
+
 private:
     void montaTela();
     std::string codigo() const;
