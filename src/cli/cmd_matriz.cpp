@@ -119,7 +119,7 @@ int compactar(const std::vector<std::string>& args) {
               << "Máximo gerado: " << progresso.maximoGerado << '\n';
     if (!r.completou) std::cout << "Completação interrompida: a matriz não tem a garantia.\n";
     std::cout << "Tempo até o menor: " << std::fixed << std::setprecision(1) << r.segundosAteMelhor << " s\n";
-    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome));
+    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome, !r.incompletaGravar));
     std::cout << f.resultado << '\n';
     imprimeFim(r.lista.size(), f.gravado, nome);
     return f.resultado == kMensagemErroCompactador ? 1 : 0;
@@ -146,7 +146,7 @@ int cobertura(const std::vector<std::string>& args) {
     instalaParar();
     const ResultadoCobertura r = geraCobertura(p, rng, parado);
     std::cout << "Tamanho máximo: " << r.tamanhoMaximo << '\n' << "Menor matriz: " << menor << '\n';
-    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome));
+    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome, true));
     if (!g.mensagem.empty()) std::cerr << g.mensagem << '\n';
     imprimeFim(r.bilhetes.size(), g.gravada, nome);
     return g.mensagem.empty() && !r.parado ? 0 : 1;

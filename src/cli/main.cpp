@@ -2,6 +2,7 @@
 #include "argumentos.h"
 #include "comandos.h"
 
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -114,7 +115,14 @@ int main(int argc, char** argv) {
         }
         const auto it = comandos.find(args[0]);
         if (it == comandos.end()) throw ErroUso{"Comando desconhecido: \"" + args[0] + "\"."};
-        return it->second({args.begin() + 1, args.end()});
+        const int status = it->second({args.begin() + 1, args.end()});
+        // Every command: output lost on a full disk or a closed pipe is a failure, never a silent cut.
+        std::cout.flush();
+        if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::cerr << "Erro: Não foi possível escrever na saída padrão.\n";
+            return status == 0 ? 1 : status;
+        }
+        return status;
     } catch (const ErroUso& e) {
         std::cerr << "Erro: " << e.mensagem << '\n' << kUso;
         return 2;

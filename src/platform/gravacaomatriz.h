@@ -12,7 +12,10 @@
 
 namespace kembra {
 
-GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome);
+// With `soMenor` ("write only when smaller") the stored count is read again just before replacing, under a
+// lock file beside the matrix, so that of two runs at once the smaller matrix stays: a stored matrix no
+// larger than the new one throws MatrizGuardadaMenor.
+GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome, bool soMenor = false);
 // The header count of a stored matrix; 0 when absent or unreadable.
 std::uint64_t tamanhoGuardado(const InfoMatriz& info);
 
