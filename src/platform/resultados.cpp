@@ -271,8 +271,12 @@ ResultadoImportacao importaHistorico(const QString& pastaTrabalho, const TModali
     QLockFile trava(QDir(armazem.pasta()).filePath(QStringLiteral(".kembra_importacao.lock")));
     trava.setStaleLockTime(10 * 60 * 1000);
     if (!trava.tryLock(10 * 60 * 1000)) {
-        r.mensagem = QStringLiteral("Outra importação está gravando na pasta %1; tente de novo quando ela terminar.")
-                         .arg(QDir::toNativeSeparators(armazem.pasta()));
+        // Held by another import, or not even the lock file could be written (a full or read-only disk).
+        r.mensagem = trava.error() == QLockFile::LockFailedError
+                         ? QStringLiteral("Outra importação está gravando na pasta %1; tente de novo quando ela "
+                                          "terminar.")
+                               .arg(QDir::toNativeSeparators(armazem.pasta()))
+                         : qs(mensagemErroGravar(ss(QDir::toNativeSeparators(trava.fileName()))));
         return r;
     }
     limpaTemporariosAntigos(armazem.pasta());

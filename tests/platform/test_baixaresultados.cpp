@@ -272,12 +272,12 @@ private Q_SLOTS:
         QTest::newRow("números repetidos")
             << QByteArray("200 OK")
             << QByteArray(fixture("megasena_2913")
-                              .replace(QByteArray("\"listaDezenas\":["), QByteArray("\"listaDezenas\":[\"01\",\"01\",\"01\",\"01\",\"01\",\"01\",")))
+                              .replace(QByteArray("\"listaDezenas\": ["), QByteArray("\"listaDezenas\": [\"01\",\"01\",\"01\",\"01\",\"01\",\"01\",")))
             << false;
         QTest::newRow("fora da Mega-Sena")
             << QByteArray("200 OK")
             << QByteArray(fixture("megasena_2913")
-                              .replace(QByteArray("\"listaDezenas\":["), QByteArray("\"listaDezenas\":[\"61\",\"62\",\"63\",\"64\",\"65\",\"66\",")))
+                              .replace(QByteArray("\"listaDezenas\": ["), QByteArray("\"listaDezenas\": [\"61\",\"62\",\"63\",\"64\",\"65\",\"66\",")))
             << false;
         QTest::newRow("sem listaDezenas")
             << QByteArray("200 OK")
