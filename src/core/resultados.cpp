@@ -173,7 +173,8 @@ std::string linhaResultado(std::string_view codigo, const TConcurso& c) {
 namespace {
 
 // Numbers of a blank-separated list, each read as the pool reads it; the reason when one is not a number.
-std::string leNumerosDaLinha(Sv linha, int menor, int maior, bool zeroECem, std::vector<int>& numeros) {
+std::string leNumerosDaLinha(Sv linha, int menor, int maior, bool zeroECem, bool aceitaRepetidos,
+                             std::vector<int>& numeros) {
     for (const Sv parte : divide(linha, " ")) {
         if (parte.empty()) continue;
         const auto v = leInteiro(parte);
@@ -183,7 +184,7 @@ std::string leNumerosDaLinha(Sv linha, int menor, int maior, bool zeroECem, std:
         if (zeroECem && n == 0) n = 100;
         if (n < menor || n > maior) return "o número " + std::string(parte) + " está fora de " +
                                           doisdigitos(menor) + " a " + doisdigitos(maior);
-        if (std::find(numeros.begin(), numeros.end(), n) != numeros.end())
+        if (!aceitaRepetidos && std::find(numeros.begin(), numeros.end(), n) != numeros.end())
             return "o número " + std::string(parte) + " está repetido";
         numeros.push_back(n);
     }
@@ -192,7 +193,7 @@ std::string leNumerosDaLinha(Sv linha, int menor, int maior, bool zeroECem, std:
 
 } // namespace
 
-std::string motivoLinhaResultado(std::string_view codigo, std::string_view linha) {
+std::string motivoLinhaResultado(std::string_view codigo, std::string_view linha, bool aceitaRepetidos) {
     const JogoApi* const api = jogoApiDoCodigo(codigo);
     const TModalidade* jogo = api ? porCodigo(api->codigomodalidade) : nullptr;
     if (!jogo || jogo->universo <= 0) return {};
@@ -211,12 +212,12 @@ std::string motivoLinhaResultado(std::string_view codigo, std::string_view linha
         (static_cast<int>(i) < quantos ? dezenas : extras) += std::string(validas[i]) + ' ';
     const int universo = jogo->universo;
     std::vector<int> numeros;
-    if (std::string m = leNumerosDaLinha(dezenas, 1, universo, universo == 100, numeros);
+    if (std::string m = leNumerosDaLinha(dezenas, 1, universo, universo == 100, aceitaRepetidos, numeros);
         !m.empty())
         return m;
     if (trevos) {
         std::vector<int> t;
-        if (std::string m = leNumerosDaLinha(extras, 1, maiorTrevo(jogo->nome), false, t); !m.empty())
+        if (std::string m = leNumerosDaLinha(extras, 1, maiorTrevo(jogo->nome), false, aceitaRepetidos, t); !m.empty())
             return "trevo: " + m;
     }
     return {};

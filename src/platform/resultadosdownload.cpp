@@ -39,7 +39,7 @@ QString motivoArquivoResultados(const std::string& codigo, const QByteArray& byt
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const std::string linha = linhas[i].toStdString();
         if (apara(linha).empty()) continue;
-        if (const std::string m = motivoLinhaResultado(codigo, linha); !m.empty())
+        if (const std::string m = motivoLinhaResultado(codigo, linha, true); !m.empty())
             return QStringLiteral("não é um arquivo de resultados: linha %1: %2").arg(i + 1).arg(qs(m));
         ++concursos;
     }
@@ -341,6 +341,7 @@ void TBaixaPacotes::baixaProximo() {
             OpcoesExtracao opcoes;
             opcoes.membro = codigo + QStringLiteral(".txt");
             opcoes.limiteMembro = kLimiteResultados;
+            opcoes.todosNaPasta = true;
             opcoes.confere = [codigo = codigo.toUpper().toStdString()](const QString&, const QByteArray& bytes) {
                 return motivoArquivoResultados(codigo, bytes);
             };

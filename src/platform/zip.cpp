@@ -125,8 +125,10 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
 
         const QString nome = nomeDoMembro(e);
         const QString normalizado = QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        // An archive with a member aimed outside the folder is refused whole, even when that member
-        // was not asked for.
+        const bool escolhido =
+            (opcoes.membro.isEmpty() || normalizado.compare(opcoes.membro, Qt::CaseInsensitive) == 0) &&
+            (!filtro || filtro->match(normalizado).hasMatch());
+        if (!escolhido && !opcoes.todosNaPasta) continue;
         const std::optional<QString> rel = caminhoRelativo(nome);
         const QString destino = rel ? QDir::cleanPath(pastaLimpa + QLatin1Char('/') + *rel) : QString();
         if (!rel || !destino.startsWith(pastaLimpa + QLatin1Char('/')) ||
@@ -134,9 +136,7 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
             return falha(QStringLiteral("O arquivo compactado \"%1\" foi recusado: o item \"%2\" seria "
                                         "gravado fora da pasta \"%3\". Nenhum arquivo foi extraído.")
                              .arg(nomeZip, nome, QDir::toNativeSeparators(pastaLimpa)));
-        if (!opcoes.membro.isEmpty() && normalizado.compare(opcoes.membro, Qt::CaseInsensitive) != 0)
-            continue;
-        if (filtro && !filtro->match(normalizado).hasMatch()) continue;
+        if (!escolhido) continue;
         achouMembro = true;
 
         const auto tipo = archive_entry_filetype(e);

@@ -449,8 +449,6 @@ private Q_SLOTS:
         QTest::newRow("fora do volante")
             << teste::montaZip({{QStringLiteral("ms.txt"), bom + "61 62 63 64 65 66\r\n", {}}})
             << QStringLiteral("linha 2: o número 61 está fora de 01 a 60");
-        QTest::newRow("repetido") << teste::montaZip({{QStringLiteral("ms.txt"), "01 01 01 01 01 01\r\n", {}}})
-                                  << QStringLiteral("repetido");
         QTest::newRow("cinco números") << teste::montaZip({{QStringLiteral("ms.txt"), "01 02 03 04 05\r\n", {}}})
                                        << QStringLiteral("tem 5 números");
         QTest::newRow("vazio") << teste::montaZip({{QStringLiteral("ms.txt"), "\r\n", {}}})
