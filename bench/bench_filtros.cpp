@@ -1,5 +1,6 @@
 // Speed of the filter test on one ticket, with a list of typical entries.
 #include "core/aleatorio.h"
+#include "core/arquivos.h"
 #include "core/bilhete.h"
 #include "core/filtros.h"
 
@@ -74,3 +75,17 @@ void BM_FiltroNaoRepetirFechamento(benchmark::State& estado) {
 BENCHMARK(BM_FiltroNaoRepetirFechamento)->Arg(1000)->Arg(10000);
 
 } // namespace
+
+// "limitar" in random order on a closure of repeated lines: every distinct ticket found, then it stops.
+void BM_LimitaAleatorioRepetidos(benchmark::State& estado) {
+    const auto linhas = static_cast<std::size_t>(estado.range(0));
+    std::vector<std::string> fechamento;
+    fechamento.reserve(linhas);
+    for (std::size_t i = 0; i < linhas; ++i)
+        fechamento.push_back(i % 2 ? " 01 02 03 04 05 06" : " 07 08 09 10 11 12");
+    for (auto _ : estado) {
+        AleatorioPadrao rng(7);
+        benchmark::DoNotOptimize(limita(fechamento, static_cast<int>(linhas), 0, OrdemLimite::Aleatorio, rng));
+    }
+}
+BENCHMARK(BM_LimitaAleatorioRepetidos)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

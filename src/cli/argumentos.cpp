@@ -251,8 +251,8 @@ std::vector<std::string> linhasDe(const std::string& arquivo) {
     return linhasLidas(arquivo, false);
 }
 
-LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado) {
-    return leBilhetes(linhasLidas(arquivo, arquivo.empty()), marcado);
+LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado, int universo) {
+    return leBilhetes(linhasLidas(arquivo, arquivo.empty()), marcado, universo);
 }
 
 void imprimeBilhete(std::string_view bilhete) {
@@ -278,6 +278,10 @@ std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo) {
     } catch (const ErroFiltro& e) {
         throw ErroUso{e.what()};
     }
+}
+
+std::string textoSemFiltros(const std::string& arquivo) {
+    return "Nenhum filtro válido em " + arquivo + ".";
 }
 
 std::unique_ptr<AvaliadorFiltro> filtroDaOpcao(const Opcoes& op, int universo, int marcado,

@@ -92,7 +92,7 @@ std::string pastaMatrizesPadrao();
 std::vector<std::string> linhasDe(const std::string& arquivo);
 // Tickets of a file, or of the standard input (read as a file is) when `arquivo` is empty: every line with
 // numbers, or with `marcado` > 0 only the lines of that many numbers.
-LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado);
+LeituraBilhetes leBilhetesDe(const std::string& arquivo, int marcado, int universo = 0);
 // One ticket a line, without the leading blank, on standard output; ErroArquivo when the output fails
 // (a full disk behind a redirection).
 void imprimeBilhete(std::string_view bilhete);
@@ -102,6 +102,8 @@ void imprimeBilhetes(const std::vector<std::string>& bilhetes);
 // Every entry of a ".kbf" filter file, active; ErroArquivo when the file cannot be read, ErroUso when an
 // entry cannot.
 std::vector<EntradaFiltro> leFiltroKbf(const std::string& arquivo);
+// What filtrar and estatisticas say of a filter file without a single valid entry.
+std::string textoSemFiltros(const std::string& arquivo);
 // The --filtro of gerar and verificar, or null without it. Kind 13 compares with the tickets it keeps, which
 // are the closure as it grows; a rule error raises `parado`.
 std::unique_ptr<AvaliadorFiltro> filtroDaOpcao(const Opcoes& op, int universo, int marcado,

@@ -5,6 +5,7 @@
 #include "core/bolao.h"
 #include "core/custo.h"
 #include "core/online.h"
+#include "core/trevos.h"
 #include "platform/configuracoes.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ FechamentoLido leFechamento(const Opcoes& op, const std::vector<std::string>& ar
     FechamentoLido r;
     r.jogo = &leJogo(op, {});
     r.bilhetes = leBilhetesDe(arquivos.front(), 0).bilhetes;
-    if (op.tem("--trevos")) r.trevos = trevosDe(op.valor("--trevos"));
+    if (op.tem("--trevos")) r.trevos = trevosDe(op.valor("--trevos"), maiorTrevo(r.jogo->nome));
     return r;
 }
 

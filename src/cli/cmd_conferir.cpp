@@ -117,6 +117,11 @@ int comandoConferir(const std::vector<std::string>& args) {
             std::cerr << kCompleteTrevos << '\n';
             return 1;
         }
+        // A result the game cannot draw (too few numbers, beyond the pool, repeated) checks nothing.
+        const std::string sorteio = leiaBilhete(op.valor("--resultado")).value_or("") + " " +
+                                    (mm ? leiaBilhete(trevos).value_or("") : std::string());
+        if (const std::string m = motivoLinhaResultado(codigoResultados(jogo, false), sorteio); !m.empty())
+            throw ErroUso{"--resultado: " + m + "."};
         e.resultados = {linhaDigitada(jogo, op.valor("--resultado"), trevos)};
     } else if (op.tem("--resultados")) {
         e.modo = ModoConferencia::Carregados;

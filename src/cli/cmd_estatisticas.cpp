@@ -44,8 +44,10 @@ int gravaGrafico(const std::string& arquivo, TipoGrafico tipo, const std::vector
     char* argv[] = {nome, nullptr};
     QApplication app(argc, argv);
     const std::unique_ptr<QChart> grafico(montaGrafico(tipo, pontos));
-    if (!salvaGrafico(grafico.get(), QString::fromStdString(arquivo))) {
-        std::cerr << "Não foi possível gravar o gráfico em \"" << arquivo << "\".\n";
+    QString motivo;
+    if (!salvaGrafico(grafico.get(), QString::fromStdString(arquivo), 1200, 700, &motivo)) {
+        std::cerr << "Não foi possível gravar o gráfico em \"" << arquivo << "\": " << motivo.toStdString()
+                  << ".\n";
         return 1;
     }
     return 0;
@@ -86,6 +88,11 @@ int comandoEstatisticas(const std::vector<std::string>& args) {
     const int universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
     const ResultadosLidos r = leResultadosEstatistica(listaDeResultados(op.valor("--resultados")));
     if (r.ignoradas > 0) std::cerr << textoIgnoradas(r.ignoradas) << '\n';
+    // An empty results file is no statistic, whichever is asked, as filtrar refuses an empty filter.
+    if (r.linhas.empty()) {
+        std::cerr << avisoSemResultados << '\n';
+        return 1;
+    }
     const std::string grafico = op.tem("--grafico") ? op.valor("--grafico") : std::string();
 
     if (modo == "--frequencia" || modo == "--atraso") {
@@ -115,10 +122,6 @@ int comandoEstatisticas(const std::vector<std::string>& args) {
         return grafico.empty() ? 0 : gravaGrafico(grafico, TipoGrafico::Csn, *p);
     }
     if (modo == "--conjuntos") {
-        if (r.linhas.empty()) {
-            std::cerr << avisoSemResultados << '\n';
-            return 1;
-        }
         OpcoesConjuntos oc;
         oc.universo = universo;
         oc.k = static_cast<int>(op.inteiro("--conjuntos", 1, 20));
@@ -140,7 +143,12 @@ int comandoEstatisticas(const std::vector<std::string>& args) {
         ContextoFiltro contexto;
         contexto.universo = universo;
         contexto.marcado = r.linhas.empty() ? 0 : static_cast<int>(r.linhas.front().grupos.size());
-        filtro = std::make_unique<AvaliadorFiltro>(leFiltroKbf(op.valor("--filtro")), contexto);
+        std::vector<EntradaFiltro> entradas = leFiltroKbf(op.valor("--filtro"));
+        if (entradas.empty()) {
+            std::cerr << textoSemFiltros(op.valor("--filtro")) << '\n';
+            return 1;
+        }
+        filtro = std::make_unique<AvaliadorFiltro>(std::move(entradas), contexto);
         oc.filtro = [&filtro](std::string_view l) { return filtro->mantem(l); };
     }
     imprime(ciclos(r, oc));

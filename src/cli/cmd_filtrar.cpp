@@ -23,7 +23,7 @@ int comandoFiltrar(const std::vector<std::string>& args) {
     std::vector<EntradaFiltro> compilados = leFiltroKbf(op.valor("--filtro"));
     // Keeping everything would look like a filter that eliminated nothing.
     if (compilados.empty()) {
-        std::cerr << "Nenhum filtro válido em " << op.valor("--filtro") << ".\n";
+        std::cerr << textoSemFiltros(op.valor("--filtro")) << '\n';
         return 1;
     }
     const bool temCsn =

@@ -17,11 +17,15 @@ Mascara selecaoLoteca(const std::string& texto) {
     return *m;
 }
 
+} // namespace
+
 const JogoCli& loteca() {
     static const JogoCli j{kLarguraLoteca, leBilheteLoteca, padraoLoteca, textoBilheteLoteca,
                            mensagemFormatoLoteca()};
     return j;
 }
+
+namespace {
 
 int gerar(const std::vector<std::string>& args) {
     const Opcoes op(args, {"--selecao", "--duplos", "--triplos", "--garantia", "--filtro", "--semente"});

@@ -6,13 +6,13 @@
 
 namespace kembra::cli {
 
-namespace {
-
 const JogoCli& lotogol() {
     static const JogoCli j{kLarguraLotogol, leBilheteLotogol, padraoLotogol, textoBilheteLotogol,
                            mensagemFormatoLotogol()};
     return j;
 }
+
+namespace {
 
 int gerar(const std::vector<std::string>& args) {
     const Opcoes op(args, {"--selecao", "--garantia", "--filtro"});

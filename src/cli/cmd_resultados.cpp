@@ -23,6 +23,16 @@ namespace kembra::cli {
 
 namespace {
 
+// Ctrl+C and SIGTERM stop the running transfer at once, not only between games.
+template <class Baixador> struct VigiaParar {
+    QTimer relogio;
+    explicit VigiaParar(Baixador& b) {
+        QObject::connect(&relogio, &QTimer::timeout, &b, [&b] {
+            if (paradoGlobal()) b.cancela();
+        });
+        relogio.start(100);
+    }
+};
 
 QString base(Origem origem) {
     return QString::fromStdString(baseEfetiva(origem, ""));
@@ -62,13 +72,14 @@ int baixar(const std::vector<std::string>& args) {
     Aplicacao app;
     instalaParar();
     TBaixaResultados baixador(pastaTrabalho(), base(Origem::ApiOperador));
+    const VigiaParar vigia(baixador);
     for (const TModalidade* jogo : jogos) {
-        // Parar between games; a transfer once begun runs to its end.
+        const ResultadoBaixaConcurso r =
+            paradoGlobal() ? ResultadoBaixaConcurso{} : baixador.baixaAguardando(*jogo, concurso);
         if (paradoGlobal()) {
             std::cerr << "Download interrompido.\n";
             return 1;
         }
-        const ResultadoBaixaConcurso r = baixador.baixaAguardando(*jogo, concurso);
         if (r.excecao) std::rethrow_exception(r.excecao);
         if (!r.sucesso) {
             std::cerr << texto(r.mensagem) << '\n';
@@ -181,10 +192,16 @@ int pacote(const std::vector<std::string>& args) {
     const Opcoes op(args, {"--jogo"});
     const TModalidade& jogo = leJogo(op, "");
     Aplicacao app;
+    instalaParar();
     TBaixaPacotes baixador(pastaTrabalho(), base(Origem::Site));
+    const VigiaParar vigia(baixador);
     std::mt19937 gerador(std::random_device{}());
     const ResultadoPacote r =
         baixador.baixaAguardando(jogo, std::uniform_int_distribution<int>(1, 100000)(gerador));
+    if (paradoGlobal()) {
+        std::cerr << "Download interrompido.\n";
+        return 1;
+    }
     if (!r.sucesso) {
         std::cerr << texto(r.mensagem) << '\n';
         return 1;

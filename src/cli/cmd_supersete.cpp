@@ -14,11 +14,15 @@ int digito(char c) {
     return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
+} // namespace
+
 const JogoCli& superSete() {
     static const JogoCli j{kLarguraSuperSete, leBilheteSuperSete, padraoSuperSete, textoBilheteSuperSete,
                            mensagemFormatoSuperSete()};
     return j;
 }
+
+namespace {
 
 int gerar(const std::vector<std::string>& args) {
     const Opcoes op(args, {"--selecao", "--garantia", "--numeros", "--filtro", "--semente"});

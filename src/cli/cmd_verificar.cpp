@@ -12,6 +12,7 @@
 #include "core/cobertura.h"
 #include "core/geracao.h"
 #include "core/matriz.h"
+#include "core/trevos.h"
 #include "core/verificacao.h"
 #include "platform/texto.h"
 
@@ -137,13 +138,20 @@ int comandoVerificar(const std::vector<std::string>& args) {
 
     const auto filtro = filtroDaOpcao(op, lido.universo, e.criterio.marcado, paradoGlobal());
     e.filtro = filtro.get();
-    auto [fechamento, ignoradas] = leBilhetesDe(arquivos.front(), e.criterio.marcado);
+    auto [fechamento, ignoradas, foraDoUniverso] = leBilhetesDe(arquivos.front(), e.criterio.marcado, lido.universo);
     // The trevo lines of a +Milionária file go back to --saida as they came.
     const std::vector<std::string> trevos =
-        arquivos.front().empty() ? std::vector<std::string>{} : trevosDoArquivo(arquivos.front());
+        arquivos.front().empty() ? std::vector<std::string>{} : trevosDoArquivo(arquivos.front(), maiorTrevo(jogo->nome));
     if (ignoradas > 0)
         std::cerr << "Aviso: " << ignoradas << " linha(s) sem " << e.criterio.marcado
                   << " números ignorada(s).\n";
+
+    if (!foraDoUniverso.empty()) {
+        std::cerr << "Aviso: " << foraDoUniverso.size() << " bilhete(s) com números fora do universo de 1 a "
+                  << lido.universo << " ignorado(s):\n";
+        for (const std::string& motivo : foraDoUniverso)
+            std::cerr << "  " << motivo << '\n';
+    }
 
     if (fechamento.empty()) {
         std::cerr << kMensagemFechamentoVazio << '\n';

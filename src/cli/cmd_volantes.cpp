@@ -1,8 +1,11 @@
 #include "argumentos.h"
 #include "comandos.h"
+#include "laterais.h"
 #include "trevosopcao.h"
 
 #include "core/catalogo.h"
+#include "core/loteca.h"
+#include "core/trevos.h"
 #include "core/volante.h"
 #include "render/desenhovolante.h"
 
@@ -110,14 +113,40 @@ int comandoVolantes(const std::vector<std::string>& args) {
             static_cast<std::uint64_t>(op.inteiro("--semente", 0, std::numeric_limits<std::int64_t>::max())));
         opcoes.aleatorio = aleatorio.get();
     }
-    if (op.tem("--trevos")) opcoes.segundaLista = trevosDe(op.valor("--trevos"));
+    if (op.tem("--trevos")) {
+        const TModalidade* jogo = porCodigo(modelo.jogo);
+        opcoes.segundaLista = trevosDe(op.valor("--trevos"), maiorTrevo(jogo ? jogo->nome : std::string_view{}));
+    }
     if (op.tem("--online")) opcoes.online = linhasUteis(op.valor("--online"));
 
     // Numbered games read tickets in their canonical text; side games keep their own line forms.
     const bool numerico = modelo.regra != RegraVolante::SuperSete && modelo.regra != RegraVolante::Lotogol &&
                           modelo.regra != RegraVolante::Loteca;
-    const std::vector<std::string> fechamento =
-        numerico ? leBilhetesDe(arquivos.front(), 0).bilhetes : linhasUteis(arquivos.front());
+    std::vector<std::string> fechamento;
+    if (numerico) {
+        const TModalidade* jogo = porCodigo(modelo.jogo);
+        LeituraBilhetes lidos = leBilhetesDe(arquivos.front(), 0, jogo ? jogo->universo : 0);
+        // A slip never prints a number its game does not have.
+        if (!lidos.foraDoUniverso.empty()) {
+            for (const std::string& motivo : lidos.foraDoUniverso)
+                std::cerr << "Erro: " << motivo << ".\n";
+            return 1;
+        }
+        fechamento = std::move(lidos.bilhetes);
+    } else {
+        // Side-game lines as their own conference reads them: the width and the marks of each.
+        const JogoCli& lateral = modelo.regra == RegraVolante::Loteca    ? loteca()
+                                 : modelo.regra == RegraVolante::Lotogol ? lotogol()
+                                                                         : superSete();
+        fechamento = linhasUteis(arquivos.front());
+        for (const std::string& l : fechamento)
+            if (const auto m = apara(l).size() == lateral.largura ? lateral.bilhete(apara(l)) : std::nullopt;
+                !m || (modelo.regra == RegraVolante::Loteca && !apostaLoteca(*m))) {
+                std::cerr << "Erro: a linha \"" << apara(l) << "\" não é um bilhete deste jogo.\n"
+                          << lateral.mensagemFormato << '\n';
+                return 1;
+            }
+    }
 
     const ConferenciaImpressao conferencia = confereImpressao(modelo, fechamento, opcoes);
     if (!conferencia.recusa.empty()) {

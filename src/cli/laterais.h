@@ -42,6 +42,11 @@ class Opcoes;
 FiltroLateral filtroLateralDaOpcao(const Opcoes& op, const LeitorMascara& padrao);
 AleatorioPadrao aleatorioDaOpcao(const Opcoes& op);
 
+// How each side game's files read, shared with the slips.
+const JogoCli& loteca();
+const JogoCli& lotogol();
+const JogoCli& superSete();
+
 // The tickets of the one closure file named; ErroUso unless exactly one is given and it reads.
 std::vector<Mascara> fechamentoDoArquivo(const std::vector<std::string>& arquivos, const JogoCli& jogo);
 // "filtrar ARQUIVO --filtro F".

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -77,7 +78,14 @@ int main(int argc, char** argv) {
             std::cout << (ajuda ? textoAjuda(*ajuda) : textoListaComandos());
             return 0;
         }
-        return it->second(resto);
+        const int status = it->second(resto);
+        // Every command: output lost on a full disk or a closed pipe is a failure, never a silent cut.
+        std::cout.flush();
+        if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::cerr << "Erro: Não foi possível escrever na saída padrão.\n";
+            return status == 0 ? 1 : status;
+        }
+        return status;
     } catch (const ErroUso& e) {
         std::cerr << "Erro: " << e.mensagem << '\n'
                   << "Use kembra-cli " << (comando.empty() ? std::string() : comando + " ") << "--help\n";

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <iostream>
 
@@ -64,16 +65,49 @@ std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TM
     return std::move(r.memo7);
 }
 
-std::vector<std::string> trevosDoArquivo(const std::string& arquivo) {
+namespace {
+
+// Every trevo line of a list within 1..maior and without repeats.
+std::vector<std::string> trevosConferidos(std::vector<std::string> linhas, const std::string& arquivo,
+                                          int maior) {
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        std::vector<int> vistos;
+        for (const std::string_view parte : divide(apara(linhas[i]), " ")) {
+            if (parte.empty()) continue;
+            const int t = parte == "00" ? 100 : std::stoi(std::string(parte));
+            std::string motivo;
+            if (t < 1 || t > maior)
+                motivo = "o trevo " + std::string(parte) + " está fora de 1 a " + std::to_string(maior);
+            else if (std::find(vistos.begin(), vistos.end(), t) != vistos.end())
+                motivo = "o trevo " + std::string(parte) + " está repetido";
+            if (!motivo.empty())
+                throw ErroArquivo{"Arquivo de trevos \"" + arquivo + "\", trevo " + std::to_string(i + 1) + " (\"" +
+                                  std::string(apara(linhas[i])) + "\"): " + motivo + "."};
+            vistos.push_back(t);
+        }
+        if (vistos.size() < 2)
+            throw ErroArquivo{"Arquivo de trevos \"" + arquivo + "\", trevo " + std::to_string(i + 1) + " (\"" +
+                              std::string(apara(linhas[i])) + "\"): um bilhete tem ao menos 2 trevos diferentes."};
+    }
+    return linhas;
+}
+
+std::vector<std::string> linhasTrevoDoArquivo(const std::string& arquivo) {
     std::vector<std::string> r;
     for (const auto& l : linhasDe(arquivo))
         if (std::string t = trevoDoArquivo(l); !t.empty()) r.push_back(std::move(t));
     return r;
 }
 
-std::vector<std::string> trevosDe(const std::string& arquivo) {
-    std::vector<std::string> r = trevosDoArquivo(arquivo);
-    return r.empty() ? leBilhetesDe(arquivo, 0).bilhetes : r;
+} // namespace
+
+std::vector<std::string> trevosDoArquivo(const std::string& arquivo, int maior) {
+    return trevosConferidos(linhasTrevoDoArquivo(arquivo), arquivo, maior);
+}
+
+std::vector<std::string> trevosDe(const std::string& arquivo, int maior) {
+    std::vector<std::string> r = linhasTrevoDoArquivo(arquivo);
+    return trevosConferidos(r.empty() ? leBilhetesDe(arquivo, 0).bilhetes : std::move(r), arquivo, maior);
 }
 
 } // namespace kembra::cli

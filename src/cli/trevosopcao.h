@@ -21,9 +21,11 @@ extern const std::set<std::string> kOpcoesTrevos;
 std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TModalidade& jogo,
                                                       Aleatorio& rng, bool todas);
 
-// The trevo lines ("MM 01 04") of a closure file, in ticket form.
-std::vector<std::string> trevosDoArquivo(const std::string& arquivo);
-// A trevo list given as a file: the "MM" lines of a closure file, or else one trevo line per line.
-std::vector<std::string> trevosDe(const std::string& arquivo);
+// The trevo lines ("MM 01 04") of a closure file, in ticket form; ErroArquivo naming the line when one
+// holds a trevo beyond `maior` or a repeated one.
+std::vector<std::string> trevosDoArquivo(const std::string& arquivo, int maior);
+// A trevo list given as a file: the "MM" lines of a closure file, or else one trevo line per line; checked
+// as above.
+std::vector<std::string> trevosDe(const std::string& arquivo, int maior);
 
 } // namespace kembra::cli

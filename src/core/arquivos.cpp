@@ -54,13 +54,31 @@ std::vector<std::string> linhasDeBilhetes(const std::vector<std::string>& linhas
     return r;
 }
 
-LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros) {
+LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros, int universo) {
     LeituraBilhetes r;
-    for (const auto& l : linhas) {
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const std::string& l = linhas[i];
         // The trevo lines of a +Milionária closure file are no tickets.
         if (semBilhete(l) || apara(l).starts_with("MM")) continue;
-        if (auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l)) r.bilhetes.push_back(std::move(*b));
-        else ++r.ignoradas;
+        auto b = numeros > 0 ? corrigelinha(l, numeros) : leiaBilhete(l);
+        if (!b) {
+            ++r.ignoradas;
+            continue;
+        }
+        if (universo > 0 && universo < 100) {
+            std::string foraDele;
+            for (std::size_t p = 0; p + 3 <= b->size() && foraDele.empty(); p += 3) {
+                const std::string_view dezena = std::string_view(*b).substr(p + 1, 2);
+                const int n = dezena == "00" ? 100 : (dezena[0] - '0') * 10 + (dezena[1] - '0');
+                if (n > universo) foraDele = dezena;
+            }
+            if (!foraDele.empty()) {
+                r.foraDoUniverso.push_back("linha " + std::to_string(i + 1) + ": o número " + foraDele +
+                                           " está fora do universo de 1 a " + std::to_string(universo));
+                continue;
+            }
+        }
+        r.bilhetes.push_back(std::move(*b));
     }
     return r;
 }
@@ -143,14 +161,30 @@ std::vector<std::string> limita(const std::vector<std::string>& fechamento, int 
     const auto pedidos = static_cast<std::size_t>(std::clamp(quantidade, 0, t));
     std::vector<std::string> lista;
     if (pedidos == 0) return lista;
+    // Each line is read once. Without cuts the distinct tickets are known up front, so the random order stops
+    // as soon as it has them all instead of drawing on a repeated closure until its patience runs out.
+    std::vector<std::string> lidas;
+    lidas.reserve(fechamento.size());
+    bool cortaAlguma = false;
+    for (const auto& l : fechamento) {
+        lidas.push_back(extraidezenas(l));
+        cortaAlguma = cortaAlguma || (numeros > 0 && numeros < numerosDe(lidas.back()));
+    }
+    std::size_t alcancaveis = pedidos;
+    if (!cortaAlguma) {
+        std::unordered_set<std::string_view> distintas;
+        for (const auto& b : lidas)
+            if (numerosDe(b) > 0) distintas.insert(b);
+        alcancaveis = std::min(pedidos, distintas.size());
+    }
     std::unordered_set<std::string> vistos;
-    // A closure with repeated lines (or few distinct cuts) may never give as many tickets as asked: the
-    // random order gives up after this many picks in a row without a new one.
+    // A closure with few distinct cuts may never give as many tickets as asked: the random order gives up
+    // after this many picks in a row without a new one.
     const long long maxFalhas = 1000 + 50LL * t;
     long long falhas = 0;
     int pos = ordem == OrdemLimite::Aleatorio ? rng.entre(0, t - 1) : ordem == OrdemLimite::FimParaInicio ? t - 1 : 0;
-    while (pos >= 0 && pos < t) {
-        std::string b = extraidezenas(fechamento[static_cast<std::size_t>(pos)]);
+    while (pos >= 0 && pos < t && lista.size() < alcancaveis) {
+        std::string b = lidas[static_cast<std::size_t>(pos)];
         if (numeros > 0 && numeros < numerosDe(b)) b = corta(b, numeros, rng);
         if (numerosDe(b) > 0 && vistos.insert(b).second) {
             lista.push_back(std::move(b));

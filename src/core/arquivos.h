@@ -52,8 +52,11 @@ std::vector<std::string> linhasDeBilhetes(const std::vector<std::string>& linhas
 struct LeituraBilhetes {
     std::vector<std::string> bilhetes;
     std::size_t ignoradas = 0;
+    // With a pool given: the tickets holding a number beyond it ("00" is 100), left out, each as
+    // "linha N: o número 61 está fora do universo de 1 a 60".
+    std::vector<std::string> foraDoUniverso;
 };
-LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros);
+LeituraBilhetes leBilhetes(const std::vector<std::string>& linhas, int numeros, int universo = 0);
 
 // What opening closure files has read so far; it grows file after file.
 struct LeituraFechamento {

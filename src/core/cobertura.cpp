@@ -208,7 +208,12 @@ GravacaoConferida gravaMatrizConferida(const std::vector<Mascara>& lista, const 
         r.motivo = motivoRecusa(c, p);
         return r;
     }
-    if (!grava(conteudoArquivoMatriz(lista))) r.fim = GravacaoConferida::Fim::FalhaEscrita;
+    try {
+        if (!grava(conteudoArquivoMatriz(lista))) r.fim = GravacaoConferida::Fim::FalhaEscrita;
+    } catch (const MatrizGuardadaMenor& m) {
+        r.fim = GravacaoConferida::Fim::Recusada;
+        r.motivo = "A matriz guardada já tem " + std::to_string(m.bilhetes) + " bilhete(s).";
+    }
     return r;
 }
 

@@ -115,6 +115,11 @@ struct GravacaoConferida {
     std::string motivo; // the refusal, when refused
 };
 using GravaLinhas = std::function<bool(const std::vector<std::string>&)>;
+// Thrown by a writer that finds, just before replacing, a stored matrix no larger than the new one (another
+// run wrote it meanwhile): the save is refused, not failed.
+struct MatrizGuardadaMenor {
+    std::uint64_t bilhetes = 0;
+};
 GravacaoConferida gravaMatrizConferida(const std::vector<Mascara>& lista, const ParametrosMatriz& p,
                                        const GravaLinhas& grava, const std::atomic<bool>* parado = nullptr);
 

@@ -114,6 +114,11 @@ int maximoDuplos(int triplos) {
     return kMaxDuplos[std::clamp(triplos, 0, 6)];
 }
 
+bool apostaLoteca(const Mascara& bilhete) {
+    const ContagemLoteca c = recontaseletor(bilhete);
+    return c.marcados == kJogosLoteca && c.duplos <= 9 && c.triplos <= 6 && c.triplos <= maximoTriplos(c.duplos);
+}
+
 LimitesLoteca ajustaDuplos(int duplos, int triplos) {
     if (triplos == 0 && duplos <= 0) duplos = 1;
     if (triplos > 0 && duplos < 0) duplos = 0;

@@ -34,6 +34,8 @@ ContagemLoteca recontaseletor(const Mascara& marcas);
 // Doubles and triples per ticket: the pairs a ticket of 14 cells can hold.
 int maximoTriplos(int duplos);
 int maximoDuplos(int triplos);
+// Whether a ticket is one bet: every match marked, the doubles and triples within what a ticket holds.
+bool apostaLoteca(const Mascara& bilhete);
 struct LimitesLoteca {
     int duplos;
     int triplos;

@@ -1,6 +1,7 @@
 #include "resultados.h"
 
 #include "bilhete.h"
+#include "trevos.h"
 
 #include <algorithm>
 #include <array>
@@ -140,6 +141,8 @@ std::vector<ConcursoBaixado> concursosDaResposta(const JogoApi& jogo, const Resp
     case ExtraConcurso::Nenhum:
         break;
     }
+    if (const std::string m = motivoLinhaResultado(jogo.codigo, linhaResultado(jogo.codigo, c)); !m.empty())
+        throw ErroResposta("listaDezenas: " + m);
     leFaixas(r, 0, jogo.faixas, linha.trocaUltimas, c, true);
 
     std::vector<ConcursoBaixado> r2{{std::string(jogo.codigo), c}};
@@ -147,6 +150,9 @@ std::vector<ConcursoBaixado> concursosDaResposta(const JogoApi& jogo, const Resp
         !r.listaDezenasSegundoSorteio->empty()) {
         TConcurso s = c;
         s.listaDezenas = dezenasDe(r.listaDezenasSegundoSorteio, jogo.dezenas, "listaDezenasSegundoSorteio");
+        if (const std::string m = motivoLinhaResultado(jogo.codigoSegundo, linhaResultado(jogo.codigoSegundo, s));
+            !m.empty())
+            throw ErroResposta("listaDezenasSegundoSorteio: " + m);
         s.listaRateioPremio = {};
         leFaixas(r, static_cast<std::size_t>(jogo.faixas), jogo.faixas, false, s, false);
         r2.push_back({std::string(jogo.codigoSegundo), s});
@@ -162,6 +168,59 @@ std::string linhaResultado(std::string_view codigo, const TConcurso& c) {
     const Sv trevos = apara(dezenas.size() > 18 ? dezenas.substr(18) : Sv{});
     if (!trevos.empty()) r += " " + std::string(trevos);
     return r;
+}
+
+namespace {
+
+// Numbers of a blank-separated list, each read as the pool reads it; the reason when one is not a number.
+std::string leNumerosDaLinha(Sv linha, int menor, int maior, bool zeroECem, bool aceitaRepetidos,
+                             std::vector<int>& numeros) {
+    for (const Sv parte : divide(linha, " ")) {
+        if (parte.empty()) continue;
+        const auto v = leInteiro(parte);
+        if (!v || parte.size() > 3 || !std::all_of(parte.begin(), parte.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return "\"" + std::string(parte) + "\" não é um número";
+        int n = static_cast<int>(*v);
+        if (zeroECem && n == 0) n = 100;
+        if (n < menor || n > maior) return "o número " + std::string(parte) + " está fora de " +
+                                          doisdigitos(menor) + " a " + doisdigitos(maior);
+        if (!aceitaRepetidos && std::find(numeros.begin(), numeros.end(), n) != numeros.end())
+            return "o número " + std::string(parte) + " está repetido";
+        numeros.push_back(n);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string motivoLinhaResultado(std::string_view codigo, std::string_view linha, bool aceitaRepetidos) {
+    const JogoApi* const api = jogoApiDoCodigo(codigo);
+    const TModalidade* jogo = api ? porCodigo(api->codigomodalidade) : nullptr;
+    if (!jogo || jogo->universo <= 0) return {};
+    const bool trevos = extraDoCodigo(codigo) == ExtraConcurso::Trevos;
+    const int quantos = api->dezenas - (trevos ? 2 : 0);
+    std::vector<Sv> validas;
+    for (const Sv p : divide(apara(linha), " "))
+        if (!p.empty()) validas.push_back(p);
+    const std::size_t esperadas = static_cast<std::size_t>(api->dezenas);
+    if (validas.size() != esperadas)
+        return "tem " + std::to_string(validas.size()) + " números, o resultado tem " +
+               std::to_string(esperadas);
+    // +Milionária: six numbers, then the two trevos.
+    std::string dezenas, extras;
+    for (std::size_t i = 0; i < validas.size(); ++i)
+        (static_cast<int>(i) < quantos ? dezenas : extras) += std::string(validas[i]) + ' ';
+    const int universo = jogo->universo;
+    std::vector<int> numeros;
+    if (std::string m = leNumerosDaLinha(dezenas, 1, universo, universo == 100, aceitaRepetidos, numeros);
+        !m.empty())
+        return m;
+    if (trevos) {
+        std::vector<int> t;
+        if (std::string m = leNumerosDaLinha(extras, 1, maiorTrevo(jogo->nome), false, aceitaRepetidos, t); !m.empty())
+            return "trevo: " + m;
+    }
+    return {};
 }
 
 Historico montaHistorico(std::string_view codigo, const std::map<int, TConcurso>& concursos) {

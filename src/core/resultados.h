@@ -87,6 +87,12 @@ std::vector<ConcursoBaixado> concursosDaResposta(const JogoApi& jogo, const Resp
 // by the two trevos; empty when the contest holds no numbers.
 std::string linhaResultado(std::string_view codigo, const TConcurso& c);
 
+// Why a results-file line is not a contest of the game whose results code is `codigo` ("MS", "DS1", "MM"):
+// the count of numbers, a number outside the pool ("00" is 100 where the pool has it), a repeat, +Milionária
+// trevos; empty when it reads as one. A code without results rules accepts any line. `aceitaRepetidos`:
+// results files, whose loading drops a repeated number, keep such lines.
+std::string motivoLinhaResultado(std::string_view codigo, std::string_view linha, bool aceitaRepetidos = false);
+
 // Lines of a results file from contests by number: 1, 2, ... while each is there.
 struct Historico {
     std::vector<std::string> linhas;

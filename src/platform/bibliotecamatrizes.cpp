@@ -1,6 +1,5 @@
 #include "bibliotecamatrizes.h"
 
-#include "core/validacao.h"
 #include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
 
@@ -10,17 +9,6 @@
 #include <set>
 
 namespace kembra {
-
-namespace {
-
-// Choosing between two files needs only their headers; the tickets are counted when one is used.
-std::uint64_t contagemDoCabecalho(const InfoMatriz& info) {
-    bool ok = false;
-    const qulonglong n = QString::fromStdString(rotulosMatriz(info, {}).sLabel43).toULongLong(&ok);
-    return ok ? n : 0;
-}
-
-} // namespace
 
 QString pastaBibliotecaMatrizes(const QString& pastaDados) {
     if (pastaDados.isEmpty()) return {};

@@ -4,6 +4,7 @@
 #include "gravacao.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -11,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -86,6 +88,8 @@ struct TgfglLiteWeightDownLoader::TUrlCallBack {
     bool dadosIniciados = false;
     bool cancelado = false;
     QString erroLocal;
+    int codigoLocal = TgfglLiteWeightDownLoader::kErroArquivoLocal;
+    QTimer prazo;
     std::exception_ptr excecao;
 };
 
@@ -146,6 +150,14 @@ void TgfglLiteWeightDownLoader::comeca() {
     pedido.setTransferTimeout(tempoLimite_);
     QNetworkReply* r = rede_->get(pedido);
     t.resposta = r;
+    // The transfer timeout restarts with every byte: a trickle is stopped by this one.
+    t.prazo.setSingleShot(true);
+    connect(&t.prazo, &QTimer::timeout, this, [this] {
+        if (!transferencia_ || !transferencia_->resposta || !transferencia_->erroLocal.isEmpty()) return;
+        interrompe(kErroPrazoEsgotado,
+                   QStringLiteral("Tempo total esgotado ao baixar ") + transferencia_->url.toString());
+    });
+    t.prazo.start(prazoTotal_);
     const auto relata = [this](TDownloadStatus status, const QString& extra) {
         if (transferencia_ && !transferencia_->cancelado) relataProgresso(0, 0, status, extra);
     };
@@ -184,10 +196,19 @@ void TgfglLiteWeightDownLoader::aoChegarDados() {
     if (!r) return;
     const QByteArray bloco = r->readAll();
     if (t.cancelado || !t.erroLocal.isEmpty()) return;
-    if (!t.arquivo->grava(bloco)) {
-        t.erroLocal = t.arquivo->erro();
-        QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
-    }
+    if (t.arquivo->tamanho() + bloco.size() > tamanhoMaximo_)
+        return interrompe(kErroTamanhoExcedido,
+                          QStringLiteral("O arquivo passou do limite de %1 MB ao baixar %2")
+                              .arg(tamanhoMaximo_ / (1024 * 1024))
+                              .arg(t.url.toString()));
+    if (!t.arquivo->grava(bloco)) interrompe(kErroArquivoLocal, t.arquivo->erro());
+}
+
+void TgfglLiteWeightDownLoader::interrompe(int codigo, const QString& motivo) {
+    TUrlCallBack& t = *transferencia_;
+    t.erroLocal = motivo;
+    t.codigoLocal = codigo;
+    if (QNetworkReply* r = t.resposta) QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
 namespace {
@@ -232,7 +253,7 @@ void TgfglLiteWeightDownLoader::aoTerminar() {
     if (!t.cancelado && t.erroLocal.isEmpty() && r->bytesAvailable() > 0) aoChegarDados();
 
     if (t.cancelado) return encerra(true, false, QNetworkReply::OperationCanceledError, r->errorString());
-    if (!t.erroLocal.isEmpty()) return encerra(false, true, kErroArquivoLocal, t.erroLocal);
+    if (!t.erroLocal.isEmpty()) return encerra(false, true, t.codigoLocal, t.erroLocal);
     if (r->error() == QNetworkReply::OperationCanceledError) // nobody cancelled: the transfer timeout
         return encerra(false, true, QNetworkReply::TimeoutError,
                        QStringLiteral("Tempo de espera esgotado ao baixar ") + t.url.toString());
@@ -263,6 +284,7 @@ void TgfglLiteWeightDownLoader::encerra(bool abortado, bool erro, int codigo, co
     else
         anota(QStringLiteral("Baixado %1").arg(endereco));
     if (t->resposta) disconnect(t->resposta, nullptr, this, nullptr);
+    t->prazo.stop();
     t->arquivo.reset();
     try {
         if (OnEnd) OnEnd(abortado, erro, codigo, texto);
@@ -292,6 +314,22 @@ bool TgfglLiteWeightDownLoader::baixaAguardando() {
     laco.exec();
     if (excecao) std::rethrow_exception(excecao);
     return sucesso;
+}
+
+QString mensagemDaFalha(const TgfglLiteWeightDownLoader& d) {
+    switch (d.ultimoCodigo()) {
+    case TgfglLiteWeightDownLoader::kErroArquivoLocal: {
+        QString motivo = d.ultimoErro();
+        if (motivo.endsWith(QLatin1Char('.'))) motivo.chop(1);
+        return QStringLiteral("Não foi possível gravar o arquivo baixado em \"%1\": %2.")
+            .arg(QDir::toNativeSeparators(d.FilePath()), motivo);
+    }
+    case TgfglLiteWeightDownLoader::kErroTamanhoExcedido:
+    case TgfglLiteWeightDownLoader::kErroPrazoEsgotado:
+        return d.ultimoErro() + QLatin1Char('.');
+    default:
+        return kMensagemErroDownload;
+    }
 }
 
 bool aplicaProxy(bool usarProxy, const QString& servidor, const QString& porta) {

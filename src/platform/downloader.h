@@ -17,6 +17,11 @@ inline const QString kMensagemErroDownload =
     QStringLiteral("Ocorreu erro ao tentar baixar o aquivo solicitado. Pode ser que ele não exista ou há "
                    "erro de conexão com a Internet.");
 
+class TgfglLiteWeightDownLoader;
+// What to show when the last transfer of `d` failed: kMensagemErroDownload for a network failure, the local
+// write error with the system's reason, or the size or time limit that stopped it.
+QString mensagemDaFalha(const TgfglLiteWeightDownLoader& d);
+
 // Bind status codes 0..33 of the progress reports.
 enum class TDownloadStatus : int {
     Null = 0,
@@ -67,7 +72,8 @@ using TLWDOnProgress =
     std::function<void(qint64 position, qint64 max, TDownloadStatus status, const QString& statusStr,
                        const QString& extraInfoStr, bool& cancel)>;
 // errorCode: 0 on success, else the QNetworkReply::NetworkError of the transfer, or
-// TgfglLiteWeightDownLoader::kErroArquivoLocal when the local file could not be written.
+// TgfglLiteWeightDownLoader::kErroArquivoLocal when the local file could not be written (ErrorStr: the
+// system's reason), kErroTamanhoExcedido or kErroPrazoEsgotado.
 using TOnDownloadEnded =
     std::function<void(bool aborted, bool Error, int errorCode, const QString& ErrorStr)>;
 // Called after OnEnd; `excecao` is what a handler threw, if anything.
@@ -83,7 +89,13 @@ class TgfglLiteWeightDownLoader : public QObject {
 
 public:
     static constexpr int kErroArquivoLocal = -1;
+    // The body passed tamanhoMaximo() or the transfer passed prazoTotal().
+    static constexpr int kErroTamanhoExcedido = -3;
+    static constexpr int kErroPrazoEsgotado = -4;
     static constexpr int kTempoLimitePadrao = 60000;
+    // Every file the program fetches is far below these; they stop an endless or trickling answer.
+    static constexpr qint64 kTamanhoMaximoPadrao = 64LL * 1024 * 1024;
+    static constexpr int kPrazoTotalPadrao = 10 * 60 * 1000;
 
     explicit TgfglLiteWeightDownLoader(QObject* parent = nullptr);
     ~TgfglLiteWeightDownLoader() override;
@@ -97,6 +109,12 @@ public:
     // Milliseconds without any data before the transfer fails.
     int tempoLimite() const { return tempoLimite_; }
     void setTempoLimite(int ms) { tempoLimite_ = ms; }
+    // Bytes the body may have.
+    qint64 tamanhoMaximo() const { return tamanhoMaximo_; }
+    void setTamanhoMaximo(qint64 bytes) { tamanhoMaximo_ = bytes; }
+    // Milliseconds the whole transfer may take, however the data trickles in.
+    int prazoTotal() const { return prazoTotal_; }
+    void setPrazoTotal(int ms) { prazoTotal_ = ms; }
 
     TLWOnBegin OnBegin;
     TLWOnDownloading OnDownloading;
@@ -127,12 +145,16 @@ private:
     // False when a handler cancelled or threw; the transfer is then being aborted.
     bool relataProgresso(qint64 posicao, qint64 maximo, TDownloadStatus status, const QString& extra);
     void guardaExcecao();
+    // Aborts the transfer, which then ends with this code and reason.
+    void interrompe(int codigo, const QString& motivo);
     void encerra(bool abortado, bool erro, int codigo, const QString& texto);
 
     QString url_;
     QString pasta_;
     QString arquivo_;
     int tempoLimite_ = kTempoLimitePadrao;
+    qint64 tamanhoMaximo_ = kTamanhoMaximoPadrao;
+    int prazoTotal_ = kPrazoTotalPadrao;
     int ultimoCodigo_ = 0;
     QString ultimoErro_;
     QNetworkAccessManager* rede_;

@@ -2,9 +2,12 @@
 
 #include "diario.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +17,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -22,6 +26,8 @@ namespace kembra {
 namespace {
 
 constexpr qsizetype kBloco = 64 * 1024;
+// A temporary file untouched this long (seconds) belongs to no live run.
+constexpr qint64 kIdadeSobra = 24 * 60 * 60;
 
 bool sincroniza(int descritor) {
 #ifdef Q_OS_WIN
@@ -29,6 +35,18 @@ bool sincroniza(int descritor) {
 #else
     // A file system that cannot sync (a pipe, some FUSE mounts) says EINVAL: nothing to wait for.
     return ::fsync(descritor) == 0 || errno == EINVAL;
+#endif
+}
+
+// The rename lives in the folder: without syncing it a power cut may bring the old name back.
+void sincronizaPasta(const QString& pasta) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(pasta);
+#else
+    const int d = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return;
+    ::fsync(d);
+    ::close(d);
 #endif
 }
 
@@ -65,6 +83,7 @@ bool GravacaoAtomica::abre() {
     if (info.isDir())
         return falha(QStringLiteral("\"%1\" é uma pasta.").arg(QDir::toNativeSeparators(destino_)));
     const QString pasta = pastaTemporaria_.isEmpty() ? info.absolutePath() : pastaTemporaria_;
+    limpaTemporariosAntigos(pasta);
     for (int tentativa = 0; tentativa < 16; ++tentativa) {
         const QString nome = QStringLiteral("/.kembra_%1.tmp")
                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
@@ -124,6 +143,7 @@ bool GravacaoAtomica::confirma() {
     if (ec) return falha(QString::fromLocal8Bit(ec.message()));
     estado_ = Estado::Confirmada;
     anota(QStringLiteral("Gravado %1 (%2 bytes)").arg(QFileInfo(destino_).fileName()).arg(gravados_));
+    sincronizaPasta(QFileInfo(destino_).absolutePath());
     return true;
 }
 
@@ -133,6 +153,21 @@ void GravacaoAtomica::cancela() {
     if (!arquivo_.fileName().isEmpty()) QFile::remove(arquivo_.fileName());
     buffer_.clear();
     estado_ = Estado::Cancelada;
+}
+
+void limpaTemporariosAntigos(const QString& pasta) {
+    static QMutex trava;
+    static QSet<QString> limpas;
+    {
+        const QMutexLocker l(&trava);
+        if (limpas.contains(pasta)) return;
+        limpas.insert(pasta);
+    }
+    const QDateTime limite = QDateTime::currentDateTimeUtc().addSecs(-kIdadeSobra);
+    const QDir dir(pasta);
+    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral(".kembra_*.tmp"), QStringLiteral("*.novo")},
+                                                QDir::Files | QDir::Hidden))
+        if (f.lastModified().toUTC() < limite) QFile::remove(f.absoluteFilePath());
 }
 
 bool gravaArquivo(const QString& destino, QByteArrayView dados, QString* erro) {

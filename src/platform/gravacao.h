@@ -47,6 +47,10 @@ private:
     enum class Estado { Nova, Aberta, Terminada, Confirmada, Cancelada } estado_ = Estado::Nova;
 };
 
+// Removes the temporary files (".kembra_*.tmp", "*.novo") that killed runs left in `pasta`, once per folder
+// and process, and only those a day old: a live run's file is never touched.
+void limpaTemporariosAntigos(const QString& pasta);
+
 // The whole content at once; false with the reason in `erro`.
 bool gravaArquivo(const QString& destino, QByteArrayView dados, QString* erro = nullptr);
 

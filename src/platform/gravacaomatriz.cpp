@@ -1,20 +1,33 @@
 #include "gravacaomatriz.h"
 
+#include "core/validacao.h"
+#include "matrizes.h"
 #include "texto.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QStringList>
 
 namespace kembra {
 
-GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome) {
-    return [pasta, nome](const std::vector<std::string>& linhas) {
+GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome, bool soMenor) {
+    return [pasta, nome, soMenor](const std::vector<std::string>& linhas) {
         QDir().mkpath(pasta);
+        const QString arquivo = QDir(pasta).filePath(QString::fromStdString(nome));
+        QLockFile trava(arquivo + QStringLiteral(".lock"));
+        // Another run holding it for this long has died; its lock is taken over.
+        trava.setStaleLockTime(60 * 1000);
+        if (!trava.tryLock(120 * 1000)) return false;
+        if (soMenor && !linhas.empty()) {
+            const std::uint64_t guardada = contagemDoCabecalho(leInfoMatriz(pasta, nome));
+            const std::uint64_t nova = QString::fromStdString(linhas.front()).section(QLatin1Char(' '), 0, 0).toULongLong();
+            if (guardada != 0 && guardada <= nova) throw MatrizGuardadaMenor{guardada};
+        }
         QStringList l;
         l.reserve(static_cast<qsizetype>(linhas.size()));
         for (const auto& x : linhas)
             l << QString::fromStdString(x);
-        return gravaArquivoTexto(QDir(pasta).filePath(QString::fromStdString(nome)), l);
+        return gravaArquivoTexto(arquivo, l);
     };
 }
 
@@ -32,6 +45,12 @@ LeituraMatriz leMatrizGuardada(const InfoMatriz& info, const ParametrosMatriz& p
 
 std::uint64_t tamanhoGuardado(const InfoMatriz& info, const ParametrosMatriz& p) {
     return leMatrizGuardada(info, p).bilhetes.size();
+}
+
+std::uint64_t contagemDoCabecalho(const InfoMatriz& info) {
+    bool ok = false;
+    const qulonglong n = QString::fromStdString(rotulosMatriz(info, {}).sLabel43).toULongLong(&ok);
+    return ok ? n : 0;
 }
 
 } // namespace kembra

@@ -12,10 +12,15 @@
 
 namespace kembra {
 
-GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome);
+// With `soMenor` ("write only when smaller") the stored count is read again just before replacing, under a
+// lock file beside the matrix, so that of two runs at once the smaller matrix stays: a stored matrix no
+// larger than the new one throws MatrizGuardadaMenor.
+GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome, bool soMenor = false);
 // The tickets of a stored matrix (none when absent or unreadable), with the count its header declares.
 LeituraMatriz leMatrizGuardada(const InfoMatriz& info, const ParametrosMatriz& p);
 // How many tickets a stored matrix really holds; 0 when absent or unreadable.
 std::uint64_t tamanhoGuardado(const InfoMatriz& info, const ParametrosMatriz& p);
+// The count a stored matrix's header declares; 0 when absent or unreadable. Enough to choose between files.
+std::uint64_t contagemDoCabecalho(const InfoMatriz& info);
 
 } // namespace kembra

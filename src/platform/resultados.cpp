@@ -1,6 +1,7 @@
 #include "resultados.h"
 
 #include "platform/configuracoes.h"
+#include "platform/gravacao.h"
 #include "platform/texto.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cmath>
@@ -143,9 +146,17 @@ bool ArmazemConcursos::gravaNovo(std::string_view codigo, const TConcurso& c) co
     QByteArray dados;
     for (const std::string& l : linhasDoConcurso(c))
         dados += paraWindows1252(qs(l)) + "\r\n";
-    const QString temporario = destino + QStringLiteral(".novo");
-    QFile f(temporario);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && f.flush();
+    // A name of its own, created exclusively: two imports at once never share or truncate a temporary file,
+    // and the rename never replaces a contest another one stored meanwhile.
+    QFile f;
+    for (int tentativa = 0; tentativa < 16 && !f.isOpen(); ++tentativa) {
+        f.setFileName(QDir(pasta_).filePath(
+            QStringLiteral(".kembra_%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) f.setFileName(QString());
+    }
+    if (!f.isOpen()) return false;
+    const QString temporario = f.fileName();
+    const bool ok = f.write(dados) == dados.size() && f.flush();
     f.close();
     if (ok && QFile::rename(temporario, destino)) return true;
     QFile::remove(temporario);
@@ -163,12 +174,12 @@ std::optional<int> ArmazemConcursos::ultimo(std::string_view codigo) const {
     return leUltimo(ss(decodificaTexto(f.readAll())));
 }
 
-void ArmazemConcursos::gravaUltimo(std::string_view codigo, const QString& texto) const {
-    if (!criaPasta()) return;
-    QSaveFile f(QDir(pasta_).filePath(qs(nomeArquivoUltimo(codigo))));
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(paraWindows1252(texto));
-    f.commit();
+bool ArmazemConcursos::gravaUltimo(std::string_view codigo, const QString& texto, QString* erro) const {
+    if (!criaPasta()) {
+        if (erro) *erro = QStringLiteral("Erro ao criar a pasta chamada %1.").arg(QDir::toNativeSeparators(pasta_));
+        return false;
+    }
+    return gravaArquivo(QDir(pasta_).filePath(qs(nomeArquivoUltimo(codigo))), paraWindows1252(texto), erro);
 }
 
 std::map<int, TConcurso> ArmazemConcursos::todos(std::string_view codigo) const {
@@ -256,6 +267,19 @@ ResultadoImportacao importaHistorico(const QString& pastaTrabalho, const TModali
                          .arg(QDir::toNativeSeparators(armazem.pasta()));
         return r;
     }
+    // One import at a time per store: a second one waits, then finds the contests already there.
+    QLockFile trava(QDir(armazem.pasta()).filePath(QStringLiteral(".kembra_importacao.lock")));
+    trava.setStaleLockTime(10 * 60 * 1000);
+    if (!trava.tryLock(10 * 60 * 1000)) {
+        // Held by another import, or not even the lock file could be written (a full or read-only disk).
+        r.mensagem = trava.error() == QLockFile::LockFailedError
+                         ? QStringLiteral("Outra importação está gravando na pasta %1; tente de novo quando ela "
+                                          "terminar.")
+                               .arg(QDir::toNativeSeparators(armazem.pasta()))
+                         : qs(mensagemErroGravar(ss(QDir::toNativeSeparators(trava.fileName()))));
+        return r;
+    }
+    limpaTemporariosAntigos(armazem.pasta());
     for (const TConcurso& c : csv.concursos) {
         ++r.concursos;
         // A stored contest (downloaded, typed) is worth more than the spreadsheet's copy.

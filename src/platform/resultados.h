@@ -40,8 +40,9 @@ public:
 
     // CarregaUltimoResultado: nothing when the file is missing; 1 when it holds no integer.
     std::optional<int> ultimo(std::string_view codigo) const;
-    // GravaUltimoResultado: the text with no line end; failures are ignored.
-    void gravaUltimo(std::string_view codigo, const QString& texto) const;
+    // GravaUltimoResultado: the text with no line end.
+    // False, with the system's reason in `erro`, when the file could not be replaced.
+    bool gravaUltimo(std::string_view codigo, const QString& texto, QString* erro = nullptr) const;
 
     // Every stored contest of a code, by number.
     std::map<int, TConcurso> todos(std::string_view codigo) const;

@@ -1,9 +1,11 @@
 #include "resultadosdownload.h"
 
+#include "core/bilhete.h"
 #include "core/enderecos.h"
 #include "core/sitefora.h"
 #include "platform/historicoinstalado.h"
 #include "platform/resultados.h"
+#include "platform/texto.h"
 #include "platform/zip.h"
 
 #include <QDir>
@@ -20,6 +22,32 @@ namespace {
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+struct ErroGravacaoLocal {
+    QString arquivo;
+    QString motivo;
+};
+
+// A bundle and its results file: the longest history (Lotomania) is far below either.
+constexpr qint64 kLimitePacote = 32LL * 1024 * 1024;
+constexpr qint64 kLimiteResultados = 16LL * 1024 * 1024;
+
+// Why the bytes are not a results file of the game of `codigo`; empty when they are.
+QString motivoArquivoResultados(const std::string& codigo, const QByteArray& bytes) {
+    QStringList linhas;
+    QString motivo;
+    if (!linhasDosBytes(bytes, linhas, &motivo)) return QStringLiteral("não é um arquivo de resultados: ") + motivo;
+    int concursos = 0;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const std::string linha = linhas[i].toStdString();
+        if (apara(linha).empty()) continue;
+        if (const std::string m = motivoLinhaResultado(codigo, linha, true); !m.empty())
+            return QStringLiteral("não é um arquivo de resultados: linha %1: %2").arg(i + 1).arg(qs(m));
+        ++concursos;
+    }
+    if (concursos == 0) return QStringLiteral("não tem nenhum resultado");
+    return {};
 }
 
 // Runs an asynchronous flow in a local event loop; the continuation may also come at once.
@@ -72,7 +100,7 @@ ResultadoBaixaConcurso TBaixaResultados::conclui(const JogoApi& api, std::option
     if (!baixou) {
         // An answer file of an earlier fetch stays where it is and is not read again.
         r.erroTransferencia = true;
-        r.mensagem = kMensagemErroDownload;
+        r.mensagem = mensagemDaFalha(downloader_);
         return r;
     }
     QFile f(downloader_.FilePath());
@@ -83,15 +111,24 @@ ResultadoBaixaConcurso TBaixaResultados::conclui(const JogoApi& api, std::option
         const ArmazemConcursos armazem(pasta_);
         for (const ConcursoBaixado& c : concursos) {
             QString erro;
-            if (!armazem.grava(c.codigo, c.concurso, &erro)) throw ErroResposta(erro.toStdString());
+            if (!armazem.grava(c.codigo, c.concurso, &erro))
+                throw ErroGravacaoLocal{armazem.caminho(c.codigo, qs(c.concurso.numero)), erro};
             r.gravados.push_back(c);
         }
         if (!concurso)
-            for (const ConcursoBaixado& c : concursos)
-                armazem.gravaUltimo(c.codigo, qs(c.concurso.numero));
+            for (const ConcursoBaixado& c : concursos) {
+                QString erro;
+                if (!armazem.gravaUltimo(c.codigo, qs(c.concurso.numero), &erro))
+                    throw ErroGravacaoLocal{
+                        QDir(armazem.pasta()).filePath(qs(nomeArquivoUltimo(c.codigo))), erro};
+            }
         r.sucesso = true;
     } catch (const ErroResposta& e) {
         r.mensagem = QString::fromUtf8(e.what());
+    } catch (const ErroGravacaoLocal& e) {
+        // The answer was good: the disk is what failed, and it is named with the system's reason.
+        r.mensagem = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(e.arquivo), e.motivo);
     }
     return r;
 }
@@ -304,13 +341,25 @@ void TBaixaPacotes::baixaProximo() {
     downloader_.setUrl(QString::fromStdString(juntaUrl(base_.toStdString(), caminho)));
     downloader_.setDestinationFolder(pasta);
     downloader_.setFilePath(QDir(pasta).filePath(arquivo));
-    downloader_.baixa([this, pasta](bool sucesso, std::exception_ptr excecao) {
+    downloader_.setTamanhoMaximo(kLimitePacote);
+    downloader_.baixa([this, pasta, arquivo](bool sucesso, std::exception_ptr excecao) {
         QString erro;
         if (!sucesso || excecao) {
-            erro = qs(mensagemSiteFora(hostDe(base_.toStdString()), kSemSiteResultados));
+            // The site not answering is said as such; a local write failure keeps the system's reason.
+            erro = mensagemDaFalha(downloader_) == kMensagemErroDownload
+                       ? qs(mensagemSiteFora(hostDe(base_.toStdString()), kSemSiteResultados))
+                       : mensagemDaFalha(downloader_);
         } else {
+            // Only the results file of the game asked for, and only when it reads as that game's results:
+            // "ms.zip" gives "ms.txt".
+            const QString codigo = QFileInfo(arquivo).completeBaseName();
             OpcoesExtracao opcoes;
-            opcoes.padrao = QStringLiteral("*.txt");
+            opcoes.membro = codigo + QStringLiteral(".txt");
+            opcoes.limiteMembro = kLimiteResultados;
+            opcoes.todosNaPasta = true;
+            opcoes.confere = [codigo = codigo.toUpper().toStdString()](const QString&, const QByteArray& bytes) {
+                return motivoArquivoResultados(codigo, bytes);
+            };
             const ResultadoExtracao x = extraiZip(downloader_.FilePath(), pasta, opcoes);
             resultado_.arquivos += x.arquivos;
             if (!x.sucesso)

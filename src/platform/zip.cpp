@@ -125,10 +125,10 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
 
         const QString nome = nomeDoMembro(e);
         const QString normalizado = QString(nome).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!opcoes.membro.isEmpty() && normalizado.compare(opcoes.membro, Qt::CaseInsensitive) != 0)
-            continue;
-        if (filtro && !filtro->match(normalizado).hasMatch()) continue;
-
+        const bool escolhido =
+            (opcoes.membro.isEmpty() || normalizado.compare(opcoes.membro, Qt::CaseInsensitive) == 0) &&
+            (!filtro || filtro->match(normalizado).hasMatch());
+        if (!escolhido && !opcoes.todosNaPasta) continue;
         const std::optional<QString> rel = caminhoRelativo(nome);
         const QString destino = rel ? QDir::cleanPath(pastaLimpa + QLatin1Char('/') + *rel) : QString();
         if (!rel || !destino.startsWith(pastaLimpa + QLatin1Char('/')) ||
@@ -136,6 +136,7 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
             return falha(QStringLiteral("O arquivo compactado \"%1\" foi recusado: o item \"%2\" seria "
                                         "gravado fora da pasta \"%3\". Nenhum arquivo foi extraído.")
                              .arg(nomeZip, nome, QDir::toNativeSeparators(pastaLimpa)));
+        if (!escolhido) continue;
         achouMembro = true;
 
         const auto tipo = archive_entry_filetype(e);
@@ -157,14 +158,28 @@ ResultadoExtracao extraiZip(const QString& arquivoZip, const QString& pastaDesti
         };
         if (!tmp->abre()) return falhaGravacao();
         char bloco[64 * 1024];
+        qint64 lidos = 0;
+        QByteArray conteudo;
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), bloco, sizeof bloco);
             if (n == 0) break;
             if (n < 0)
                 return falha(QStringLiteral("O arquivo compactado \"%1\" está danificado: %2")
                                  .arg(nomeZip, textoLibarchive(a.get())));
+            lidos += n;
+            if (lidos > opcoes.limiteMembro)
+                return falha(QStringLiteral("O arquivo compactado \"%1\" foi recusado: o item \"%2\" passa "
+                                            "de %3 MB. Nenhum arquivo foi extraído.")
+                                 .arg(nomeZip, nome)
+                                 .arg(opcoes.limiteMembro / (1024 * 1024)));
+            if (opcoes.confere) conteudo.append(bloco, n);
             if (!tmp->grava(QByteArrayView(bloco, n))) return falhaGravacao();
         }
+        if (opcoes.confere)
+            if (const QString motivo = opcoes.confere(normalizado, conteudo); !motivo.isEmpty())
+                return falha(QStringLiteral("O arquivo compactado \"%1\" foi recusado: o item \"%2\" %3. "
+                                            "Nenhum arquivo foi extraído.")
+                                 .arg(nomeZip, nome, motivo));
         if (!tmp->termina()) return falhaGravacao();
 
         if (const auto it = indice.constFind(destino); it != indice.constEnd()) {

@@ -1,8 +1,11 @@
 // Extraction of zip archives (matrices and results bundles) into one folder.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace kembra {
 
@@ -11,6 +14,14 @@ struct OpcoesExtracao {
     QString membro;
     // Only members whose stored name matches this pattern ("*.txt"; * and ? wildcards, any case); empty: all.
     QString padrao;
+    // Members left out by the selection are not looked at, unless this asks that every member stay in the
+    // folder: an archive with one aimed outside it is then refused whole (results bundles).
+    bool todosNaPasta = false;
+    // Bytes one member may unpack to: a bomb fails the whole extraction before it fills the disk.
+    qint64 limiteMembro = 256LL * 1024 * 1024;
+    // When set, each member's whole content is checked before anything is written; a reason returned
+    // fails the whole extraction.
+    std::function<QString(const QString& membro, const QByteArray& conteudo)> confere;
 };
 
 struct ResultadoExtracao {

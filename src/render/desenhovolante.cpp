@@ -1,5 +1,8 @@
 #include "desenhovolante.h"
 
+#include "platform/gravacao.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QPageSize>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace kembra::render {
 
@@ -147,22 +151,43 @@ void imprime(const ImpressaoVolantes& impressao, QPrinter& impressora) {
     }
 }
 
+namespace {
+
+QString naoGravou(const QString& arquivo, const QString& motivo) {
+    return QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2.").arg(arquivo, motivo);
+}
+
+} // namespace
+
 bool gravaPdf(const ImpressaoVolantes& impressao, const QString& arquivo, QString* erro) {
-    QPdfWriter pdf(arquivo);
-    pdf.setResolution(1200);
-    pdf.setPageLayout(layoutDaPagina(impressao));
-    if (impressao.modelo) pdf.setTitle(qs(impressao.modelo->tituloTrabalho));
-    pdf.setCreator(QStringLiteral("KEMBRA"));
-    QPainter p;
-    if (!p.begin(&pdf)) {
-        if (erro) *erro = QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo);
-        return false;
+    // Drawn in memory first: the old file stays until the whole new one is on disk.
+    QByteArray conteudo;
+    {
+        QBuffer memoria(&conteudo);
+        memoria.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&memoria);
+        pdf.setResolution(1200);
+        pdf.setPageLayout(layoutDaPagina(impressao));
+        if (impressao.modelo) pdf.setTitle(qs(impressao.modelo->tituloTrabalho));
+        pdf.setCreator(QStringLiteral("KEMBRA"));
+        QPainter p;
+        if (!p.begin(&pdf)) {
+            if (erro) *erro = naoGravou(arquivo, QStringLiteral("o PDF não pôde ser gerado"));
+            return false;
+        }
+        for (int pagina = 0; pagina < std::max(1, impressao.paginas); ++pagina) {
+            if (pagina > 0) pdf.newPage();
+            desenhaPagina(p, impressao, pagina);
+        }
+        if (!p.end()) {
+            if (erro) *erro = naoGravou(arquivo, QStringLiteral("o PDF não pôde ser gerado"));
+            return false;
+        }
     }
-    for (int pagina = 0; pagina < std::max(1, impressao.paginas); ++pagina) {
-        if (pagina > 0) pdf.newPage();
-        desenhaPagina(p, impressao, pagina);
-    }
-    return p.end();
+    QString motivo;
+    if (gravaArquivo(arquivo, conteudo, &motivo)) return true;
+    if (erro) *erro = naoGravou(arquivo, motivo);
+    return false;
 }
 
 QImage imagemDaPagina(const ImpressaoVolantes& impressao, int pagina, int dpi) {
@@ -179,21 +204,37 @@ QImage imagemDaPagina(const ImpressaoVolantes& impressao, int pagina, int dpi) {
 }
 
 QStringList gravaPng(const ImpressaoVolantes& impressao, const QString& pasta, int dpi, QString* erro) {
-    QStringList gravados;
     if (!QDir().mkpath(pasta)) {
         if (erro) *erro = QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(pasta);
         return {};
     }
+    // Every page is complete on disk under a temporary name before any takes its name: a failure leaves
+    // the old set of pages whole, never a mix of old and new.
+    QStringList arquivos;
+    std::vector<std::unique_ptr<GravacaoAtomica>> gravacoes;
     for (int pagina = 0; pagina < impressao.paginas; ++pagina) {
         const QString arquivo =
             QDir(pasta).filePath(QStringLiteral("pagina-%1.png").arg(pagina + 1, 3, 10, QLatin1Char('0')));
-        if (!imagemDaPagina(impressao, pagina, dpi).save(arquivo, "PNG")) {
-            if (erro) *erro = QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo);
+        QByteArray png;
+        QBuffer memoria(&png);
+        memoria.open(QIODevice::WriteOnly);
+        if (!imagemDaPagina(impressao, pagina, dpi).save(&memoria, "PNG")) {
+            if (erro) *erro = naoGravou(arquivo, QStringLiteral("a imagem não pôde ser gerada"));
             return {};
         }
-        gravados << arquivo;
+        auto& g = gravacoes.emplace_back(std::make_unique<GravacaoAtomica>(arquivo));
+        if (!g->abre() || !g->grava(png) || !g->termina()) {
+            if (erro) *erro = naoGravou(arquivo, g->erro());
+            return {};
+        }
+        arquivos << arquivo;
     }
-    return gravados;
+    for (auto& g : gravacoes)
+        if (!g->confirma()) {
+            if (erro) *erro = naoGravou(g->destino(), g->erro());
+            return {};
+        }
+    return arquivos;
 }
 
 } // namespace kembra::render

@@ -1,5 +1,7 @@
 #include "render/graficoestatistica.h"
 
+#include "platform/gravacao.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
@@ -8,7 +10,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -130,7 +132,18 @@ QString rotuloDoPonto(const std::vector<PontoGrafico>& pontos, double x) {
     return melhor ? QString::fromStdString(melhor->rotulo) : QString();
 }
 
-bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura, int altura) {
+bool gravaImagemPng(const QImage& imagem, const QString& arquivo, QString* erro) {
+    QByteArray png;
+    QBuffer memoria(&png);
+    memoria.open(QIODevice::WriteOnly);
+    if (!imagem.save(&memoria, "PNG")) {
+        if (erro) *erro = QStringLiteral("a imagem não pôde ser gerada");
+        return false;
+    }
+    return gravaArquivo(arquivo, png, erro);
+}
+
+bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura, int altura, QString* erro) {
     QGraphicsScene cena;
     grafico->resize(largura, altura);
     cena.addItem(grafico);
@@ -141,19 +154,19 @@ bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura, int altu
     const QRectF area(0, 0, largura, altura);
     bool ok = false;
     if (QFileInfo(arquivo).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        QSaveFile saida(arquivo);
-        if (saida.open(QIODevice::WriteOnly)) {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&saida);
-            svg.setSize(QSize(largura, altura));
-            svg.setViewBox(area);
-            {
-                QPainter p(&svg);
-                p.setRenderHint(QPainter::Antialiasing);
-                cena.render(&p, area, area);
-            }
-            ok = saida.commit();
+        QByteArray svgTexto;
+        QBuffer memoria(&svgTexto);
+        memoria.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&memoria);
+        svg.setSize(QSize(largura, altura));
+        svg.setViewBox(area);
+        {
+            QPainter p(&svg);
+            p.setRenderHint(QPainter::Antialiasing);
+            cena.render(&p, area, area);
         }
+        ok = gravaArquivo(arquivo, svgTexto, erro);
     } else {
         QImage imagem(largura, altura, QImage::Format_ARGB32);
         imagem.fill(Qt::white);
@@ -162,8 +175,7 @@ bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura, int altu
             p.setRenderHint(QPainter::Antialiasing);
             cena.render(&p, area, area);
         }
-        QSaveFile saida(arquivo);
-        ok = saida.open(QIODevice::WriteOnly) && imagem.save(&saida, "PNG") && saida.commit();
+        ok = gravaImagemPng(imagem, arquivo, erro);
     }
     cena.removeItem(grafico);
     return ok;

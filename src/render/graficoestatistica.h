@@ -9,6 +9,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QImage;
 class QXYSeries;
 QT_END_NAMESPACE
 
@@ -27,8 +28,12 @@ QXYSeries* serieDoGrafico(QChart* grafico);
 // The label of the point nearest to x, for tooltips; empty when there is none.
 QString rotuloDoPonto(const std::vector<PontoGrafico>& pontos, double x);
 
-// Draws the chart into a ".png" or ".svg" file (by the name's ending); false when it cannot be written.
-// Needs a QApplication.
-bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura = 1200, int altura = 700);
+// Draws the chart into a ".png" or ".svg" file (by the name's ending); false when it cannot be written,
+// with the system's reason in `erro`. Needs a QApplication.
+bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura = 1200, int altura = 700,
+                  QString* erro = nullptr);
+
+// An image as a PNG file, drawn in memory first so that a failed write keeps the old file.
+bool gravaImagemPng(const QImage& imagem, const QString& arquivo, QString* erro = nullptr);
 
 } // namespace kembra

@@ -7,6 +7,7 @@
 
 #include <QChart>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QXYSeries>
 
 #include <memory>
+
+#include "../support/limite_arquivo.h"
 
 using namespace kembra;
 
@@ -218,6 +221,25 @@ private Q_SLOTS:
         QFile f(arquivo + QStringLiteral(".png"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(8).contains("PNG"));
+        f.close();
+
+        // A write that cannot finish (a full disk): the old image stays whole and the reason is shown.
+        QFile antigo(arquivo + QStringLiteral(".png"));
+        QVERIFY(antigo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        antigo.write("imagem antiga");
+        antigo.close();
+        dialogos::limpaMostradas();
+        dialogos::proximoArquivo(arquivo);
+        {
+            const teste::LimiteArquivo limite(1024);
+            clica(aba, "salvarChart1");
+        }
+        QVERIFY(antigo.open(QIODevice::ReadOnly));
+        QCOMPARE(antigo.readAll(), QByteArray("imagem antiga"));
+        QCOMPARE(dialogos::mostradas().size(), 1);
+        QVERIFY2(dialogos::mostradas().front().startsWith(QStringLiteral("Não foi possível salvar a imagem: ")),
+                 qPrintable(dialogos::mostradas().front()));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("freq.png")});
     }
 
     void conjuntosNoTrabalhoEClassificar() {

@@ -74,4 +74,17 @@ st=$?
 [ $st -eq 1 ] || falha "arquivo ausente: status $st"
 grep -q 'nao-existe.txt' "$tmp/e" || falha "arquivo ausente: mensagem sem o nome"
 
+# An empty results file or an empty filter is refused as filtrar refuses them: the message, status 1.
+: >"$tmp/vazio.txt"
+: >"$tmp/vazio.kbf"
+for modo in --frequencia --atraso --somas --ciclos "--conjuntos 2"; do
+  # shellcheck disable=SC2086
+  "$CLI" estatisticas --jogo LM --resultados "$tmp/vazio.txt" $modo >"$tmp/o" 2>"$tmp/e"
+  [ $? -eq 1 ] || falha "resultados vazios $modo: status"
+  grep -qx "Carregue algum resultado antes." "$tmp/e" || falha "resultados vazios $modo: $(cat "$tmp/e")"
+done
+"$CLI" estatisticas --jogo LM --resultados "$tmp/lm.txt" --ciclos --filtro "$tmp/vazio.kbf" >"$tmp/o" 2>"$tmp/e"
+[ $? -eq 1 ] || falha "filtro vazio: status"
+grep -qx "Nenhum filtro válido em $tmp/vazio.kbf." "$tmp/e" || falha "filtro vazio: $(cat "$tmp/e")"
+
 [ $falhas -eq 0 ] || exit 1

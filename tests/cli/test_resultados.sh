@@ -87,6 +87,57 @@ grep -q "^Resultados Baixados: 10; de 10 a 10\.$" "$tmp/e" || falha "carregar: f
 [ "$(wc -l <"$tmp/o")" -eq 10 ] || falha "carregar: faixa limitada"
 [ "$(head -1 "$tmp/o")" = " 04 05 30 33 41 52" ] || falha "carregar: primeira linha ($(head -1 "$tmp/o"))"
 
+# Two imports of the whole history at once into an empty store: both succeed, every contest once, no
+# temporary file left.
+mkdir "$tmp/dois" && (
+  cd "$tmp/dois" || exit 1
+  "$CLI" resultados importar --jogo MS "$DADOS/historicos/megasena.csv" >o1 2>e1 &
+  um=$!
+  "$CLI" resultados importar --jogo MS "$DADOS/historicos/megasena.csv" >o2 2>e2
+  st2=$?
+  wait $um
+  st1=$?
+  [ $st1 -eq 0 ] && [ $st2 -eq 0 ] || echo "FALHOU: importar simultâneo: status $st1 $st2 ($(cat e1 e2))"
+  [ "$(ls Concursos | grep -c '^MS_[0-9]*\.txt$')" -eq 2954 ] || echo "FALHOU: importar simultâneo: concursos"
+  [ "$(ls -A Concursos | grep -vc '^MS_[0-9]*\.txt$')" -eq 0 ] || echo "FALHOU: importar simultâneo: sobras $(ls -A Concursos | grep -v '^MS_[0-9]')"
+  [ "$(wc -l <Kembra_Results/ms.txt)" -eq 2954 ] || echo "FALHOU: importar simultâneo: resultados"
+) >"$tmp/simultaneo"
+if [ -s "$tmp/simultaneo" ]; then cat "$tmp/simultaneo"; falhas=$((falhas + 1)); fi
+
+# A server sending one byte every 20 s: Ctrl+C and SIGTERM stop the transfer within a second, nothing
+# is written and the older contest stays.
+porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 - "$porta" <<'PY' >/dev/null 2>&1 &
+import socket, sys, threading, time
+srv = socket.socket(); srv.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+srv.bind(("127.0.0.1", int(sys.argv[1]))); srv.listen(8)
+def pinga(c):
+    try:
+        c.recv(4096); c.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n")
+        while True: c.sendall(b"{"); time.sleep(20)
+    except OSError: pass
+while True:
+    c, _ = srv.accept(); threading.Thread(target=pinga, args=(c,), daemon=True).start()
+PY
+gotejo=$!
+for _ in $(seq 50); do python3 -c "import socket; socket.create_connection(('127.0.0.1', $porta), 1)" 2>/dev/null && break; sleep 0.1; done
+for sinal in INT TERM; do
+  KEMBRA_API_URL="http://127.0.0.1:$porta" KEMBRA_SITE_URL="http://127.0.0.1:$porta" \
+    "$CLI" resultados baixar --jogo MS --concurso 2913 >/dev/null 2>"$tmp/e" &
+  pid=$!
+  sleep 1.5
+  inicio=$(date +%s%N)
+  kill -s $sinal $pid
+  wait $pid
+  st=$?
+  ms=$((($(date +%s%N) - inicio) / 1000000))
+  [ $st -eq 1 ] || falha "gotejo $sinal: status $st"
+  [ $ms -lt 1000 ] || falha "gotejo $sinal: parou em $ms ms"
+  grep -qx "Download interrompido." "$tmp/e" || falha "gotejo $sinal: mensagem ($(cat "$tmp/e"))"
+done
+cmp -s Concursos/MS_2913.txt "$tmp/antes" || falha "gotejo: concurso anterior alterado"
+kill $gotejo 2>/dev/null
+
 ruins=(
   "resultados"
   "resultados sortear --jogo MS"

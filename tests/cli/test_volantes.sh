@@ -78,5 +78,48 @@ st=$?
 [ $st -eq 1 ] || falha "arquivo ausente: status $st"
 grep -q 'nao-existe.txt' "$tmp/e" || falha "arquivo ausente: mensagem sem o nome"
 
+# A number the game does not have, or a side-game line of the wrong width, is no slip: the line and its
+# reason, status 1, nothing printed.
+printf '01 02 03 04 05 06\n61 62 63 64 65 66\n' >"$tmp/fora.txt"
+"$CLI" volantes "$tmp/fora.txt" --jogo MS --celulas >"$tmp/o" 2>"$tmp/e"
+[ $? -eq 1 ] || falha "Mega-Sena 61: status"
+grep -qx "Erro: linha 2: o número 61 está fora do universo de 1 a 60." "$tmp/e" || falha "Mega-Sena 61: $(cat "$tmp/e")"
+[ -s "$tmp/o" ] && falha "Mega-Sena 61: volantes impressos"
+loteca14="X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00"
+"$CLI" supersete gerar --selecao "5 0 1 3 2 9 4" --garantia 7 >"$tmp/ss.txt"
+ss=$(head -1 "$tmp/ss.txt")
+while IFS='|' read -r jogo linha; do
+  printf '%s\n' "$linha" >"$tmp/lat.txt"
+  "$CLI" volantes "$tmp/lat.txt" --jogo "$jogo" --celulas >"$tmp/o" 2>"$tmp/e"
+  [ $? -eq 1 ] || falha "$jogo '$linha': status"
+  grep -q "^Erro: a linha \"$linha\" não é um bilhete deste jogo.$" "$tmp/e" || falha "$jogo '$linha': $(cat "$tmp/e")"
+done <<FIM
+LT|X00 X00 X00
+LT|XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX
+LT|$loteca14 X00
+SS|${ss% *}
+SS|$ss 5
+FIM
+# The good lines still print.
+printf '%s\n' "$loteca14" >"$tmp/lat.txt"
+"$CLI" volantes "$tmp/lat.txt" --jogo LT --celulas >/dev/null 2>&1 || falha "Loteca válida"
+"$CLI" volantes "$tmp/ss.txt" --jogo SS --celulas >/dev/null 2>&1 || falha "Super Sete válida"
+
+# A write that cannot finish (file size limit with the signal ignored, as a full disk): status 1 with the
+# system's reason, the old PDF and the old pages as they were, no temporary file left.
+limitado() { (trap '' XFSZ; ulimit -f 2; exec "$CLI" "$@"); }
+mkdir "$tmp/saida"
+printf 'pdf antigo' >"$tmp/saida/v.pdf"
+limitado volantes "$tmp/mega.txt" --jogo MS --pdf "$tmp/saida/v.pdf" >/dev/null 2>"$tmp/e"
+[ $? -eq 1 ] || falha "pdf limitado: status"
+grep -q "^Não foi possível gravar o arquivo \"$tmp/saida/v.pdf\": ." "$tmp/e" || falha "pdf limitado: $(cat "$tmp/e")"
+[ "$(cat "$tmp/saida/v.pdf")" = "pdf antigo" ] || falha "pdf limitado: arquivo antigo perdido"
+printf 'p1' >"$tmp/saida/pagina-001.png"
+printf 'p2' >"$tmp/saida/pagina-002.png"
+limitado volantes "$tmp/mega.txt" --jogo MS --png "$tmp/saida" --dpi 300 >/dev/null 2>"$tmp/e"
+[ $? -eq 1 ] || falha "png limitado: status"
+[ "$(cat "$tmp/saida/pagina-001.png")$(cat "$tmp/saida/pagina-002.png")" = "p1p2" ] || falha "png limitado: páginas antigas alteradas"
+[ "$(ls -A "$tmp/saida" | tr '\n' ' ')" = "pagina-001.png pagina-002.png v.pdf " ] || falha "sobras: $(ls -A "$tmp/saida")"
+
 [ $falhas -eq 0 ] && echo "volantes: tudo certo"
 exit $falhas

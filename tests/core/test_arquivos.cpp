@@ -257,3 +257,16 @@ TEST(Arquivos, LinhasDeBilhetesComoAbrirFechamento) {
     for (const auto& c : casos)
         EXPECT_EQ(linhasDeBilhetes(c.linhas), c.esperado);
 }
+
+// With the pool given, a ticket holding a number beyond it is left out and named with its line; "00" is 100,
+// which only a pool of 100 holds.
+TEST(ArquivoFechamento, BilhetesForaDoUniverso) {
+    const std::vector<std::string> linhas{"// MS", "01 02 03 04 05 06", "01 02 03 04 05 61", "00 02 03 04 05 06",
+                                          "10 20 30 40 50 60"};
+    const LeituraBilhetes ms = leBilhetes(linhas, 6, 60);
+    EXPECT_EQ(ms.bilhetes, (std::vector<std::string>{" 01 02 03 04 05 06", " 10 20 30 40 50 60"}));
+    EXPECT_EQ(ms.foraDoUniverso, (std::vector<std::string>{"linha 3: o número 61 está fora do universo de 1 a 60",
+                                                           "linha 4: o número 00 está fora do universo de 1 a 60"}));
+    EXPECT_EQ(leBilhetes(linhas, 6, 100).bilhetes.size(), 4u);
+    EXPECT_EQ(leBilhetes(linhas, 6).bilhetes.size(), 4u);
+}

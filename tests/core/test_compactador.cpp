@@ -315,6 +315,12 @@ TEST(Compactador, ListaSemGarantiaNuncaEGravada) {
     const auto ok = gravaCompactacao(r, {5, 3, 3, 3, 1},
                                      [&](const std::vector<std::string>&) { return ++chamadas, false; });
     EXPECT_EQ(ok.resultado, kMensagemErroCompactador);
+    // A smaller matrix stored by another run meanwhile: refused with its size, not a write error.
+    const auto outra = gravaCompactacao(r, {5, 3, 3, 3, 1}, [](const std::vector<std::string>&) -> bool {
+        throw MatrizGuardadaMenor{7};
+    });
+    EXPECT_FALSE(outra.gravado);
+    EXPECT_EQ(outra.resultado, std::string(kMensagemArquivoNaoGravado) + " A matriz guardada já tem 7 bilhete(s).");
 }
 
 } // namespace

@@ -159,3 +159,34 @@ TEST(HistoricoCsv, PlanilhaPequena) {
     EXPECT_THROW(importaHistoricoCsv({"Concurso;Data;Bola1"}, jogo("MS")), ErroImportacao);
     EXPECT_THROW(importaHistoricoCsv({"a;b"}, jogo("MS")), ErroImportacao);
 }
+
+// A results line reads as a contest of its game only with the game's count of numbers, each in the pool,
+// none repeated; +Milionária adds two trevos of 1 to 6.
+TEST(LinhaResultado, SoOQueOJogoSorteia) {
+    struct Caso {
+        const char* codigo;
+        const char* linha;
+        const char* motivo; // "" when accepted
+    };
+    const Caso casos[] = {
+        {"MS", "04 05 30 33 41 52", ""},
+        {"MS", " 4 5 30 33 41 52\r", ""},
+        {"MS", "61 62 63 64 65 66", "o número 61 está fora de 01 a 60"},
+        {"MS", "01 01 01 01 01 01", "o número 01 está repetido"},
+        {"MS", "00 05 30 33 41 52", "o número 00 está fora de 01 a 60"},
+        {"MS", "01 02", "tem 2 números, o resultado tem 6"},
+        {"MS", "Resultados da semana", "tem 3 números, o resultado tem 6"},
+        {"MS", "01 02 03 04 05 x6", "\"x6\" não é um número"},
+        {"LM", "00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 99", ""},
+        {"DS2", "01 02 03 04 05 51", "o número 51 está fora de 01 a 50"},
+        {"DDS", "01 02 03 04 05 06 31", ""},
+        {"MM", "07 10 29 34 39 40 03 04", ""},
+        {"MM", "07 10 29 34 39 40 07 04", "trevo: o número 07 está fora de 01 a 06"},
+        {"MM", "07 10 29 34 39 40 04 04", "trevo: o número 04 está repetido"},
+        {"OU", "qualquer coisa", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.linha);
+        EXPECT_EQ(motivoLinhaResultado(c.codigo, c.linha), c.motivo);
+    }
+}

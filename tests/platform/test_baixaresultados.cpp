@@ -269,6 +269,16 @@ private Q_SLOTS:
         QTest::newRow("JSON cortado") << QByteArray("200 OK") << fixture("megasena_2913").left(300) << false;
         QTest::newRow("outro concurso") << QByteArray("200 OK") << fixture("megasena_2914") << false;
         QTest::newRow("outra modalidade") << QByteArray("200 OK") << fixture("quina_6826") << false;
+        QTest::newRow("números repetidos")
+            << QByteArray("200 OK")
+            << QByteArray(fixture("megasena_2913")
+                              .replace(QByteArray("\"listaDezenas\": ["), QByteArray("\"listaDezenas\": [\"01\",\"01\",\"01\",\"01\",\"01\",\"01\",")))
+            << false;
+        QTest::newRow("fora da Mega-Sena")
+            << QByteArray("200 OK")
+            << QByteArray(fixture("megasena_2913")
+                              .replace(QByteArray("\"listaDezenas\": ["), QByteArray("\"listaDezenas\": [\"61\",\"62\",\"63\",\"64\",\"65\",\"66\",")))
+            << false;
         QTest::newRow("sem listaDezenas")
             << QByteArray("200 OK")
             << QByteArray(fixture("megasena_2913").replace("listaDezenas", "outraLista")) << false;
@@ -457,6 +467,67 @@ private Q_SLOTS:
                                             "resultados."));
         QCOMPARE(b.baixaAguardando(jogo("LMC"), 1).mensagem,
                  QStringLiteral("Sem resultados para esta modalidade."));
+    }
+
+    // A bundle writes only its game's results file and only when every line is a contest of that game:
+    // the valid files of the player stay, nothing else is created, a bomb is stopped.
+    void pacotesRecusados_data() {
+        QTest::addColumn<QByteArray>("zip");
+        QTest::addColumn<QString>("motivo");
+        const QByteArray bom = "01 02 03 04 05 06\r\n";
+        QTest::newRow("texto corrido") << teste::montaZip({{QStringLiteral("ms.txt"), "Resultados da semana\r\n", {}}})
+                                       << QStringLiteral("linha 1");
+        QTest::newRow("fora do volante")
+            << teste::montaZip({{QStringLiteral("ms.txt"), bom + "61 62 63 64 65 66\r\n", {}}})
+            << QStringLiteral("linha 2: o número 61 está fora de 01 a 60");
+        QTest::newRow("cinco números") << teste::montaZip({{QStringLiteral("ms.txt"), "01 02 03 04 05\r\n", {}}})
+                                       << QStringLiteral("tem 5 números");
+        QTest::newRow("vazio") << teste::montaZip({{QStringLiteral("ms.txt"), "\r\n", {}}})
+                               << QStringLiteral("não tem nenhum resultado");
+        QTest::newRow("bomba") << teste::montaZip({{QStringLiteral("ms.txt"), QByteArray(17 * 1024 * 1024, '0'), {}}})
+                               << QStringLiteral("passa de 16 MB");
+        QTest::newRow("só de outro jogo")
+            << teste::montaZip({{QStringLiteral("lf.txt"), "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n", {}},
+                                {QStringLiteral("sub/dir/x.txt"), "x", {}}})
+            << QStringLiteral("ms.txt\" não foi encontrado");
+    }
+    void pacotesRecusados() {
+        QFETCH(QByteArray, zip);
+        QFETCH(QString, motivo);
+        const QString resultados = pastaResultados(pasta());
+        QDir().mkpath(resultados);
+        grava(resultados + QStringLiteral("/ms.txt"), "10 20 30 40 50 60\r\n");
+        grava(resultados + QStringLiteral("/lf.txt"), "lotofácil do jogador");
+        servidor_.respostas.insert("/ms.zip", {"200 OK", zip, 0});
+        TBaixaPacotes b(pasta(), servidor_.base());
+        const ResultadoPacote r = b.baixaAguardando(jogo("MS"), 7);
+        QVERIFY(!r.sucesso);
+        QVERIFY2(r.mensagem.contains(motivo), qPrintable(r.mensagem));
+        QCOMPARE(conteudo(resultados + QStringLiteral("/ms.txt")), QByteArray("10 20 30 40 50 60\r\n"));
+        QCOMPARE(conteudo(resultados + QStringLiteral("/lf.txt")), QByteArray("lotofácil do jogador"));
+        QCOMPARE(QDir(resultados).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("lf.txt"), QStringLiteral("ms.txt"), QStringLiteral("ms.zip")}));
+    }
+
+    // An endless answer stops at the size limit, a trickle at the overall deadline; a local write error
+    // says so with the system's reason instead of blaming the connection.
+    void transferenciasLimitadas() {
+        servidor_.respostas.insert("/ms.zip", {"200 OK", QByteArray(40 * 1024 * 1024, 'x'), 0});
+        TBaixaPacotes b(pasta(), servidor_.base());
+        const ResultadoPacote r = b.baixaAguardando(jogo("MS"), 7);
+        QVERIFY(!r.sucesso);
+        QVERIFY2(r.mensagem.startsWith(QStringLiteral("O arquivo passou do limite de 32 MB")), qPrintable(r.mensagem));
+        QVERIFY(!QFile::exists(pastaResultados(pasta()) + QStringLiteral("/ms.zip")));
+
+        // A folder where the answer file goes: it cannot be written.
+        QDir().mkpath(concursos(QStringLiteral("MS.json")));
+        servidor_.respostas.insert("/portaldeloterias/api/megasena/2913", {"200 OK", fixture("megasena_2913"), 0});
+        TBaixaResultados c(pasta(), servidor_.base());
+        const ResultadoBaixaConcurso rc = c.baixaAguardando(jogo("MS"), 2913);
+        QVERIFY(!rc.sucesso);
+        QVERIFY2(rc.mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo baixado em")),
+                 qPrintable(rc.mensagem));
+        QVERIFY2(rc.mensagem.contains(QStringLiteral("é uma pasta")), qPrintable(rc.mensagem));
     }
 
     // The three real exports, each in its own encoding, header and line ends.

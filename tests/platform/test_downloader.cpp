@@ -246,6 +246,39 @@ private Q_SLOTS:
         QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
     }
 
+    // A body that never ends or trickles in stops at its limit, however often a byte arrives; the older copy
+    // stays.
+    void limites_data() {
+        QTest::addColumn<qint64>("tamanhoMaximo");
+        QTest::addColumn<int>("prazoTotal");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("tamanho") << qint64(3 * kBloco) << 60000 << TgfglLiteWeightDownLoader::kErroTamanhoExcedido;
+        QTest::newRow("prazo total") << TgfglLiteWeightDownLoader::kTamanhoMaximoPadrao << 300
+                                     << TgfglLiteWeightDownLoader::kErroPrazoEsgotado;
+    }
+    void limites() {
+        QFETCH(qint64, tamanhoMaximo);
+        QFETCH(int, prazoTotal);
+        QFETCH(int, codigo);
+        TgfglLiteWeightDownLoader d;
+        Registro reg;
+        reg.liga(d);
+        d.setUrl(servidor_.url(QStringLiteral("/blocos/1000")));
+        d.setFilePath(destino_);
+        d.setTamanhoMaximo(tamanhoMaximo);
+        d.setPrazoTotal(prazoTotal);
+        QElapsedTimer relogio;
+        relogio.start();
+        QVERIFY(!d.baixaAguardando());
+        QVERIFY2(relogio.elapsed() < 5000, "o corpo inteiro leva 10 s");
+        QCOMPARE(reg.fins, 1);
+        QVERIFY(reg.erro);
+        QCOMPARE(reg.codigo, codigo);
+        QVERIFY(mensagemDaFalha(d) != kMensagemErroDownload);
+        QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
+        QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
+    }
+
     // Cancels in the middle of a long body: OnEnd with aborted and not Error, older copy kept.
     void cancelamento_data() {
         QTest::addColumn<QString>("modo");

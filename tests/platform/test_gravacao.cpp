@@ -2,8 +2,10 @@
 // log of what it saved.
 #include "platform/diario.h"
 #include "platform/gravacao.h"
+#include "platform/gravacaomatriz.h"
 #include "platform/texto.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +170,50 @@ TEST(Texto, LinhasDosBytes) {
         else
             EXPECT_EQ(erro, QString::fromUtf8(kNaoETexto));
     }
+}
+
+// "Write only when smaller" decides on the matrix stored when it replaces, not on the one read at the start:
+// a smaller matrix written meanwhile by another run stays, and the lock file goes with the write.
+TEST_F(Gravacao, MatrizSoMenorReleOGuardadoAntesDeSubstituir) {
+    const GravaLinhas grava = gravadorDeMatriz(dir.path(), "Matriz_5_3_2_2.txt", true);
+    const QString a = caminho("Matriz_5_3_2_2.txt");
+    const std::vector<std::string> quatro{"4 Gerado pelo KEMBRA", "01 02 03", "01 04 05", "02 03 04", "02 03 05"};
+    // Nothing stored: written.
+    ASSERT_TRUE(grava(quatro));
+    EXPECT_TRUE(conteudo(a).startsWith("4 Gerado"));
+    // Another run stored 3 tickets meanwhile: the 4 are refused and the 3 stay.
+    escreve(a, "3 Outra\r\n01 02 03\r\n01 04 05\r\n02 03 04\r\n");
+    try {
+        grava(quatro);
+        ADD_FAILURE() << "uma matriz maior substituiu a menor";
+    } catch (const MatrizGuardadaMenor& m) {
+        EXPECT_EQ(m.bilhetes, 3u);
+    }
+    EXPECT_TRUE(conteudo(a).startsWith("3 Outra"));
+    // As large as the stored one is no gain either; smaller replaces it.
+    EXPECT_THROW(grava({"3 Gerado pelo KEMBRA", "01 02 03", "01 04 05", "02 03 04"}), MatrizGuardadaMenor);
+    ASSERT_TRUE(grava({"2 Gerado pelo KEMBRA", "01 02 03", "01 04 05"}));
+    EXPECT_TRUE(conteudo(a).startsWith("2 Gerado"));
+    // Without the rule (the stored matrix lacked coverings) any size replaces it.
+    ASSERT_TRUE(gravadorDeMatriz(dir.path(), "Matriz_5_3_2_2.txt")(quatro));
+    EXPECT_TRUE(conteudo(a).startsWith("4 Gerado"));
+    EXPECT_EQ(arquivosDe(dir.path()), QStringList{QStringLiteral("Matriz_5_3_2_2.txt")});
+}
+
+// Temporary files of killed runs go with the next write in their folder; one still fresh may be a live
+// run's and stays.
+TEST_F(Gravacao, SobrasDeExecucoesInterrompidasSaoApagadas) {
+    QDir().mkpath(caminho("sobras"));
+    const QString pasta = caminho("sobras");
+    for (const char* nome : {"/.kembra_0123456789abcdef.tmp", "/MS_12.txt.novo", "/.kembra_fresco.tmp"})
+        escreve(pasta + QLatin1StringView(nome), "meio arquivo");
+    for (const char* nome : {"/.kembra_0123456789abcdef.tmp", "/MS_12.txt.novo"}) {
+        QFile f(pasta + QLatin1StringView(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-2), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(gravaArquivo(pasta + QStringLiteral("/a.txt"), "novo"));
+    EXPECT_EQ(arquivosDe(pasta), (QStringList{QStringLiteral(".kembra_fresco.tmp"), QStringLiteral("a.txt")}));
 }
 
 } // namespace

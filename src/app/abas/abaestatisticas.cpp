@@ -51,8 +51,8 @@ void GraficoEstatistica::limpa() {
     mostra({});
 }
 
-bool GraficoEstatistica::salva(const QString& arquivo) {
-    return grab().save(arquivo, "PNG");
+bool GraficoEstatistica::salva(const QString& arquivo, QString* erro) {
+    return gravaImagemPng(grab().toImage(), arquivo, erro);
 }
 
 void GraficoEstatistica::wheelEvent(QWheelEvent* e) {
@@ -117,8 +117,9 @@ QWidget* AbaEstatisticas::comSalvar(GraficoEstatistica* grafico, const char* nom
                                                  QStringLiteral("Imagem PNG (*.png)"));
         if (arquivo.isEmpty()) return;
         if (!arquivo.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) arquivo += QStringLiteral(".png");
-        if (!grafico->salva(arquivo))
-            dialogos::mensagem(this, QStringLiteral("Não foi possível salvar a imagem."));
+        QString motivo;
+        if (!grafico->salva(arquivo, &motivo))
+            dialogos::mensagem(this, QStringLiteral("Não foi possível salvar a imagem: %1.").arg(motivo));
     });
     return w;
 }

@@ -64,7 +64,7 @@ public:
     void mostra(std::vector<PontoGrafico> pontos);
     void limpa();
     const std::vector<PontoGrafico>& pontos() const { return pontos_; }
-    bool salva(const QString& arquivo);
+    bool salva(const QString& arquivo, QString* erro = nullptr);
 
 protected:
     void wheelEvent(QWheelEvent* e) override;

@@ -109,7 +109,7 @@ void TFCobertura::gerar() {
     memo_->hide();
     for (QSpinBox* s : {v_, k_, t_, m_})
         s->setEnabled(false);
-    const GravaLinhas grava = gravadorDeMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(x->p));
+    const GravaLinhas grava = gravadorDeMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(x->p), true);
     executa(x, [x, grava] {
         x->r = geraCobertura(x->p, x->rng, x->parado, &x->progresso);
         x->g = gravaCobertura(x->r, x->p, x->menor, grava, &x->parado);

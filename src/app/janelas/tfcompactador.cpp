@@ -227,11 +227,10 @@ void TFCompactador::continuar() {
         // A file that vanished or cannot be read is treated as absent.
         if (x->e.linhasArquivo.empty()) x->e.arquivoExiste = false;
     }
-    const GravaLinhas grava = gravadorDeMatriz(pasta_, nomeArquivoMatriz(p_));
-    executa(x, [x, grava] {
+    executa(x, [x, pasta = pasta_, nome = nomeArquivoMatriz(p_)] {
         x->r = compacta(x->e, x->rng, x->parado, x->progresso);
         if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
-        x->fim = gravaCompactacao(x->r, x->e.p, grava, &x->parado);
+        x->fim = gravaCompactacao(x->r, x->e.p, gravadorDeMatriz(pasta, nome, !x->r.incompletaGravar), &x->parado);
     });
 }
 
