@@ -66,7 +66,7 @@ private Q_SLOTS:
         guardaConcurso("megasena_2913.json");
         memo1()->defineLinhas({QStringLiteral(" 01 02 17 21 34 52"), QStringLiteral(" 01 17 21 34 52 55")});
         preparaAposta(2913, 2);
-        QCOMPARE(c<QLineEdit>("apostaCusto")->text(), QStringLiteral("20,00"));
+        QCOMPARE(c<QLineEdit>("apostaCusto")->text(), QStringLiteral("24,00"));
         QTest::mouseClick(c<QPushButton>("registrarTela"), Qt::LeftButton);
         QVERIFY(dialogos::mostradas().isEmpty());
         QCOMPARE(lista()->rowCount(), 1);
@@ -115,7 +115,7 @@ private Q_SLOTS:
             QString::fromUtf8(apostas.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 2);
         QVERIFY(linhas[1].startsWith(QStringLiteral("1;MS;")));
-        QVERIFY(linhas[1].contains(QStringLiteral(";1/4;1;5,00;1,25;conferida;2913: 1 × 4;251,82;não;")));
+        QVERIFY(linhas[1].contains(QStringLiteral(";1/4;1;6,00;1,50;conferida;2913: 1 × 4;251,82;não;")));
         QVERIFY(linhas[1].endsWith(QStringLiteral(";\"bolão; família\"")));
 
         dialogos::proximoArquivo(caminho("resumo.csv"));

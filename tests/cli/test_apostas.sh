@@ -49,11 +49,11 @@ grep -q "2 linha(s) inválida(s)" "$tmp/e" || falha "linhas ruins: mensagem ($(c
 printf '// bolão\n01 02 17 21 34 52\n17 21 34 52 55 01\n' >bolao.txt
 "$CLI" apostas registrar bolao.txt --jogo MS --concurso 2913 --teimosinha 3 --cotas 1/4 --nota "firma" >"$tmp/o" 2>"$tmp/e" ||
   falha "registrar: status ($(cat "$tmp/e"))"
-grep -qx "Aposta 1 registrada: MS, concurso(s) 2913-2915, 2 bilhete(s), R\$ 30,00." "$tmp/o" ||
+grep -qx "Aposta 1 registrada: MS, concurso(s) 2913-2915, 2 bilhete(s), R\$ 36,00." "$tmp/o" ||
   falha "registrar: saída ($(cat "$tmp/o"))"
 grep -q "1 aposta(s) conferida(s)" "$tmp/o" || falha "registrar: conferida na hora ($(cat "$tmp/o"))"
 "$CLI" apostas listar >"$tmp/o" 2>/dev/null || falha "listar: status"
-[ "$(cut -f1-8 "$tmp/o")" = "$(printf '1\tMS\t2913-2915\t1/4\t2 bilhete(s)\tR$ 30,00\taguardando resultado (1 de 3)\tR$ 16.111,33')" ] ||
+[ "$(cut -f1-8 "$tmp/o")" = "$(printf '1\tMS\t2913-2915\t1/4\t2 bilhete(s)\tR$ 36,00\taguardando resultado (1 de 3)\tR$ 16.111,33')" ] ||
   falha "listar: linha ($(cat "$tmp/o"))"
 
 "$CLI" resultados baixar --jogo MS --concurso 2914 >/dev/null 2>&1 || falha "baixar 2914"
@@ -82,7 +82,7 @@ assert linhas[0][:7] == ["Jogo", "Ano", "Mês", "Apostas", "Gasto", "Ganho", "Sa
 ganho = sum(float(l[5].replace(",", ".")) for l in linhas[1:])
 gasto = sum(float(l[4].replace(",", ".")) for l in linhas[1:])
 assert abs(ganho - (16111.33 + 3.32)) < 0.02, ganho
-assert abs(gasto - (7.5 + 2.5)) < 0.01, gasto
+assert abs(gasto - (9 + 2.5)) < 0.01, gasto
 FIM
 
 "$CLI" apostas remover 2 >"$tmp/o" 2>/dev/null || falha "remover: status"
