@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,15 @@ QString textoDuracao(double segundos) {
     if (h > 0) return QStringLiteral("%1 h %2 min").arg(h).arg(m, 2, 10, QLatin1Char('0'));
     if (m > 0) return QStringLiteral("%1 min %2 s").arg(m).arg(r, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1 s").arg(r);
+}
+
+void repousaAposFim(QProgressBar* barra) {
+    if (!barra) return;
+    constexpr int kMostraFimMs = 4000;
+    const int fim = barra->value();
+    QTimer::singleShot(kMostraFimMs, barra, [barra, fim] {
+        if (barra->maximum() > 0 && barra->value() == fim) barra->setValue(barra->minimum());
+    });
 }
 
 Executor::Executor(std::atomic<bool>& parado, QObject* parent) : QObject(parent), parado_(parado) {}

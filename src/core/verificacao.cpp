@@ -15,7 +15,7 @@
 
 namespace kembra {
 
-const char* const kMensagemFechamentoVazio = "Gere antes algum fechamento para porder testar a margem.";
+const char* const kMensagemFechamentoVazio = "Gere antes algum fechamento para poder testar a margem.";
 const char* const kMensagemVerificarOutros =
     "Se a matriz foi criada pelo KEMBRA então ela está 100% coberta para a garantia pretendida. Não há "
     "necessidade de realizar o teste da garantia.";
@@ -83,8 +83,11 @@ RelatorioVerificacao relatorioVerificacao(std::size_t linhas, std::uint64_t tota
             r.garantido = pct >= 100.0L;
         }
     }
-    if (!r.garantido)
-        r.texto += " Impossível garantir " + std::to_string(premios) + " acertos(s) de " +
+    // A stopped run (Parar, or a long run the player declined) proves nothing either way.
+    if (interrompido && !filtroAtivo)
+        r.texto += " " + std::string(kVerificacaoInterrompida);
+    else if (!r.garantido)
+        r.texto += " Impossível garantir " + std::to_string(premios) + " acerto(s) de " +
                    std::to_string(garantia) + " ponto(s).";
     return r;
 }

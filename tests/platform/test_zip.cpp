@@ -221,7 +221,7 @@ private Q_SLOTS:
         const QString outra = pasta_ + QStringLiteral("/Matriz_10_5_3_5.txt");
         grava(alvo, "matriz antiga");
         grava(outra, "outra matriz");
-        const QString inexistente = QStringLiteral("Matriz solicitada nao existe no site 127.0.0.1.");
+        const QString inexistente = QStringLiteral("Matriz solicitada não existe no site 127.0.0.1.");
         const QByteArray zipBom = montaZip({{kMatriz, "12\r\n 01 02 03 04 05 06\r\n", {}}});
 
         const auto roda = [&](const QString& nome) {

@@ -64,6 +64,7 @@ public:
     bool salva(const QString& arquivo);
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
