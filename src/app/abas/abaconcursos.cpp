@@ -2,6 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
+#include "app/numeros.h"
 #include "platform/resultados.h"
 
 #include <QCheckBox>
@@ -124,6 +125,7 @@ void AbaConcursos::montaTela() {
     for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
         rotulos_[i] = rotulo(kRotulos[i], {});
         ganhadores_[i] = campo(kGanhadores[i], 0, 999999999, 0);
+        ganhadores_[i]->setLocale(localeBr());
         ganhadores_[i]->setGroupSeparatorShown(true);
         valores_[i] = campoTexto(kValores[i]);
         const int linha = static_cast<int>(i) + 1;
