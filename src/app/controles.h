@@ -68,7 +68,7 @@ inline QDoubleSpinBox* moeda(const char* nome) {
 
 inline constexpr const char* kErroAbertura =
     "Erro na abertura do arquivo. Verifique as permissões do arquivo ou se "
-    "ele esta aberto por outro aplicativo.";
+    "ele está aberto por outro aplicativo.";
 
 // A page's content inside a scroll area filling `pagina`: on a small screen every command stays reachable.
 inline QWidget* rolagem(QWidget* pagina, QWidget* conteudo) {

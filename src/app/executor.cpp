@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,15 @@ constexpr int kEscala = 10000; // bar steps: counts beyond 32 bits still show a 
 
 QString textoDuracao(double segundos) {
     return QString::fromStdString(duracaoAproximada(segundos));
+}
+
+void repousaAposFim(QProgressBar* barra) {
+    if (!barra) return;
+    constexpr int kMostraFimMs = 4000;
+    const int fim = barra->value();
+    QTimer::singleShot(kMostraFimMs, barra, [barra, fim] {
+        if (barra->maximum() > 0 && barra->value() == fim) barra->setValue(barra->minimum());
+    });
 }
 
 Executor::Executor(std::atomic<bool>& parado, QObject* parent) : QObject(parent), parado_(parado) {}

@@ -103,4 +103,7 @@ private:
 // "1 h 05 min", "3 min 20 s", "12 s": a duration for the player.
 QString textoDuracao(double segundos);
 
+// After a finished run a bar shows its end for a moment, then rests at 0 % unless something moved it since.
+void repousaAposFim(QProgressBar* barra);
+
 } // namespace kembra

@@ -25,8 +25,9 @@ public:
     virtual std::vector<std::string> linhasConferencia() const = 0;
     // Patterns: name and numbers text; empty until patterns exist.
     virtual std::vector<std::pair<QString, QString>> padroes() const = 0;
-    // Presses the main window's "Aplicar filtro" (sBitBtn4).
-    virtual void aplicaFiltroPrincipal() = 0;
+    // Presses the main window's "Aplicar filtro" (sBitBtn4); returns what the editor's status line says
+    // about it (the main window may be busy or out of sight).
+    virtual QString aplicaFiltroPrincipal() = 0;
 
     // Incremental generation: the main window shows its closure tab, clears and hides its closure editor and
     // disables its command panel; then receives the tickets as they come; at the end shows the count text,

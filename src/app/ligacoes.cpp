@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -39,6 +41,19 @@ void LigacaoPaginasResultados::defineOcupado(bool ocupado) {
     janela_.parado = !ocupado;
     for (QWidget* w : janela_.controlesDeOperacao())
         w->setEnabled(!ocupado);
+    // The window's Parar stops a download as the panel's does.
+    janela_.comandos_->sButton3->setEnabled(ocupado || janela_.executor().ocupado());
+    if (!ocupado) avanco(0, 0);
+}
+void LigacaoPaginasResultados::avanco(int feitos, int total) {
+    QProgressBar* barra = janela_.comandos_->sGauge1;
+    if (total <= 0) {
+        janela_.executor().repousaBarra();
+        return;
+    }
+    barra->setRange(0, total);
+    barra->setValue(std::clamp(feitos, 0, total));
+    barra->setFormat(QStringLiteral("%p% (%v de %m)"));
 }
 void LigacaoPaginasResultados::status(const QString& texto) {
     janela_.defineStatus(texto);
@@ -178,6 +193,9 @@ std::vector<std::string> LigacaoPaginaConferencia::linhasConferencia() const {
 void LigacaoPaginaConferencia::defineConferencia(const std::vector<std::string>& linhas) {
     if (janela_.abaResultados_) janela_.abaResultados_->conferencia()->defineLinhas(paraLista(linhas));
 }
+void LigacaoPaginaConferencia::acrescentaConferencia(const std::vector<std::string>& linhas) {
+    if (janela_.abaResultados_) janela_.abaResultados_->conferencia()->acrescenta(paraLista(linhas));
+}
 TConcurso LigacaoPaginaConferencia::concursoMostrado() const {
     return janela_.abaConcursos_ ? janela_.abaConcursos_->concursoMostrado() : TConcurso{};
 }
@@ -219,6 +237,13 @@ void LigacaoPaginaEstatisticas::status(const QString& texto) {
     janela_.defineStatus(texto);
 }
 void LigacaoPaginaEstatisticas::marcaNoSeletor(const std::vector<int>& numeros, bool limpar) {
+    const auto novos = std::count_if(numeros.begin(), numeros.end(), [this, limpar](int n) {
+        return limpar || (n >= 1 && n <= 100 && janela_.seletor_.estado(n) == Estado::Livre);
+    });
+    // Marking numbers that are all marked already changes nothing: the player is told so.
+    janela_.defineStatus(
+        novos == 0 ? QStringLiteral("Nenhum número novo: os escolhidos já estão marcados no seletor.")
+                   : QStringLiteral("%1 número(s) marcado(s) no seletor.").arg(novos));
     if (limpar) janela_.limpaSelecao();
     QString campo = limpar ? QString() : QString::fromStdString(janela_.seletor_.campoVariaveis());
     // A pool of 100 writes its last number as "00".

@@ -25,6 +25,7 @@ public:
     bool ocupado() const override;
     void defineOcupado(bool ocupado) override;
     void status(const QString& texto) override;
+    void avanco(int feitos, int total) override;
     QString pastaTrabalho() const override;
     QString baseApi() const override;
     void selecionaModalidade(std::string_view codigomodalidade) override;
@@ -110,6 +111,7 @@ public:
     std::vector<std::string> linhasConferencia() const override;
     // LigacaoConferencia.
     void defineConferencia(const std::vector<std::string>& linhas) override;
+    void acrescentaConferencia(const std::vector<std::string>& linhas) override;
     TConcurso concursoMostrado() const override;
     bool segundoSorteio() const override;
     void limpaEstatisticas() override;

@@ -133,6 +133,12 @@ TForm1::TForm1(const QString& arquivoConfiguracoes, const QString& pastaTrabalho
     Timer2->setInterval(5000);
     connect(Timer2, &QTimer::timeout, this, [this] {
         if (parado && !ocupado()) executor_->repousaBarra();
+        // A status line outlives its news only so long: idle, it returns to rest.
+        constexpr qint64 kStatusMs = 15000;
+        if (parado && !ocupado() && statusDesde_.isValid() && statusDesde_.elapsed() > kStatusMs) {
+            statusDesde_.invalidate();
+            comandos_->defineStatus(QStringLiteral("."));
+        }
     });
     Timer2->start();
 
@@ -215,7 +221,11 @@ void TForm1::montaJanela() {
     v->addWidget(sPageControl1, 1);
     v->addWidget(comandos_);
     setCentralWidget(centro);
-    resize(1280, 720);
+    // Every tab in sight on a 1366 x 768 screen; a smaller screen gets what it has.
+    QSize tamanho(1366, 728);
+    if (const QScreen* tela = screen(); tela && tela->availableGeometry().width() >= 1024)
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    resize(tamanho);
 }
 
 void TForm1::conectaPaginas() {
@@ -307,13 +317,11 @@ void TForm1::montaPaginasResultados() {
     rolagem(pagina, abaConcursos_);
     sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
     abaResultados_ = new AbaResultados(*ligacaoResultados_);
-    // The results list sits under the conference report, on the same page,
-    // scrolled, so the page keeps fitting small screens.
-    if (auto* l = qobject_cast<QBoxLayout*>(abaConferencia_->layout())) {
-        auto* painel = new QWidget;
-        rolagem(painel, abaResultados_);
-        l->addWidget(painel, 1);
-    }
+    // The results list sits beside the conference report, on the same page, scrolled when the screen is
+    // small.
+    auto* painel = new QWidget;
+    rolagem(painel, abaResultados_);
+    abaConferencia_->acrescentaPainel(painel);
     connect(abaConcursos_, &AbaConcursos::sorteioMudou, abaResultados_, &AbaResultados::contaresultados);
     abaResultados_->contaresultados();
 
@@ -490,6 +498,7 @@ void TForm1::mostraFechamento() {
 }
 void TForm1::defineStatus(const QString& texto) {
     comandos_->defineStatus(comMilhares(texto));
+    statusDesde_.start();
 }
 void TForm1::defineRotulo2(const QString& texto) {
     abaFechamento_->defineRotulo2(comMilhares(texto));
@@ -652,6 +661,8 @@ void TForm1::saiCampoCriterio(int qual, const QString& texto, const QString& ant
 
 void TForm1::sButton3Click() {
     executor_->para();
+    // A results download runs outside the runner; the one Parar stops it too.
+    if (abaResultados_ && abaResultados_->trabalhando()) abaResultados_->para();
 }
 
 void TForm1::tique() {
@@ -688,8 +699,13 @@ int TForm1::numerosPorBilhete() const {
 std::vector<std::string> TForm1::linhasConferencia() const {
     return abaResultados_ ? abaResultados_->linhasConferencia() : std::vector<std::string>{};
 }
-void TForm1::aplicaFiltroPrincipal() {
+QString TForm1::aplicaFiltroPrincipal() {
+    if (executor_->ocupado())
+        return QStringLiteral("Aperte Parar antes: a janela principal está processando.");
     abaFechamento_->sBitBtn4Click();
+    if (!isVisible() || isMinimized())
+        return QStringLiteral("Filtro aplicado ao fechamento da janela principal, que está minimizada.");
+    return QStringLiteral("Filtro aplicado ao fechamento da janela principal.");
 }
 void TForm1::iniciaIncremental() {
     abaFechamento_->iniciaIncremental();

@@ -8,6 +8,7 @@
 #include "core/filtros.h"
 #include "core/seletor.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <atomic>
@@ -147,7 +148,7 @@ public:
     int totalDeNumeros() const override { return seletor_.universo(); }
     std::vector<std::string> linhasConferencia() const override;
     std::vector<std::pair<QString, QString>> padroes() const override;
-    void aplicaFiltroPrincipal() override;
+    QString aplicaFiltroPrincipal() override;
     void iniciaIncremental() override;
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override;
     void terminaIncremental(std::size_t total) override;
@@ -211,6 +212,7 @@ private:
 
     QTimer* Timer4 = nullptr;
     QTimer* Timer2 = nullptr;
+    QElapsedTimer statusDesde_; // when the status line last changed
     PainelCriterio* criterio_ = nullptr;
     QTabWidget* sPageControl1 = nullptr;
     PainelComandos* comandos_ = nullptr;

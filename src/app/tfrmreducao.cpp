@@ -47,14 +47,14 @@ const char* const msgCasa = "Selecione uma casa.";
 const char* const msgPosicao = "Selecione uma posição.";
 const char* const msgNome = "Atribua um nome que identifique o filtro.";
 // " | " separates the name from the code in a .kbf line.
-const char* const msgSemNumero = "Tem que selecionar algum numero antes.";
+const char* const msgSemNumero = "Tem que selecionar algum número antes.";
 const char* const msgNaoSalvo = "Arquivo não pode ser salvo. Verifique as permissões.";
 const char* const msgNaoAberto = "Arquivo não pode ser aberto.";
 const char* const msgSemManter =
-    "Crie e ative filtros com a opçao MANTER para poder usar esta funcionalidade.";
+    "Crie e ative filtros com a opção MANTER para poder usar esta funcionalidade.";
 const char* const msgNovo =
     "Tem certeza que deseja iniciar um novo filtro? Caso sim, tudo que está no Editor de "
-    "Filtros será limpado.";
+    "Filtros será limpo.";
 const char* const filtroKbf = "Filtro KEMBRA (*.kbf *.KBF);;Todos (*.*)";
 
 QScrollBar* barra(const char* nome, const QString& dica) {
@@ -948,7 +948,7 @@ bool TfrmReducao::abreArquivo(const QString& caminho) {
 
 void TfrmReducao::aplicaFiltro() {
     botaoAplicar_->setEnabled(false);
-    principal_.aplicaFiltroPrincipal();
+    defineStatus(principal_.aplicaFiltroPrincipal(), true);
     botaoAplicar_->setEnabled(true);
 }
 

@@ -24,7 +24,7 @@ const TVolante& modeloDe(const Opcoes& op) {
     std::vector<const TVolante*> doJogo;
     for (const auto& v : volantes())
         if (v.jogo == jogo) doJogo.push_back(&v);
-    if (doJogo.empty()) throw ErroUso{"Impressão não disponível para essta modalidade."};
+    if (doJogo.empty()) throw ErroUso{"Impressão não disponível para esta modalidade."};
     if (op.tem("--modelo")) {
         const std::string& nome = op.valor("--modelo");
         for (const TVolante* v : doJogo)

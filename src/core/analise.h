@@ -51,7 +51,7 @@ inline constexpr std::array<std::string_view, 9> kRotulosAnalise = {"Ocorrência
                                                                     "Repetição",
                                                                     "Maior repetição consecutiva"};
 inline constexpr std::array<std::string_view, 11> kTitulosTabelaAnalise = {
-    "",       "Números",      "Ocorrencias garantia", "Ocorrencias condição", "Ocorrencias", "Ocorrencias %",
+    "",       "Números",      "Ocorrências garantia", "Ocorrências condição", "Ocorrências", "Ocorrências %",
     "Atraso", "Maior atraso", "Total repet consec",   "Repet consec",         "Maior repet"};
 inline constexpr std::array<std::string_view, 10> kOrdensAnalise = {"Dezenas",
                                                                     "Ocorrências garantia",

@@ -23,7 +23,7 @@ const char* textoFase(FaseCompactador f) {
     case FaseCompactador::AbrindoArquivo:
         return "Abrindo arquivo.";
     case FaseCompactador::Completando:
-        return "Verificando e complentando garantia 100%.";
+        return "Verificando e completando garantia 100%.";
     case FaseCompactador::Comprimindo:
         return "Tentando comprimir, aperte PARAR quando quiser.";
     case FaseCompactador::Gravando:

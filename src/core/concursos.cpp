@@ -2,7 +2,9 @@
 
 #include "bilhete.h"
 #include "csn.h"
+#include "online.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -293,7 +295,13 @@ ExibicaoConcurso exibeConcurso(const TModalidade& jogo, std::string_view codigo,
     e.data = leData(c.dataApuracao);
     e.diaSemana = e.data ? std::string(diaDaSemana(*e.data)) : std::string(".");
     const ExtraConcurso extra = extraDoCodigo(codigo);
-    if (extra == ExtraConcurso::Time) e.extra = removeacentos(textoClube(c.nomeTimeCoracaoMesSorte));
+    if (extra == ExtraConcurso::Time) {
+        const std::string clube = textoClube(c.nomeTimeCoracaoMesSorte);
+        const std::string lista = nomeDoClube(clube);
+        const auto& clubes = nomesClubes();
+        const bool naLista = std::find(clubes.begin(), clubes.end(), lista) != clubes.end();
+        e.extra = naLista ? lista : removeacentos(clube);
+    }
     if (extra == ExtraConcurso::Mes) e.extra = mesDaSorte(c.nomeTimeCoracaoMesSorte);
     const Sv dezenas = c.listaDezenas;
     if (!apara(dezenas).empty()) {

@@ -123,6 +123,7 @@ struct Parcial {
     std::int64_t conferidos = 0;
     std::int64_t naoCobertos = 0;
     std::vector<std::string> detalhe;
+    std::int64_t detalheOmitido = 0;
 };
 
 } // namespace
@@ -308,7 +309,7 @@ std::string textoReais(double v) {
 }
 
 Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* parado,
-                          std::atomic<std::int64_t>* feitos) {
+                          std::atomic<std::int64_t>* feitos, const SaidaDetalhe* saida) {
     const TModalidade& jogo = *e.jogo;
     const bool mm = maisMilionaria(jogo);
     const Linhas bilhetes = leLinhas(e.fechamento, false);
@@ -368,9 +369,17 @@ Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* 
 
     const std::size_t nr = resultados.mascaras.size();
     const std::size_t nt = bilhetes.mascaras.size();
-    const int nthreads = std::clamp<int>(e.threads, 1, static_cast<int>(std::max<std::size_t>(nr, 1)));
+    // A stream of detail lines keeps result order only on one thread.
+    const int nthreads =
+        saida ? 1 : std::clamp<int>(e.threads, 1, static_cast<int>(std::max<std::size_t>(nr, 1)));
     std::vector<Parcial> parciais(static_cast<std::size_t>(nthreads));
 
+    const auto poe = [saida](Parcial& p, std::string&& linha) {
+        if (saida)
+            (*saida)(linha);
+        else
+            p.detalhe.push_back(std::move(linha));
+    };
     const auto trabalha = [&](int j) {
         Parcial& p = parciais[static_cast<std::size_t>(j)];
         p.pares.assign(tamanhos.size() * kLargura, 0);
@@ -411,23 +420,29 @@ Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* 
                     ++porAcerto[static_cast<std::size_t>(h)];
                     soma += garantia[static_cast<std::size_t>(h)];
                     if (e.detalhar && atende(e.comparacao, h, e.limiar)) {
-                        const std::string b = textoDe(bilhetes.mascaras[t]);
-                        p.detalhe.push_back(std::to_string(bilhetes.origem[t] + 1) + "º bilhete -> " + b);
-                        if (h >= 1)
-                            p.detalhe.push_back("Número(s) acertado(s) -> " + listaacertos(b, dezenas));
-                        p.detalhe.push_back(std::to_string(h) + " acerto(s)");
-                        p.detalhe.emplace_back();
                         listou = true;
+                        // Lines past the kept ones are counted, not written out.
+                        if (!saida && p.detalhe.size() >= e.detalheMaximo) {
+                            p.detalheOmitido += h >= 1 ? 4 : 3;
+                            continue;
+                        }
+                        const std::string b = textoDe(bilhetes.mascaras[t]);
+                        poe(p, std::to_string(bilhetes.origem[t] + 1) + "º bilhete -> " + b);
+                        if (h >= 1) poe(p, "Número(s) acertado(s) -> " + listaacertos(b, dezenas));
+                        poe(p, std::to_string(h) + " acerto(s)");
+                        poe(p, std::string());
                     }
                 }
                 if (mm)
                     for (std::size_t h = 0; h < kLargura; ++h)
                         for (std::size_t th = 0; th < 3; ++th)
                             p.trevos[h][th] += porAcerto[h] * trevosPorResultado[r][th];
-                if (listou) {
-                    p.detalhe.push_back("--- O(s) bilhete(s) acima foi(foram) conferido(s) no " +
-                                        std::to_string(resultados.origem[r] + 1) + "º resultado: " + linha);
-                    p.detalhe.emplace_back();
+                if (listou && !saida && p.detalhe.size() >= e.detalheMaximo) {
+                    p.detalheOmitido += 2;
+                } else if (listou) {
+                    poe(p, "--- O(s) bilhete(s) acima foi(foram) conferido(s) no " +
+                               std::to_string(resultados.origem[r] + 1) + "º resultado: " + linha);
+                    poe(p, std::string());
                 }
             }
             // A negative term is a count beyond 32 bits; it shows up as a negative or shrunk sum only
@@ -456,8 +471,14 @@ Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* 
                     c.trevos[h][th] += p.trevos[h][th];
         c.conferidos += p.conferidos;
         c.naoCobertos += p.naoCobertos;
-        for (auto& l : p.detalhe)
-            c.detalhe.push_back(std::move(l));
+        // Each part kept its first lines, so the first ones overall are among them.
+        for (auto& l : p.detalhe) {
+            if (c.detalhe.size() < e.detalheMaximo)
+                c.detalhe.push_back(std::move(l));
+            else
+                ++c.detalheOmitido;
+        }
+        c.detalheOmitido += p.detalheOmitido;
     }
 
     const auto regra = expansaoDe(jogo);
@@ -484,7 +505,17 @@ Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* 
 }
 
 std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const Contagem& c) {
-    const TModalidade& jogo = *e.jogo;
+    std::vector<std::string> l = cabecalhoConferencia(e, c);
+    l.insert(l.end(), c.detalhe.begin(), c.detalhe.end());
+    if (c.detalheOmitido > 0)
+        l.push_back("(mais " + textoMilhar(c.detalheOmitido) +
+                    " linha(s) de detalhe não exibida(s): \"Salvar relatório\" grava o relatório completo)");
+    const auto totais = totaisConferencia(e, c);
+    l.insert(l.end(), totais.begin(), totais.end());
+    return l;
+}
+
+std::vector<std::string> cabecalhoConferencia(const EntradaConferencia& e, const Contagem& c) {
     std::vector<std::string> l;
     const auto num = [](auto v) { return std::to_string(v); };
     switch (e.modo) {
@@ -512,7 +543,14 @@ std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const
     }
     l.push_back("---");
     if (c.linhasIgnoradas > 0) l.push_back(num(c.linhasIgnoradas) + " linha(s) ignorada(s)");
-    l.insert(l.end(), c.detalhe.begin(), c.detalhe.end());
+    return l;
+}
+
+std::vector<std::string> totaisConferencia(const EntradaConferencia& e, const Contagem& c) {
+    const TModalidade& jogo = *e.jogo;
+    std::vector<std::string> l;
+    // Counts with thousands dots: they run into the millions.
+    const auto num = [](auto v) { return textoMilhar(static_cast<long long>(v)); };
     if (e.detalhar) l.emplace_back();
     l.push_back("--- Conferência do Fechamento: ");
 
@@ -554,7 +592,7 @@ std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const
             else if (totalC == custoC)
                 l.push_back("Retorno provável de: " + textoReais(custo));
             else
-                l.push_back("Prejuizo provável de: " + textoReais(custo - premioTotal));
+                l.push_back("Prejuízo provável de: " + textoReais(custo - premioTotal));
         }
         l.push_back("---");
         l.push_back("Importante -> Os valores exibidos nesta tela são teóricos.");

@@ -11,6 +11,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,6 +108,8 @@ struct EntradaConferencia {
     bool detalhar = false;
     Comparacao comparacao = Comparacao::MaiorIgual;
     int limiar = 0;
+    // Detail lines kept in Contagem::detalhe; the rest are only counted (a window shows the first ones).
+    std::size_t detalheMaximo = std::numeric_limits<std::size_t>::max();
     std::vector<double> premio; // per hit count; empty or all zero: nothing valued
     double custoFechamento = 0; // calculavalor
     int threads = 1;
@@ -128,7 +132,11 @@ struct Contagem {
     std::int64_t naoCobertos = 0; // counted results where the guarantee did not hold
     int linhasIgnoradas = 0;
     std::vector<std::string> detalhe; // detail lines, in result order
+    std::int64_t detalheOmitido = 0;  // detail lines beyond EntradaConferencia::detalheMaximo
 };
+
+// Receives every detail line in result order (the whole report written to a file).
+using SaidaDetalhe = std::function<void(const std::string&)>;
 
 // Thrown when a count leaves the 32-bit range: the run reports the overflow message.
 inline constexpr std::string_view kErroConferencia = "Impossível conferir este fechamento. A arquitetura de "
@@ -150,11 +158,16 @@ std::optional<std::string_view> nadaConferido(const Contagem& c);
 
 // Counting over `threads` threads (results split in blocks); the same counts on any number of threads.
 // Stops between results when `parado` is set; `feitos` counts the results done. Throws ErroArquitetura32.
+// With `saida` the detail lines go to it, none are kept, and the count runs on one thread.
 Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* parado = nullptr,
-                          std::atomic<std::int64_t>* feitos = nullptr);
+                          std::atomic<std::int64_t>* feitos = nullptr, const SaidaDetalhe* saida = nullptr);
 
-// The report lines of Memo3: header, detail, totals and the guarantee over the sample.
+// The report lines of Memo3: header, detail, totals and the guarantee over the sample; a line tells how
+// many detail lines were left out.
 std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const Contagem& c);
+// The report in its two parts around the detail, for writing the whole detail in between.
+std::vector<std::string> cabecalhoConferencia(const EntradaConferencia& e, const Contagem& c);
+std::vector<std::string> totaisConferencia(const EntradaConferencia& e, const Contagem& c);
 
 // "R$ 1.234,50".
 std::string textoReais(double v);

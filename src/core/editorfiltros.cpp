@@ -19,7 +19,7 @@ constexpr ModoSeletor D = ModoSeletor::Desligado;
 constexpr ModoSeletor G = ModoSeletor::SoGrade;
 
 const std::array<TipoEditor, 33> tabela{{
-    {1, "Manter", "Mantem no filtro o critério selecionado.", 0, 99, A, "Seletor de números"},
+    {1, "Manter", "Mantém no filtro o critério selecionado.", 0, 99, A, "Seletor de números"},
     {2, "Eliminar", "", 0, 99, A, "Seletor de números"},
     {3, "Sequência por duplo", "Quantidade de sequências que podem aparecer.", 0, 99, D, naoAtivo},
     {4, "Soma geral", "Limita no método da SOMA das dezenas.", 0, 5050, D, naoAtivo},
@@ -43,7 +43,7 @@ const std::array<TipoEditor, 33> tabela{{
     {21, "Se tem X, então não pode Y", "", 0, 99, A, "Seletor de números"},
     {22, "Se tem X, então deve ter Y", "", 0, 99, A, "Seletor de números"},
     {23, "Se não tem X, então não pode Y", "", 0, 99, A, "Seletor de números"},
-    {24, "Se não tem X, então dever ter Y", "", 0, 99, A, "Seletor de números"},
+    {24, "Se não tem X, então deve ter Y", "", 0, 99, A, "Seletor de números"},
     {25, "Manter por posição", "", 1, 50, A, "Seletor de números"},
     {26, "Eliminar por posição", "", 1, 50, A, "Seletor de números"},
     {27, "Limitador de agrupamento", "Define um grupo de filtros", 1, 1000, D,
@@ -53,7 +53,7 @@ const std::array<TipoEditor, 33> tabela{{
     {30, "Então não pode...", "", 1, 1, D, "Seletor não ativo para ENTÃO NÃO PODE"},
     {31, "Então deve ter...", "", 1, 1, D, "Seletor não ativo para ENTÃO DEVE TER"},
     {32, "...Fim do condicional", "", 1, 1, D, "Seletor não ativo para FIM CONDICIONAL"},
-    {33, "Soma do seletor ", "Mantem no filtro o critério selecionado.", 0, 5050, A,
+    {33, "Soma do seletor ", "Mantém no filtro o critério selecionado.", 0, 5050, A,
      "Seletor de números para a soma"},
 }};
 

@@ -192,9 +192,9 @@ std::optional<std::vector<Mascara>> resolve(int n, int k, const std::vector<int>
 
 std::optional<std::string> recusaEqualizador(int apostar, int marcado, int fixo, int selecionados) {
     if (apostar > 80 || marcado > 20)
-        return "Funcionalidade nao implementada para essa quantidade de numeros.";
-    if (fixo != 0) return "Altere o total de numeros fixos para zero.";
-    if (selecionados != apostar) return "Selecione, no Seletor de numeros, os numeros a serem equalizados.";
+        return "Funcionalidade não implementada para essa quantidade de números.";
+    if (fixo != 0) return "Altere o total de números fixos para zero.";
+    if (selecionados != apostar) return "Selecione, no Seletor de números, os números a serem equalizados.";
     return std::nullopt;
 }
 

@@ -182,12 +182,11 @@ int numeroDoItemAtraso(std::string_view item) {
     return v && *v >= 0 && *v <= 99 ? numeroDoGrupo(*v) : 0;
 }
 
-std::string recusaMarcacao(int marcados, int apostar, bool listaAtraso) {
+std::string recusaMarcacao(int marcados, int apostar, bool /*listaAtraso*/) {
     if (marcados == 0) return "A quantidade de números selecionados tem que ser maior que zero.";
     if (marcados > apostar)
-        return std::string(listaAtraso ? "A quantidade de números selecionados não pode ultrapassar "
-                                       : "A quantidade de números selecionadas não pode ultrapassar ") +
-               std::to_string(apostar) + ". Tente aumentar o campo chamado de Total de números a cercar.";
+        return "A quantidade de números selecionados não pode ultrapassar " + std::to_string(apostar) +
+               ". Tente aumentar o campo chamado de Total de números a cercar.";
     return {};
 }
 

@@ -25,7 +25,7 @@ const char* const msgEntaoDeveTer =
 const char* const msgFim =
     "Fim do filtro condicional não foi cadastrado corretamente, está fora de sequência. Operação cancelada.";
 const char* const msgAgrupamento =
-    "Filtro de Agrupamento não funciona com filtros condicionais (SE NÃO/TEM, ENTÃO NÂO/DEVE TER). Remova os "
+    "Filtro de Agrupamento não funciona com filtros condicionais (SE NÃO/TEM, ENTÃO NÃO/DEVE TER). Remova os "
     "filtros conflitantes e tente novamente.";
 const char* const msgCasa = "Filtro por casa possui uma casa não válida. Processamento abortado.";
 

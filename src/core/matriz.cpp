@@ -18,7 +18,7 @@ const char* const kMensagemAnalisandoMatriz = "Analisando a nova matriz.";
 const char* const kMensagemSalvandoMatriz = "Salvando nova matriz.";
 const char* const kMensagemMatrizSalva = "Nova matriz salva.";
 const char* const kMensagemMatrizNaoSalva =
-    "A matriz contém não pode ser salva. Verifique o procedimento de geração de uma nova matriz.";
+    "A matriz contém erros e não pode ser salva. Verifique o procedimento de geração de uma nova matriz.";
 
 namespace {
 

@@ -26,7 +26,7 @@ extern const char* const kMensagemGerandoSerie;          // "Gerando fechamento 
 extern const char* const kMensagemAnalisandoMatriz;      // "Analisando a nova matriz."
 extern const char* const kMensagemSalvandoMatriz;        // "Salvando nova matriz."
 extern const char* const kMensagemMatrizSalva;           // "Nova matriz salva."
-extern const char* const kMensagemMatrizNaoSalva;        // "A matriz contém não pode ser salva. ..."
+extern const char* const kMensagemMatrizNaoSalva;        // "A matriz contém erros e não ..."
 
 // Bare name of a trevo matrix; it never has a prize part.
 std::string nomeMatriz2(int totalTrevos, int porBilhete, int garantia, int condicao);

@@ -1,6 +1,9 @@
 #include "online.h"
 
 #include "bilhete.h"
+#include "concursos.h"
+
+#include <cctype>
 
 namespace kembra {
 
@@ -9,6 +12,52 @@ namespace {
 constexpr std::array<std::string_view, 12> kMeses = {"Janeiro",  "Fevereiro", "Março",    "Abril",
                                                      "Maio",     "Junho",     "Julho",    "Agosto",
                                                      "Setembro", "Outubro",   "Novembro", "Dezembro"};
+// The Timemania clubs in the order of the slip's numbers (TM01 is the first).
+constexpr std::array<std::string_view, kTimes> kClubes = {
+    "ABC-RN",           "Altos-PI",        "América-MG",
+    "América-RN",       "Aparecidense-GO", "Athletico-PR",
+    "Atlético-AC",      "Atlético-CE",     "Atlético-GO",
+    "Atlético-MG",      "Avaí-SC",         "Bahia-BA",
+    "Boa Esporte-MG",   "Boavista-RJ",     "Botafogo-PB",
+    "Botafogo-RJ",      "Botafogo-SP",     "Bragantino-SP",
+    "Brasil-RS",        "Brasiliense-DF",  "Brusque-SC",
+    "Campinense-PB",    "Caxias-RS",       "Ceará-CE",
+    "Chapecoense-SC",   "Cianorte-PR",     "Confiança-SE",
+    "Corinthians-SP",   "Coritiba-PR",     "CRB-AL",
+    "Criciúma-SC",      "Cruzeiro-MG",     "CSA-AL",
+    "Cuiabá-MT",        "Ferroviária-SP",  "Ferroviário-CE",
+    "Figueirense-SC",   "Flamengo-RJ",     "Floresta-CE",
+    "Fluminense-RJ",    "Fortaleza-CE",    "Goiás-GO",
+    "Grêmio-RS",        "Guarani-SP",      "Imperatriz-MA",
+    "Internacional-RS", "Ituano-SP",       "Jacuipense-BA",
+    "Joinville-SC",     "Juazeirense-BA",  "Juventude-RS",
+    "Londrina-PR",      "Luverdense-MT",   "Manaus-AM",
+    "Mirassol-SP",      "Moto Club-MA",    "Náutico-PE",
+    "Novorizontino-SP", "Oeste-SP",        "Operário-PR",
+    "Palmeiras-SP",     "Paraná-PR",       "Paysandu-PA",
+    "Ponte Preta-SP",   "Remo-PA",         "Sampaio Corrêa-MA",
+    "Santa Cruz-PE",    "Santos-SP",       "São Bento-SP",
+    "São José-RS",      "São Paulo-SP",    "São Raimundo-RR",
+    "Sport-PE",         "Tombense-MG",     "Treze-PB",
+    "Vasco-RJ",         "Vila Nova-GO",    "Vitória-BA",
+    "Volta Redonda-RJ", "Ypiranga-RS"};
+
+// A club compared by its letters and its state, without case, accents or blanks: "CRICIUMA /SC",
+// "Criciúma-SC" and "A B C/RN" read as the list reads them.
+std::string chaveClube(std::string_view nome, char separador) {
+    const std::size_t corte = nome.rfind(separador);
+    if (corte == std::string_view::npos) return {};
+    std::string chave;
+    for (const char c : removeacentos(nome.substr(0, corte)))
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            chave += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    chave += '/';
+    for (const char c : nome.substr(corte + 1))
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            chave += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return chave;
+}
+
 constexpr std::array<std::string_view, 12> kAbreviacoes = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
                                                            "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
 
@@ -43,9 +92,22 @@ std::vector<std::string> itensOnline(std::string_view jogo) {
             r.emplace_back(m);
         return r;
     }
-    for (int t = 1; t <= kTimes; ++t)
-        r.push_back("Time " + doisdigitos(t));
+    for (auto c : kClubes)
+        r.emplace_back(c);
     return r;
+}
+
+const std::array<std::string_view, kTimes>& nomesClubes() {
+    return kClubes;
+}
+
+std::string nomeDoClube(std::string_view operador) {
+    // As downloaded ("CRICIUMA /SC") or as shown and saved back ("Criciúma-SC").
+    const std::string chave = chaveClube(operador, operador.find('/') != std::string_view::npos ? '/' : '-');
+    if (!chave.empty())
+        for (auto c : kClubes)
+            if (chaveClube(c, '-') == chave) return std::string(c);
+    return std::string(operador);
 }
 
 ListaOnline geraOnline(std::string_view jogo, std::span<const std::string> fechamento,

@@ -12,10 +12,15 @@
 
 namespace kembra {
 
-// The item list of the print tab: "Janeiro" … "Dezembro" for Dia de Sorte, else the 80 teams.
+// The item list of the print tab: "Janeiro" … "Dezembro" for Dia de Sorte, else the 80 clubs.
 const std::array<std::string_view, 12>& nomesMeses();
 inline constexpr int kTimes = 80;
 std::vector<std::string> itensOnline(std::string_view jogo);
+// "ABC-RN" … "Ypiranga-RS": the club of number n on the slip (TMnn) is the n-th.
+const std::array<std::string_view, kTimes>& nomesClubes();
+// The operator's club text ("CRICIUMA /SC") as the list spells it ("Criciúma-SC"); a club not on the
+// list keeps its text.
+std::string nomeDoClube(std::string_view operador);
 
 // Games whose closures go online with a month, a team or clovers: Timemania, Dia de Sorte, +Milionária.
 bool temListaOnline(std::string_view jogo);

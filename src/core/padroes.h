@@ -21,7 +21,7 @@ inline constexpr const char* msgPadraoIncompleto =
 inline constexpr const char* msgSelecionePadrao = "Selecione algum padrão para poder alterar.";
 inline constexpr const char* msgCarregueConcurso =
     "Carregue algum concurso antes de executar esta funcionalidade.";
-inline constexpr const char* msgCadastrePadrao = "Cadastre algum padrao antes.";
+inline constexpr const char* msgCadastrePadrao = "Cadastre algum padrão antes.";
 
 // File name of a game's patterns, in the working folder.
 std::string arquivoPadroes(std::string_view codigomodalidade);

@@ -113,7 +113,7 @@ std::span<const std::string_view> ordemTodosPacotes() {
 std::vector<ConcursoBaixado> concursosDaResposta(const JogoApi& jogo, const RespostaApi& r,
                                                  std::optional<int> pedido) {
     const auto numero = r.numero ? leInteiro(*r.numero) : std::nullopt;
-    if (!numero || *numero < 1 || *numero > 9999999) throw ErroResposta("sem numero válido");
+    if (!numero || *numero < 1 || *numero > 9999999) throw ErroResposta("sem número válido");
     if (pedido && *numero != *pedido)
         throw ErroResposta("pedido o concurso " + std::to_string(*pedido) + ", veio o " +
                            std::to_string(*numero));

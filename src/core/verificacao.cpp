@@ -17,7 +17,7 @@
 
 namespace kembra {
 
-const char* const kMensagemFechamentoVazio = "Gere antes algum fechamento para porder testar a margem.";
+const char* const kMensagemFechamentoVazio = "Gere antes algum fechamento para poder testar a margem.";
 const char* const kMensagemVerificarOutros =
     "Se a matriz foi criada pelo KEMBRA então ela está 100% coberta para a garantia pretendida. Não há "
     "necessidade de realizar o teste da garantia.";
@@ -92,8 +92,11 @@ RelatorioVerificacao relatorioVerificacao(std::size_t linhas, std::uint64_t tota
             r.garantido = pct >= 100.0L;
         }
     }
-    if (!r.garantido)
-        r.texto += " Impossível garantir " + std::to_string(premios) + " acertos(s) de " +
+    // A stopped run (Parar, or a long run the player declined) proves nothing either way.
+    if (interrompido && !filtroAtivo)
+        r.texto += " " + std::string(kVerificacaoInterrompida);
+    else if (!r.garantido)
+        r.texto += " Impossível garantir " + std::to_string(premios) + " acerto(s) de " +
                    std::to_string(garantia) + " ponto(s).";
     return r;
 }
@@ -928,7 +931,7 @@ std::string linhaEstimativa(std::uint64_t sucessos, std::uint64_t amostrados, co
 std::string relatorioAmostragem(const ResultadoAmostragem& r, int premios, int garantia, bool filtroAtivo,
                                 bool completar) {
     const std::string garantir =
-        std::to_string(premios) + " acertos(s) de " + std::to_string(garantia) + " ponto(s).";
+        std::to_string(premios) + " acerto(s) de " + std::to_string(garantia) + " ponto(s).";
     const auto estimativa = [&](std::uint64_t sucessos, const std::string& oque) {
         return linhaEstimativa(sucessos, r.amostrados, r.sorteios, oque);
     };

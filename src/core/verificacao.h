@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kembra {
@@ -78,6 +79,8 @@ ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vecto
 std::int64_t maximoVerificacao(const TCriterio& c);
 
 // Final Label2 text and whether it states a guarantee.
+inline constexpr std::string_view kVerificacaoInterrompida =
+    "Verificação interrompida: a garantia não foi conferida.";
 struct RelatorioVerificacao {
     std::string texto;
     bool garantido = false;

@@ -298,11 +298,11 @@ ConferenciaImpressao confereImpressao(const TVolante& m, std::span<const std::st
     if (fechamento.empty()) return {"Não há combinações disponíveis para a impressão.", {}};
     const std::size_t l = fechamento.front().size();
     const bool cabe = l >= m.comprimentoMinimo && l <= m.comprimentoMaximo;
-    if (!cabe && !m.avisaComprimento) return {"Impressão não disponível para essta modalidade.", {}};
+    if (!cabe && !m.avisaComprimento) return {"Impressão não disponível para esta modalidade.", {}};
     const ModoImpressao modo = modoEfetivo(m, op.modo);
     if (m.somenteOficial && modo != ModoImpressao::Oficial && modo != ModoImpressao::A6Folha)
         return {
-            "As maquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
+            "As máquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
             "oficial e use-o.",
             {}};
     // Without a second list these models have no slip to print.
@@ -311,7 +311,7 @@ ConferenciaImpressao confereImpressao(const TVolante& m, std::span<const std::st
     if (m.regra == RegraVolante::Estrelas && op.segundaLista.empty())
         return {"Não há combinações de estrelas para a impressão.", {}};
     if (m.regra == RegraVolante::Timemania && op.online.empty())
-        return {"Selecione os times ou o time e aperte o botão Gerar online para poder impimir.", {}};
+        return {"Selecione os times ou o time e aperte o botão Gerar online para poder imprimir.", {}};
     // The slip takes its numbers from the online list: it must be the list of this closure.
     if (m.regra == RegraVolante::Timemania &&
         (op.online.size() != fechamento.size() ||

@@ -19,7 +19,7 @@ QString arquivoZip(const QTemporaryDir& dir) {
 } // namespace
 
 QString mensagemMatrizInexistente(const QString& baseSite) {
-    return QStringLiteral("Matriz solicitada nao existe no site ") +
+    return QStringLiteral("Matriz solicitada não existe no site ") +
            QString::fromStdString(hostDe(baseSite.toStdString())) + QStringLiteral(". ") +
            QString::fromUtf8(kSemSiteMatrizes.data(), static_cast<qsizetype>(kSemSiteMatrizes.size()));
 }

@@ -24,7 +24,7 @@ struct ResultadoBaixaMatriz {
     std::exception_ptr excecao; // what a progress handler threw, if anything
 };
 
-// "Matriz solicitada nao existe no site " + host of the base + ".".
+// "Matriz solicitada não existe no site " + host of the base + ".".
 QString mensagemMatrizInexistente(const QString& baseSite);
 // Base of the site followed by "/matrizes/" + name without ".txt" + ".zip".
 QString urlMatriz(const QString& baseSite, const QString& arquivoMatriz);

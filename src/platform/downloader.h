@@ -14,7 +14,7 @@ namespace kembra {
 
 // Shown by callers when a transfer ends with an error.
 inline const QString kMensagemErroDownload =
-    QStringLiteral("Ocorreu erro ao tentar baixar o aquivo solicitado. Pode ser que ele não exista ou há "
+    QStringLiteral("Ocorreu erro ao tentar baixar o arquivo solicitado. Pode ser que ele não exista ou há "
                    "erro de conexão com a Internet.");
 
 class TgfglLiteWeightDownLoader;

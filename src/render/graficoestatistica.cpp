@@ -6,9 +6,11 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QBuffer>
 #include <QScatterSeries>
@@ -25,6 +27,10 @@ namespace {
 // Beyond this many points the labels would cover one another.
 constexpr std::size_t kRotulosLegiveis = 100;
 constexpr std::size_t kRotulosNoEixo = 20;
+// Width the point labels share on a chart as the window shows it.
+constexpr double kLarguraRotulos = 900;
+// Type size of an axis title before it shrinks to fit.
+constexpr double kTamanhoTitulo = 9;
 
 struct Estilo {
     const char* tituloX;
@@ -70,6 +76,9 @@ QChart* montaGrafico(TipoGrafico tipo, const std::vector<PontoGrafico>& pontos) 
         serie->append(p.x, p.y);
         maximo = std::max(maximo, p.y);
     }
+    // Counts with thousands dots on the axes and the point labels.
+    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    grafico->setLocalizeNumbers(true);
     if (rotulos) {
         serie->setPointLabelsFormat(QStringLiteral("@yPoint"));
         serie->setPointLabelsVisible(true);
@@ -77,8 +86,19 @@ QChart* montaGrafico(TipoGrafico tipo, const std::vector<PontoGrafico>& pontos) 
         QFont f = serie->pointLabelsFont();
         f.setPointSize(7);
         serie->setPointLabelsFont(f);
+        // Wide labels thin out, every n-th one kept, so neighbours do not overlap.
+        const double largura =
+            QFontMetricsF(f).horizontalAdvance(grafico->locale().toString(maximo, 'f', 0)) + 4;
+        const auto passo = static_cast<std::size_t>(
+            std::max(1.0, std::ceil(static_cast<double>(pontos.size()) * largura / kLarguraRotulos)));
+        for (std::size_t i = 0; passo > 1 && i < pontos.size(); ++i)
+            if (i % passo != 0)
+                serie->setPointConfiguration(static_cast<int>(i),
+                                             QXYSeries::PointConfiguration::LabelVisibility, false);
     }
     grafico->addSeries(serie);
+    if (pontos.empty())
+        grafico->setTitle(QStringLiteral("Sem dados para mostrar: carregue os resultados e gere o gráfico."));
 
     const Estilo estilo = estiloDe(tipo);
     QAbstractAxis* eixoX = nullptr;
@@ -113,11 +133,25 @@ QChart* montaGrafico(TipoGrafico tipo, const std::vector<PontoGrafico>& pontos) 
         eixoY->setTickCount(static_cast<int>(eixoY->max()) + 1);
     else
         eixoY->applyNiceNumbers();
+    // An empty chart shows no made-up scale, only what is missing.
+    eixoX->setVisible(!pontos.empty());
+    eixoY->setVisible(!pontos.empty());
     grafico->addAxis(eixoX, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     serie->attachAxis(eixoX);
     serie->attachAxis(eixoY);
     return grafico;
+}
+
+void ajustaTitulos(QChart* grafico, const QSizeF& tamanho) {
+    for (QAbstractAxis* eixo : grafico->axes()) {
+        const double espaco = (eixo->orientation() == Qt::Vertical ? tamanho.height() : tamanho.width()) - 40;
+        QFont f = eixo->titleFont();
+        f.setPointSizeF(kTamanhoTitulo);
+        while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(eixo->titleText()) > espaco)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        eixo->setTitleFont(f);
+    }
 }
 
 QXYSeries* serieDoGrafico(QChart* grafico) {
@@ -146,6 +180,7 @@ bool gravaImagemPng(const QImage& imagem, const QString& arquivo, QString* erro)
 bool salvaGrafico(QChart* grafico, const QString& arquivo, int largura, int altura, QString* erro) {
     QGraphicsScene cena;
     grafico->resize(largura, altura);
+    ajustaTitulos(grafico, QSizeF(largura, altura));
     cena.addItem(grafico);
     cena.setSceneRect(0, 0, largura, altura);
     // The axes lay their labels out on pending layout events.

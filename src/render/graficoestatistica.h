@@ -3,6 +3,7 @@
 
 #include "core/estatisticas.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -23,6 +24,8 @@ inline constexpr int kPontosPorPaginaCsn = 100;
 // A new chart (the caller owns it) with the axis titles and series kind of its statistic: red points,
 // the CSN in blue on its last page.
 QChart* montaGrafico(TipoGrafico tipo, const std::vector<PontoGrafico>& pontos);
+// Axis titles in a type small enough to be read whole on a chart of this size.
+void ajustaTitulos(QChart* grafico, const QSizeF& tamanho);
 // The chart's single series.
 QXYSeries* serieDoGrafico(QChart* grafico);
 // The label of the point nearest to x, for tooltips; empty when there is none.

@@ -387,7 +387,7 @@ private Q_SLOTS:
         QVERIFY(m[0].startsWith(info));
         QVERIFY(m[0].endsWith(QStringLiteral("isso porque os valores podem estar defasados.")));
         QCOMPARE(m[1],
-                 QStringLiteral("As maquinas da Intralot não aceitam impressão em A4, marque a opção para "
+                 QStringLiteral("As máquinas da Intralot não aceitam impressão em A4, marque a opção para "
                                 "imprimir no volante oficial e use-o."));
         QVERIFY(previa.titulo.isEmpty());
 
@@ -403,15 +403,16 @@ private Q_SLOTS:
         falsa.fechamento = repete(3, kDez);
         seleciona("TM");
         m = imprime();
-        QCOMPARE(
-            m.last(),
-            QStringLiteral("Selecione os times ou o time e aperte o botão Gerar online para poder impimir."));
+        QCOMPARE(m.last(),
+                 QStringLiteral(
+                     "Selecione os times ou o time e aperte o botão Gerar online para poder imprimir."));
         QCOMPARE(falsa.pedidosAba, 1);
         QVERIFY(previa.titulo.isEmpty());
         marcaSomente({5, 12});
         c<QPushButton>("sButton23")->click();
         imprime();
-        QVERIFY2(previa.titulo.contains(QStringLiteral("Visualizar impressão")), qPrintable(previa.titulo));
+        QVERIFY2(previa.titulo.startsWith(QStringLiteral("Visualizar impressão - Timemania")),
+                 qPrintable(previa.titulo));
 
         // Dia de Sorte without a month takes all of them in sequence, on the list too.
         falsa.fechamento = repete(2, " 01 02 03 04 05 06 07");

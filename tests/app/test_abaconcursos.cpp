@@ -97,6 +97,11 @@ private Q_SLOTS:
         QVERIFY(controle<QLabel>(aba, "sLabel91")->isHidden());
         QVERIFY(controle<QLabel>(aba, "sSpeedButton128")->text() == QStringLiteral("40"));
         QVERIFY(controle<QLabel>(aba, "sSpeedButton129")->isHidden());
+        // No prize headings over an empty table.
+        for (const QLabel* l : aba.findChildren<QLabel*>())
+            QVERIFY2(l->isHidden() || (l->text() != QStringLiteral("Ganhadores") &&
+                                       l->text() != QStringLiteral("Valor do prêmio (R$)")),
+                     qPrintable(l->text()));
     }
 
     // Dia de Sorte: the month by number or name; a file of two lines leaves the rest empty.
@@ -164,6 +169,10 @@ private Q_SLOTS:
         QVERIFY(
             gravado.startsWith("2700\r\n14/03/2024\r\n\r\n01 11 19 20 28 48\r\n0\r\n\r\n22\r\n62315.01\r\n"));
         QCOMPARE(gravado.count("\r\n"), 18);
+        // Shown again with thousands dots.
+        controle<QSpinBox>(aba, "sSpinEdit4")->setValue(2699);
+        controle<QSpinBox>(aba, "sSpinEdit4")->setValue(2700);
+        QCOMPARE(controle<QLineEdit>(aba, "sCurrencyEdit16")->text(), QStringLiteral("62.315,01"));
 
         controle<QLineEdit>(aba, "sMaskEdit1")->setText(QStringLiteral("02 11 19 20 28 48"));
         dialogos::proximaResposta(false);

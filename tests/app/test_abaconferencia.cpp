@@ -5,13 +5,16 @@
 #include "app/tsynedit.h"
 #include "core/validacao.h"
 #include "ligacaojanela_falsa.h"
+#include "platform/texto.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kembra;
@@ -47,6 +50,9 @@ public:
 
     std::vector<std::string> linhasConferencia() const override { return conferencia; }
     void defineConferencia(const std::vector<std::string>& l) override { conferencia = l; }
+    void acrescentaConferencia(const std::vector<std::string>& l) override {
+        conferencia.insert(conferencia.end(), l.begin(), l.end());
+    }
     TConcurso concursoMostrado() const override { return concurso; }
     bool segundoSorteio() const override { return false; }
     void limpaEstatisticas() override {}
@@ -88,8 +94,8 @@ private Q_SLOTS:
             const char* legenda;
             bool simular;
         } casos[] = {{"sCheckBox2", "&Simular acerto", true},
-                     {"sCheckBox5", "Con&ferir resultado digitado", false},
-                     {"sCheckBox4", "Con&ferir resultados carregados", false},
+                     {"sCheckBox5", "&Conferir resultado digitado", false},
+                     {"sCheckBox4", "&Conferir resultados carregados", false},
                      {"sCheckBox3", "&Simular sorteio", true}};
         for (const auto& c : casos) {
             edit7->setText(QStringLiteral("50"));
@@ -169,6 +175,51 @@ private Q_SLOTS:
         QVERIFY(j.conferencia.size() < 99999u);
         QVERIFY(aba.relatorio().contains(QStringLiteral("--- Conferência do Fechamento: ")));
         QVERIFY(!j.base.exec.ocupado());
+    }
+
+    // The pane shows the first detail lines; "Salvar relatório" writes the report with every one of them.
+    void salvarRelatorioGravaODetalheInteiro() {
+        QTemporaryDir pasta;
+        struct Caso {
+            int resultados;
+            bool cortado; // more detail than the pane shows
+        } casos[] = {{3, false}, {1500, true}};
+        for (const auto& caso : casos) {
+            JanelaFalsa j;
+            for (int r = 0; r < caso.resultados; ++r)
+                j.conferencia.push_back(r % 2 ? " 01 02 03 40 50 60" : " 04 05 06 07 08 09");
+            AbaConferencia aba(j.base);
+            aba.defineLigacao(j);
+            aba.defineModo(ModoConferencia::Carregados);
+            auto* salvar = filho<QPushButton>(aba, "sButtonSalvarRelatorio");
+            QVERIFY(!salvar->isEnabled());
+            filho<QCheckBox>(aba, "sCheckBox6")->setChecked(true);
+            roda(aba);
+            QVERIFY(salvar->isEnabled());
+            const QStringList tela = aba.relatorio();
+            const QStringList nota = tela.filter(QStringLiteral("Salvar relatório"));
+            QCOMPARE(nota.size(), caso.cortado ? 1 : 0);
+
+            const QString arquivo = pasta.filePath(QStringLiteral("r%1.txt").arg(caso.resultados));
+            dialogos::proximoArquivo(arquivo);
+            salvar->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
+            QStringList gravado;
+            QVERIFY(leArquivoTexto(arquivo, gravado));
+            // Two tickets, each listed on every result.
+            QCOMPARE(gravado.filter(QStringLiteral("º bilhete -> ")).size(), 2 * caso.resultados);
+            QVERIFY(gravado.filter(QStringLiteral("Salvar relatório")).isEmpty());
+            if (caso.cortado) {
+                QVERIFY(tela.filter(QStringLiteral("º bilhete -> ")).size() < 2 * caso.resultados);
+                QCOMPARE(gravado.mid(0, 100), tela.mid(0, 100));
+                QCOMPARE(gravado.mid(gravado.size() - 10), tela.mid(tela.size() - 10));
+            } else {
+                QCOMPARE(gravado, tela);
+            }
+            QCOMPARE(j.base.estados.last(), QStringLiteral("Relatório gravado em ") + arquivo);
+            filho<QPushButton>(aba, "sBitBtn19")->click();
+            QVERIFY(!salvar->isEnabled());
+        }
     }
 
     void simularAcertoSorteiaSelecaoQueNaoConfere() {

@@ -133,7 +133,7 @@ private Q_SLOTS:
         clica(aba, "sButton20");
         QCOMPARE(
             dialogos::mostradas(),
-            textos({"A quantidade de números selecionadas não pode ultrapassar 4. Tente aumentar o campo "
+            textos({"A quantidade de números selecionados não pode ultrapassar 4. Tente aumentar o campo "
                     "chamado de Total de números a cercar."}));
         QCOMPARE(janela().marcacoes, 1);
         clica(aba, "sBitBtn15");

@@ -227,7 +227,7 @@ private Q_SLOTS:
         p->concurso = QStringLiteral("05 10 15 20 25 30");
         dialogos::limpaMostradas();
         clica("botaoFiltrosDoConcurso");
-        QCOMPARE(dialogos::mostradas(), QStringList{u8("Cadastre algum padrao antes.")});
+        QCOMPARE(dialogos::mostradas(), QStringList{u8("Cadastre algum padrão antes.")});
         cadastra(QStringLiteral("MEU"), QStringLiteral("05 06 07 10"));
         p->emOperacao = true;
         clica("botaoFiltrosDoConcurso");

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@ public:
     bool segundo = false;
     bool ocupadoAgora = false;
     QStringList estados;
+    QList<QPoint> avancos;
     QString pasta;
     QString base;
     int carregados = 0;
@@ -36,6 +38,7 @@ public:
     bool ocupado() const override { return ocupadoAgora; }
     void defineOcupado(bool o) override { ocupadoAgora = o; }
     void status(const QString& t) override { estados << t; }
+    void avanco(int feitos, int total) override { avancos << QPoint(feitos, total); }
     QString pastaTrabalho() const override { return pasta; }
     QString baseApi() const override { return base; }
     QString baseSite() const override { return base; }
@@ -156,6 +159,13 @@ private Q_SLOTS:
         QVERIFY2(janela_.estados.last().startsWith(QStringLiteral("Histórico atualizado")),
                  qPrintable(janela_.estados.last()));
         QCOMPARE(controle<QLabel>(aba, "Label121")->text(), QStringLiteral("3"));
+        // The window's bar follows the count of contests.
+        QVERIFY(!janela_.avancos.isEmpty());
+        const int total = janela_.avancos.first().y();
+        QVERIFY(total > 0);
+        for (int i = 0; i < janela_.avancos.size(); ++i)
+            QCOMPARE(janela_.avancos[i], QPoint(i, total));
+        QCOMPARE(janela_.avancos.size(), total);
     }
 
     // "Importar histórico (JSON)", beside the CSV import: the contests and the results file, counted at once.

@@ -50,9 +50,10 @@ public:
     int totalDeNumeros() const override { return universo; }
     std::vector<std::string> linhasConferencia() const override { return conferencia; }
     std::vector<std::pair<QString, QString>> padroes() const override { return listaPadroes; }
-    void aplicaFiltroPrincipal() override {
+    QString aplicaFiltroPrincipal() override {
         ++aplicacoes;
         if (aoAplicar) aoAplicar();
+        return QStringLiteral("aplicado");
     }
     void iniciaIncremental() override { ++inicios; }
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override {
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(j->isWindow());
         QVERIFY(c<QRadioButton>("sRadioButton1")->isChecked());
         QCOMPARE(c<QRadioButton>("sRadioButton1")->text(), QStringLiteral("Manter"));
-        QCOMPARE(c<QRadioButton>("sRadioButton24")->text(), u8("Se não tem X, então dever ter Y"));
+        QCOMPARE(c<QRadioButton>("sRadioButton24")->text(), u8("Se não tem X, então deve ter Y"));
         QVERIFY(nomes()->isVisible());
         QVERIFY(!codigos()->isVisible());
         QVERIFY(!c<QLabel>("Label1")->isVisible());
@@ -339,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(c<QRadioButton>("sRadioButtonX")->text(), u8("Se tem"));
         QCOMPARE(c<QRadioButton>("sRadioButtonY")->text(), u8("Então não pode"));
         clica("botaoCadastraAltera");
-        QCOMPARE(dialogos::mostradas(), QStringList{u8("Tem que selecionar algum numero antes.")});
+        QCOMPARE(dialogos::mostradas(), QStringList{u8("Tem que selecionar algum número antes.")});
         casa(1);
         casa(2);
         limites(2, 2);
@@ -496,6 +497,8 @@ private Q_SLOTS:
         QCOMPARE(p->aplicacoes, 1);
         QVERIFY(desabilitado);
         QVERIFY(c<QPushButton>("botaoAplicarFiltro")->isEnabled());
+        // What the main window answered shows in the editor's status line.
+        QCOMPARE(c<QLabel>("sLabel11")->text(), QStringLiteral("aplicado"));
     }
 
     void analiseComLinhasDaConferencia() {
@@ -608,7 +611,7 @@ private Q_SLOTS:
         clica("botaoGerarIncremental");
         QCOMPARE(
             dialogos::mostradas(),
-            QStringList{u8("Crie e ative filtros com a opçao MANTER para poder usar esta funcionalidade.")});
+            QStringList{u8("Crie e ative filtros com a opção MANTER para poder usar esta funcionalidade.")});
         QCOMPARE(nomes()->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(p->inicios, 0);
         // While another operation runs nothing happens.

@@ -85,7 +85,7 @@ private Q_SLOTS:
         verifica();
         QCOMPARE(texto("Label2"), QStringLiteral("209. Sendo 1 não fechados em 210 sorteios não repetidos. "
                                                  "99,523810% fechado aproximadamente Impossível garantir 1 "
-                                                 "acertos(s) de 6 ponto(s)."));
+                                                 "acerto(s) de 6 ponto(s)."));
         QVERIFY(c<QLabel>("Image15")->isHidden());
         QVERIFY(!c<QLabel>("Image19")->isHidden());
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         criterio(10, 6, 4, 6);
         verifica();
         QCOMPARE(dialogos::mostradas(),
-                 QStringList{QStringLiteral("Gere antes algum fechamento para porder testar a margem.")});
+                 QStringList{QStringLiteral("Gere antes algum fechamento para poder testar a margem.")});
         confereDestravada();
     }
 
@@ -126,7 +126,9 @@ private Q_SLOTS:
         QVERIFY(texto("Label2").startsWith(QStringLiteral("Interrompido após ")));
         QVERIFY(texto("Label2").contains(QStringLiteral(" de 1.646.492.110.120 sorteios (")));
         QVERIFY(!texto("Label2").contains(QStringLiteral("% fechado")));
-        QVERIFY(texto("Label2").contains(QStringLiteral("Impossível garantir 1 acertos(s) de 3 ponto(s).")));
+        QVERIFY(texto("Label2").endsWith(
+            QStringLiteral("Verificação interrompida: a garantia não foi conferida.")));
+        QVERIFY(!texto("Label2").contains(QStringLiteral("Impossível garantir")));
         confereDestravada();
     }
 

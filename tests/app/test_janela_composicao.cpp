@@ -11,11 +11,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace kembra;
 
@@ -85,7 +89,7 @@ private Q_SLOTS:
         dialogos::limpaMostradas();
         QTest::mouseClick(c<QPushButton>("sBitBtnEqualizador"), Qt::LeftButton);
         QCOMPARE(dialogos::mostradas(),
-                 QStringList{QStringLiteral("Altere o total de numeros fixos para zero.")});
+                 QStringList{QStringLiteral("Altere o total de números fixos para zero.")});
     }
 
     // The statistics count the loaded results and send the checked numbers to the selector.
@@ -102,6 +106,32 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sButton20"), Qt::LeftButton);
         QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("05 07"));
         QCOMPARE(paginas()->currentWidget(), c<QWidget>("sTabSheet1"));
+        QCOMPARE(texto("sLabel1"), QStringLiteral("2 número(s) marcado(s) no seletor."));
+        // Marking them again changes nothing, and the status says so.
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Estatísticas")), j.get());
+        c<QCheckBox>("sCheckBox35")->setChecked(false);
+        QTest::mouseClick(c<QPushButton>("sButton20"), Qt::LeftButton);
+        QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("05 07"));
+        QCOMPARE(texto("sLabel1"),
+                 QStringLiteral("Nenhum número novo: os escolhidos já estão marcados no seletor."));
+    }
+
+    // Buttons that cannot act say why on the status line.
+    void recusasDizemOMotivo() {
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Matrizes")), j.get());
+        QTest::mouseClick(c<QPushButton>("sButton40"), Qt::LeftButton);
+        QCOMPARE(texto("sLabel1"),
+                 QStringLiteral("Abra antes uma matriz com \"Abrir Matriz\" para gerar em série."));
+
+        // "Aplicar filtro" while an endless search runs.
+        teste::defineCriterio(*j, 40, 6, 5, 6);
+        QVERIFY(teste::clicaEEspera(*j, "sButton2", 0));
+        QVERIFY(j->ocupado());
+        QCOMPARE(j->aplicaFiltroPrincipal(),
+                 QStringLiteral("Aperte Parar antes: a janela principal está processando."));
+        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        j->sButton3Click();
+        QVERIFY(fim.wait(5000));
     }
 
     // The closure is checked against a typed result; the report counts the hits of each tier.
@@ -122,6 +152,66 @@ private Q_SLOTS:
                  qPrintable(r.join(QLatin1Char('|'))));
         QVERIFY2(r.filter(QStringLiteral("1 acerto(s) de 2 ponto(s)")).size() == 1,
                  qPrintable(r.join(QLatin1Char('|'))));
+    }
+
+    // A detailed conference of 1.000 tickets on 99.999 simulated draws: the window keeps answering while it
+    // runs and while the report is shown; the pane holds the first lines, "Salvar relatório" the whole, and
+    // Parar ends that writing with nothing left behind.
+    void detalheDeMuitosSorteiosNaoTravaAJanela() {
+        escolhe("MS");
+        QStringList fechamento;
+        for (int b = 0; b < 1000; ++b) {
+            QString l;
+            for (int k = 0; k < 6; ++k)
+                l += QStringLiteral(" %1").arg((b * 7 + k * 9) % 60 + 1, 2, 10, QLatin1Char('0'));
+            fechamento << l;
+        }
+        memo1()->defineLinhas(fechamento);
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Conferência e Resultados")), j.get());
+        auto* aba = c<AbaConferencia>("sTabSheet5");
+        c<QRadioButton>("sCheckBox3")->setChecked(true);
+        c<QLineEdit>("Edit7")->setText(QStringLiteral("99999"));
+        c<QCheckBox>("sCheckBox6")->setChecked(true);
+        c<QComboBox>("sComboBox4")->setCurrentText(QStringLiteral(">="));
+        c<QSpinBox>("Edit88")->setValue(0);
+
+        // The longest pause between two ticks of a 20 ms timer while the run goes on.
+        QElapsedTimer relogio;
+        qint64 ultimo = 0, maiorPausa = 0;
+        QTimer tique;
+        connect(&tique, &QTimer::timeout, this, [&] {
+            maiorPausa = std::max(maiorPausa, relogio.elapsed() - ultimo);
+            ultimo = relogio.elapsed();
+        });
+        relogio.start();
+        tique.start(20);
+        QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 120000);
+        QTest::qWait(100);
+        tique.stop();
+        QVERIFY2(maiorPausa < 1000, qPrintable(QString::number(maiorPausa)));
+
+        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        QVERIFY2(r.size() < 10000, qPrintable(QString::number(r.size())));
+        QVERIFY(!r.filter(QStringLiteral("\"Salvar relatório\" grava o relatório completo")).isEmpty());
+        QVERIFY(r.contains(QStringLiteral("Quantidade de combinações para conferência: 99.999")));
+
+        auto* salvar = c<QPushButton>("sButtonSalvarRelatorio");
+        QVERIFY(salvar->isEnabled());
+        const QString arquivo = caminho("relatorio.txt");
+        dialogos::proximoArquivo(arquivo);
+        QTest::mouseClick(salvar, Qt::LeftButton);
+        QVERIFY(aba->rodando());
+        QTest::qWait(300);
+        relogio.restart();
+        QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 5000);
+        QVERIFY2(relogio.elapsed() < 3000, qPrintable(QString::number(relogio.elapsed())));
+        QVERIFY(!QFile::exists(arquivo));
+        QCOMPARE(texto("sLabel1"), QStringLiteral("Gravação do relatório interrompida: nada foi gravado."));
+        QVERIFY(QDir(pasta.path())
+                    .entryList({QStringLiteral("relatorio.txt*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
     }
 
     // "Conferir resultado" on "Concursos" checks the closure against the numbers shown there.

@@ -160,7 +160,8 @@ private Q_SLOTS:
             QCOMPARE(l.size(), 18);
             for (const auto& n : l.split(QLatin1Char(' '), Qt::SkipEmptyParts)) QVERIFY(n.toInt() >= 1 && n.toInt() <= 10);
         }
-        QCOMPARE(texto("Label2"), QStringLiteral("25. Aperte Classificar para remover possiveis duplicidades."));
+        QCOMPARE(texto("Label2"),
+                 QStringLiteral("25. Aperte Classificar para remover possíveis duplicidades."));
         QVERIFY(c<QPushButton>("sButton2")->isEnabled());
         QVERIFY(j->parado.load());
     }

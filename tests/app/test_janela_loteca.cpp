@@ -274,7 +274,7 @@ private Q_SLOTS:
         marca(QStringLiteral("XX0 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 X00 0X0"));
         dialogos::proximaResposta(true);
         QTest::mouseClick(c<QPushButton>("sBitBtn11"), Qt::LeftButton);
-        QVERIFY(algumaMensagemCom(QStringLiteral("Arquivo já existe.  Deseja substituir?")));
+        QVERIFY(algumaMensagemCom(QStringLiteral("Arquivo já existe. Deseja substituir?")));
         QStringList lidas;
         QVERIFY(leArquivoTexto(pasta.filePath(QStringLiteral("Loteca/Resultado_1210.txt")), lidas));
         QCOMPARE(lidas.value(3), QStringLiteral("XX0|TURQUIA|ESPANHA|"));

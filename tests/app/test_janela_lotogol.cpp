@@ -33,6 +33,13 @@ private Q_SLOTS:
     void init() { abre(11); }
     void cleanup() { fecha(); }
 
+    // The whole window fits a 1366 x 728 screen.
+    void cabeEm728() {
+        QVERIFY2(j->minimumSizeHint().height() <= 728,
+                 qPrintable(QString::number(j->minimumSizeHint().height())));
+        QVERIFY(j->minimumSizeHint().width() <= 1366);
+    }
+
     void umValorPorPosicaoGarantiaCinco() {
         marca(QStringLiteral("1 0 2 2 0 + 3 1 + 0"));
         QCOMPARE(c<QLabel>("LabelSimples")->text(), QStringLiteral("10"));

@@ -7,12 +7,18 @@
 #include "core/catalogo.h"
 #include "janela_teste.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -200,6 +206,49 @@ private Q_SLOTS:
         QVERIFY(j->mostraPorLegenda(QStringLiteral("Não existe")) == nullptr);
     }
 
+    // The window opens wide enough for every tab of the page bar, none behind the scroll arrows.
+    void abreComTodasAsAbasVisiveis() {
+        QTabBar* barra = c<QTabWidget>("sPageControl1")->tabBar();
+        QVERIFY2(barra->tabRect(barra->count() - 1).right() <= barra->width(),
+                 qPrintable(QStringLiteral("%1 > %2")
+                                .arg(barra->tabRect(barra->count() - 1).right())
+                                .arg(barra->width())));
+    }
+
+    // No two controls a player sees at once share an Alt letter, on every page, sub-page and window.
+    void atalhosDistintosEmCadaAba() {
+        const QRegularExpression letra(QStringLiteral("&([^&\\s])"));
+        for (const QString& legenda : j->legendas()) {
+            QWidget* janela = j->mostraPorLegenda(legenda);
+            QVERIFY(janela);
+            QCoreApplication::processEvents();
+            QMap<QChar, QString> vistos;
+            QStringList repetidos;
+            const auto confere = [&](const QString& texto) {
+                const auto m = letra.match(QString(texto).replace(QStringLiteral("&&"), QString()));
+                if (!m.hasMatch()) return;
+                const QChar c = m.captured(1).at(0).toLower();
+                if (vistos.contains(c))
+                    repetidos << vistos[c] + QStringLiteral(" / ") + texto;
+                else
+                    vistos[c] = texto;
+            };
+            for (auto* b : janela->findChildren<QAbstractButton*>())
+                if (b->isVisible()) confere(b->text());
+            for (auto* g : janela->findChildren<QGroupBox*>())
+                if (g->isVisible()) confere(g->title());
+            for (auto* l : janela->findChildren<QLabel*>())
+                if (l->isVisible() && l->buddy()) confere(l->text());
+            for (auto* t : janela->findChildren<QTabBar*>())
+                if (t->isVisible())
+                    for (int i = 0; i < t->count(); ++i)
+                        confere(t->tabText(i));
+            QVERIFY2(repetidos.isEmpty(),
+                     qPrintable(legenda + QStringLiteral(": ") + repetidos.join(QStringLiteral("; "))));
+            if (janela != j.get()) janela->hide();
+        }
+    }
+
     void contagensComMilhares_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mostrado");
@@ -224,6 +273,8 @@ private Q_SLOTS:
         if (!carregaTraducoes(*QCoreApplication::instance()))
             QSKIP("qt6-translations-l10n não instalado (scripts/setup o instala)");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        // Missing from Qt's catalogue: the file dialog's type column.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Pasta"));
     }
 };
 

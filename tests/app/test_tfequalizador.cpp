@@ -180,9 +180,9 @@ private Q_SLOTS:
             int apostar, marcado, fixo, selecionados;
             const char* mensagem;
         } recusas[] = {
-            {81, 15, 0, 81, "Funcionalidade nao implementada para essa quantidade de numeros."},
-            {25, 15, 2, 25, "Altere o total de numeros fixos para zero."},
-            {25, 15, 0, 20, "Selecione, no Seletor de numeros, os numeros a serem equalizados."},
+            {81, 15, 0, 81, "Funcionalidade não implementada para essa quantidade de números."},
+            {25, 15, 2, 25, "Altere o total de números fixos para zero."},
+            {25, 15, 0, 20, "Selecione, no Seletor de números, os números a serem equalizados."},
         };
         for (const auto& r : recusas) {
             dialogos::limpaMostradas();

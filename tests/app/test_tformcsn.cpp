@@ -103,6 +103,21 @@ private Q_SLOTS:
         QCOMPARE(controle<QLineEdit>(j, "sEdit1")->text(), combinacao);
         QCOMPARE(j.windowTitle(), QStringLiteral("Gerar combinação pelo CSN"));
     }
+
+    // A Lotofácil combination (15 numbers) is read whole in the window as it opens.
+    void combinacaoLongaCabeNoCampo() {
+        TFormCSN j;
+        controle<QSpinBox>(j, "sSpinEdit1")->setValue(25);
+        controle<QSpinBox>(j, "sSpinEdit2")->setValue(15);
+        controle<QSpinBox>(j, "sSpinEdit3")->setValue(3268760);
+        QTest::mouseClick(controle<QPushButton>(j, "sButton1"), Qt::LeftButton);
+        j.resize(j.sizeHint());
+        j.show();
+        auto* campo = controle<QLineEdit>(j, "sEdit1");
+        QCOMPARE(campo->text().simplified(), QStringLiteral("11 12 13 14 15 16 17 18 19 20 21 22 23 24 25"));
+        QVERIFY(campo->fontMetrics().horizontalAdvance(campo->text()) < campo->width());
+        QCOMPARE(controle<QSpinBox>(j, "sSpinEdit3")->text(), QStringLiteral("3.268.760"));
+    }
 };
 
 QTEST_MAIN(TesteFormCsn)

@@ -29,7 +29,7 @@ cmp -s o.txt esperado.txt || falha "conjunto: campos ($(tr '\n' '|' <o.txt))"
 "$CLI" analisar --jogo MS --resultados res.txt --numeros "1 2 3 4 5 6" --condicao 5 | grep -qx 'Ocorrências: 0' ||
   falha "condição diferente analisou"
 
-# Table sorted by "Ocorrencias" puts 9 before 10; only tickets meeting the condition with the option.
+# Table sorted by "Ocorrências" puts 9 before 10; only tickets meeting the condition with the option.
 {
   for i in $(seq 9); do echo " 01 02 03 04 05 06"; done
   for i in $(seq 10); do echo " 11 12 13 14 15 16"; done

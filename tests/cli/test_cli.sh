@@ -64,7 +64,7 @@ verifica "$tmp/c210com" >"$tmp/o" || falha "verificar: status"
 [ -s "$tmp/e" ] && falha "verificar: aviso inesperado ($(cat "$tmp/e"))"
 verifica "$tmp/c209" --threads 1 >"$tmp/o" || falha "verificar sem a primeira: status"
 menos1="209. Sendo 1 não fechados em 210 sorteios não repetidos. 99,523810% fechado aproximadamente"
-[ "$(tail -1 "$tmp/o")" = "$menos1 Impossível garantir 1 acertos(s) de 6 ponto(s)." ] ||
+[ "$(tail -1 "$tmp/o")" = "$menos1 Impossível garantir 1 acerto(s) de 6 ponto(s)." ] ||
   falha "verificar sem a primeira ($(tail -1 "$tmp/o"))"
 
 # --completar appends the missing ticket at the end; the saved closure verifies on its own.
@@ -91,7 +91,7 @@ grep -qE '^25\. Cobertura [0-9]+ em 38760 sorteios não repetidos\.' "$tmp/a" ||
 : >"$tmp/vazio"
 verifica "$tmp/vazio" >"$tmp/o"
 [ $? -eq 1 ] || falha "fechamento vazio: status"
-grep -qx "Gere antes algum fechamento para porder testar a margem." "$tmp/e" || falha "fechamento vazio: mensagem"
+grep -qx "Gere antes algum fechamento para poder testar a margem." "$tmp/e" || falha "fechamento vazio: mensagem"
 
 # Ctrl+C acts as Parar: how far it got, the partial counts, no share; status 130.
 sessenta="$(seq -s ' ' 1 60)"
@@ -103,7 +103,7 @@ kill -INT $pid
 wait $pid
 [ $? -eq 130 ] || falha "verificar Ctrl+C: status"
 parcial='^Interrompido após [0-9.]+ de 386\.206\.920 sorteios \([0-9,]+ %\)\. 200\. Sendo [0-9]+ não fechados em [0-9]+ sorteios não repetidos\.'
-grep -qE "$parcial Impossível garantir 1 acertos\(s\) de 6 ponto\(s\)\.\$" "$tmp/o" ||
+grep -qE "$parcial Verificação interrompida: a garantia não foi conferida\.\$" "$tmp/o" ||
   falha "verificar Ctrl+C: texto ($(cat "$tmp/o"))"
 
 # Bad arguments: exit 2 with a Portuguese message.
@@ -166,7 +166,7 @@ grep -q '^Baixando: 100%' "$tmp/e" || falha "baixar: progresso ($(cat "$tmp/e"))
 echo antigo >"$tmp/baixado.txt"
 "$CLI" baixar "$site/naoexiste.txt" "$tmp/baixado.txt" >/dev/null 2>"$tmp/e"
 [ $? -eq 1 ] || falha "baixar 404: status"
-grep -qx "Ocorreu erro ao tentar baixar o aquivo solicitado. Pode ser que ele não exista ou há erro de conexão com a Internet." "$tmp/e" ||
+grep -qx "Ocorreu erro ao tentar baixar o arquivo solicitado. Pode ser que ele não exista ou há erro de conexão com a Internet." "$tmp/e" ||
   falha "baixar 404: mensagem ($(cat "$tmp/e"))"
 [ "$(cat "$tmp/baixado.txt")" = antigo ] || falha "baixar 404: arquivo anterior alterado"
 [ "$(ls "$tmp" | grep -c '^baixado')" -eq 1 ] || falha "baixar 404: arquivo temporário deixado"

@@ -16,7 +16,7 @@ printf '// Fechamento\r\n 01 02 03 04 05 06\r\n 04 05 30 33 41 52\r\n 10 20 30 4
   falha "histórico: status"
 "$CLI" conferir ms.txt --jogo MS --resultados "$DADOS/historicos/megasena.csv" --garantia 4 --threads 2 >dois.txt
 cmp -s um.txt dois.txt || falha "histórico: 1 e 2 threads diferem"
-grep -qx 'Quantidade de combinações para conferência: 2954' um.txt || falha "histórico: contagem"
+grep -qx 'Quantidade de combinações para conferência: 2.954' um.txt || falha "histórico: contagem"
 grep -qx '1 acerto(s) de 6 ponto(s)' um.txt || falha "histórico: o concurso 1 acertado"
 
 # A typed result valued with a stored contest; 5 hits at the second tier.

@@ -71,6 +71,6 @@ igual "padroes MM: trevos fora" "$(cat "$tmp/c")" "MEU MIN 2 MAX 2 | 02 | 02 | 0
 grep -q 'MS_2701.txt' "$tmp/e" || falha "padroes --concurso ausente: mensagem"
 (cd "$tmp" && "$CLI" padroes filtros --jogo LF --numeros "01 02 03") >"$tmp/o" 2>"$tmp/e"
 [ $? -eq 1 ] || falha "padroes sem arquivo: status"
-igual "padroes sem arquivo" "$(cat "$tmp/e")" "Cadastre algum padrao antes."
+igual "padroes sem arquivo" "$(cat "$tmp/e")" "Cadastre algum padrão antes."
 
 [ $falhas -eq 0 ] && echo "ok" || exit 1

@@ -44,7 +44,7 @@ head -1 Concursos/MS_2913.txt | grep -q $'^2913\r$' || falha "baixar 2913: arqui
 cp Concursos/MS_2913.txt "$tmp/antes"
 "$CLI" resultados baixar --jogo MS --concurso 2999 >"$tmp/o" 2>"$tmp/e"
 [ $? -eq 1 ] || falha "404: status"
-grep -qx "Ocorreu erro ao tentar baixar o aquivo solicitado. Pode ser que ele não exista ou há erro de conexão com a Internet." "$tmp/e" ||
+grep -qx "Ocorreu erro ao tentar baixar o arquivo solicitado. Pode ser que ele não exista ou há erro de conexão com a Internet." "$tmp/e" ||
   falha "404: mensagem ($(cat "$tmp/e"))"
 [ -e Concursos/MS_2999.txt ] && falha "404: arquivo criado"
 [ -e Concursos/MS_2914.txt ] && [ "$(cat Concursos/MS_Ultimo.txt)" = "2914" ] || falha "404: arquivos anteriores"

@@ -24,7 +24,7 @@ grep -q "não repetidos" "$tmp/a" && falha "amostra: frase da verificação comp
 last=$(tail -1 "$tmp/a")
 case "$last" in
   "Estimativa por amostragem: a garantia NÃO está comprovada.") ;;
-  " "[0-9]*) grep -qx "Impossível garantir 1 acertos(s) de 17 ponto(s)." "$tmp/a" || falha "amostra: falhas sem aviso" ;;
+  " "[0-9]*) grep -qx "Impossível garantir 1 acerto(s) de 17 ponto(s)." "$tmp/a" || falha "amostra: falhas sem aviso" ;;
   *) falha "amostra: fim ($last)" ;;
 esac
 # The seed fixes the sample on any number of threads.

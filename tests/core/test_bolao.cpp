@@ -203,5 +203,7 @@ TEST(Online, Itens) {
     EXPECT_EQ(itensOnline("DDS").size(), 12u);
     EXPECT_EQ(itensOnline("DDS")[2], "Março");
     EXPECT_EQ(itensOnline("TM").size(), 80u);
-    EXPECT_EQ(itensOnline("TM")[4], "Time 05");
+    EXPECT_EQ(itensOnline("TM")[0], "ABC-RN");
+    EXPECT_EQ(itensOnline("TM")[4], "Aparecidense-GO");
+    EXPECT_EQ(itensOnline("TM")[79], "Ypiranga-RS");
 }

@@ -68,7 +68,13 @@ TEST(Concursos, ExibicaoPorModalidade) {
         {"DDS", "DDS", "  marco ", "", "MARÇO", ""},
         {"DDS", "DDS", "13", "", "", ""},
         {"DDS", "DDS", "99999999999999999999999", "", "", ""},
-        {"TM", "TM", "  SÃO PAULO   /SP ", "", "SAO PAULO /SP", ""},
+        // The club as the list spells it; one off the list keeps the operator's text.
+        {"TM", "TM", "  SÃO PAULO   /SP ", "", "São Paulo-SP", ""},
+        {"TM", "TM", "CRICIUMA         /SC", "", "Criciúma-SC", ""},
+        {"TM", "TM", "A B C/RN", "", "ABC-RN", ""},
+        {"TM", "TM", "Criciúma-SC", "", "Criciúma-SC", ""},
+        {"TM", "TM", "BANGU /RJ", "", "BANGU /RJ", ""},
+        {"TM", "TM", "AMÉRICA/RJ", "", "AMERICA/RJ", ""},
         // Line 3 belongs to the club, month and trevos only.
         {"MS", "MS", "lixo", "", "", ""},
     };

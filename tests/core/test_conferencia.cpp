@@ -142,6 +142,59 @@ TEST(Conferencia, DetalheListaOsAcertos) {
     EXPECT_EQ(listaacertos(" 01 01 02", " 01 02 03"), " 01 02");
 }
 
+// A window keeps only the first detail lines; the rest are counted, and a stream gets them all in order.
+TEST(Conferencia, DetalheLimitadoContaORestoEOFluxoRecebeTudo) {
+    std::vector<std::string> fechamento, resultados;
+    for (int b = 1; b <= 30; ++b)
+        fechamento.push_back(" 0" + std::to_string(b % 9 + 1) + " 10 20 30 40 " +
+                             std::to_string(50 + b % 10));
+    for (int r = 1; r <= 40; ++r)
+        resultados.push_back(" 0" + std::to_string(r % 9 + 1) + " 11 21 31 41 " +
+                             std::to_string(50 + r % 10));
+    auto e = entrada("MS", fechamento, resultados);
+    e.detalhar = true;
+    const auto inteiro = contaConferencia(e);
+    ASSERT_GT(inteiro.detalhe.size(), 100u);
+    EXPECT_EQ(inteiro.detalheOmitido, 0);
+
+    struct Caso {
+        std::size_t maximo;
+        int threads;
+    } casos[] = {{0, 1}, {7, 1}, {7, 2}, {100, 3}, {inteiro.detalhe.size(), 2}};
+    for (const auto& caso : casos) {
+        e.detalheMaximo = caso.maximo;
+        e.threads = caso.threads;
+        const auto c = contaConferencia(e);
+        const std::vector<std::string> primeiras(inteiro.detalhe.begin(),
+                                                 inteiro.detalhe.begin() + static_cast<long>(caso.maximo));
+        EXPECT_EQ(c.detalhe, primeiras) << caso.maximo << " " << caso.threads;
+        EXPECT_EQ(static_cast<std::size_t>(c.detalheOmitido), inteiro.detalhe.size() - caso.maximo);
+        EXPECT_EQ(c.acertos, inteiro.acertos);
+        const auto r = relatorioConferencia(e, c);
+        EXPECT_EQ(std::count_if(
+                      r.begin(), r.end(),
+                      [](const std::string& l) { return l.find("Salvar relatório") != std::string::npos; }),
+                  caso.maximo < inteiro.detalhe.size() ? 1 : 0);
+    }
+
+    EXPECT_TRUE(contem(relatorioConferencia(e, inteiro), "Total de jogos conferidos: 1.200"));
+
+    std::vector<std::string> fluxo;
+    const SaidaDetalhe saida = [&fluxo](const std::string& l) { fluxo.push_back(l); };
+    e.detalheMaximo = 3;
+    e.threads = 2;
+    const auto c = contaConferencia(e, nullptr, nullptr, &saida);
+    EXPECT_EQ(fluxo, inteiro.detalhe);
+    EXPECT_TRUE(c.detalhe.empty());
+    // Header, detail and totals make the unlimited report.
+    auto completo = cabecalhoConferencia(e, inteiro);
+    completo.insert(completo.end(), fluxo.begin(), fluxo.end());
+    const auto totais = totaisConferencia(e, inteiro);
+    completo.insert(completo.end(), totais.begin(), totais.end());
+    e.detalheMaximo = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(completo, relatorioConferencia(e, inteiro));
+}
+
 TEST(Conferencia, PremiosPorJogoESorteio) {
     TConcurso c;
     c.listaRateioPremio[0].valor = "1000000";
@@ -173,8 +226,8 @@ TEST(Conferencia, TotaisComLucroRetornoOuPrejuizo) {
     } casos[] = {
         {5.0, "Retorno provável de: R$ 5,00", "Lucro provável de: R$ 0,00"},
         {5.01, "Lucro provável de: R$ 0,01", "Retorno provável de: R$ 5,00"},
-        {1234.5, "Lucro provável de: R$ 1.229,50", "Prejuizo provável de: R$ 0,00"},
-        {4.0, "Prejuizo provável de: R$ 1,00", "Retorno provável de: R$ 5,00"},
+        {1234.5, "Lucro provável de: R$ 1.229,50", "Prejuízo provável de: R$ 0,00"},
+        {4.0, "Prejuízo provável de: R$ 1,00", "Retorno provável de: R$ 5,00"},
     };
     for (const auto& caso : casos) {
         auto e = entrada("MS", {" 01 02 03 04 05 06"}, {" 01 02 03 04 40 50"});

@@ -65,7 +65,7 @@ TEST(TiposEditor, TabelaNaOrdemDosCodigos) {
     for (int i = 0; i < 33; ++i)
         EXPECT_EQ(t[static_cast<std::size_t>(i)].codigo, i + 1);
     EXPECT_STREQ(tipoEditor(1).legenda, "Manter");
-    EXPECT_STREQ(tipoEditor(1).dica, "Mantem no filtro o critério selecionado.");
+    EXPECT_STREQ(tipoEditor(1).dica, "Mantém no filtro o critério selecionado.");
     EXPECT_EQ(tipoEditor(4).maximo, 5050);
     EXPECT_EQ(tipoEditor(6).minimo, 2);
     EXPECT_EQ(tipoEditor(19).maximo, 60000000);
@@ -74,7 +74,7 @@ TEST(TiposEditor, TabelaNaOrdemDosCodigos) {
     EXPECT_EQ(tipoEditor(13).seletor, ModoSeletor::Desligado);
     EXPECT_STREQ(tipoEditor(32).titulo, "Seletor não ativo para FIM CONDICIONAL");
     EXPECT_STREQ(tipoEditor(33).legenda, "Soma do seletor ");
-    EXPECT_STREQ(tipoEditor(24).legenda, "Se não tem X, então dever ter Y");
+    EXPECT_STREQ(tipoEditor(24).legenda, "Se não tem X, então deve ter Y");
     EXPECT_THROW(tipoEditor(0), std::out_of_range);
     EXPECT_THROW(tipoEditor(34), std::out_of_range);
 }

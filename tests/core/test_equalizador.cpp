@@ -114,12 +114,12 @@ TEST(Equalizador, TextoEMapeamentoParaOsNumerosEscolhidos) {
 
 TEST(Equalizador, RecusasDoBotaoPrincipal) {
     EXPECT_EQ(recusaEqualizador(81, 15, 0, 81),
-              "Funcionalidade nao implementada para essa quantidade de numeros.");
+              "Funcionalidade não implementada para essa quantidade de números.");
     EXPECT_EQ(recusaEqualizador(25, 21, 0, 25),
-              "Funcionalidade nao implementada para essa quantidade de numeros.");
-    EXPECT_EQ(recusaEqualizador(25, 15, 1, 25), "Altere o total de numeros fixos para zero.");
+              "Funcionalidade não implementada para essa quantidade de números.");
+    EXPECT_EQ(recusaEqualizador(25, 15, 1, 25), "Altere o total de números fixos para zero.");
     EXPECT_EQ(recusaEqualizador(25, 15, 0, 24),
-              "Selecione, no Seletor de numeros, os numeros a serem equalizados.");
+              "Selecione, no Seletor de números, os números a serem equalizados.");
     EXPECT_FALSE(recusaEqualizador(25, 15, 0, 25).has_value());
 }
 

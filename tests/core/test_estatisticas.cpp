@@ -118,7 +118,7 @@ TEST(Marcacao, ItensEMensagens) {
     } casos[] = {
         {0, 10, false, "A quantidade de números selecionados tem que ser maior que zero."},
         {11, 10, false,
-         "A quantidade de números selecionadas não pode ultrapassar 10. Tente aumentar o campo chamado de "
+         "A quantidade de números selecionados não pode ultrapassar 10. Tente aumentar o campo chamado de "
          "Total de "
          "números a cercar."},
         {11, 10, true,

@@ -375,7 +375,7 @@ TEST(Filtros, ErrosDeRegraUmaVezPorOperacao) {
          "cancelada."},
         {"grupo com bloco",
          {{"G", comum(0, 5, "10")}, marcador("28"), {"M", comum(0, 6, "01", "01")}},
-         "Filtro de Agrupamento não funciona com filtros condicionais (SE NÃO/TEM, ENTÃO NÂO/DEVE TER). "
+         "Filtro de Agrupamento não funciona com filtros condicionais (SE NÃO/TEM, ENTÃO NÃO/DEVE TER). "
          "Remova "
          "os filtros conflitantes e tente novamente."},
         {"casa além do bilhete", {{"CASA", comum(0, 0, "09", "07")}}, casa},

@@ -276,8 +276,8 @@ TEST(Matriz, GravacaoRecusaNumeroSemIndice) {
     // 04 is neither variable nor fixed: typed in by hand.
     const auto r = gravamatriz({" 02 03 05 07", " 02 04 05 07"}, c, tabela, "m.txt", grava);
     EXPECT_FALSE(r.salva);
-    EXPECT_EQ(r.sLabel1,
-              "A matriz contém não pode ser salva. Verifique o procedimento de geração de uma nova matriz.");
+    EXPECT_EQ(r.sLabel1, "A matriz contém erros e não pode ser salva. Verifique o procedimento de geração de "
+                         "uma nova matriz.");
     EXPECT_EQ(gravacoes, 0);
     // A ticket short of numbers is refused too.
     EXPECT_FALSE(conteudoMatriz({" 02 03 05"}, mapaindices(tabela), 3));

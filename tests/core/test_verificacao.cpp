@@ -214,7 +214,7 @@ TEST(Verificacao, FechamentoCompletoDe210) {
         {&todas, false, "210" + cem, true},
         {&semPrimeira, false,
          "209. Sendo 1 não fechados em 210 sorteios não repetidos. 99,523810% fechado aproximadamente "
-         "Impossível garantir 1 acertos(s) de 6 ponto(s).",
+         "Impossível garantir 1 acerto(s) de 6 ponto(s).",
          false},
         {&semPrimeira, true, "210" + cem, true},
     };
@@ -306,29 +306,33 @@ TEST(Verificacao, TextosDoRelatorio) {
         {12, 30, 20, 3, 4, false, false,
          "12. Cobertura 20 em 30 sorteios não repetidos. 66,666667% aproximadamente para garantir 3 "
          "acerto(s) "
-         "de 4 ponto(s). Impossível garantir 3 acertos(s) de 4 ponto(s).",
+         "de 4 ponto(s). Impossível garantir 3 acerto(s) de 4 ponto(s).",
          false},
         // No covered draw: no percentage for more than one prize.
         {12, 30, 0, 2, 4, false, false,
-         "12. Cobertura 0 em 30 sorteios não repetidos. Impossível garantir 2 acertos(s) de 4 ponto(s).",
+         "12. Cobertura 0 em 30 sorteios não repetidos. Impossível garantir 2 acerto(s) de 4 ponto(s).",
          false},
         {12, 30, 30, 2, 4, true, false,
          "12. Cobertura 30 em 30 sorteios não repetidos.              Total eliminado pelo filtro: 5 "
          "Impossível "
-         "garantir 2 acertos(s) de 4 ponto(s).",
+         "garantir 2 acerto(s) de 4 ponto(s).",
          false},
         {7, 30, 30, 1, 5, true, false,
          "7. Sendo 0 não fechados em 30 sorteios não repetidos.              Total eliminado pelo filtro: 5 "
-         "Impossível garantir 1 acertos(s) de 5 ponto(s).",
+         "Impossível garantir 1 acerto(s) de 5 ponto(s).",
          false},
         // Stopped: partial counts without a percentage, even when all tested draws were covered.
         {7, 10, 10, 1, 5, false, true,
-         "7. Sendo 0 não fechados em 10 sorteios não repetidos. Impossível garantir 1 acertos(s) de 5 "
-         "ponto(s).",
+         "7. Sendo 0 não fechados em 10 sorteios não repetidos. Verificação interrompida: a garantia não foi "
+         "conferida.",
+         false},
+        {12, 30, 20, 2, 4, false, true,
+         "12. Cobertura 20 em 30 sorteios não repetidos. Verificação interrompida: a garantia não foi "
+         "conferida.",
          false},
         {7, 3, 1, 1, 5, false, false,
          "7. Sendo 2 não fechados em 3 sorteios não repetidos. 33,333333% fechado aproximadamente Impossível "
-         "garantir 1 acertos(s) de 5 ponto(s).",
+         "garantir 1 acerto(s) de 5 ponto(s).",
          false},
     };
     for (const auto& c : casos) {
@@ -437,7 +441,7 @@ TEST(Verificacao, FiltroAoGravarDeVolta) {
                               ". Sendo 0 não fechados em 924 sorteios não repetidos."
                               "              Total eliminado pelo filtro: " +
                               std::to_string(com.descartes) +
-                              " Impossível garantir 1 acertos(s) de 4 ponto(s).");
+                              " Impossível garantir 1 acerto(s) de 4 ponto(s).");
     EXPECT_FALSE(com.garantido);
     EXPECT_FALSE(com.completouCem);
 }
@@ -470,7 +474,7 @@ TEST(Verificacao, PararEncerraTodasAsThreads) {
             EXPECT_TRUE(r.rotulo.starts_with("Interrompido após ")) << r.rotulo;
             EXPECT_NE(r.rotulo.find(" de 3.838.380 sorteios ("), std::string::npos) << r.rotulo;
             EXPECT_EQ(r.rotulo.find("% fechado"), std::string::npos) << r.rotulo;
-            EXPECT_NE(r.rotulo.find(" Impossível garantir 1 acertos(s) de 5 ponto(s)."), std::string::npos);
+            EXPECT_NE(r.rotulo.find(" Verificação interrompida: a garantia não foi conferida."), std::string::npos);
             EXPECT_FALSE(r.garantido);
         }
     }
@@ -712,7 +716,7 @@ TEST(Verificacao, LinhaDaEstimativa) {
     EXPECT_EQ(t, "Estimativa por amostragem: 99,9731 % cobertos (intervalo de 99 %: 99,9717 % a 99,9744 %) em "
                  "10.000.000 sorteios de 4.191.844.505.805.495.\n"
                  "Sorteios não cobertos encontrados na amostra: 2.690.\n"
-                 "Impossível garantir 1 acertos(s) de 17 ponto(s).\n 01 02\n 03 04");
+                 "Impossível garantir 1 acerto(s) de 17 ponto(s).\n 01 02\n 03 04");
     // None found: nothing is proved either way; more than one prize also gives the share reaching the count.
     r.naoCobertos = 0;
     r.falhas.clear();

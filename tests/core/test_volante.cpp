@@ -433,7 +433,7 @@ TEST(Volante, PageLayoutPerMode) {
 
 TEST(Volante, PrintTabChecksBeforeARun) {
     const std::string lotomania20 = " 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20";
-    const std::string recusaTamanho = "Impressão não disponível para essta modalidade.";
+    const std::string recusaTamanho = "Impressão não disponível para esta modalidade.";
     const struct {
         const char* relatorio;
         std::vector<std::string> linhas;
@@ -461,7 +461,7 @@ TEST(Volante, PrintTabChecksBeforeARun) {
          {" 01 02 03 04 05"},
          ModoImpressao::Papel,
          false,
-         "As maquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
+         "As máquinas da Intralot não aceitam impressão em A4, marque a opção para imprimir no volante "
          "oficial e "
          "use-o.",
          false},
@@ -470,7 +470,7 @@ TEST(Volante, PrintTabChecksBeforeARun) {
          {" 01 02 03 04 05 06 07 08 09 10"},
          ModoImpressao::Papel,
          false,
-         "Selecione os times ou o time e aperte o botão Gerar online para poder impimir.",
+         "Selecione os times ou o time e aperte o botão Gerar online para poder imprimir.",
          false},
         {"RelTimemania", {" 01 02 03 04 05 06 07 08 09 10"}, ModoImpressao::Papel, true, "", false},
         {"RelMaisMilionaria2022",

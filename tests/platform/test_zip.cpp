@@ -222,7 +222,7 @@ private Q_SLOTS:
         grava(alvo, "matriz antiga");
         grava(outra, "outra matriz");
         const QString inexistente =
-            QStringLiteral("Matriz solicitada nao existe no site 127.0.0.1. Use as matrizes instaladas com o "
+            QStringLiteral("Matriz solicitada não existe no site 127.0.0.1. Use as matrizes instaladas com o "
                            "programa (lista de matrizes) ou gere a sua pelo compactador.");
         const QByteArray zipBom = montaZip({{kMatriz, "12\r\n 01 02 03 04 05 06\r\n", {}}});
 

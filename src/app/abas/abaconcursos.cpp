@@ -2,6 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
+#include "app/numeros.h"
 #include "platform/resultados.h"
 
 #include <QCheckBox>
@@ -117,11 +118,15 @@ void AbaConcursos::montaTela() {
     v->addWidget(sPanel8);
 
     auto* g = new QGridLayout;
-    g->addWidget(new QLabel(QStringLiteral("Ganhadores")), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Valor do prêmio (R$)")), 0, 2);
+    tituloGanhadores_ = new QLabel(QStringLiteral("Ganhadores"));
+    tituloValores_ = new QLabel(QStringLiteral("Valor do prêmio (R$)"));
+    g->addWidget(tituloGanhadores_, 0, 1);
+    g->addWidget(tituloValores_, 0, 2);
     for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
         rotulos_[i] = rotulo(kRotulos[i], {});
         ganhadores_[i] = campo(kGanhadores[i], 0, 999999999, 0);
+        ganhadores_[i]->setLocale(localeBr());
+        ganhadores_[i]->setGroupSeparatorShown(true);
         valores_[i] = campoTexto(kValores[i]);
         const int linha = static_cast<int>(i) + 1;
         g->addWidget(rotulos_[i], linha, 0);
@@ -219,6 +224,9 @@ void AbaConcursos::modalidadeMudou() {
         ganhadores_[i]->setVisible(usado);
         valores_[i]->setVisible(usado);
     }
+    // A game without prize tiers (+Milionária) shows no headings over nothing.
+    tituloGanhadores_->setVisible(!jogo.rateios.empty());
+    tituloValores_->setVisible(!jogo.rateios.empty());
     sPanel8->setVisible(!jogo.especial.painel8.empty());
     sLabel11->setText(textoDe(jogo.especial.painel8));
     painelSorteio_->setVisible(jogo.especial.escolhaSorteio);
@@ -251,7 +259,9 @@ void AbaConcursos::sSpinEdit4Change() {
             sMaskEdit1->setText(textoDe(e.dezenas));
             for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
                 ganhadores_[i]->setValue(QString::fromStdString(e.faixas[i].ganhadores).toInt());
-                valores_[i]->setText(textoDe(e.faixas[i].valor));
+                // Money as players read it ("62.315,01"); saving reads it back the same.
+                const auto valor = leValor(e.faixas[i].valor);
+                valores_[i]->setText(textoDe(valor ? textoMoeda(*valor) : e.faixas[i].valor));
             }
         } else {
             limpaCampos();

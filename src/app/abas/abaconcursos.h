@@ -115,6 +115,8 @@ private:
     std::array<QLabel*, kFaixasConcurso> rotulos_{};
     std::array<QSpinBox*, kFaixasConcurso> ganhadores_{};
     std::array<QLineEdit*, kFaixasConcurso> valores_{};
+    QLabel* tituloGanhadores_ = nullptr;
+    QLabel* tituloValores_ = nullptr;
     std::array<QLabel*, 20> bolas_{};
     QLabel* sLabel25 = nullptr;
     QCheckBox* sSlider1 = nullptr;

@@ -8,6 +8,8 @@
 #include "app/tsynedit.h"
 #include "core/matriz.h"
 #include "core/validacao.h"
+#include "platform/gravacao.h"
+#include "platform/texto.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,7 +34,11 @@ namespace kembra {
 
 namespace {
 
-enum Fase { Parada = 0, Sorteando = 1, Conferindo = 2 };
+enum Fase { Parada = 0, Sorteando = 1, Conferindo = 2, Gravando = 3 };
+
+// Detail lines the pane shows; "Salvar relatório" writes them all. Millions of lines in a text widget
+// freeze the window and take gigabytes.
+constexpr std::size_t kLinhasDetalheNaTela = 5000;
 
 // The numbers of a selector field in the order they stand, two digits each.
 std::vector<std::string> dezenasDoCampo(const QString& campo) {
@@ -50,6 +57,7 @@ struct AbaConferencia::Execucao {
     std::atomic<int> fase{Parada};
     std::atomic<int> sorteados{0};
     std::atomic<std::int64_t> conferidos{0};
+    Contagem contagem;
     std::vector<std::string> relatorio;
 };
 
@@ -174,14 +182,34 @@ void AbaConferencia::montaTela() {
     poe(sButton37, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::sButton37Click);
     sButton37->setToolTip(QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
     poe(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
+    poe(salvarRelatorio_, "sButtonSalvarRelatorio", QStringLiteral("Salvar relatório"),
+        &AbaConferencia::salvaRelatorio);
+    salvarRelatorio_->setToolTip(
+        QStringLiteral("Grava o relatório completo, com todo o detalhe, num arquivo"));
+    salvarRelatorio_->setEnabled(false);
     botoes->addStretch(1);
     v->addWidget(botoes_);
 
-    v->addWidget(new QLabel(QStringLiteral("Totais de Acertos no Fechamento x Conferência")));
+    // The report and the results panel side by side: each keeps the page's whole free height.
+    divisor_ = new QSplitter(Qt::Horizontal);
+    divisor_->setObjectName(QStringLiteral("divisorConferencia"));
+    divisor_->setChildrenCollapsible(false);
+    auto* relatorio = new QWidget;
+    auto* rv = new QVBoxLayout(relatorio);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->addWidget(new QLabel(QStringLiteral("Totais de Acertos no Fechamento x Conferência")));
     Memo3 = new TSynEdit;
     Memo3->setObjectName(QStringLiteral("Memo3"));
     Memo3->setReadOnly(true);
-    v->addWidget(Memo3, 1);
+    rv->addWidget(Memo3, 1);
+    divisor_->addWidget(relatorio);
+    v->addWidget(divisor_, 1);
+}
+
+void AbaConferencia::acrescentaPainel(QWidget* painel) {
+    divisor_->addWidget(painel);
+    divisor_->setStretchFactor(0, 3);
+    divisor_->setStretchFactor(divisor_->indexOf(painel), 2);
 }
 
 void AbaConferencia::defineLigacao(LigacaoConferencia& ligacao) {
@@ -230,7 +258,7 @@ void AbaConferencia::aoMudarModo() {
     const ModoConferencia m = modo();
     const bool simula = m == ModoConferencia::SimularVariaveis || m == ModoConferencia::SimularTodos;
     static const char* const legendas[] = {"&Simular acerto", "&Simular sorteio",
-                                           "Con&ferir resultado digitado", "Con&ferir resultados carregados"};
+                                           "&Conferir resultado digitado", "&Conferir resultados carregados"};
     sButton5->setText(QString::fromUtf8(legendas[static_cast<int>(m)]));
     Edit13->setEnabled(m == ModoConferencia::SimularVariaveis);
     Edit89->setEnabled(m == ModoConferencia::SimularVariaveis);
@@ -307,6 +335,7 @@ void AbaConferencia::sButton5Click() {
     e.detalhar = sCheckBox6->isChecked();
     e.comparacao = leComparacao(sComboBox4->currentText().toStdString());
     e.limiar = Edit88->value();
+    e.detalheMaximo = kLinhasDetalheNaTela;
     e.premio = tabelaPremios(jogo, ligacao_->segundoSorteio(), ligacao_->concursoMostrado(), e.sorteados);
     e.custoFechamento = janela_.calculavalor();
     e.threads = std::max(1, QThread::idealThreadCount());
@@ -366,6 +395,8 @@ void AbaConferencia::sButton5Click() {
     }
 
     execucao_ = ex;
+    ultima_.reset();
+    salvarRelatorio_->setEnabled(false);
     rodando_ = true;
     ex->fase = ex->sorteio ? Sorteando : Conferindo;
     ex->totalResultados = static_cast<std::int64_t>(e.resultados.size());
@@ -393,8 +424,8 @@ void AbaConferencia::sButton5Click() {
             parado = false;
             ex->fase = Conferindo;
         }
-        const Contagem contagem = contaConferencia(ex->entrada, &parado, &ex->conferidos);
-        ex->relatorio = relatorioConferencia(ex->entrada, contagem);
+        ex->contagem = contaConferencia(ex->entrada, &parado, &ex->conferidos);
+        ex->relatorio = relatorioConferencia(ex->entrada, ex->contagem);
     };
     op.tique = [this, ex] { return avanco(*ex); };
     op.fim = [this](std::exception_ptr falha) { termina(falha); };
@@ -409,7 +440,8 @@ Avanco AbaConferencia::avanco(const Execucao& ex) {
         janela_.defineStatus(QStringLiteral("Sorteando Resultados."));
         return {static_cast<double>(ex.sorteados.load()), static_cast<double>(ex.sorteio->quantidade)};
     }
-    janela_.defineStatus(QStringLiteral("Conferindo detalhe."));
+    janela_.defineStatus(ex.fase == Gravando ? QStringLiteral("Gravando relatório.")
+                                             : QStringLiteral("Conferindo detalhe."));
     return {static_cast<double>(ex.conferidos.load()), static_cast<double>(ex.totalResultados.load())};
 }
 
@@ -420,9 +452,36 @@ void AbaConferencia::termina(std::exception_ptr falha) {
         dialogos::mensagem(this, qs(kErroConferencia));
     } else {
         Memo3->defineLinhas(paraLista(ex->relatorio));
-        if (ex->entrada.modo != ModoConferencia::Carregados)
-            ligacao_->defineConferencia(ex->entrada.resultados);
+        // What "Salvar relatório" writes again in full; the shown lines are enough for the pane.
+        ex->relatorio.clear();
+        ex->relatorio.shrink_to_fit();
+        ultima_ = ex;
+        salvarRelatorio_->setEnabled(true);
+        if (ex->entrada.modo != ModoConferencia::Carregados) {
+            ligacao_->defineConferencia({});
+            preencheConferencia(ex, 0);
+            return;
+        }
     }
+    conclui();
+}
+
+// Tens of thousands of drawn results in one go hold the window for seconds: the results list fills in
+// slices between events, and the run ends when it is full.
+void AbaConferencia::preencheConferencia(const std::shared_ptr<Execucao>& ex, std::size_t de) {
+    constexpr std::size_t kFatia = 4000;
+    const auto& r = ex->entrada.resultados;
+    const std::size_t ate = std::min(r.size(), de + kFatia);
+    ligacao_->acrescentaConferencia(
+        {r.begin() + static_cast<std::ptrdiff_t>(de), r.begin() + static_cast<std::ptrdiff_t>(ate)});
+    if (ate >= r.size()) {
+        conclui();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, ex, ate] { preencheConferencia(ex, ate); });
+}
+
+void AbaConferencia::conclui() {
     rodando_ = false;
     janela_.defineStatus(QStringLiteral("."));
     Q_EMIT terminou();
@@ -451,6 +510,79 @@ void AbaConferencia::sButton37Click() {
 void AbaConferencia::sBitBtn19Click() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     Memo3->defineLinhas({});
+    ultima_.reset();
+    salvarRelatorio_->setEnabled(false);
+}
+
+void AbaConferencia::salvaRelatorio() {
+    if (!ultima_ || rodando_ || janela_.executor().ocupado()) return;
+    const QString nome =
+        dialogos::salvaArquivo(this, QStringLiteral("Salvar relatório"), QStringLiteral("conferencia.txt"),
+                               QStringLiteral("Texto (*.txt);;Todos os arquivos (*)"));
+    if (nome.isEmpty()) return;
+    const auto ex = ultima_;
+    const Contagem& c = ex->contagem;
+    // A stopped count or a detail shown whole: the pane holds the report as it stands.
+    if (c.detalheOmitido == 0 || c.conferidos < c.resultados) {
+        QString erro;
+        if (gravaArquivoTexto(nome, Memo3->linhas(), &erro))
+            janela_.defineStatus(QStringLiteral("Relatório gravado em ") + nome);
+        else
+            dialogos::erro(this, QStringLiteral("Não foi possível gravar o relatório: ") + erro);
+        return;
+    }
+    // The whole detail is counted again straight into the file, through the runner.
+    struct Gravacao {
+        std::optional<GravacaoAtomica> arquivo;
+        bool interrompida = false;
+        QString erro;
+    };
+    auto g = std::make_shared<Gravacao>();
+    g->arquivo.emplace(nome);
+    ex->fase = Gravando;
+    ex->conferidos = 0;
+    rodando_ = true;
+    Executor& executor = janela_.executor();
+    Executor::Operacao op;
+    op.travar = janela_.controlesDeOperacao();
+    for (QWidget* w : {static_cast<QWidget*>(sButton5), static_cast<QWidget*>(sButton37),
+                       static_cast<QWidget*>(sBitBtn19), static_cast<QWidget*>(salvarRelatorio_)})
+        op.travar.push_back(w);
+    op.tarefa = [ex, g, &parado = executor.parado()] {
+        GravacaoAtomica& arquivo = *g->arquivo;
+        const auto grava = [&arquivo](const std::string& linha) {
+            arquivo.grava(paraWindows1252(qs(linha) + QStringLiteral("\r\n")));
+        };
+        if (!arquivo.abre()) return;
+        for (const auto& l : cabecalhoConferencia(ex->entrada, ex->contagem))
+            grava(l);
+        const SaidaDetalhe saida = grava;
+        contaConferencia(ex->entrada, &parado, &ex->conferidos, &saida);
+        if (parado) {
+            g->interrompida = true;
+            arquivo.cancela();
+            return;
+        }
+        for (const auto& l : totaisConferencia(ex->entrada, ex->contagem))
+            grava(l);
+        arquivo.confirma();
+    };
+    op.tique = [this, ex] { return avanco(*ex); };
+    op.fim = [this, g, nome](std::exception_ptr falha) {
+        rodando_ = false;
+        if (g->interrompida) {
+            janela_.defineStatus(QStringLiteral("Gravação do relatório interrompida: nada foi gravado."));
+        } else if (falha || g->arquivo->falhou()) {
+            janela_.defineStatus(QStringLiteral("."));
+            dialogos::erro(this,
+                           QStringLiteral("Não foi possível gravar o relatório: ") + g->arquivo->erro());
+        } else {
+            janela_.defineStatus(QStringLiteral("Relatório gravado em ") + nome);
+        }
+        g->arquivo.reset();
+        Q_EMIT terminou();
+    };
+    if (!executor.inicia(std::move(op))) rodando_ = false;
 }
 
 void AbaConferencia::confereResultado(const QString& dezenas, const QString& trevos) {

@@ -27,6 +27,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QSplitter;
 class QTimer;
 
 namespace kembra {
@@ -42,6 +43,8 @@ public:
     // Memo2 "Combinações para Conferência".
     virtual std::vector<std::string> linhasConferencia() const = 0;
     virtual void defineConferencia(const std::vector<std::string>& linhas) = 0;
+    // Lines added at the end of Memo2.
+    virtual void acrescentaConferencia(const std::vector<std::string>& linhas) = 0;
     // The contest shown on "Concursos" and its draw choice (Dupla Sena).
     virtual TConcurso concursoMostrado() const = 0;
     virtual bool segundoSorteio() const = 0;
@@ -65,6 +68,8 @@ public:
     void aplicaValidacao(const ResultadoValidacao& r) override;
     void modalidadeSelecionada(const TModalidade& jogo) override;
     void habilitaSorteados(bool habilitado);
+    // A panel beside the report (the results list), sharing its height.
+    void acrescentaPainel(QWidget* painel);
     void limpaResultado();
 
     ModoConferencia modo() const;
@@ -81,6 +86,8 @@ public:
     void sButton36Click(); // "Transferir" of the closure tab: the closure into Memo2
     void sButton37Click(); // "Transferir": Memo2 into the closure
     void sBitBtn19Click(); // "Limpar conferência"
+    // "Salvar relatório": the whole report, every detail line, in a file.
+    void salvaRelatorio();
     // "Conferir resultado" of "Concursos": the typed mode with these numbers and trevos, then run.
     void confereResultado(const QString& dezenas, const QString& trevos);
     // "&Parar" of the runner.
@@ -101,12 +108,16 @@ private:
     struct Execucao;
     Avanco avanco(const Execucao& ex);
     void termina(std::exception_ptr falha);
+    void preencheConferencia(const std::shared_ptr<Execucao>& ex, std::size_t de);
+    void conclui();
 
     LigacaoConferencia* ligacao_ = nullptr;
     bool rodando_ = false;
 
     // What the worker reads and writes, shared with it so a closed page leaves it nothing dangling.
     std::shared_ptr<Execucao> execucao_;
+    // The last finished run, for "Salvar relatório".
+    std::shared_ptr<Execucao> ultima_;
 
     QRadioButton* sCheckBox2 = nullptr;
     QRadioButton* sCheckBox3 = nullptr;
@@ -128,7 +139,9 @@ private:
     QPushButton* sButton5 = nullptr;
     QPushButton* sButton37 = nullptr;
     QPushButton* sBitBtn19 = nullptr;
+    QPushButton* salvarRelatorio_ = nullptr;
     TSynEdit* Memo3 = nullptr;
+    QSplitter* divisor_ = nullptr;
 };
 
 // "N bilhete(s) na tela de fechamento".

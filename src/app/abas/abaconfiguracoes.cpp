@@ -75,7 +75,7 @@ AbaConfiguracoes::AbaConfiguracoes(LigacaoJanela& janela, QWidget* parent) : Aba
     Edit3 = campoTexto("Edit3");
     Edit3->setReadOnly(true);
     Edit3->setToolTip(
-        QStringLiteral("Resultado do calculo da probabilidade do critério selecionado para este "
+        QStringLiteral("Resultado do cálculo da probabilidade do critério selecionado para este "
                        "fechamento. Não representa o total de bilhetes que o fechamento vai gerar."));
     auto* prob = new QFormLayout;
     prob->addRow(QStringLiteral("Probabilidade 1 em:"), Edit3);
@@ -139,7 +139,7 @@ QWidget* AbaConfiguracoes::montaGeral() {
     auto* vm = new QVBoxLayout(matrizes);
     sCheckBox17 = caixa("sCheckBox17", QStringLiteral("Salvar a menor matriz encontrada"));
     sCheckBox17->setToolTip(QStringLiteral(
-        "As matrizes são salvas no diretorio Kembra_Matrizes, servem para evitar o reprocessamento."));
+        "As matrizes são salvas no diretório Kembra_Matrizes, servem para evitar o reprocessamento."));
     sCheckBox18 =
         caixa("sCheckBox18", QStringLiteral("Usar a menor matriz encontrada para gerar fechamentos"));
     vm->addWidget(sCheckBox17);

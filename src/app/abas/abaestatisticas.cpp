@@ -34,6 +34,7 @@ void GraficoEstatistica::mostra(std::vector<PontoGrafico> pontos) {
     pontos_ = std::move(pontos);
     QChart* antigo = chart();
     setChart(montaGrafico(tipo_, pontos_));
+    ajustaTitulos(chart(), size());
     delete antigo;
     if (QXYSeries* serie = serieDoGrafico(chart()))
         connect(serie, &QXYSeries::hovered, this, [this](const QPointF& p, bool dentro) {
@@ -53,6 +54,11 @@ void GraficoEstatistica::limpa() {
 
 bool GraficoEstatistica::salva(const QString& arquivo, QString* erro) {
     return gravaImagemPng(grab().toImage(), arquivo, erro);
+}
+
+void GraficoEstatistica::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    ajustaTitulos(chart(), size());
 }
 
 void GraficoEstatistica::wheelEvent(QWheelEvent* e) {
@@ -187,7 +193,7 @@ void AbaEstatisticas::montaTela() {
         paginaNumeros("sButton10", QStringLiteral("Gerar gráfico do atraso dos números"), Chart3,
                       "salvarChart3", QStringLiteral("atraso.png"), CheckListBox2, "CheckListBox2",
                       QStringLiteral("Atraso / Números"), Label144, "Label144", "sButton11",
-                      QStringLiteral("Marcar números selecionadas no Seletor de números"), sCheckBox36,
+                      QStringLiteral("Marcar números selecionados no Seletor de números"), sCheckBox36,
                       "sCheckBox36", "sBitBtn16", "sBitBtn17");
     // Delay texts are aligned with blanks.
     QFont fixa(QStringLiteral("Monospace"));
@@ -221,7 +227,7 @@ void AbaEstatisticas::montaTela() {
         "sButton12", QStringLiteral("Gerar gráfico do CSN"), Chart5, "salvarChart5",
         QStringLiteral("csn.png"),
         rotulo("dicaCsn",
-               QStringLiteral("Dica: Segure o botão direito do mouse dentro do grático para movê-lo.")));
+               QStringLiteral("Dica: Segure o botão direito do mouse dentro do gráfico para movê-lo.")));
     connect(b12, &QPushButton::clicked, this, &AbaEstatisticas::sButton12Click);
     abas_->addTab(pc, QStringLiteral("CSN"));
 

@@ -67,6 +67,7 @@ public:
     bool salva(const QString& arquivo, QString* erro = nullptr);
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -126,11 +126,15 @@ AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janel
     custo->addWidget(new QLabel(QStringLiteral("Valor do fechamento (R$):")));
     custo->addWidget(sEdit37);
     custo->addWidget(sBitBtn11);
-    custo->addWidget(
+    auto* aviso =
         rotuloLongo("sLabel71", QStringLiteral("O valor descrito neste campo é simulado, talvez NÃO "
-                                               "represente o valor real da aposta.")),
-        1);
+                                               "represente o valor real da aposta."));
+    custo->addWidget(aviso, 1);
     v->addLayout(custo);
+    // One line each (the whole text in the tooltip): wrapped labels ask the page for height at every
+    // width and left blank rows; the editor takes the free height.
+    for (QLabel* l : {Label2, aviso})
+        l->setWordWrap(false);
     mostraGarantido(false);
 }
 

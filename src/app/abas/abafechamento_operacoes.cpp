@@ -524,7 +524,10 @@ void AbaFechamento::fimVerificacao(std::exception_ptr falha, const ResultadoVeri
 void AbaFechamento::sBitBtn4Click() {
     if (filtroOuRecusado()) return;
     Executor& executor = janela_.executor();
-    if (executor.ocupado()) return;
+    if (executor.ocupado()) {
+        janela_.defineStatus(QStringLiteral("Aperte Parar antes de aplicar o filtro."));
+        return;
+    }
     if (!janela_.filtro().atualiza()) return;
     if (memo1->contaLinhas() == 0) {
         dialogos::mensagem(this, QStringLiteral("Gere ou abra algum fechamento antes."));
@@ -618,7 +621,7 @@ void AbaFechamento::recebeIncremental(const std::vector<std::string>& bilhetes, 
 
 void AbaFechamento::terminaIncremental(std::size_t total) {
     janela_.defineRotulo2(
-        QStringLiteral("%1. Aperte Classificar para remover possiveis duplicidades.").arg(total));
+        QStringLiteral("%1. Aperte Classificar para remover possíveis duplicidades.").arg(total));
     janela_.executor().terminaExterna();
 }
 

@@ -248,7 +248,7 @@ void AbaImpressaoVolantes::monta() {
     sRadioButton9 = new QRadioButton(QStringLiteral("Aleatório"));
     sRadioButton9->setObjectName(QStringLiteral("sRadioButton9"));
     sButton21 = botao("sButton21", QStringLiteral("Marcar"));
-    sButton22 = botao("sButton22", QStringLiteral("Desmar"));
+    sButton22 = botao("sButton22", QStringLiteral("Desmarcar"));
     connect(sButton21, &QPushButton::clicked, this, &AbaImpressaoVolantes::sButton21Click);
     connect(sButton22, &QPushButton::clicked, this, &AbaImpressaoVolantes::sButton22Click);
     p->addWidget(sLabel14);
@@ -492,6 +492,10 @@ void AbaImpressaoVolantes::preencheItens() {
             auto* item = new QListWidgetItem(qs(t), sCheckListBox1);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
+            // The online list writes the club as its number.
+            if (codigo() == "TM")
+                item->setToolTip(QStringLiteral("TM%1 na lista online")
+                                     .arg(sCheckListBox1->count(), 2, 10, QLatin1Char('0')));
         }
     }
     if (itensMarcados().empty()) sButton21Click();
@@ -565,12 +569,12 @@ void AbaImpressaoVolantes::sButton18Click() {
         QStringLiteral("Atenção!!! O valor da aposta deste jogo é apresentado com o custo de R$ ") +
             qs(formataDecimal(custo, 2)) +
             QStringLiteral(" para ser registrado nas casas lotéricas, porém é simulado. Verifique se o valor "
-                           "da modalidade selecionada está correta na guia Configurações antes de imprimir e "
+                           "da modalidade selecionada está correto na guia Configurações antes de imprimir e "
                            "levar os jogos para serem registrados, isso porque os valores podem estar "
                            "defasados."));
     const TVolante* modelo = volanteDoJogo(codigo(), botaoMarcado());
     if (!modelo) {
-        dialogos::mensagem(this, QStringLiteral("Impressão não disponível para essta modalidade."));
+        dialogos::mensagem(this, QStringLiteral("Impressão não disponível para esta modalidade."));
         return;
     }
     OpcoesImpressao op = opcoes();

@@ -125,7 +125,7 @@ void AbaMaisOpcoes::mostrada() {
 
 void AbaMaisOpcoes::sBitBtn40Click(int tag) {
     if (janela_.executor().ocupado()) {
-        dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir a combinaço."));
+        dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir a combinação."));
         return;
     }
     const QStringList arquivos =

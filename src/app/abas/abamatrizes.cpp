@@ -49,7 +49,7 @@ AbaMatrizes::AbaMatrizes(LigacaoJanela& janela, QWidget* parent) : Aba(janela, p
     sButton38 = botao("sButton38", QStringLiteral("Atualiza"));
     sBitBtn5 = botao(
         "sBitBtn5", QStringLiteral("Alterar pasta"),
-        QStringLiteral("Altera a pasta onde se localiza as matrizes que serão utilizadas pelo sistema"));
+        QStringLiteral("Altera a pasta onde se localizam as matrizes que serão utilizadas pelo sistema"));
     sButton27 = botao("sButton27", QStringLiteral("Baixar Matriz"));
     sBitBtn7 = botao("sBitBtn7", QStringLiteral("Parar download"));
     sBitBtn7->setEnabled(false);
@@ -224,9 +224,24 @@ void AbaMatrizes::sButton39Click() {
 
 void AbaMatrizes::sButton40Click() {
     Executor& executor = janela_.executor();
-    if (executor.ocupado() || sMemo1->contaLinhas() == 0 ||
-        sLabel48->text().toInt() != janela_.criterio().apostar || janela_.menorMatriz() == 0)
+    if (executor.ocupado()) return;
+    // Each refusal says why: the button is no silent no-op.
+    if (sMemo1->contaLinhas() == 0) {
+        janela_.defineStatus(
+            QStringLiteral("Abra antes uma matriz com \"Abrir Matriz\" para gerar em série."));
         return;
+    }
+    if (sLabel48->text().toInt() != janela_.criterio().apostar) {
+        janela_.defineStatus(
+            QStringLiteral("A matriz aberta é de %1 números; o total de números a cercar é %2.")
+                .arg(sLabel48->text())
+                .arg(janela_.criterio().apostar));
+        return;
+    }
+    if (janela_.menorMatriz() == 0) {
+        janela_.defineStatus(QStringLiteral("Nenhuma matriz menor registrada para gerar em série."));
+        return;
+    }
     QStringList matriz;
     if (!leArquivoTexto(FileNameMatriz(), matriz)) {
         janela_.defineStatus(QString::fromUtf8(kMensagemErroSerie));

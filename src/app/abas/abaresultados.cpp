@@ -35,10 +35,12 @@ AbaResultados::AbaResultados(LigacaoResultados& ligacao, QWidget* parent)
                                               const QString&, bool&) {
         progresso_->setRange(0, static_cast<int>(std::max<qint64>(maximo, 1)));
         progresso_->setValue(static_cast<int>(std::min(posicao, std::max<qint64>(maximo, 1))));
+        ligacao_.avanco(progresso_->value(), progresso_->maximum());
     };
     historico_.OnProgresso = [this](int feitos, int total, int concurso) {
         progresso_->setRange(0, std::max(total, 1));
         progresso_->setValue(feitos);
+        ligacao_.avanco(feitos, total);
         ligacao_.status(
             QStringLiteral("Baixando o concurso %1 (%2 de %3).").arg(concurso).arg(feitos + 1).arg(total));
     };

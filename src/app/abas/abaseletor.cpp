@@ -124,14 +124,14 @@ AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, par
     lado->addLayout(algarismos);
 
     sButton8 = botao("sButton8", QStringLiteral("&Sortear Bilhete"),
-                     QStringLiteral("Preenche o seletor de números aleatóriamente"));
+                     QStringLiteral("Preenche o seletor de números aleatoriamente"));
     sButton7 = botao("sButton7", QStringLiteral("&Limpar Bilhete"),
                      QStringLiteral("Limpa o seletor de números a apostar"));
     sButton41 = botao("sButton41", QStringLiteral("Marcar Espelho"),
                       QStringLiteral("Inverte a seleção das dezenas variáveis selecionadas"));
     sBitBtn20 = botao("sBitBtn20", QStringLiteral("Limpar &algarismos"),
                       QStringLiteral("Limpa o seletor de algarismos"));
-    sBitBtn21 = botao("sBitBtn21", QStringLiteral("Ver a&lgarismos"),
+    sBitBtn21 = botao("sBitBtn21", QStringLiteral("Ver algar&ismos"),
                       QStringLiteral("Exibe os algarismos que foram selecionados no Seletor de números"));
     sBitBtn22 = botao("sBitBtn22", QStringLiteral("Expandir algarismos"),
                       QStringLiteral("Marca os algarismos que foram selecionados no Seletor de números"));

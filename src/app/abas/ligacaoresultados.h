@@ -19,6 +19,8 @@ public:
     virtual void defineOcupado(bool ocupado) = 0;
     // sLabel1, text and hint.
     virtual void status(const QString& texto) = 0;
+    // The window's progress bar follows a download's count; total 0 returns it to rest.
+    virtual void avanco(int /*feitos*/, int /*total*/) {}
     virtual QString pastaTrabalho() const = 0;
     virtual QString baseApi() const = 0;
     // "Baixar Todas Modalidades" walks through the games with the main window's game switch.

@@ -2,6 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
+#include "app/executor.h"
 #include "app/janelas/previavolantes.h"
 #include "app/trabalho.h"
 #include "platform/downloader.h"
@@ -345,6 +346,7 @@ void JanelaLateral::termina(std::exception_ptr falha, const std::function<void()
     defineBilhetes(estado_->bilhetes);
     mostraProgresso(estado_->progresso.resultados.load(), estado_->bilhetes.size());
     barra_->setValue(barra_->maximum());
+    repousaAposFim(barra_);
     estado_->parado = true;
     botaoParar_->setEnabled(false);
     habilitaEdicao(true);

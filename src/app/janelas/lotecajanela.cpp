@@ -221,7 +221,7 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     salvar_ = botao("sBitBtn11", QStringLiteral("Salvar"));
     apagar_ = botao("sBitBtn13", QStringLiteral("Apagar"));
     // Shown once the access code is typed in "Duplos" (leaving the field then clamps it as usual).
-    programacao_ = botao("sBitBtn9", QStringLiteral("Baixar Programacao"));
+    programacao_ = botao("sBitBtn9", QStringLiteral("Baixar Programação"));
     programacao_->hide();
     connect(duplos_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.trimmed() == QLatin1StringView("60427")) programacao_->show();
@@ -467,7 +467,7 @@ void TFormLoteca::carregaConcurso() {
 void TFormLoteca::salvaResultado() {
     const QString arquivo = caminhoResultado(concurso_->value());
     if (QFileInfo::exists(arquivo) &&
-        !dialogos::confirma(this, QStringLiteral("Arquivo já existe.  Deseja substituir?")))
+        !dialogos::confirma(this, QStringLiteral("Arquivo já existe. Deseja substituir?")))
         return;
     ResultadoLoteca r;
     r.concurso = concurso_->value();

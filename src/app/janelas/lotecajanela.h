@@ -36,7 +36,7 @@ public:
     void apagaResultado();    // "Apagar"
     void baixaResultado();    // "Baixar"
     void baixaAtual();        // "Baixar Atual"
-    void baixaProgramacao();  // "Baixar Programacao"
+    void baixaProgramacao();  // "Baixar Programação"
     void atualizaEscudos();
     void recontaseletor();
 

@@ -39,9 +39,13 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     auto* seletor = new QWidget;
     auto* jogos = new QVBoxLayout(seletor);
     jogos->setContentsMargins(0, 0, 0, 0);
+    jogos->setSpacing(2);
     for (int j = 0; j < kJogosLotogol; ++j) {
         auto* painel = new QGroupBox(QStringLiteral("0%1").arg(j + 1));
         auto* g = new QGridLayout(painel);
+        // Tight boxes: the five games and the rest of the column fit a 728-pixel-high screen.
+        g->setContentsMargins(6, 2, 6, 2);
+        g->setVerticalSpacing(0);
         for (int t = 0; t < 2; ++t) {
             g->addWidget(new QLabel(t == 0 ? QStringLiteral("Time 1") : QStringLiteral("Time 2")), t, 0);
             for (int v = 0; v < 5; ++v) {
@@ -58,7 +62,7 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     static const char* const kNomesContagem[5] = {"LabelSimples", "LabelDuplos", "LabelTriplos",
                                                   "LabelQuadruplos", "LabelQuintuplos"};
     static const char* const kTextosContagem[5] = {
-        "Simples:", "Duplos:", "Triplos:", "Quadruplos:", "Quintuplos:"};
+        "Simples:", "Duplos:", "Triplos:", "Quádruplos:", "Quíntuplos:"};
     auto* contagem = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         contagens_[i] = rotulo(kNomesContagem[i], QStringLiteral("0"));

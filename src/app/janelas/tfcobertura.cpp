@@ -2,6 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
+#include "app/executor.h"
 #include "core/aleatorio.h"
 #include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
@@ -131,6 +132,7 @@ void TFCobertura::termina(std::exception_ptr falha, JanelaExecucao::Execucao& ex
     memo_->show();
     combinacoes_->setText(QString::number(x->r.bilhetes.size()));
     gauge_->setValue(static_cast<int>(std::min<std::uint64_t>(x->progresso.indice, INT32_MAX)));
+    repousaAposFim(gauge_);
     if (falha)
         dialogos::mensagem(this, QString::fromUtf8(kMensagemErroGravarCobertura));
     else if (!x->g.mensagem.empty())

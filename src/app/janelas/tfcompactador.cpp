@@ -2,6 +2,7 @@
 
 #include "app/controles.h"
 #include "app/dialogos.h"
+#include "app/numeros.h"
 #include "core/aleatorio.h"
 #include "platform/bibliotecamatrizes.h"
 #include "platform/gravacaomatriz.h"
@@ -187,7 +188,7 @@ void TFCompactador::mostraLinhas(const std::vector<std::string>& linhas) {
     for (const auto& x : linhas)
         l << qs(x);
     memo_->setPlainText(l.join(QLatin1Char('\n')));
-    totalLidos_->setText(QString::number(linhas.size()));
+    totalLidos_->setText(contagem(linhas.size()));
 }
 
 std::vector<std::string> TFCompactador::abrearquivo() {
@@ -236,9 +237,9 @@ void TFCompactador::continuar() {
 
 void TFCompactador::atualiza() {
     const ProgressoCompactador& p = execucao<Compactacao>()->progresso;
-    maximoTotal_->setText(QString::number(p.maximoTotal.load()));
-    maximoGerado_->setText(p.maximoGerado ? QString::number(p.maximoGerado.load()) : QString());
-    totalComprimido_->setText(QString::number(p.comprimido.load()));
+    maximoTotal_->setText(contagem(p.maximoTotal.load()));
+    maximoGerado_->setText(p.maximoGerado ? contagem(p.maximoGerado.load()) : QString());
+    totalComprimido_->setText(contagem(p.comprimido.load()));
     fase_->setText(QString::fromUtf8(textoFase(static_cast<FaseCompactador>(p.fase.load()))));
     andamento_->setText(QString::fromUtf8(textoPasso(static_cast<PassoCompactador>(p.passo.load()))));
     // Said while it runs, not only when the player stops it.
@@ -252,9 +253,9 @@ void TFCompactador::termina(std::exception_ptr falha, JanelaExecucao::Execucao& 
             l->clear();
         resultado_->setText(QString::fromUtf8(kMensagemErroCompactador));
     } else {
-        maximoTotal_->setText(QString::number(x->progresso.maximoTotal.load()));
-        maximoGerado_->setText(QString::number(x->progresso.maximoGerado.load()));
-        totalComprimido_->setText(QString::number(x->r.lista.size()));
+        maximoTotal_->setText(contagem(x->progresso.maximoTotal.load()));
+        maximoGerado_->setText(contagem(x->progresso.maximoGerado.load()));
+        totalComprimido_->setText(contagem(x->r.lista.size()));
         if (x->r.intensivaIndisponivel)
             andamento_->setText(QString::fromUtf8(kMensagemSemBuscaIntensiva));
         if (x->fim.gravado) {

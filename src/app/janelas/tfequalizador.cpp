@@ -242,7 +242,7 @@ void TFEqualizador::transferir() {
     // Positions without a chosen number cannot be mapped.
     if (static_cast<int>(numeros.size()) < sSpinEdit3->value()) {
         dialogos::aviso(this,
-                        QStringLiteral("Selecione, no Seletor de numeros, os numeros a serem equalizados."));
+                        QStringLiteral("Selecione, no Seletor de números, os números a serem equalizados."));
         return;
     }
     principal_.transfereParaFechamento(mapeiaNumeros(resultado_, numeros));

@@ -1,6 +1,7 @@
 #include "app/janelas/tformcsn.h"
 
 #include "app/controles.h"
+#include "app/numeros.h"
 #include "core/csn.h"
 
 #include <QFormLayout>
@@ -21,6 +22,10 @@ TFormCSN::TFormCSN(QWidget* parent) : QDialog(parent), rng_(std::make_unique<Ale
     sSpinEdit3 = campo("sSpinEdit3", 1, 1, 1);
     sEdit1 = campoTexto("sEdit1");
     sEdit1->setText(QStringLiteral(" 01 02 03 04 05 06"));
+    // Room for the longest combination (20 numbers), read whole.
+    sEdit1->setMinimumWidth(sEdit1->fontMetrics().horizontalAdvance(QStringLiteral(" 00").repeated(20)) + 16);
+    sSpinEdit3->setLocale(localeBr());
+    sSpinEdit3->setGroupSeparatorShown(true);
     sButton1 = botao("sButton1", QStringLiteral("Gerar a Combinação"));
     sButton2 = botao("sButton2", QStringLiteral("Aleatório"));
 
