@@ -89,7 +89,7 @@ private Q_SLOTS:
         abre({caminho("nao-existe.txt")});
         QCOMPARE(dialogos::mostradas(),
                  QStringList{QStringLiteral("Erro na abertura do arquivo. Verifique as permissões do arquivo ou se ele "
-                                            "esta aberto por outro aplicativo.")});
+                                            "está aberto por outro aplicativo.")});
         QVERIFY(!j->ocupado());
     }
 

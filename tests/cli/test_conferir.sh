@@ -67,7 +67,7 @@ grep -qx 'Quantidade de combinações para conferência: 3' o.txt || falha "sem 
   falha "sem branco: digitado status"
 grep -qx 'Número(s) acertado(s) ->  04 05 30 33 41' o.txt || falha "sem branco: acertados"
 grep -qx 'Custo provável do jogo: R\$ 12,00' o.txt || falha "sem branco: custo $(tr '\n' '|' <o.txt)"
-grep -q '^Prejuizo provável de: ' o.txt || falha "sem branco: prejuízo"
+grep -q '^Prejuízo provável de: ' o.txt || falha "sem branco: prejuízo"
 printf 'MM 01 02\r\n01 02 03 04 05 06\r\n01 02 03 04 05 07\r\n' >mm.txt
 "$CLI" conferir mm.txt --jogo MM --simular 4 --semente 2 >o.txt || falha "+Milionária sem branco: status"
 soma=$(grep ' trevo(s)$' o.txt | awk '{s += $1} END {print s}')
