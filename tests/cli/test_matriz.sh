@@ -55,8 +55,9 @@ grep -q '1 linha(s) da matriz ignorada' "$tmp/e" || falha "incompleta: linha rui
 [ ! -e "$tmp/m/Matriz_12_6_4_6.txt" ] || falha "não gravar: arquivo criado"
 [ "$(campo Bilhetes)" -le 7 ] || falha "intensiva: 12/6/4/6 em até 7 bilhetes"
 
-# Beyond 60,000 tickets the intensive search gives way to the plain passes, and says so.
-"$CLI" matriz compactar --v 12 --k 6 --t 5 --m 6 --premios 999 --intensiva --segundos 1 --nao-gravar \
+# Beyond 60,000 tickets the intensive search gives way to the plain passes, and says so; ten seconds let a
+# sanitizer build finish its first pass.
+"$CLI" matriz compactar --v 12 --k 6 --t 5 --m 6 --premios 999 --intensiva --segundos 10 --nao-gravar \
   --pasta "$tmp/m" --semente 1 >"$tmp/o" 2>"$tmp/e"
 grep -q 'Busca intensiva indisponível.*usada a compactação simples' "$tmp/e" || falha "intensiva grande: aviso"
 [ "$(campo Bilhetes)" -lt "$(campo 'Máximo gerado')" ] || falha "intensiva grande: nada compactado"

@@ -221,11 +221,20 @@ TEST(Compactador, IntensivaAlemDoLimiteCaiNaCompactacaoSimples) {
     std::atomic<bool> parado{false};
     AleatorioPadrao rng(3);
     ProgressoCompactador prog;
+    // Stopped once a plain pass has removed a ticket, however slow the build; the bound only ends a hung run.
+    std::atomic<bool> fim{false};
     std::thread relogio([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!fim && std::chrono::steady_clock::now() < limite) {
+            const std::uint64_t gerado = prog.maximoGerado;
+            const std::uint64_t comprimido = prog.comprimido;
+            if (gerado > 60000 && comprimido > 0 && comprimido < gerado) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         parado = true;
     });
     const auto r = compacta(e, rng, parado, prog);
+    fim = true;
     relogio.join();
     ASSERT_TRUE(r.completou);
     ASSERT_GT(prog.maximoGerado, 60000u);
