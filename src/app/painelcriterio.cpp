@@ -120,6 +120,10 @@ PainelCriterio::PainelCriterio(QWidget* parent) : QWidget(parent) {
     topo->addWidget(sLabel80);
 }
 
+void PainelCriterio::poeNoCanto(QWidget* ferramentas) {
+    sPageControl2->setCornerWidget(ferramentas, Qt::TopRightCorner);
+}
+
 QWidget* PainelCriterio::montaEscolhaJogos() {
     auto* caixa = new QWidget;
     auto* h = new QHBoxLayout(caixa);

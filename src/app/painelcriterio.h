@@ -38,6 +38,8 @@ public:
     void mostraCriarMatriz(bool visivel);
     // The six fields, for locking.
     std::vector<QWidget*> campos() const;
+    // Tool buttons sit beside the game tabs, where the row has room to spare.
+    void poeNoCanto(QWidget* ferramentas);
 
 Q_SIGNALS:
     // A criterion field was left; `anterior` is its text when it was entered.

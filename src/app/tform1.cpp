@@ -65,7 +65,7 @@ namespace kembra {
 
 namespace {
 
-// Thirteen tabs and two corner buttons: with the style's usual tab margins and letters the last tabs scroll
+// Fourteen tabs: with the style's usual tab margins and letters the last tabs scroll
 // out of a 1366-pixel screen.
 class AbasEstreitas final : public QProxyStyle {
 public:
@@ -368,7 +368,8 @@ std::vector<std::pair<QString, QString>> TForm1::padroes() const {
     return abaPadroes_ ? abaPadroes_->padroes() : std::vector<std::pair<QString, QString>>{};
 }
 
-// The tool windows live from start to end; their buttons sit in the corner of the tab bar.
+// The tool windows live from start to end; their buttons sit beside the game tabs, leaving the page tabs the
+// whole width.
 void TForm1::montaFerramentas() {
     formCSN_ = new TFormCSN(this);
     ligacaoEqualizador_ = std::make_unique<LigacaoEqualizadorJanela>(*this);
@@ -382,7 +383,7 @@ void TForm1::montaFerramentas() {
     sBitBtnEqualizador->setObjectName(QStringLiteral("sBitBtnEqualizador"));
     h->addWidget(sBitBtn47);
     h->addWidget(sBitBtnEqualizador);
-    sPageControl1->setCornerWidget(canto, Qt::TopRightCorner);
+    criterio_->poeNoCanto(canto);
     const auto mostraCSN = [this]() -> QWidget* {
         formCSN_->show();
         formCSN_->raise();

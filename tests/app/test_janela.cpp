@@ -3,6 +3,9 @@
 #include "app/tform1.h"
 #include "app/tsynedit.h"
 #include "janela_teste.h"
+#include "platform/configuracoes.h"
+
+#include "../support/servidor_http.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,11 @@
 #include <QToolButton>
 
 using namespace kembra;
+
+// Takes every request and never answers: a download that only ends when stopped.
+class ServidorMudo : public kembra::teste::ServidorHttp {
+    void responde(QTcpSocket*, const QByteArray&) override {}
+};
 
 class TesteJanela : public QObject, private teste::BaseJanela {
     Q_OBJECT
@@ -168,6 +176,25 @@ private Q_SLOTS:
         criterio(10, 6, 6, 6);
         c<QCheckBox>("sCheckBox48")->setChecked(true);
         QVERIFY(!c<QCheckBox>("sCheckBox48")->isChecked());
+    }
+
+    // The history update runs outside the runner; the window's Parar, the one a player reaches for, stops it.
+    void pararDaJanelaEncerraAtualizacaoDoHistorico() {
+        ServidorMudo servidor;
+        j->configuracoes().defineTexto(Chave::Api_Resultados, servidor.base());
+        for (auto* r : j->findChildren<QRadioButton*>())
+            if (r->text() == QStringLiteral("Megasena")) r->click();
+        QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("MS"));
+        auto* atualizar = c<QPushButton>("sButtonAtualizaHistorico");
+        atualizar->click();
+        QVERIFY(!atualizar->isEnabled());
+        auto* parar = c<QPushButton>("sButton3");
+        QVERIFY(parar->isEnabled());
+        QTest::qWait(300);
+        QTest::mouseClick(parar, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(atualizar->isEnabled(), 2000);
+        QVERIFY(!parar->isEnabled());
+        QVERIFY(c<QPushButton>("sButton2")->isEnabled());
     }
 
     void pararEncerraBuscaInfinita() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -50,6 +51,16 @@ private Q_SLOTS:
         QCOMPARE(memo("Memo1"), QStringList{QStringLiteral("5xx 0xx 1xx 3xx 2xx 9xx 4xx")});
         QCOMPARE(c<QLabel>("Label24")->text(), QStringLiteral("1"));
         QCOMPARE(c<QLabel>("Label1")->text(), QStringLiteral("1"));
+    }
+
+    // The bar shows the finished run, then rests, so the next look at the window does not read a run in progress.
+    void barraVoltaAoRepousoAposGerar() {
+        marca(QStringLiteral("5 0 1 3 2 9 4"));
+        digita(*j, "Edit11", QStringLiteral("7"));
+        QVERIFY(geraEEspera());
+        auto* barra = c<QProgressBar>("sGauge1");
+        QCOMPARE(barra->value(), barra->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(barra->value(), barra->minimum(), 8000);
     }
 
     void segundoResultadoCoberto() {

@@ -1,4 +1,5 @@
 // The main window on a laptop screen, its honest progress and the state it shows.
+#include "app/controles.h"
 #include "app/dialogos.h"
 #include "app/tform1.h"
 #include "app/tfrmreducao.h"
@@ -57,6 +58,17 @@ class TesteJanelaTela : public QObject, private teste::BaseJanela {
         QVERIFY(verificado());
     }
 
+    // Picks a game on the selector page as a player does.
+    void escolheJogo(const TModalidade& jogo) {
+        for (auto* r : j->findChildren<QRadioButton*>())
+            if (r->text() == qs(jogo.nome) && r->isEnabled()) {
+                r->click();
+                QCoreApplication::processEvents();
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("sem botão para %1").arg(qs(jogo.nome))));
+    }
+
 private Q_SLOTS:
     void initTestCase() { entraNaPasta(); }
     void cleanupTestCase() { saiDaPasta(); }
@@ -84,13 +96,19 @@ private Q_SLOTS:
         QCOMPARE(c<QLabel>("Label2")->toolTip(), longo);
     }
 
-    // At 1366x728 every main tab shows at once, beside the two corner buttons, with no scroll arrows.
+    // At 1366x728 every main tab shows at once, with no scroll arrows, whichever game shows the most tabs.
     void abasPrincipaisSemRolagem() {
         j->resize(1366, 728);
         QTest::qWait(50);
         const QTabBar* barra = c<QTabWidget>("sPageControl1")->tabBar();
-        QVERIFY2(barra->sizeHint().width() <= barra->width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(barra->sizeHint().width()).arg(barra->width())));
+        for (const TModalidade& jogo : modalidades()) {
+            escolheJogo(jogo);
+            QVERIFY2(barra->sizeHint().width() <= barra->width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3")
+                                    .arg(qs(jogo.nome))
+                                    .arg(barra->sizeHint().width())
+                                    .arg(barra->width())));
+        }
     }
 
     // A long selection shows its first numbers in "Números a cercar".
@@ -209,10 +227,17 @@ private Q_SLOTS:
     // The window opens wide enough for every tab of the page bar, none behind the scroll arrows.
     void abreComTodasAsAbasVisiveis() {
         QTabBar* barra = c<QTabWidget>("sPageControl1")->tabBar();
-        QVERIFY2(barra->tabRect(barra->count() - 1).right() <= barra->width(),
-                 qPrintable(QStringLiteral("%1 > %2")
-                                .arg(barra->tabRect(barra->count() - 1).right())
-                                .arg(barra->width())));
+        for (const TModalidade& jogo : modalidades()) {
+            escolheJogo(jogo);
+            int ultima = -1;
+            for (int i = 0; i < barra->count(); ++i)
+                if (barra->isTabVisible(i)) ultima = i;
+            QVERIFY2(barra->tabRect(ultima).right() <= barra->width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3")
+                                    .arg(qs(jogo.nome))
+                                    .arg(barra->tabRect(ultima).right())
+                                    .arg(barra->width())));
+        }
     }
 
     // No two controls a player sees at once share an Alt letter, on every page, sub-page and window.
