@@ -1,6 +1,6 @@
-#include "app/fsobre.h"
-#include "app/tform1.h"
-#include "app/traducoes.h"
+#include "app/janelas/janelasobre.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/traducoes.h"
 #include "core/versao.h"
 #include "platform/configuracoes.h"
 #include "platform/pastas.h"
@@ -76,12 +76,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto splash = std::make_unique<kembra::TsplashForm>();
+    auto splash = std::make_unique<kembra::JanelaAbertura>();
     if (!opcoes.isSet(captura)) {
         splash->show();
         QApplication::processEvents();
     }
-    kembra::TForm1 janela(opcoes.value(config), pasta);
+    kembra::JanelaPrincipal janela(opcoes.value(config), pasta);
     janela.semeiaHistoricoInstalado();
     splash.reset();
     janela.show();

@@ -66,7 +66,7 @@ inline constexpr std::array<std::string_view, 10> kOrdensAnalise = {"Dezenas",
 
 using LinhaAnalise = std::array<std::string, 11>;
 
-// The table of TFormAnalise: row 0 the titles, then the analyses; a new table has one empty row.
+// The table of JanelaAnalise: row 0 the titles, then the analyses; a new table has one empty row.
 class TabelaAnalise {
 public:
     TabelaAnalise() { limpa(); }

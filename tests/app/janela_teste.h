@@ -1,9 +1,9 @@
 // Driving the main window through its controls' names, shared by the window tests.
 #pragma once
 
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ template <typename T> T* controle(QObject& janela, const char* nome) {
     return w;
 }
 
-inline void defineCriterio(TForm1& j, int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
+inline void defineCriterio(JanelaPrincipal& j, int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
     controle<QSpinBox>(j, "Edit1")->setValue(apostar);
     controle<QSpinBox>(j, "Edit2")->setValue(marcado);
     controle<QSpinBox>(j, "Edit5")->setValue(garantia);
@@ -32,15 +32,15 @@ inline void defineCriterio(TForm1& j, int apostar, int marcado, int garantia, in
     controle<QSpinBox>(j, "Edit10")->setValue(fixo);
 }
 
-inline void defineNumeros(TForm1& j, const QString& variaveis, const QString& fixos = {}) {
+inline void defineNumeros(JanelaPrincipal& j, const QString& variaveis, const QString& fixos = {}) {
     controle<QLineEdit>(j, "edit9")->setText(variaveis);
     controle<QLineEdit>(j, "edit11")->setText(fixos);
     j.edit9Exit();
 }
 
 // Clicks a button and waits until the window reports the end of its operation; false on timeout.
-inline bool clicaEEspera(TForm1& j, const char* botao, int limiteMs = 20000) {
-    QSignalSpy fim(&j, &TForm1::operacaoConcluida);
+inline bool clicaEEspera(JanelaPrincipal& j, const char* botao, int limiteMs = 20000) {
+    QSignalSpy fim(&j, &JanelaPrincipal::operacaoConcluida);
     QTest::mouseClick(controle<QPushButton>(j, botao), Qt::LeftButton);
     return limiteMs <= 0 || !fim.isEmpty() || fim.wait(limiteMs);
 }
@@ -49,12 +49,12 @@ inline bool clicaEEspera(TForm1& j, const char* botao, int limiteMs = 20000) {
 // user's), on "Outros" with a pool of 100, which leaves the criterion free.
 class BaseJanela {
 protected:
-    std::unique_ptr<TForm1> j;
+    std::unique_ptr<JanelaPrincipal> j;
     QTemporaryDir pasta;
     QString pastaOriginal;
 
     template <typename T> T* c(const char* nome) { return controle<T>(*j, nome); }
-    TSynEdit* memo1() { return c<TSynEdit>("memo1"); }
+    EditorTexto* memo1() { return c<EditorTexto>("memo1"); }
     QString texto(const char* nome) { return c<QLabel>(nome)->text(); }
     QString caminho(const char* nome) { return pasta.filePath(QLatin1StringView(nome)); }
 
@@ -68,7 +68,7 @@ protected:
     void abreJanela(std::uint64_t semente = 42) {
         dialogos::limpaMostradas();
         QFile::remove(caminho("kembra.ini"));
-        j = std::make_unique<TForm1>(caminho("kembra.ini"));
+        j = std::make_unique<JanelaPrincipal>(caminho("kembra.ini"));
         j->defineAleatorio(std::make_unique<AleatorioPadrao>(semente));
         j->show();
         j->activateWindow();

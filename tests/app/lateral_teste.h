@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../support/servidor_http.h"
-#include "app/dialogos.h"
+#include "app/comum/dialogos.h"
 #include "app/janelas/janelalateral.h"
 #include "app/janelas/previavolantes.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/abas/ligacaojanela.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 #include "core/seletor.h"
 
 #include <QString>
@@ -25,8 +25,8 @@ public:
     Executor exec{parado};
     QStringList estados;
     Seletor sel{60};
-    TSynEdit memo1;
-    TSynEdit memo7;
+    EditorTexto memo1;
+    EditorTexto memo7;
     QString rotulo2;
     int fechamentoMostrado = 0;
     int validacoes = 0;
@@ -44,8 +44,8 @@ public:
     void selecaoAlterada() override {}
     void sorteiaSelecao() override {}
     void limpaSelecao() override {}
-    TSynEdit& fechamento() override { return memo1; }
-    TSynEdit& trevos() override { return memo7; }
+    EditorTexto& fechamento() override { return memo1; }
+    EditorTexto& trevos() override { return memo7; }
     void naoVerificado() override {}
     void registraVerificado() override {}
     void mostraFechamento() override { ++fechamentoMostrado; }

@@ -2,7 +2,7 @@
 // operator's real answers, and a fresh work folder per test.
 #pragma once
 
-#include "app/dialogos.h"
+#include "app/comum/dialogos.h"
 #include "janela_teste.h"
 
 #include "../support/servidor_http.h"

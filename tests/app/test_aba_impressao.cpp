@@ -1,6 +1,6 @@
 #include "app/abas/abaimpressao.h"
-#include "app/dialogos.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/editortexto.h"
 #include "core/aleatorio.h"
 #include "core/catalogo.h"
 #include "janela_teste.h"
@@ -109,7 +109,7 @@ class TestAbaImpressao : public QObject, public teste::BaseJanela {
         for (int p : posicoes)
             lista->item(p - 1)->setCheckState(Qt::Checked);
     }
-    QStringList online() { return c<TSynEdit>("sMemo4")->linhas(); }
+    QStringList online() { return c<EditorTexto>("sMemo4")->linhas(); }
     bool visivel(const char* nome) { return c<QWidget>(nome)->isVisibleTo(aba.get()); }
 
 private Q_SLOTS:
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QTRY_COMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 15,00"));
         teste::controle<QRadioButton>(*j, "sRadioButton13")->click(); // +Milionária
         memo1()->setPlainText(QStringLiteral(" 01 02 03 04 05 06\n"));
-        teste::controle<TSynEdit>(*j, "Memo7")->setPlainText(QStringLiteral(" 01 06\n"));
+        teste::controle<EditorTexto>(*j, "Memo7")->setPlainText(QStringLiteral(" 01 06\n"));
         QTRY_COMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 6,00"));
     }
 

@@ -1,7 +1,7 @@
 // The "Análise de Números" tab and the table window on a fake main window.
 #include "app/abas/abaanalise.h"
-#include "app/dialogos.h"
-#include "app/janelas/tformanalise.h"
+#include "app/comum/dialogos.h"
+#include "app/janelas/janelaanalise.h"
 #include "ligacaojanela_falsa.h"
 
 #include <QCheckBox>

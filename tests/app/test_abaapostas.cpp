@@ -154,7 +154,7 @@ private Q_SLOTS:
             QSettings ini(caminho("kembra.ini"), QSettings::IniFormat);
             ini.setValue(QStringLiteral("Atualizar_Resultados"), QStringLiteral("s"));
         }
-        j = std::make_unique<TForm1>(caminho("kembra.ini"));
+        j = std::make_unique<JanelaPrincipal>(caminho("kembra.ini"));
         j->show();
         QVERIFY(c<QCheckBox>("atualizarAoIniciar")->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(celula(0, 6), QStringLiteral("conferida (2 de 2)"), 20000);

@@ -1,7 +1,7 @@
 // The "Concursos" tab on a fake main window: contest files shown, saved, deleted and fetched from a local
 // server that answers with the operator's real answers.
 #include "app/abas/abaconcursos.h"
-#include "app/dialogos.h"
+#include "app/comum/dialogos.h"
 
 #include "paginas_teste.h"
 

@@ -1,8 +1,8 @@
 // The "Conferência" tab on a fake main window: the four modes, the fields and the transfers.
 #include "app/abas/abaconferencia.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/tsynedit.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/editortexto.h"
 #include "core/validacao.h"
 #include "ligacaojanela_falsa.h"
 #include "platform/texto.h"

@@ -1,9 +1,9 @@
 // The "Estatísticas" tab on a fake main window: lists, charts, marking on the selector, the set frequency
 // on its worker thread with "&Parar", "Classificar", the cycles with filters and patterns, and the images.
 #include "app/abas/abaestatisticas.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 
 #include <QChart>
 #include <QCheckBox>
@@ -263,7 +263,7 @@ private Q_SLOTS:
         QVERIFY(!janela().executor().ocupado());
         QVERIFY(controle<QPushButton>(aba, "sButton29")->isEnabled());
         QCOMPARE(janela().estados.last(), QStringLiteral("1770 combinações processadas"));
-        auto* memo = controle<TSynEdit>(aba, "Memo6");
+        auto* memo = controle<EditorTexto>(aba, "Memo6");
         QCOMPARE(memo->linhas().first(), QStringLiteral("0000000001 ->  01 02 "));
         clica(aba, "sButton35");
         QCOMPARE(memo->linhas().last(), QStringLiteral("0000000002 ->  03 05 "));
@@ -291,7 +291,7 @@ private Q_SLOTS:
         janela().linhas = {" 01 02", " 03 09", " 03 04", " 05 01"};
         janela().pool = 5;
         AbaEstatisticas aba(janela());
-        auto* memo = controle<TSynEdit>(aba, "sMemo5");
+        auto* memo = controle<EditorTexto>(aba, "sMemo5");
         auto* padrao = controle<QCheckBox>(aba, "sSlider9");
         padrao->setChecked(true);
         clica(aba, "sBitBtn32");

@@ -1,6 +1,6 @@
 // The "Padrões" tab driven through its controls, with a fake main window, in a temporary working folder.
 #include "app/abas/abapadroes.h"
-#include "app/dialogos.h"
+#include "app/comum/dialogos.h"
 #include "platform/texto.h"
 
 #include <QFile>

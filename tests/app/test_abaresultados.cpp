@@ -1,8 +1,8 @@
 // The panel "Resultados Oficiais" on a fake main window: bundles fetched from a local site, the range rules,
 // the loads into "Combinações para Conferência" and the history update from a local API.
 #include "app/abas/abaresultados.h"
-#include "app/dialogos.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/editortexto.h"
 
 #include "../support/montazip.h"
 #include "paginas_teste.h"

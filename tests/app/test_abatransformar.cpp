@@ -14,7 +14,7 @@ using namespace kembra;
 class TesteAbaTransformar : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
-    TSynEdit* memo2() { return c<TSynEdit>("sMemo2"); }
+    EditorTexto* memo2() { return c<EditorTexto>("sMemo2"); }
 
 private Q_SLOTS:
     void initTestCase() { entraNaPasta(); }
@@ -50,7 +50,7 @@ private Q_SLOTS:
             linhas << l;
         } while (proximaCombinacao(pos, 22));
         memo1()->defineLinhas(linhas);
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QTest::mouseClick(c<QPushButton>("sBitBtn29"), Qt::LeftButton);
         QTRY_VERIFY(c<QPushButton>("sButton3")->isEnabled());
         QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);

@@ -1,4 +1,4 @@
-#include "app/tsynedit.h"
+#include "app/comum/editortexto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,21 +19,21 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using kembra::TSynEdit;
+using kembra::EditorTexto;
 
 namespace {
 
 const QStringList legendas = {u"&Desfazer"_s, u"&Refazer"_s, u"-"_s, u"C&ortar"_s,          u"&Copiar"_s,
                               u"Col&ar"_s,    u"A&pagar"_s,  u"-"_s, u"Selecionar &Todos"_s};
 
-QAction* acao(const TSynEdit& ed, const QString& legenda) {
+QAction* acao(const EditorTexto& ed, const QString& legenda) {
     const QList<QAction*> todas = ed.acoes();
     const auto it =
         std::find_if(todas.cbegin(), todas.cend(), [&](QAction* a) { return a->text() == legenda; });
     return it == todas.cend() ? nullptr : *it;
 }
 
-QStringList habilitadas(const TSynEdit& ed) {
+QStringList habilitadas(const EditorTexto& ed) {
     QStringList r;
     for (QAction* a : ed.acoes())
         if (a->isEnabled()) r.append(a->text());
@@ -48,7 +48,7 @@ void poeNaArea(const QString& texto) {
         QGuiApplication::clipboard()->setText(texto);
 }
 
-void seleciona(TSynEdit& ed, int inicio, int fim) {
+void seleciona(EditorTexto& ed, int inicio, int fim) {
     QTextCursor c = ed.textCursor();
     c.setPosition(inicio);
     c.setPosition(fim, QTextCursor::KeepAnchor);
@@ -64,7 +64,7 @@ QStringList numeradas(int de, int quantas) {
 }
 
 // Opens the editor's context menu and reports which popup was on screen, closing it.
-QWidget* menuDoCliqueDireito(TSynEdit& ed) {
+QWidget* menuDoCliqueDireito(EditorTexto& ed) {
     QPointer<QWidget> visto;
     QTimer::singleShot(0, [&visto] {
         visto = QApplication::activePopupWidget();
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
 void TestEditor::acoesEMenuProprio() {
     poeNaArea(u"01 02"_s); // even with something to paste, nothing is enabled before the first update
-    TSynEdit ed;
+    EditorTexto ed;
     const QList<QAction*> acoes = ed.acoes();
     QCOMPARE(acoes.size(), legendas.size());
 
@@ -164,7 +164,7 @@ void TestEditor::estadoDasAcoes() {
     QFETCH(QString, naArea);
     QFETCH(QStringList, esperadas);
 
-    TSynEdit ed;
+    EditorTexto ed;
     ed.setPlainText(texto);
     ed.setReadOnly(somenteLeitura);
     if (comSelecao) seleciona(ed, 1, 6);
@@ -177,7 +177,7 @@ void TestEditor::estadoDasAcoes() {
 }
 
 void TestEditor::estadoSegueEdicaoEDesfazer() {
-    TSynEdit ed;
+    EditorTexto ed;
     ed.setReadOnly(true);
     ed.defineLinhas({u" 01 02 03"_s});
     seleciona(ed, 1, 3);
@@ -240,7 +240,7 @@ void TestEditor::executaAcoes() {
     QFETCH(QString, areaDepois);
     QFETCH(QString, selecaoDepois);
 
-    TSynEdit ed;
+    EditorTexto ed;
     ed.defineLinhas({u" 01 02 03"_s});
     poeNaArea(u" 09"_s);
     seleciona(ed, inicio, fim);
@@ -270,7 +270,7 @@ void TestEditor::menuDoFormulario() {
     QFETCH(QString, nome);
     QFETCH(bool, acrescenta);
 
-    TSynEdit ed;
+    EditorTexto ed;
     QMenu menu;
     menu.setObjectName(nome);
     QAction* abrir = menu.addAction(u"&Abrir"_s);
@@ -294,7 +294,7 @@ void TestEditor::menuDoFormulario() {
 }
 
 void TestEditor::cliqueDireitoMostraOMenuAtual() {
-    TSynEdit ed;
+    EditorTexto ed;
     ed.defineLinhas({u" 01 02 03"_s});
     ed.resize(300, 200);
 
@@ -311,7 +311,7 @@ void TestEditor::cliqueDireitoMostraOMenuAtual() {
 }
 
 void TestEditor::menuNuloOuDestruido() {
-    TSynEdit ed;
+    EditorTexto ed;
     ed.setPopupMenu(nullptr);
     QCOMPARE(ed.popupMenu(), nullptr);
     QCOMPARE(menuDoCliqueDireito(ed), nullptr);
@@ -325,7 +325,7 @@ void TestEditor::menuNuloOuDestruido() {
     // Entries added to a form's menu leave it cleanly when the editor goes first.
     QMenu sobrevive;
     {
-        TSynEdit curto;
+        EditorTexto curto;
         curto.setPopupMenu(&sobrevive);
         QCOMPARE(sobrevive.actions().size(), 10);
     }
@@ -369,7 +369,7 @@ void TestEditor::linhas() {
     QFETCH(QStringList, bloco);
     QFETCH(QStringList, esperado);
 
-    TSynEdit ed;
+    EditorTexto ed;
     ed.defineLinhas(inicial);
     QCOMPARE(ed.linhas(), inicial);
     QCOMPARE(ed.contaLinhas(), inicial.size());
@@ -390,7 +390,7 @@ void TestEditor::linhas() {
 }
 
 void TestEditor::margemAcompanhaNumeroDeLinhas() {
-    TSynEdit ed;
+    EditorTexto ed;
     ed.resize(300, 200);
     const int umaLinha = ed.viewport()->x();
     QVERIFY(umaLinha > 0);
@@ -419,8 +419,8 @@ void TestEditor::saiuDoEditor() {
     QFETCH(Qt::FocusReason, motivo);
     QFETCH(bool, emite);
 
-    TSynEdit ed;
-    QSignalSpy saiu(&ed, &TSynEdit::saiuDoEditor);
+    EditorTexto ed;
+    QSignalSpy saiu(&ed, &EditorTexto::saiuDoEditor);
     QFocusEvent ev(QEvent::FocusOut, motivo);
     QApplication::sendEvent(&ed, &ev);
     QCOMPARE(saiu.count(), emite ? 1 : 0);
@@ -429,8 +429,8 @@ void TestEditor::saiuDoEditor() {
 void TestEditor::focoRealEAtalhosComDoisPaineis() {
     QWidget janela;
     auto* layout = new QVBoxLayout(&janela);
-    auto* primeiro = new TSynEdit;
-    auto* segundo = new TSynEdit;
+    auto* primeiro = new EditorTexto;
+    auto* segundo = new EditorTexto;
     auto* campo = new QLineEdit;
     layout->addWidget(primeiro);
     layout->addWidget(segundo);
@@ -443,7 +443,7 @@ void TestEditor::focoRealEAtalhosComDoisPaineis() {
     segundo->defineLinhas({u"b"_s});
     primeiro->setFocus();
     QTRY_VERIFY(primeiro->hasFocus());
-    QSignalSpy saiu(primeiro, &TSynEdit::saiuDoEditor);
+    QSignalSpy saiu(primeiro, &EditorTexto::saiuDoEditor);
 
     // Both panes carry the same shortcuts; the keys still reach the focused one only.
     QTest::keyClicks(primeiro, u"xy"_s);
@@ -473,7 +473,7 @@ void TestEditor::atalhosDaBarraDeMenusSoNoPainelComFoco() {
     auto* layout = new QVBoxLayout(&janela);
     auto* barra = new QMenuBar;
     QMenu* editar = barra->addMenu(u"&Editar"_s);
-    auto* painel = new TSynEdit;
+    auto* painel = new EditorTexto;
     auto* botao = new QPushButton(u"&Gerar"_s);
     layout->setMenuBar(barra);
     layout->addWidget(painel);
@@ -496,7 +496,7 @@ void TestEditor::atalhosDaBarraDeMenusSoNoPainelComFoco() {
 }
 
 void TestEditor::shiftEnterCriaLinhaNova() {
-    TSynEdit ed;
+    EditorTexto ed;
     QTest::keyClicks(&ed, u"01"_s);
     QTest::keyClick(&ed, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(&ed, u"02"_s);

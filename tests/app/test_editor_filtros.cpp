@@ -1,6 +1,6 @@
 // The filter editor driven as a user would, through the controls' names, with a fake main window.
-#include "app/dialogos.h"
-#include "app/tfrmreducao.h"
+#include "app/comum/dialogos.h"
+#include "app/janelas/janelafiltros.h"
 #include "platform/texto.h"
 
 #include <QBarSeries>
@@ -77,7 +77,7 @@ class TesteEditorFiltros : public QObject {
 
 private:
     std::unique_ptr<PrincipalFalsa> p;
-    std::unique_ptr<TfrmReducao> j;
+    std::unique_ptr<JanelaFiltros> j;
     QTemporaryDir pasta;
 
     template <typename T> T* c(const QString& nome) {
@@ -126,7 +126,7 @@ private Q_SLOTS:
     void init() {
         dialogos::limpaMostradas();
         p = std::make_unique<PrincipalFalsa>();
-        j = std::make_unique<TfrmReducao>(*p);
+        j = std::make_unique<JanelaFiltros>(*p);
         j->defineAleatorio(std::make_unique<AleatorioPadrao>(42));
         j->show();
         QVERIFY(QTest::qWaitForWindowExposed(j.get()));
@@ -557,7 +557,7 @@ private Q_SLOTS:
         clica("botaoCadastrarFiltro");
         clica("botaoMarcarTodos");
         p->maximo = 30;
-        QSignalSpy fim(j.get(), &TfrmReducao::incrementalConcluido);
+        QSignalSpy fim(j.get(), &JanelaFiltros::incrementalConcluido);
         clica("botaoGerarIncremental");
         if (fim.isEmpty()) QVERIFY(fim.wait(10000));
         QCOMPARE(p->inicios, 1);
@@ -583,7 +583,7 @@ private Q_SLOTS:
     void incrementalUmDeUmAteParar() {
         cadastraManter(1, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, QStringLiteral("um"));
         clica("botaoMarcarTodos");
-        QSignalSpy fim(j.get(), &TfrmReducao::incrementalConcluido);
+        QSignalSpy fim(j.get(), &JanelaFiltros::incrementalConcluido);
         clica("botaoGerarIncremental");
         QVERIFY(j->gerando());
         QVERIFY(!p->parado.load());

@@ -1,5 +1,5 @@
 // The one runner of long operations: locks, progress, Parar and the end on the window's thread.
-#include "app/executor.h"
+#include "app/comum/executor.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

@@ -1,7 +1,7 @@
 // The main window driven as a user would, through the controls' names.
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
 #include "janela_teste.h"
 #include "platform/configuracoes.h"
 
@@ -124,7 +124,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(texto("Label2").contains(QStringLiteral(" sorteios não repetidos.")), 3000);
         QVERIFY(j->ocupado());
         QVERIFY(!c<QPushButton>("sButton1")->isEnabled());
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QElapsedTimer relogio;
         relogio.start();
         j->sButton3Click();
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(memo1()->contaLinhas() > 0, 3000); // shown on the tick while it runs
         QVERIFY(texto("Label2").contains(QStringLiteral(" fechados em ")));
 
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QElapsedTimer relogio;
         relogio.start();
         QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(!j->close());
         QCOMPARE(dialogos::mostradas().last(),
                  QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         j->sButton3Click();
         QVERIFY(fim.wait(2000));
     }
@@ -247,7 +247,7 @@ private Q_SLOTS:
                                QStringLiteral(""), QStringLiteral("7-8-9-10")});
         c<QCheckBox>("sCheckBox28")->setChecked(true);
         QVERIFY(!memo1()->isReadOnly());
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         Q_EMIT memo1()->saiuDoEditor();
         if (fim.isEmpty()) QVERIFY(fim.wait(5000));
         QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 01 02 00")}));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(memo1()->isReadOnly());
         QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("01 02 03 00"));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 4);
-        QVERIFY(c<TSynEdit>("Memo4")->linhas().isEmpty());
+        QVERIFY(c<EditorTexto>("Memo4")->linhas().isEmpty());
         confereDestravada();
     }
 
@@ -400,7 +400,7 @@ private Q_SLOTS:
         c<QRadioButton>("sCheckBox9")->click();
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("OU"));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 40);
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         j->sButton3Click();
         QVERIFY(fim.wait(2000));
     }
@@ -508,7 +508,7 @@ private Q_SLOTS:
         numeros(todos.join(QLatin1Char(' ')));
         memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
         c<QLineEdit>("Edit7")->setText(QStringLiteral("60427"));
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QTest::mouseClick(c<QPushButton>("sBitBtn6"), Qt::LeftButton);
         // The window stays free and Parar works while the check runs.
         QVERIFY(j->ocupado());

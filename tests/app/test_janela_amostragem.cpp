@@ -1,7 +1,7 @@
 // "Verificar garantia" on a closure far too large to enumerate: the question, the sample, Completar.
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
 #include "janela_teste.h"
 
 #include <QCheckBox>

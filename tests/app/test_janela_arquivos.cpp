@@ -1,7 +1,7 @@
 // Saving and opening closure files and the list tools of "Mais opções", driven through the controls.
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
 #include "janela_teste.h"
 
 #include <QCheckBox>
@@ -101,10 +101,10 @@ private Q_SLOTS:
             dialogos::proximoArquivo(caminho("pares.txt"));
             QTest::mouseClick(c<QPushButton>(b), Qt::LeftButton);
         }
-        QCOMPARE(c<TSynEdit>("sMemo7")->contaLinhas(), 2); // the line of one number is left out
+        QCOMPARE(c<EditorTexto>("sMemo7")->contaLinhas(), 2); // the line of one number is left out
         QTest::mouseClick(c<QPushButton>("sBitBtn43"), Qt::LeftButton);
         // Disjoint pairs of pairs, each union once per ordered pair.
-        QCOMPARE(c<TSynEdit>("sMemo9")->linhas(),
+        QCOMPARE(c<EditorTexto>("sMemo9")->linhas(),
                  (QStringList{QStringLiteral(" 01 02 03 04"), QStringLiteral(" 01 02 03 04")}));
         QCOMPARE(texto("sLabel30"), QStringLiteral("2"));
         QTest::mouseClick(c<QPushButton>("sBitBtn44"), Qt::LeftButton);
@@ -119,12 +119,12 @@ private Q_SLOTS:
         c<QRadioButton>("sRadioButton3")->setChecked(true); // "Do início para o fim"
         QTest::mouseClick(c<QPushButton>("sBitBtn42"), Qt::LeftButton);
         QCOMPARE(c<QSpinBox>("sSpinEdit13")->value(), 3);
-        QCOMPARE(c<TSynEdit>("sMemo6")->linhas(), memo1()->linhas());
+        QCOMPARE(c<EditorTexto>("sMemo6")->linhas(), memo1()->linhas());
         // Cut to four numbers of each ticket.
         c<QCheckBox>("sCheckBox16")->setChecked(true);
         c<QSpinBox>("sSpinEdit16")->setValue(4);
         QTest::mouseClick(c<QPushButton>("sBitBtn42"), Qt::LeftButton);
-        const QStringList cortadas = c<TSynEdit>("sMemo6")->linhas();
+        const QStringList cortadas = c<EditorTexto>("sMemo6")->linhas();
         QCOMPARE(cortadas.size(), 3);
         for (const auto& l : cortadas) QCOMPARE(l.size(), 12);
         QTest::mouseClick(c<QPushButton>("sBitBtn45"), Qt::LeftButton);

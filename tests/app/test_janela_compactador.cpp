@@ -1,6 +1,6 @@
 // The matrix compactor and the generator of matrices reached from the main window, and the intensive search
 // driven from the compactor window down to the file it writes.
-#include "app/janelas/tfcompactador.h"
+#include "app/janelas/janelacompactador.h"
 #include "core/cobertura.h"
 #include "janela_teste.h"
 #include "platform/texto.h"
@@ -142,12 +142,12 @@ private Q_SLOTS:
         p.c.condicao = 6;
         p.c.premios = 1;
         p.pasta = pasta.filePath(QStringLiteral("intensiva"));
-        TFCompactador w(nullptr, p);
+        JanelaCompactador w(nullptr, p);
         QVERIFY(w.preparaPrincipal());
         w.show();
         auto* intensiva = w.findChild<QCheckBox*>(QStringLiteral("sCheckBox3"));
         intensiva->setChecked(true);
-        QSignalSpy fim(&w, &TFCompactador::execucaoTerminada);
+        QSignalSpy fim(&w, &JanelaCompactador::execucaoTerminada);
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("sBitBtn1")), Qt::LeftButton);
         auto* andamento = w.findChild<QLabel*>(QStringLiteral("sLabelAndamento"));
         QTRY_COMPARE_WITH_TIMEOUT(andamento->text(), QStringLiteral("Busca intensiva!"), 10000);

@@ -4,8 +4,8 @@
 #include "app/abas/abaconcursos.h"
 #include "app/abas/abaconferencia.h"
 #include "app/abas/abapadroes.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
 #include "core/catalogo.h"
 #include "janela_teste.h"
 
@@ -49,9 +49,9 @@ private Q_SLOTS:
     // The conference list the filters read is the one on "Conferência e Resultados".
     void listaDeConferenciaAlimentaOsFiltros() {
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Conferência e Resultados")), j.get());
-        QVERIFY(c<TSynEdit>("Memo2")->isVisibleTo(paginas()->currentWidget()));
+        QVERIFY(c<EditorTexto>("Memo2")->isVisibleTo(paginas()->currentWidget()));
         QVERIFY(j->linhasConferencia().empty());
-        c<TSynEdit>("Memo2")->defineLinhas(
+        c<EditorTexto>("Memo2")->defineLinhas(
             {QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12")});
         QCOMPARE(j->linhasConferencia(),
                  (std::vector<std::string>{" 01 02 03 04 05 06", " 07 08 09 10 11 12"}));
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
     // The statistics count the loaded results and send the checked numbers to the selector.
     void estatisticasMarcamOSeletor() {
-        c<TSynEdit>("Memo2")->defineLinhas({QStringLiteral(" 05 07 10"), QStringLiteral(" 07 03 05")});
+        c<EditorTexto>("Memo2")->defineLinhas({QStringLiteral(" 05 07 10"), QStringLiteral(" 07 03 05")});
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Estatísticas")), j.get());
         QTest::mouseClick(c<QPushButton>("sButton19"), Qt::LeftButton);
         auto* lista = c<QListWidget>("CheckListBox1");
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QVERIFY(j->ocupado());
         QCOMPARE(j->aplicaFiltroPrincipal(),
                  QStringLiteral("Aperte Parar antes: a janela principal está processando."));
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         j->sButton3Click();
         QVERIFY(fim.wait(5000));
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
         c<QLineEdit>("MaskEdit1")->setText(QStringLiteral("04 05 30 33 41 60"));
         QTest::mouseClick(botao, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 20000);
-        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        const QStringList r = c<EditorTexto>("Memo3")->linhas();
         QCOMPARE(r.value(0), QStringLiteral("Conferência com número(s) digitado(s)."));
         QVERIFY2(r.filter(QStringLiteral("1 acerto(s) de 5 ponto(s)")).size() == 1,
                  qPrintable(r.join(QLatin1Char('|'))));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         tique.stop();
         QVERIFY2(maiorPausa < 1000, qPrintable(QString::number(maiorPausa)));
 
-        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        const QStringList r = c<EditorTexto>("Memo3")->linhas();
         QVERIFY2(r.size() < 10000, qPrintable(QString::number(r.size())));
         QVERIFY(!r.filter(QStringLiteral("\"Salvar relatório\" grava o relatório completo")).isEmpty());
         QVERIFY(r.contains(QStringLiteral("Quantidade de combinações para conferência: 99.999")));
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTest::mouseClick(botao, Qt::LeftButton);
         auto* aba = c<AbaConferencia>("sTabSheet5");
         QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 20000);
-        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        const QStringList r = c<EditorTexto>("Memo3")->linhas();
         QCOMPARE(r.value(0), QStringLiteral("Conferência com número(s) digitado(s)."));
         QVERIFY2(r.filter(QStringLiteral("1 acerto(s) de 4 ponto(s)")).size() == 1,
                  qPrintable(r.join(QLatin1Char('|'))));
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QStringList resultados(20, QStringLiteral(" 01 02 03 30 40 50"));
         for (int i : {9, 10, 11})
             resultados[i] = QStringLiteral(" 01 02 03 04 05 06");
-        c<TSynEdit>("Memo2")->defineLinhas(resultados);
+        c<EditorTexto>("Memo2")->defineLinhas(resultados);
         c<QRadioButton>("sCheckBox4")->setChecked(true);
         teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06"));
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Análise de Números")), j.get());

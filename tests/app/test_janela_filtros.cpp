@@ -1,8 +1,8 @@
 // The main window's filter switch, "Aplicar filtro" and the discards list.
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
-#include "app/tfrmreducao.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
+#include "app/janelas/janelafiltros.h"
 #include "janela_teste.h"
 
 #include <QCheckBox>
@@ -79,8 +79,8 @@ private Q_SLOTS:
         QVERIFY(std::none_of(linhas.begin(), linhas.end(),
                              [](const QString& l) { return l.contains(QStringLiteral(" 01")); }));
         // The 11th elimination found the list full and ended the collection.
-        QCOMPARE(c<TSynEdit>("sMemo3")->contaLinhas(), 10);
-        QCOMPARE(c<TSynEdit>("sMemo3")->linhas().first(),
+        QCOMPARE(c<EditorTexto>("sMemo3")->contaLinhas(), 10);
+        QCOMPARE(c<EditorTexto>("sMemo3")->linhas().first(),
                  QStringLiteral(" 01 02 03 04 05 06 -> Total = 1 -> ELIMINADO POR -> SEM 01"));
         QVERIFY(!c<QCheckBox>("sCheckBox1")->isChecked());
         QVERIFY(j->parado.load());
@@ -151,7 +151,7 @@ private Q_SLOTS:
         usa({manter("DEZ", 6, 6, "01 02 03 04 05 06 07 08 09 10")});
         teste::defineCriterio(*j, 10, 6, 6, 6);
         c<QSpinBox>("sSpinEdit1")->setValue(25);
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         j->frmReducao().geraIncremental();
         QVERIFY(j->ocupado());
         QVERIFY(fim.wait(20000));

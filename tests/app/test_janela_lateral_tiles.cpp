@@ -1,5 +1,5 @@
 // The Loteca, Lotogol and Super Sete tiles open their windows, and the pictures reach them by caption.
-#include "app/tform1.h"
+#include "app/principal/janelaprincipal.h"
 #include "janela_teste.h"
 
 #include <QApplication>

@@ -24,7 +24,7 @@ const QString kDoze = QStringLiteral("X00 0X0 00X X00 0X0 00X X00 0X0 00X X00 0X
 
 } // namespace
 
-class TesteLoteca : public BaseLateral<TFormLoteca> {
+class TesteLoteca : public BaseLateral<LotecaJanela> {
     Q_OBJECT
 
 private:

@@ -14,7 +14,7 @@
 using namespace kembra;
 using namespace kembra::teste;
 
-class TesteLotogol : public BaseLateral<TFormGOL> {
+class TesteLotogol : public BaseLateral<LotogolJanela> {
     Q_OBJECT
 
 private:

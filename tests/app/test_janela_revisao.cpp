@@ -1,8 +1,8 @@
 // Faults found by review, each shown through the window as a player meets it.
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tfrmreducao.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/janelas/janelafiltros.h"
+#include "app/comum/editortexto.h"
 #include "janela_teste.h"
 
 #include <QCheckBox>
@@ -41,7 +41,7 @@ class TesteJanelaRevisao : public QObject, private teste::BaseJanela {
             for (const auto& [chave, valor] : valores)
                 s.setValue(chave, valor);
         }
-        j = std::make_unique<TForm1>(caminho("kembra.ini"));
+        j = std::make_unique<JanelaPrincipal>(caminho("kembra.ini"));
         j->show();
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(quantidade->maximum(), 210);
         quantidade->setValue(50);
         QTest::mouseClick(c<QPushButton>("sBitBtn42"), Qt::LeftButton);
-        QCOMPARE(c<TSynEdit>("sMemo6")->contaLinhas(), 50);
+        QCOMPARE(c<EditorTexto>("sMemo6")->contaLinhas(), 50);
     }
 
     // With "Ativar filtro" off an unreadable entry stops nothing.

@@ -17,7 +17,7 @@
 using namespace kembra;
 using namespace kembra::teste;
 
-class TesteSuperSete : public BaseLateral<TFormSuperSete> {
+class TesteSuperSete : public BaseLateral<SuperSeteJanela> {
     Q_OBJECT
 
 private:

@@ -1,10 +1,10 @@
 // The main window on a laptop screen, its honest progress and the state it shows.
-#include "app/controles.h"
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tfrmreducao.h"
-#include "app/traducoes.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/janelas/janelafiltros.h"
+#include "app/comum/traducoes.h"
+#include "app/comum/editortexto.h"
 #include "core/catalogo.h"
 #include "janela_teste.h"
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         criterio(40, 6, 5, 6);
         QVERIFY(teste::clicaEEspera(*j, "sButton2", 0));
         QTRY_VERIFY_WITH_TIMEOUT(barra()->maximum() == 0, 2000);
-        QSignalSpy fim(j.get(), &TForm1::operacaoConcluida);
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         j->sButton3Click();
         QVERIFY(fim.wait(2000));
         QVERIFY(barra()->maximum() > 0);

@@ -1,9 +1,9 @@
 // The trevo panel of +Milionária and Euromillions in the main window: selection, criterion rules, the stored
 // trevo matrix, the trevo list built by Gerar and Verificar, and the cost of every ticket with every trevo.
 #include "app/abas/abaconferencia.h"
-#include "app/dialogos.h"
-#include "app/tform1.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
+#include "app/comum/editortexto.h"
 #include "core/trevos.h"
 #include "janela_teste.h"
 
@@ -19,14 +19,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/janelas/tfcompactador.h"
+#include "app/janelas/janelacompactador.h"
 
 using namespace kembra;
 
 class TesteJanelaTrevos : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
-    TSynEdit* memo7() { return c<TSynEdit>("Memo7"); }
+    EditorTexto* memo7() { return c<EditorTexto>("Memo7"); }
     QToolButton* trevo(int t) {
         return c<QToolButton>(QStringLiteral("StaticText%1").arg(100 + t).toLatin1().constData());
     }
@@ -179,7 +179,7 @@ private Q_SLOTS:
         c<QLineEdit>("MaskEdit2")->setText(QStringLiteral("01 04"));
         QTest::mouseClick(c<QPushButton>("sButton5"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!aba->rodando(), 20000);
-        const QStringList r = c<TSynEdit>("Memo3")->linhas();
+        const QStringList r = c<EditorTexto>("Memo3")->linhas();
         // One ticket hits 6 and six hit 5; the trevo lines 01 04, 01 06, 04 06 hit 2, 1 and 1.
         for (const char* linha :
              {"1 acerto(s) de 6 ponto(s) com 2 trevo(s)", "2 acerto(s) de 6 ponto(s) com 1 trevo(s)",
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sBitBtn49"), Qt::LeftButton);
         fecha.stop();
         QCOMPARE(titulo, QStringLiteral("Compactador de Matrizes"));
-        auto* compactador = j->findChild<TFCompactador*>();
+        auto* compactador = j->findChild<JanelaCompactador*>();
         QVERIFY(compactador);
         QCOMPARE(compactador->parametros(), (ParametrosMatriz{5, 3, 2, 2, 1}));
     }

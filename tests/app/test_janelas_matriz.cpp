@@ -1,7 +1,7 @@
 // The compactor and the generator windows as a user drives them, against a fake main window.
-#include "app/dialogos.h"
-#include "app/janelas/tfcobertura.h"
-#include "app/janelas/tfcompactador.h"
+#include "app/comum/dialogos.h"
+#include "app/janelas/janelacobertura.h"
+#include "app/janelas/janelacompactador.h"
 #include "platform/texto.h"
 
 #include <QCheckBox>
@@ -93,7 +93,7 @@ private Q_SLOTS:
     }
 
     void compactadorRecusaEntradas() {
-        TFCompactador j(nullptr, *p);
+        JanelaCompactador j(nullptr, *p);
         struct Caso {
             TCriterio c;
             bool ocupado;
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(gravaArquivoTexto(QDir(p->pasta).filePath(QStringLiteral("Matriz_10_5_3_5_3.txt")),
                                   {QStringLiteral("3 Fulano de Tal"), QStringLiteral("01 02 03 04 05")}));
         p->c = criterio(12, 7, 5, 7, 2, 3);
-        TFCompactador j(nullptr, *p);
+        JanelaCompactador j(nullptr, *p);
         QVERIFY(j.preparaPrincipal());
         QCOMPARE(p->desmarcou, 1);
         QCOMPARE(j.parametros(), (ParametrosMatriz{10, 5, 3, 5, 3}));
@@ -145,11 +145,11 @@ private Q_SLOTS:
         QVERIFY(gravaArquivoTexto(
             arquivo, {QStringLiteral("1"), QStringLiteral("01 02 03 04 05"), QStringLiteral("01 02 03")}));
         p->c = criterio(10, 5, 3, 5);
-        TFCompactador j(nullptr, *p);
+        JanelaCompactador j(nullptr, *p);
         QVERIFY(j.preparaPrincipal());
         j.show();
         QCOMPARE(texto(&j, "sLabelResponsavel"), QStringLiteral("Matriz sem autoria"));
-        QSignalSpy fim(&j, &TFCompactador::execucaoTerminada);
+        QSignalSpy fim(&j, &JanelaCompactador::execucaoTerminada);
         c<QPushButton>(&j, "sBitBtn1")->click();
         QVERIFY(!c<QPushButton>(&j, "sBitBtn1")->isEnabled());
         QVERIFY(c<QPushButton>(&j, "sButton2")->isEnabled());
@@ -172,10 +172,10 @@ private Q_SLOTS:
     void compactadorPararNaCompletacaoNaoGrava() {
         // C(40, 6) sets: the completion is still running when Parar is pressed.
         p->c = criterio(40, 6, 5, 6);
-        TFCompactador j(nullptr, *p);
+        JanelaCompactador j(nullptr, *p);
         QVERIFY(j.preparaPrincipal());
         j.show();
-        QSignalSpy fim(&j, &TFCompactador::execucaoTerminada);
+        QSignalSpy fim(&j, &JanelaCompactador::execucaoTerminada);
         c<QPushButton>(&j, "sBitBtn1")->click();
         QTest::qWait(100);
         c<QPushButton>(&j, "sButton2")->click();
@@ -185,7 +185,7 @@ private Q_SLOTS:
     }
 
     void coberturaNormalizaEGera() {
-        TFCobertura j(nullptr, *p);
+        JanelaCobertura j(nullptr, *p);
         j.show();
         QCOMPARE(j.parametros(), (ParametrosMatriz{15, 6, 4, 7, 1}));
         QCOMPARE(texto(&j, "sLabelMenorMatriz"), QStringLiteral("0"));
@@ -199,7 +199,7 @@ private Q_SLOTS:
         Q_EMIT c<QSpinBox>(&j, "sSpinEdit4")->editingFinished();
         QCOMPARE(j.parametros(), (ParametrosMatriz{12, 4, 3, 6, 1}));
 
-        QSignalSpy fim(&j, &TFCobertura::execucaoTerminada);
+        QSignalSpy fim(&j, &JanelaCobertura::execucaoTerminada);
         c<QPushButton>(&j, "sBitBtn1")->click();
         QVERIFY(fim.wait(5000));
         QCOMPARE(texto(&j, "sLabelTamanhoMaximo"), QStringLiteral("924"));
@@ -222,9 +222,9 @@ private Q_SLOTS:
 
     void coberturaErroDeGravacao() {
         p->pasta = QStringLiteral("/proc/kembra/nao/pode");
-        TFCobertura j(nullptr, *p);
+        JanelaCobertura j(nullptr, *p);
         j.show();
-        QSignalSpy fim(&j, &TFCobertura::execucaoTerminada);
+        QSignalSpy fim(&j, &JanelaCobertura::execucaoTerminada);
         c<QSpinBox>(&j, "sSpinEdit1")->setValue(10);
         Q_EMIT c<QSpinBox>(&j, "sSpinEdit1")->editingFinished();
         c<QPushButton>(&j, "sBitBtn1")->click();

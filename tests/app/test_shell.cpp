@@ -1,7 +1,7 @@
 // Start and end of the program as a user meets them: terms of use, settings kept between runs and the
 // version check against a local web site.
-#include "app/dialogos.h"
-#include "app/tform1.h"
+#include "app/comum/dialogos.h"
+#include "app/principal/janelaprincipal.h"
 #include "core/versao.h"
 #include "platform/configuracoes.h"
 
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, botao);
         QFETCH(bool, segue);
         {
-            TForm1 j(ini());
+            JanelaPrincipal j(ini());
             j.show();
             const QByteArray nome = botao.toUtf8();
             clicaNoModal(nome.constData());
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(guardado.value(QStringLiteral("Termo3")).toString() == QStringLiteral("s"), segue);
         if (!segue) return;
         // Accepted once: the next start asks nothing.
-        TForm1 outra(ini());
+        JanelaPrincipal outra(ini());
         outra.show();
         QVERIFY(outra.FormShow());
         QVERIFY(!QApplication::activeModalWidget());
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void configuracoesVoltamNaProximaExecucao() {
         {
-            TForm1 j(ini());
+            JanelaPrincipal j(ini());
             j.show();
             j.findChild<QRadioButton*>(QStringLiteral("sCheckBox9"))->click(); // Megasena
             j.findChild<QSpinBox*>(QStringLiteral("Edit1"))->setValue(15);
@@ -111,7 +111,7 @@ private Q_SLOTS:
         // "Site" is written only by "Salvar Configurações".
         QVERIFY(!guardado.contains(QStringLiteral("Site")));
 
-        TForm1 j(ini());
+        JanelaPrincipal j(ini());
         QCOMPARE(QString::fromUtf8(j.codigomodalidade()), QStringLiteral("MS"));
         QCOMPARE(j.findChild<QSpinBox*>(QStringLiteral("Edit1"))->value(), 15);
         QCOMPARE(j.findChild<QComboBox*>(QStringLiteral("sComboBox1"))->currentText(), QStringLiteral("100"));
@@ -127,7 +127,7 @@ private Q_SLOTS:
     }
 
     void salvarConfiguracoes() {
-        TForm1 j(ini());
+        JanelaPrincipal j(ini());
         j.findChild<QLineEdit*>(QStringLiteral("Edit44"))->setText(QStringLiteral("http://exemplo.invalid"));
         j.findChild<QLineEdit*>(QStringLiteral("Edit45"))->setText(QStringLiteral("60"));
         j.findChild<QPushButton*>(QStringLiteral("sButton17"))->click();
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(guardado.value(QStringLiteral("vlrms")).toString(), QStringLiteral("6,00"));
         // The top margin lives under "Margem_Esquerda", as users' stores already have it.
         QCOMPARE(guardado.value(QStringLiteral("Margem_Esquerda")).toString(), QStringLiteral("60"));
-        TForm1 outra(ini());
+        JanelaPrincipal outra(ini());
         QCOMPARE(outra.findChild<QLineEdit*>(QStringLiteral("Edit45"))->text(), QStringLiteral("60"));
     }
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void pastaDeTrabalho() {
         const QString usada = pasta.filePath(QStringLiteral("trabalho"));
         QVERIFY(QDir().mkpath(usada));
-        TForm1 j(ini(), usada);
+        JanelaPrincipal j(ini(), usada);
         const QString nativa = QDir::toNativeSeparators(usada);
         QCOMPARE(j.findChild<QLabel*>(QStringLiteral("sLabel1"))->text(), QStringLiteral("Pasta de trabalho: ") + nativa);
         QCOMPARE(j.findChild<QLineEdit*>(QStringLiteral("Edit4"))->text(), nativa);
@@ -173,7 +173,7 @@ private Q_SLOTS:
             QSettings s(ini(), QSettings::IniFormat);
             s.setValue(QStringLiteral("modalidade"), QStringLiteral("JL6"));
         }
-        TForm1 j(ini());
+        JanelaPrincipal j(ini());
         QCOMPARE(QString::fromUtf8(j.codigomodalidade()), QStringLiteral("L6J"));
         QVERIFY(j.findChild<QRadioButton*>(QStringLiteral("sCheckBox44"))->isChecked());
     }
@@ -197,9 +197,9 @@ private Q_SLOTS:
         SiteLocal site;
         site.corpo = arquivo;
         qputenv("KEMBRA_SITE_URL", site.endereco().toUtf8());
-        TForm1 j(ini());
+        JanelaPrincipal j(ini());
         auto* botao = j.findChild<QPushButton*>(QStringLiteral("sBitBtn12"));
-        QSignalSpy fim(&j, &TForm1::operacaoConcluida);
+        QSignalSpy fim(&j, &JanelaPrincipal::operacaoConcluida);
         dialogos::proximaResposta(false); // declines the download of a newer version
         botao->click();
         QVERIFY(!botao->isEnabled());

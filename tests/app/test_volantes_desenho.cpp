@@ -1,4 +1,4 @@
-#include "app/dialogos.h"
+#include "app/comum/dialogos.h"
 #include "app/janelas/previavolantes.h"
 #include "core/volante.h"
 #include "render/desenhovolante.h"

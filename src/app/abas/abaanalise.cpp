@@ -1,10 +1,10 @@
-#include "abaanalise.h"
+#include "app/abas/abaanalise.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -37,7 +37,7 @@ struct AbaAnalise::Execucao {
 
 AbaAnalise::AbaAnalise(LigacaoJanela& janela, LigacaoAnalise& ligacao, QWidget* parent)
     : Aba(janela, parent), ligacao_(ligacao),
-      formAnalise_(std::make_unique<TFormAnalise>(static_cast<LigacaoTFormAnalise&>(*this))) {
+      formAnalise_(std::make_unique<JanelaAnalise>(static_cast<LigacaoJanelaAnalise&>(*this))) {
     setObjectName(QStringLiteral("sTabSheetAnalise"));
     montaTela();
 }

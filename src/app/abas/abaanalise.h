@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/abas/aba.h"
-#include "app/janelas/tformanalise.h"
+#include "app/janelas/janelaanalise.h"
 #include "core/analise.h"
 #include "core/bilhete.h"
 
@@ -34,14 +34,14 @@ public:
     virtual std::vector<std::string> linhasConferencia() const = 0; // Memo2
 };
 
-class AbaAnalise : public Aba, private LigacaoTFormAnalise {
+class AbaAnalise : public Aba, private LigacaoJanelaAnalise {
     Q_OBJECT
 
 public:
     AbaAnalise(LigacaoJanela& janela, LigacaoAnalise& ligacao, QWidget* parent = nullptr);
     ~AbaAnalise() override;
 
-    TFormAnalise& janela() { return *formAnalise_; }
+    JanelaAnalise& janela() { return *formAnalise_; }
     // The nine field texts in table order.
     std::array<std::string, 9> campos() const;
     bool rodando() const { return static_cast<bool>(execucao_); }
@@ -65,7 +65,7 @@ private:
 
     struct Execucao;
     LigacaoAnalise& ligacao_;
-    std::unique_ptr<TFormAnalise> formAnalise_;
+    std::unique_ptr<JanelaAnalise> formAnalise_;
     std::shared_ptr<Execucao> execucao_;
     std::array<QLineEdit*, 9> campos_{};
     QPushButton* sButton32 = nullptr;

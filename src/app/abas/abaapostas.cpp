@@ -1,8 +1,8 @@
 #include "app/abas/abaapostas.h"
 
 #include "app/abas/atualizacaoinicial.h"
-#include "app/dialogos.h"
-#include "app/tsynedit.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/editortexto.h"
 #include "core/conferencia.h"
 #include "core/custo.h"
 #include "platform/configuracoes.h"

@@ -1,8 +1,8 @@
-#include "abaconcursos.h"
+#include "app/abas/abaconcursos.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
-#include "app/numeros.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/numeros.h"
 #include "platform/resultados.h"
 
 #include <QCheckBox>

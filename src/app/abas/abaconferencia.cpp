@@ -1,11 +1,11 @@
-#include "abaconferencia.h"
+#include "app/abas/abaconferencia.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/trabalho.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/comum/trabalho.h"
+#include "app/comum/editortexto.h"
 #include "core/matriz.h"
 #include "core/validacao.h"
 #include "platform/gravacao.h"
@@ -198,7 +198,7 @@ void AbaConferencia::montaTela() {
     auto* rv = new QVBoxLayout(relatorio);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(QStringLiteral("Totais de Acertos no Fechamento x Conferência")));
-    Memo3 = new TSynEdit;
+    Memo3 = new EditorTexto;
     Memo3->setObjectName(QStringLiteral("Memo3"));
     Memo3->setReadOnly(true);
     rv->addWidget(Memo3, 1);

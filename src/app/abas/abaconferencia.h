@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/abas/aba.h"
-#include "app/executor.h"
+#include "app/comum/executor.h"
 #include "core/bilhete.h"
 #include "core/catalogo.h"
 #include "core/concursos.h"
@@ -32,7 +32,7 @@ class QTimer;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 // What the tab needs from the main window beyond LigacaoJanela (game, criterion, selector, closure, trevos,
 // cost, runner); the main window implements it, tests fake it.
@@ -79,7 +79,7 @@ public:
     void defineSimulacao(const Simulacao& s);
     bool rodando() const { return rodando_; }
     QStringList relatorio() const;
-    TSynEdit& relatorioPainel() { return *Memo3; }
+    EditorTexto& relatorioPainel() { return *Memo3; }
 
     // Handlers, public for the main window and the tests.
     void sButton5Click();  // run in the chosen mode
@@ -140,7 +140,7 @@ private:
     QPushButton* sButton37 = nullptr;
     QPushButton* sBitBtn19 = nullptr;
     QPushButton* salvarRelatorio_ = nullptr;
-    TSynEdit* Memo3 = nullptr;
+    EditorTexto* Memo3 = nullptr;
     QSplitter* divisor_ = nullptr;
 };
 

@@ -1,13 +1,13 @@
-#include "abaconfiguracoes.h"
+#include "app/abas/abaconfiguracoes.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/fsobre.h"
-#include "app/numeros.h"
-#include "app/painelcomandos.h"
-#include "app/tftermo.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/janelas/janelasobre.h"
+#include "app/comum/numeros.h"
+#include "app/principal/painelcomandos.h"
+#include "app/janelas/janelatermo.h"
+#include "app/comum/editortexto.h"
 #include "core/enderecos.h"
 #include "core/validacao.h"
 #include "core/versao.h"
@@ -80,7 +80,7 @@ AbaConfiguracoes::AbaConfiguracoes(LigacaoJanela& janela, QWidget* parent) : Aba
     auto* prob = new QFormLayout;
     prob->addRow(QStringLiteral("Probabilidade 1 em:"), Edit3);
     v->addLayout(prob);
-    Memo4 = new TSynEdit;
+    Memo4 = new EditorTexto;
     Memo4->setObjectName(QStringLiteral("Memo4"));
     Memo4->setReadOnly(true);
     Memo4->setVisible(false);
@@ -300,13 +300,13 @@ void AbaConfiguracoes::gravaAoFechar(Configuracoes& c) const {
 }
 
 void AbaConfiguracoes::sButton9Click() {
-    Tftermo termo(this);
+    JanelaTermo termo(this);
     termo.mostraBotoesDeAceite(false);
     termo.exec();
 }
 
 void AbaConfiguracoes::sBitBtn2Click() {
-    auto* sobre = new TfSobre(janela_.configuracoes().pastaTrabalho(), this);
+    auto* sobre = new JanelaSobre(janela_.configuracoes().pastaTrabalho(), this);
     sobre->setModal(true);
     sobre->show();
 }

@@ -17,7 +17,7 @@ class QSpinBox;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 class AbaConfiguracoes : public Aba {
     Q_OBJECT
@@ -85,7 +85,7 @@ private:
     QPushButton* sBitBtn2 = nullptr;
     QLabel* sWebLabel1 = nullptr;
     QLineEdit* Edit3 = nullptr;
-    TSynEdit* Memo4 = nullptr;
+    EditorTexto* Memo4 = nullptr;
 };
 
 } // namespace kembra

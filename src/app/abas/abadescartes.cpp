@@ -1,7 +1,7 @@
-#include "abadescartes.h"
+#include "app/abas/abadescartes.h"
 
-#include "app/controles.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/editortexto.h"
 
 #include <QHBoxLayout>
 
@@ -19,7 +19,7 @@ AbaDescartes::AbaDescartes(LigacaoJanela& janela, QWidget* parent) : Aba(janela,
     h->addWidget(sSpinEdit12);
     h->addStretch(1);
     v->addLayout(h);
-    sMemo3 = new TSynEdit;
+    sMemo3 = new EditorTexto;
     sMemo3->setObjectName(QStringLiteral("sMemo3"));
     sMemo3->setReadOnly(true);
     v->addWidget(sMemo3, 1);

@@ -8,7 +8,7 @@ class QSpinBox;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 class AbaDescartes : public Aba {
     Q_OBJECT
@@ -18,12 +18,12 @@ public:
 
     QCheckBox* ativar() const { return sCheckBox1; }
     QSpinBox* quantos() const { return sSpinEdit12; }
-    TSynEdit* lista() const { return sMemo3; }
+    EditorTexto* lista() const { return sMemo3; }
 
 private:
     QCheckBox* sCheckBox1 = nullptr;
     QSpinBox* sSpinEdit12 = nullptr;
-    TSynEdit* sMemo3 = nullptr;
+    EditorTexto* sMemo3 = nullptr;
 };
 
 } // namespace kembra

@@ -1,9 +1,9 @@
 #include "app/abas/abaestatisticas.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 
 #include <QChart>
 #include <QCursor>
@@ -248,7 +248,7 @@ void AbaEstatisticas::montaTela() {
         sButton35 = botao("sButton35", QStringLiteral("Classificar"));
         g->addWidget(sButton29, 3, 0);
         g->addWidget(sButton35, 3, 1);
-        Memo6 = new TSynEdit;
+        Memo6 = new EditorTexto;
         Memo6->setObjectName(QStringLiteral("Memo6"));
         g->addWidget(Memo6, 0, 2, 5, 1);
         g->setRowStretch(4, 1);
@@ -273,7 +273,7 @@ void AbaEstatisticas::montaTela() {
         g->addWidget(sSlider7, 1, 0);
         g->addWidget(sSlider8, 2, 0);
         g->addWidget(sSlider9, 3, 0);
-        sMemo5 = new TSynEdit;
+        sMemo5 = new EditorTexto;
         sMemo5->setObjectName(QStringLiteral("sMemo5"));
         g->addWidget(sMemo5, 0, 1, 5, 1);
         g->setRowStretch(4, 1);

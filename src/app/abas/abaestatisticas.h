@@ -26,7 +26,7 @@ class QTabWidget;
 namespace kembra {
 
 class Executor;
-class TSynEdit;
+class EditorTexto;
 
 // What the tab needs from the main window; the main window implements it, tests fake it.
 class LigacaoEstatisticas {
@@ -126,11 +126,11 @@ private:
     QLineEdit* Edit86 = nullptr;
     QCheckBox* sCheckBox33 = nullptr;
     QPushButton* sButton29 = nullptr;
-    TSynEdit* Memo6 = nullptr;
+    EditorTexto* Memo6 = nullptr;
     QCheckBox* sSlider7 = nullptr;
     QCheckBox* sSlider8 = nullptr;
     QCheckBox* sSlider9 = nullptr;
-    TSynEdit* sMemo5 = nullptr;
+    EditorTexto* sMemo5 = nullptr;
     QPushButton* sButton35 = nullptr;
     QPushButton* sBitBtn32 = nullptr;
 

@@ -1,14 +1,14 @@
-#include "abafechamento.h"
+#include "app/abas/abafechamento.h"
 
-#include "app/capacidades.h"
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/filtrojanela.h"
-#include "app/numeros.h"
-#include "app/painelcomandos.h"
-#include "app/tsynedit.h"
+#include "app/comum/capacidades.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/principal/filtrojanela.h"
+#include "app/comum/numeros.h"
+#include "app/principal/painelcomandos.h"
+#include "app/comum/editortexto.h"
 #include "core/arquivos.h"
 #include "core/geracao.h"
 #include "core/validacao.h"
@@ -56,11 +56,11 @@ QPixmap indicador(bool garantido) {
 AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
     setObjectName(QStringLiteral("sTabSheet2"));
     auto* v = new QVBoxLayout(this);
-    memo1 = new TSynEdit;
+    memo1 = new EditorTexto;
     memo1->setObjectName(QStringLiteral("memo1"));
     memo1->setReadOnly(true);
     memo1->setMinimumHeight(120);
-    connect(memo1, &TSynEdit::saiuDoEditor, this, &AbaFechamento::Memo1Exit);
+    connect(memo1, &EditorTexto::saiuDoEditor, this, &AbaFechamento::Memo1Exit);
     v->addWidget(memo1, 1);
 
     auto* h = new QHBoxLayout;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/abas/aba.h"
-#include "app/executor.h"
+#include "app/comum/executor.h"
 
 #include <QStringList>
 
@@ -24,7 +24,7 @@ namespace kembra {
 class ProgressoGeracao;
 class ProgressoVerificacao;
 class TesteFiltro;
-class TSynEdit;
+class EditorTexto;
 struct CabecalhoFechamento;
 struct EntradaGeracao;
 struct EntradaVerificacao;
@@ -40,7 +40,7 @@ public:
 
     void aplicaValidacao(const ResultadoValidacao& r) override;
 
-    TSynEdit& memo() { return *memo1; }
+    EditorTexto& memo() { return *memo1; }
     QCheckBox& usarMatriz() { return *sSlider4; }
     // "Transferir": the closure to the conference list; the main window routes it.
     QPushButton& transferir() { return *sButton36; }
@@ -102,7 +102,7 @@ private:
     bool filtroAtivo_ = false;
     std::size_t descartesfiltro_ = 0;
 
-    TSynEdit* memo1 = nullptr;
+    EditorTexto* memo1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Image15 = nullptr;
     QLabel* Image19 = nullptr;

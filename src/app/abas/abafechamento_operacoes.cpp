@@ -1,14 +1,14 @@
 // "Fechamento": the long operations that write the closure.
-#include "abafechamento.h"
+#include "app/abas/abafechamento.h"
 
 #include "app/abas/paineltrevos.h"
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/filtrojanela.h"
-#include "app/painelcomandos.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/principal/filtrojanela.h"
+#include "app/principal/painelcomandos.h"
+#include "app/comum/editortexto.h"
 #include "core/geracao.h"
 #include "core/matriz.h"
 #include "core/trevos.h"
@@ -65,7 +65,7 @@ bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
     PainelTrevos& painel = janela.painelTrevos();
     const std::vector<std::string> tabela = painel.completaSelecao();
     const CriterioTrevos c = painel.criterio();
-    TSynEdit& memo7 = painel.memo7();
+    EditorTexto& memo7 = painel.memo7();
     if (todas || trevosCompleto(c)) {
         // At most C(9, 4) = 126 lines: nothing to stop.
         const std::atomic<bool> nunca{false};

@@ -1,12 +1,12 @@
-#include "abaimpressao.h"
+#include "app/abas/abaimpressao.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
 #include "app/janelas/janelaonline.h"
 #include "app/janelas/previavolantes.h"
-#include "app/tsynedit.h"
+#include "app/comum/editortexto.h"
 #include "core/bilhete.h"
 #include "core/bolao.h"
 #include "core/custo.h"
@@ -103,7 +103,7 @@ AbaImpressaoVolantes::AbaImpressaoVolantes(LigacaoJanela& janela, QWidget* paren
         else
             atualizaBolao();
     });
-    for (TSynEdit* pane : {&janela.fechamento(), &janela.trevos()})
+    for (EditorTexto* pane : {&janela.fechamento(), &janela.trevos()})
         connect(pane, &QPlainTextEdit::textChanged, recalculo_, qOverload<>(&QTimer::start));
 }
 

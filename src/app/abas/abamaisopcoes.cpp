@@ -1,11 +1,11 @@
-#include "abamaisopcoes.h"
+#include "app/abas/abamaisopcoes.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/numeros.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/comum/numeros.h"
+#include "app/comum/editortexto.h"
 #include "core/arquivos.h"
 #include "platform/texto.h"
 
@@ -21,8 +21,8 @@ namespace kembra {
 
 namespace {
 
-TSynEdit* lista(const char* nome) {
-    auto* m = new TSynEdit;
+EditorTexto* lista(const char* nome) {
+    auto* m = new EditorTexto;
     m->setObjectName(QLatin1StringView(nome));
     m->setReadOnly(true);
     m->setMinimumHeight(80);
@@ -43,7 +43,7 @@ AbaMaisOpcoes::AbaMaisOpcoes(LigacaoJanela& janela, QWidget* parent) : Aba(janel
     combinar->setObjectName(QStringLiteral("sTabSheet17"));
     auto* listas = new QHBoxLayout(combinar);
     const auto lado = [&](int tag, const char* nomeBotao, const char* nomeSpin, const char* nomeMemo,
-                          QPushButton*& b, QSpinBox*& s, TSynEdit*& m) {
+                          QPushButton*& b, QSpinBox*& s, EditorTexto*& m) {
         auto* caixaLado = new QVBoxLayout;
         b = botao(nomeBotao, QStringLiteral("Selecionar arquivo %1").arg(tag));
         b->setProperty("tag", tag);
@@ -132,7 +132,7 @@ void AbaMaisOpcoes::sBitBtn40Click(int tag) {
         dialogos::abreArquivos(this, QStringLiteral("Selecionar arquivo %1").arg(tag),
                                QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
     if (arquivos.isEmpty()) return;
-    TSynEdit* alvo = tag == 1 ? sMemo7 : sMemo8;
+    EditorTexto* alvo = tag == 1 ? sMemo7 : sMemo8;
     const int n = (tag == 1 ? sSpinEdit14 : sSpinEdit15)->value();
     alvo->defineLinhas({});
     alvo->setVisible(false);

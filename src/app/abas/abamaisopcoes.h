@@ -14,7 +14,7 @@ class QLabel;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 class AbaMaisOpcoes : public Aba {
     Q_OBJECT
@@ -41,10 +41,10 @@ private:
     QPushButton* sBitBtn41 = nullptr;
     QSpinBox* sSpinEdit14 = nullptr;
     QSpinBox* sSpinEdit15 = nullptr;
-    TSynEdit* sMemo7 = nullptr;
-    TSynEdit* sMemo8 = nullptr;
-    TSynEdit* sMemo9 = nullptr;
-    TSynEdit* sMemo6 = nullptr;
+    EditorTexto* sMemo7 = nullptr;
+    EditorTexto* sMemo8 = nullptr;
+    EditorTexto* sMemo9 = nullptr;
+    EditorTexto* sMemo6 = nullptr;
     QPushButton* sBitBtn43 = nullptr;
     QPushButton* sBitBtn44 = nullptr;
     QLabel* sLabel30 = nullptr;

@@ -1,13 +1,13 @@
-#include "abamatrizes.h"
+#include "app/abas/abamatrizes.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/filtrojanela.h"
-#include "app/numeros.h"
-#include "app/painelcomandos.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/principal/filtrojanela.h"
+#include "app/comum/numeros.h"
+#include "app/principal/painelcomandos.h"
+#include "app/comum/editortexto.h"
 #include "core/cobertura.h"
 #include "core/enderecos.h"
 #include "core/geracao.h"
@@ -64,7 +64,7 @@ AbaMatrizes::AbaMatrizes(LigacaoJanela& janela, QWidget* parent) : Aba(janela, p
     sTabSheet19 = new QGroupBox(QStringLiteral("Fechamento em série"));
     sTabSheet19->setObjectName(QStringLiteral("sTabSheet19"));
     auto* s = new QVBoxLayout(sTabSheet19);
-    sMemo1 = new TSynEdit;
+    sMemo1 = new EditorTexto;
     sMemo1->setObjectName(QStringLiteral("sMemo1"));
     sMemo1->setReadOnly(true);
     sMemo1->setMinimumHeight(80);
@@ -247,7 +247,7 @@ void AbaMatrizes::sButton40Click() {
         janela_.defineStatus(QString::fromUtf8(kMensagemErroSerie));
         return;
     }
-    TSynEdit& memo1 = janela_.fechamento();
+    EditorTexto& memo1 = janela_.fechamento();
     if (!janela_.opcoes().naoLimpar) memo1.defineLinhas({});
     janela_.ligaUsarMenor();
     janela_.defineStatus(QString::fromUtf8(kMensagemGerandoSerie));

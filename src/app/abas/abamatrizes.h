@@ -11,7 +11,7 @@ class QPushButton;
 namespace kembra {
 
 class TBaixaMatriz;
-class TSynEdit;
+class EditorTexto;
 
 class AbaMatrizes : public Aba {
     Q_OBJECT
@@ -47,7 +47,7 @@ private:
     QPushButton* sBitBtn7 = nullptr;
     QCheckBox* sSlider3 = nullptr;
     QWidget* sTabSheet19 = nullptr;
-    TSynEdit* sMemo1 = nullptr;
+    EditorTexto* sMemo1 = nullptr;
     QLabel* sLabel48 = nullptr;
     QPushButton* sButton39 = nullptr;
     QPushButton* sButton40 = nullptr;

@@ -1,8 +1,8 @@
 #include "app/abas/abapadroes.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
 #include "platform/texto.h"
 
 #include <QDir>

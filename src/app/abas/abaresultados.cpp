@@ -1,10 +1,10 @@
-#include "abaresultados.h"
+#include "app/abas/abaresultados.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/dialogos.h"
-#include "app/trabalho.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/trabalho.h"
+#include "app/comum/editortexto.h"
 #include "core/enderecos.h"
 #include "platform/historicojson.h"
 #include "platform/resultados.h"
@@ -100,7 +100,7 @@ void AbaResultados::montaTela() {
 
     auto* lista = new QGroupBox(QStringLiteral("Combinações para Conferência"));
     auto* l = new QVBoxLayout(lista);
-    Memo2 = new TSynEdit;
+    Memo2 = new EditorTexto;
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

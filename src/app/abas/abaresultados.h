@@ -24,7 +24,7 @@ class QPushButton;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 // What the panel needs from the main window; the main window implements it, tests fake it.
 class LigacaoResultados : public virtual LigacaoBaixaResultados {
@@ -49,7 +49,7 @@ public:
 
     // Memo2's lines, oldest first, as the conference, the statistics and the filters read them.
     std::vector<std::string> linhasConferencia() const;
-    TSynEdit* conferencia() const { return Memo2; }
+    EditorTexto* conferencia() const { return Memo2; }
     bool baixarTodas() const;
 
     // Handlers, public for the main window and the tests.
@@ -102,7 +102,7 @@ private:
     QPushButton* botaoImportarJson_ = nullptr;
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* progresso_ = nullptr;
-    TSynEdit* Memo2 = nullptr;
+    EditorTexto* Memo2 = nullptr;
 };
 
 } // namespace kembra

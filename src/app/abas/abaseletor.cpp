@@ -1,10 +1,10 @@
-#include "abaseletor.h"
+#include "app/abas/abaseletor.h"
 
 #include "app/abas/paineltrevos.h"
-#include "app/controles.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 #include "core/validacao.h"
 
 #include <QButtonGroup>
@@ -238,7 +238,7 @@ int AbaSeletor::totalTrevos() const {
 void AbaSeletor::defineTotalTrevos(int total) {
     sPanel30->defineTotalTrevos(total);
 }
-TSynEdit& AbaSeletor::trevos() {
+EditorTexto& AbaSeletor::trevos() {
     return sPanel30->memo7();
 }
 CriterioTrevos AbaSeletor::criterioTrevos() const {

@@ -20,7 +20,7 @@ class QToolButton;
 namespace kembra {
 
 class PainelTrevos;
-class TSynEdit;
+class EditorTexto;
 
 class AbaSeletor : public Aba {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     void defineUniversoOutros(int universo);
     int totalTrevos() const;
     void defineTotalTrevos(int total);
-    TSynEdit& trevos();
+    EditorTexto& trevos();
     PainelTrevos& painelTrevos() { return *sPanel30; }
     // The trevo criterion of +Milionária and Euromillions: total, per ticket, guarantee, condition.
     CriterioTrevos criterioTrevos() const;

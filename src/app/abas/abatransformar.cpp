@@ -1,9 +1,9 @@
-#include "abatransformar.h"
+#include "app/abas/abatransformar.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 #include "core/transforma.h"
 
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ AbaTransformar::AbaTransformar(LigacaoJanela& janela, QWidget* parent) : Aba(jan
     h->addWidget(sLabel16);
     h->addStretch(1);
     v->addLayout(h);
-    sMemo2 = new TSynEdit;
+    sMemo2 = new EditorTexto;
     sMemo2->setObjectName(QStringLiteral("sMemo2"));
     v->addWidget(sMemo2, 1);
     mostraTotal(0);

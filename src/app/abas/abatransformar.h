@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 class AbaTransformar : public Aba {
     Q_OBJECT
@@ -28,7 +28,7 @@ private:
 
     QPushButton* sBitBtn29 = nullptr;
     QPushButton* sBitBtn30 = nullptr;
-    TSynEdit* sMemo2 = nullptr;
+    EditorTexto* sMemo2 = nullptr;
     QLabel* sLabel16 = nullptr;
     std::atomic<std::size_t> lidas_{0};
     std::atomic<std::size_t> mantidas_{0};

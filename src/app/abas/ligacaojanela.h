@@ -20,7 +20,7 @@ class Executor;
 class FiltroJanela;
 class PainelComandos;
 class PainelTrevos;
-class TSynEdit;
+class EditorTexto;
 
 // The options of the "Configurações" and "Matrizes" pages that the closure commands read.
 struct OpcoesJanela {
@@ -56,8 +56,8 @@ public:
     virtual void limpaSelecao() = 0;   // "&Limpar Bilhete"
 
     // The closure (memo1).
-    virtual TSynEdit& fechamento() = 0;
-    virtual TSynEdit& trevos() = 0; // Memo7
+    virtual EditorTexto& fechamento() = 0;
+    virtual EditorTexto& trevos() = 0; // Memo7
     virtual void naoVerificado() = 0;
     // A verification found the closure guaranteed for the criterion and selection as they are now.
     virtual void registraVerificado() = 0;

@@ -1,10 +1,10 @@
-#include "paineltrevos.h"
+#include "app/abas/paineltrevos.h"
 
 #include "app/abas/ligacaojanela.h"
-#include "app/capacidades.h"
-#include "app/controles.h"
-#include "app/executor.h"
-#include "app/tsynedit.h"
+#include "app/comum/capacidades.h"
+#include "app/comum/controles.h"
+#include "app/comum/executor.h"
+#include "app/comum/editortexto.h"
 #include "platform/matrizes.h"
 
 #include <QDir>
@@ -102,12 +102,12 @@ PainelTrevos::PainelTrevos(LigacaoJanela& janela, QWidget* parent) : QGroupBox(p
     controles->addLayout(botoes);
     controles->addLayout(campos);
     controles->addLayout(comandos);
-    Memo7 = new TSynEdit;
+    Memo7 = new EditorTexto;
     Memo7->setObjectName(QStringLiteral("Memo7"));
     Memo7->setReadOnly(true);
     Memo7->setFixedWidth(110);
     Memo7->setMaximumHeight(120);
-    connect(Memo7, &TSynEdit::saiuDoEditor, this, &PainelTrevos::trevosEditados);
+    connect(Memo7, &EditorTexto::saiuDoEditor, this, &PainelTrevos::trevosEditados);
     auto* h = new QHBoxLayout;
     h->setSpacing(6);
     h->addLayout(controles, 1);

@@ -18,7 +18,7 @@ class QToolButton;
 namespace kembra {
 
 class LigacaoJanela;
-class TSynEdit;
+class EditorTexto;
 struct TModalidade;
 
 class PainelTrevos : public QGroupBox {
@@ -38,7 +38,7 @@ public:
     int totalTrevos() const;
     // Writes the total and applies its field rules.
     void defineTotalTrevos(int total);
-    TSynEdit& memo7() { return *Memo7; }
+    EditorTexto& memo7() { return *Memo7; }
 
     void StaticText101Click(int trevo); // every trevo button
     void sBitBtn9Click();               // Limpar
@@ -78,7 +78,7 @@ private:
     QPushButton* sBitBtn9 = nullptr;
     QPushButton* sBitBtn10 = nullptr;
     QPushButton* sBitBtn49 = nullptr;
-    TSynEdit* Memo7 = nullptr;
+    EditorTexto* Memo7 = nullptr;
 };
 
 } // namespace kembra

@@ -1,6 +1,6 @@
-#include "janelaexecucao.h"
+#include "app/janelas/janelaexecucao.h"
 
-#include "app/trabalho.h"
+#include "app/comum/trabalho.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

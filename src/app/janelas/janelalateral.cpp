@@ -1,10 +1,10 @@
-#include "janelalateral.h"
+#include "app/janelas/janelalateral.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
-#include "app/executor.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
 #include "app/janelas/previavolantes.h"
-#include "app/trabalho.h"
+#include "app/comum/trabalho.h"
 #include "platform/downloader.h"
 #include "platform/texto.h"
 

@@ -1,8 +1,8 @@
-#include "janelaonline.h"
+#include "app/janelas/janelaonline.h"
 
-#include "app/controles.h"
-#include "app/conversoes.h"
-#include "app/tsynedit.h"
+#include "app/comum/controles.h"
+#include "app/comum/conversoes.h"
+#include "app/comum/editortexto.h"
 
 #include <QFont>
 #include <QVBoxLayout>
@@ -18,7 +18,7 @@ JanelaOnline::JanelaOnline(QWidget* pai) : QWidget(pai, Qt::Tool) {
                                    "de navegador oferecida no site do KEMBRA. Veja no canal de vídeos do "
                                    "autor como instalar e usar."));
     sLabel19->setWordWrap(true);
-    sMemo4 = new TSynEdit;
+    sMemo4 = new EditorTexto;
     sMemo4->setObjectName(QStringLiteral("sMemo4"));
     QFont numeros(QStringLiteral("Courier New"));
     numeros.setPixelSize(16);

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace kembra {
 
-class TSynEdit;
+class EditorTexto;
 
 class JanelaOnline : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 
 private:
     QLabel* sLabel19 = nullptr;
-    TSynEdit* sMemo4 = nullptr;
+    EditorTexto* sMemo4 = nullptr;
     QPushButton* sButton24 = nullptr;
 };
 

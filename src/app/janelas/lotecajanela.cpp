@@ -1,7 +1,7 @@
-#include "lotecajanela.h"
+#include "app/janelas/lotecajanela.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
 #include "platform/apilaterais.h"
 #include "platform/downloader.h"
 #include "platform/texto.h"
@@ -67,7 +67,7 @@ std::string texto(const QString& s) {
 
 } // namespace
 
-TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
+LotecaJanela::LotecaJanela(LigacaoLateral& principal, QWidget* parent)
     : JanelaLateral(principal,
                     {QStringLiteral("KEMBRA - Fechamento para a LOTECA"), int(kLarguraLoteca),
                      kExtensaoLoteca, QStringLiteral("Filtro Loteca (*.loteca)"), kJogosLoteca, "sLabel5",
@@ -178,9 +178,9 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     auto* salvar = botao("sButton7", QStringLiteral("Salvar Fechamento"));
     imprimir_ = botao("sButton8", QStringLiteral("Imprimir Fechamento"));
     ocultarEscudos_ = caixa("sCheckBox2", QStringLiteral("Ocultar escudos"));
-    connect(gerar_, &QPushButton::clicked, this, &TFormLoteca::gera);
-    connect(sortear_, &QPushButton::clicked, this, &TFormLoteca::sorteiaBilhete);
-    connect(limpar_, &QPushButton::clicked, this, &TFormLoteca::limpaBilhete);
+    connect(gerar_, &QPushButton::clicked, this, &LotecaJanela::gera);
+    connect(sortear_, &QPushButton::clicked, this, &LotecaJanela::sorteiaBilhete);
+    connect(limpar_, &QPushButton::clicked, this, &LotecaJanela::limpaBilhete);
     connect(abrir, &QPushButton::clicked, this, &JanelaLateral::abreFechamento);
     connect(salvar, &QPushButton::clicked, this, &JanelaLateral::salvaFechamento);
     connect(imprimir_, &QPushButton::clicked, this, &JanelaLateral::imprime);
@@ -226,12 +226,12 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     connect(duplos_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.trimmed() == QLatin1StringView("60427")) programacao_->show();
     });
-    connect(programacao_, &QPushButton::clicked, this, &TFormLoteca::baixaProgramacao);
+    connect(programacao_, &QPushButton::clicked, this, &LotecaJanela::baixaProgramacao);
     connect(concurso_, &QSpinBox::valueChanged, this, [this] { carregaConcurso(); });
-    connect(baixar_, &QPushButton::clicked, this, &TFormLoteca::baixaResultado);
-    connect(baixarAtual_, &QPushButton::clicked, this, &TFormLoteca::baixaAtual);
-    connect(salvar_, &QPushButton::clicked, this, &TFormLoteca::salvaResultado);
-    connect(apagar_, &QPushButton::clicked, this, &TFormLoteca::apagaResultado);
+    connect(baixar_, &QPushButton::clicked, this, &LotecaJanela::baixaResultado);
+    connect(baixarAtual_, &QPushButton::clicked, this, &LotecaJanela::baixaAtual);
+    connect(salvar_, &QPushButton::clicked, this, &LotecaJanela::salvaResultado);
+    connect(apagar_, &QPushButton::clicked, this, &LotecaJanela::apagaResultado);
     painelResultado_ = new QGroupBox(QStringLiteral("Resultado"));
     auto* fr = new QGridLayout(painelResultado_);
     fr->addWidget(new QLabel(QStringLiteral("Concurso:")), 0, 0);
@@ -254,8 +254,8 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
     auto* transportar = botao("sBitBtn12", QStringLiteral("Transportar seletor para conferência"));
     auto* conferir = botao("sButton5", QStringLiteral("Simular / Conferir"));
-    connect(transportar, &QPushButton::clicked, this, &TFormLoteca::transportaSeletor);
-    connect(conferir, &QPushButton::clicked, this, &TFormLoteca::confere);
+    connect(transportar, &QPushButton::clicked, this, &LotecaJanela::transportaSeletor);
+    connect(conferir, &QPushButton::clicked, this, &LotecaJanela::confere);
     auto* direita = new QVBoxLayout;
     direita->addWidget(painelResultado_);
     direita->addWidget(usarResultado_);
@@ -308,13 +308,13 @@ TFormLoteca::TFormLoteca(LigacaoLateral& principal, QWidget* parent)
     recontaseletor();
 }
 
-void TFormLoteca::marcaSeletorCom(const Mascara& bilhete) {
+void LotecaJanela::marcaSeletorCom(const Mascara& bilhete) {
     Mascara m = marcas();
     m |= bilhete;
     defineMarcas(m);
 }
 
-void TFormLoteca::recontaseletor() {
+void LotecaJanela::recontaseletor() {
     const auto c = kembra::recontaseletor(marcas());
     simples_->setText(QString::number(c.simples));
     duplosContados_->setText(QString::number(c.duplos));
@@ -327,12 +327,12 @@ void TFormLoteca::recontaseletor() {
     gerar_->setEnabled(ok && !gerando());
 }
 
-QString TFormLoteca::nomePadraoFechamento() const {
+QString LotecaJanela::nomePadraoFechamento() const {
     return QString::fromStdString(nomePadraoLoteca(valorDe(duplos_), valorDe(triplos_), valorDe(garantia_),
                                                    valorDe(condicao_), kembra::recontaseletor(marcas())));
 }
 
-std::string TFormLoteca::padraoDoEditor() const {
+std::string LotecaJanela::padraoDoEditor() const {
     std::string p;
     for (int n = 0; n < 42; ++n) {
         p += grade_[n]->isChecked() ? 'X' : '0';
@@ -341,13 +341,13 @@ std::string TFormLoteca::padraoDoEditor() const {
     return p;
 }
 
-void TFormLoteca::mostraPadrao(const std::string& padrao) {
+void LotecaJanela::mostraPadrao(const std::string& padrao) {
     const auto m = padraoLoteca(padrao);
     for (int n = 0; n < 42; ++n)
         grade_[n]->setChecked(m && m->tem(n + 1));
 }
 
-void TFormLoteca::habilitaEdicao(bool sim) {
+void LotecaJanela::habilitaEdicao(bool sim) {
     for (QWidget* w : std::initializer_list<QWidget*>{sortear_, limpar_, duplos_, triplos_, garantia_,
                                                       condicao_, painelResultado_, naoLimpar_, ativarFiltro_})
         w->setEnabled(sim);
@@ -357,7 +357,7 @@ void TFormLoteca::habilitaEdicao(bool sim) {
     recontaseletor();
 }
 
-void TFormLoteca::gera() {
+void LotecaJanela::gera() {
     if (gerando()) return;
     const Mascara m = marcas();
     const auto contagem = kembra::recontaseletor(m);
@@ -373,14 +373,14 @@ void TFormLoteca::gera() {
         contagem.combinacoes, ativarFiltro_->isChecked(), naoLimpar_->isChecked());
 }
 
-void TFormLoteca::sorteiaBilhete() {
+void LotecaJanela::sorteiaBilhete() {
     Mascara m;
     for (int j = 0; j < kJogosLoteca; ++j)
         m.marca(kRegrasLoteca.bit(j, rng_->entre(0, 2)));
     defineMarcas(m);
 }
 
-void TFormLoteca::limpaBilhete() {
+void LotecaJanela::limpaBilhete() {
     for (auto* t : times_) {
         t->clear();
         t->setToolTip({});
@@ -389,12 +389,12 @@ void TFormLoteca::limpaBilhete() {
     atualizaEscudos();
 }
 
-void TFormLoteca::transportaSeletor() {
+void LotecaJanela::transportaSeletor() {
     resultado_->setText(QString::fromStdString(textoSeletorLoteca(marcas())));
     usarResultado_->setChecked(true);
 }
 
-void TFormLoteca::confere() {
+void LotecaJanela::confere() {
     const Mascara m = marcas();
     if (kembra::recontaseletor(m).marcados != kJogosLoteca) {
         dialogos::mensagem(this, QStringLiteral("Falta marcar os 14 jogos."));
@@ -422,15 +422,15 @@ void TFormLoteca::confere() {
 
 // Contest results.
 
-QString TFormLoteca::caminhoResultado(int concurso) const {
+QString LotecaJanela::caminhoResultado(int concurso) const {
     return QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Loteca/Resultado_%1.txt").arg(concurso));
 }
 
-QString TFormLoteca::pastaEscudos() const {
+QString LotecaJanela::pastaEscudos() const {
     return QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Escudos"));
 }
 
-void TFormLoteca::preencheComResultado(const ResultadoLoteca& r) {
+void LotecaJanela::preencheComResultado(const ResultadoLoteca& r) {
     Mascara m;
     for (int j = 0; j < kJogosLoteca; ++j) {
         if (r.coluna[static_cast<std::size_t>(j)] >= 0)
@@ -447,7 +447,7 @@ void TFormLoteca::preencheComResultado(const ResultadoLoteca& r) {
     defineMarcas(m);
 }
 
-void TFormLoteca::carregaConcurso() {
+void LotecaJanela::carregaConcurso() {
     const QString arquivo = caminhoResultado(concurso_->value());
     QStringList linhas;
     const bool existe = QFileInfo::exists(arquivo);
@@ -464,7 +464,7 @@ void TFormLoteca::carregaConcurso() {
     recontaseletor();
 }
 
-void TFormLoteca::salvaResultado() {
+void LotecaJanela::salvaResultado() {
     const QString arquivo = caminhoResultado(concurso_->value());
     if (QFileInfo::exists(arquivo) &&
         !dialogos::confirma(this, QStringLiteral("Arquivo já existe. Deseja substituir?")))
@@ -492,14 +492,14 @@ void TFormLoteca::salvaResultado() {
     carregaConcurso();
 }
 
-void TFormLoteca::apagaResultado() {
+void LotecaJanela::apagaResultado() {
     const QString arquivo = caminhoResultado(concurso_->value());
     if (!QFile::remove(arquivo))
         dialogos::erro(this, QStringLiteral("Erro ao apagar o arquivo %1").arg(arquivo));
     carregaConcurso();
 }
 
-void TFormLoteca::atualizaEscudos() {
+void LotecaJanela::atualizaEscudos() {
     static const QPixmap padrao = escudoPadrao();
     for (int k = 0; k < 28; ++k) {
         const std::string nome = nomeArquivoEscudo(texto(times_[k]->text()));
@@ -514,7 +514,7 @@ void TFormLoteca::atualizaEscudos() {
     }
 }
 
-bool TFormLoteca::gravaResultadoDaApi(const QString& json, std::optional<int> concurso) {
+bool LotecaJanela::gravaResultadoDaApi(const QString& json, std::optional<int> concurso) {
     QFile f(json);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const auto r = resultadoLotecaDaApi(f.readAll());
@@ -529,7 +529,7 @@ bool TFormLoteca::gravaResultadoDaApi(const QString& json, std::optional<int> co
     return true;
 }
 
-void TFormLoteca::baixaResultado() {
+void LotecaJanela::baixaResultado() {
     if (gerando()) return;
     const int n = concurso_->value();
     QDir(principal_.pastaTrabalho()).mkpath(QStringLiteral("Loteca"));
@@ -556,7 +556,7 @@ void TFormLoteca::baixaResultado() {
                      });
 }
 
-void TFormLoteca::baixaAtual() {
+void LotecaJanela::baixaAtual() {
     if (gerando()) return;
     const QString pasta = QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Loteca"));
     QDir().mkpath(pasta);
@@ -587,7 +587,7 @@ void TFormLoteca::baixaAtual() {
     });
 }
 
-void TFormLoteca::baixaProgramacao() {
+void LotecaJanela::baixaProgramacao() {
     if (gerando()) return;
     const QString arquivo =
         QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Kembra_Results/LotecaProg.htm"));
@@ -612,7 +612,7 @@ void TFormLoteca::baixaProgramacao() {
                      });
 }
 
-void TFormLoteca::baixaEscudos() {
+void LotecaJanela::baixaEscudos() {
     std::vector<Download> lista;
     QStringList vistos;
     for (auto* t : times_) {
@@ -626,7 +626,7 @@ void TFormLoteca::baixaEscudos() {
     baixaEmSequencia(std::move(lista), [this](std::vector<bool>) { atualizaEscudos(); });
 }
 
-void TFormLoteca::showEvent(QShowEvent* e) {
+void LotecaJanela::showEvent(QShowEvent* e) {
     JanelaLateral::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;

@@ -17,11 +17,11 @@ class QToolButton;
 
 namespace kembra {
 
-class TFormLoteca : public JanelaLateral {
+class LotecaJanela : public JanelaLateral {
     Q_OBJECT
 
 public:
-    explicit TFormLoteca(LigacaoLateral& principal, QWidget* parent = nullptr);
+    explicit LotecaJanela(LigacaoLateral& principal, QWidget* parent = nullptr);
 
     Mascara marcas() const { return marcasDosBotoes(); }
     void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }

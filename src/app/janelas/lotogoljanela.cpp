@@ -1,7 +1,7 @@
-#include "lotogoljanela.h"
+#include "app/janelas/lotogoljanela.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@ const QString kResultadoVazio = QStringLiteral(" x   x   x   x   x ");
 
 } // namespace
 
-TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
+LotogolJanela::LotogolJanela(LigacaoLateral& principal, QWidget* parent)
     : JanelaPlacar(principal,
                    {QStringLiteral("KEMBRA - Fechamento para a LOTOGOL"), int(kLarguraLotogol),
                     kExtensaoLotogol, QStringLiteral("Filtro Lotogol (*.lotogol)"), kJogosLotogol, "sLabel3",
@@ -85,7 +85,7 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     valor_->setObjectName(QStringLiteral("ComboBox2"));
     valor_->setEditable(true);
     valor_->addItems({QStringLiteral("R$ 0,50"), QStringLiteral("R$ 1,00"), QStringLiteral("R$ 2,00")});
-    connect(valor_->lineEdit(), &QLineEdit::editingFinished, this, &TFormGOL::validaValor);
+    connect(valor_->lineEdit(), &QLineEdit::editingFinished, this, &LotogolJanela::validaValor);
     fi->addWidget(new QLabel(QStringLiteral("Valor da Aposta")), 0, 0);
     fi->addWidget(valor_, 0, 1);
     fi->addWidget(new QLabel(QStringLiteral("Identificação a ser impressa nos bilhetes")), 1, 0);
@@ -113,50 +113,50 @@ TFormGOL::TFormGOL(LigacaoLateral& principal, QWidget* parent)
     seletorMudou();
 }
 
-void TFormGOL::seletorMudou() {
+void LotogolJanela::seletorMudou() {
     const auto c = contaSeletorLotogol(marcas());
     for (int i = 0; i < 5; ++i)
         contagens_[i]->setText(QString::number(c[static_cast<std::size_t>(i)]));
 }
 
-void TFormGOL::marcaSeletorCom(const Mascara& bilhete) {
+void LotogolJanela::marcaSeletorCom(const Mascara& bilhete) {
     Mascara m = marcas();
     m |= marcasDoBilheteLotogol(bilhete);
     defineMarcas(m);
 }
 
-QString TFormGOL::nomePadraoFechamento() const {
+QString LotogolJanela::nomePadraoFechamento() const {
     return QString::fromStdString(nomePadraoLotogol(valorDe(garantia_), valorDe(condicao_)));
 }
 
-std::string TFormGOL::padraoDoEditor() const {
+std::string LotogolJanela::padraoDoEditor() const {
     return normalizaPadraoLotogol(padrao_->text().toStdString());
 }
 
-void TFormGOL::mostraPadrao(const std::string& padrao) {
+void LotogolJanela::mostraPadrao(const std::string& padrao) {
     padrao_->setText(QString::fromStdString(padrao));
 }
 
-void TFormGOL::validaValor() {
+void LotogolJanela::validaValor() {
     if (valor_->findText(valor_->currentText()) < 0) valor_->setCurrentIndex(0);
 }
 
-bool TFormGOL::preparaImpressao(OpcoesImpressao& op) {
+bool LotogolJanela::preparaImpressao(OpcoesImpressao& op) {
     // A value typed but not yet confirmed is checked as on leaving the field.
     validaValor();
     op.valorAposta = valor_->currentText().toStdString();
     return true;
 }
 
-QList<QWidget*> TFormGOL::camposDeGeracao() const {
+QList<QWidget*> LotogolJanela::camposDeGeracao() const {
     return {condicao_};
 }
 
-void TFormGOL::sorteiaCompleta() {
+void LotogolJanela::sorteiaCompleta() {
     defineMarcas(completaLotogol(marcas(), *rng_));
 }
 
-void TFormGOL::gera() {
+void LotogolJanela::gera() {
     if (gerando()) return;
     sorteiaCompleta();
     const Mascara m = marcas();
@@ -167,7 +167,7 @@ void TFormGOL::gera() {
                   totalResultados(selecaoLotogol(m)), ativarFiltro_->isChecked(), naoLimpar_->isChecked());
 }
 
-void TFormGOL::confere() {
+void LotogolJanela::confere() {
     const bool simulado = !usarResultado_->isChecked();
     std::string texto;
     if (simulado) {

@@ -14,11 +14,11 @@ class QLineEdit;
 
 namespace kembra {
 
-class TFormGOL : public JanelaPlacar {
+class LotogolJanela : public JanelaPlacar {
     Q_OBJECT
 
 public:
-    explicit TFormGOL(LigacaoLateral& principal, QWidget* parent = nullptr);
+    explicit LotogolJanela(LigacaoLateral& principal, QWidget* parent = nullptr);
 
     Mascara marcas() const { return marcasDosBotoes(); }
     void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }

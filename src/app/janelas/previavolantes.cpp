@@ -1,6 +1,6 @@
-#include "previavolantes.h"
+#include "app/janelas/previavolantes.h"
 
-#include "app/dialogos.h"
+#include "app/comum/dialogos.h"
 #include "core/catalogo.h"
 
 #include <QPrintPreviewDialog>

@@ -1,7 +1,7 @@
-#include "supersetejanela.h"
+#include "app/janelas/supersetejanela.h"
 
-#include "app/controles.h"
-#include "app/dialogos.h"
+#include "app/comum/controles.h"
+#include "app/comum/dialogos.h"
 #include "platform/apilaterais.h"
 #include "platform/downloader.h"
 
@@ -23,7 +23,7 @@
 
 namespace kembra {
 
-TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
+SuperSeteJanela::SuperSeteJanela(LigacaoLateral& principal, QWidget* parent)
     : JanelaPlacar(principal,
                    {QStringLiteral("KEMBRA - Fechamento para a Super Sete"), int(kLarguraSuperSete),
                     kExtensaoSuperSete, QStringLiteral("Filtro SuperSete (*.supersete)"), 70, "sLabel3",
@@ -95,16 +95,16 @@ TFormSuperSete::TFormSuperSete(LigacaoLateral& principal, QWidget* parent)
     fi->addWidget(identificacao_, 2, 1, 1, 2);
 
     auto* online = botao("sButton9", QStringLiteral("Converter para o TRAMELIX"));
-    connect(online, &QPushButton::clicked, this, &TFormSuperSete::converteOnline);
+    connect(online, &QPushButton::clicked, this, &SuperSeteJanela::converteOnline);
     auto* baixar = botao("BaixarResultado", QStringLiteral("Baixar último resultado"));
-    connect(baixar, &QPushButton::clicked, this, &TFormSuperSete::baixaResultado);
+    connect(baixar, &QPushButton::clicked, this, &SuperSeteJanela::baixaResultado);
     monta(seletor, parametros, impressao, {baixar}, {online}, painelFiltro_);
     resize(1250, 700);
 
     atualizaSeletor();
 }
 
-void TFormSuperSete::atualizaSeletor() {
+void SuperSeteJanela::atualizaSeletor() {
     const Mascara m = marcas();
     caixasMarcadas_->setText(QString::fromStdString(textoCaixas(m)));
     for (int c = 0; c < kColunasSuperSete; ++c)
@@ -112,7 +112,7 @@ void TFormSuperSete::atualizaSeletor() {
     numeros_->setMaximum(maximoNumerosSuperSete(m));
 }
 
-void TFormSuperSete::marcaSeletorCom(const Mascara& bilhete) {
+void SuperSeteJanela::marcaSeletorCom(const Mascara& bilhete) {
     Mascara m = marcas();
     for (int c = 0; c < kColunasSuperSete; ++c) {
         const auto v = valoresNaPosicao(kRegrasSuperSete, bilhete, c);
@@ -121,15 +121,15 @@ void TFormSuperSete::marcaSeletorCom(const Mascara& bilhete) {
     defineMarcas(m);
 }
 
-void TFormSuperSete::mostraPadrao(const std::string& padrao) {
+void SuperSeteJanela::mostraPadrao(const std::string& padrao) {
     if (const auto m = padraoSuperSete(padrao)) defineMarcas(*m);
 }
 
-QString TFormSuperSete::nomePadraoFechamento() const {
+QString SuperSeteJanela::nomePadraoFechamento() const {
     return QString::fromStdString(nomePadraoSuperSete(valorDe(garantia_), condicao_->value()));
 }
 
-bool TFormSuperSete::preparaImpressao(OpcoesImpressao& op) {
+bool SuperSeteJanela::preparaImpressao(OpcoesImpressao& op) {
     dialogos::mensagem(this,
                        QStringLiteral("Impressão em ajuste ainda, não foi validado nas lotéricas. Este "
                                       "módulo da Super Sete está em desenvolvimento. Não relate erros ou "
@@ -140,11 +140,11 @@ bool TFormSuperSete::preparaImpressao(OpcoesImpressao& op) {
     return true;
 }
 
-QList<QWidget*> TFormSuperSete::camposDeGeracao() const {
+QList<QWidget*> SuperSeteJanela::camposDeGeracao() const {
     return {numeros_, condicao_};
 }
 
-void TFormSuperSete::gera() {
+void SuperSeteJanela::gera() {
     if (gerando()) return;
     sorteiaCompleta();
     const Mascara m = marcas();
@@ -159,11 +159,11 @@ void TFormSuperSete::gera() {
         totalResultados(selecaoDe(kRegrasSuperSete, m)), ativarFiltro_->isChecked(), naoLimpar_->isChecked());
 }
 
-void TFormSuperSete::sorteiaCompleta() {
+void SuperSeteJanela::sorteiaCompleta() {
     defineMarcas(completaSuperSete(marcas(), *rng_));
 }
 
-void TFormSuperSete::confere() {
+void SuperSeteJanela::confere() {
     const bool simulado = !usarResultado_->isChecked();
     std::string texto;
     if (simulado) {
@@ -183,14 +183,14 @@ void TFormSuperSete::confere() {
             "Resultado inválido. Informe os sete números sorteados, um por coluna, como 3 5 1 5 2 7 4."));
 }
 
-void TFormSuperSete::converteOnline() {
+void SuperSeteJanela::converteOnline() {
     std::vector<std::string> l;
     for (const auto& b : bilhetes())
         l.push_back(numeracaoOnline(b));
     mostraRelatorio(l);
 }
 
-void TFormSuperSete::baixaResultado() {
+void SuperSeteJanela::baixaResultado() {
     const QString arquivo =
         QDir(principal_.pastaTrabalho()).filePath(QStringLiteral("Concursos/supersete.json"));
     baixaEmSequencia(

@@ -17,11 +17,11 @@ class QSpinBox;
 
 namespace kembra {
 
-class TFormSuperSete : public JanelaPlacar {
+class SuperSeteJanela : public JanelaPlacar {
     Q_OBJECT
 
 public:
-    explicit TFormSuperSete(LigacaoLateral& principal, QWidget* parent = nullptr);
+    explicit SuperSeteJanela(LigacaoLateral& principal, QWidget* parent = nullptr);
 
     Mascara marcas() const { return marcasDosBotoes(); }
     void defineMarcas(const Mascara& m) { defineMarcasDosBotoes(m); }

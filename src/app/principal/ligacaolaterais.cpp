@@ -1,0 +1,39 @@
+#include "app/principal/ligacaolaterais.h"
+
+#include "app/janelas/lotecajanela.h"
+#include "app/janelas/lotogoljanela.h"
+#include "app/janelas/supersetejanela.h"
+#include "platform/configuracoes.h"
+
+namespace kembra {
+
+QString LigacaoLateralJanela::pastaTrabalho() const {
+    return cfg_.pastaTrabalho();
+}
+
+QString LigacaoLateralJanela::enderecoBase(Origem origem) const {
+    return cfg_.enderecoBase(origem);
+}
+
+QWidget* abreJanelaLateral(Capacidade jogo, LigacaoLateral& ligacao, QWidget* pai) {
+    QWidget* janela = nullptr;
+    switch (jogo) {
+    case Capacidade::Loteca:
+        janela = new LotecaJanela(ligacao, pai);
+        break;
+    case Capacidade::Lotogol:
+        janela = new LotogolJanela(ligacao, pai);
+        break;
+    case Capacidade::SuperSete:
+        janela = new SuperSeteJanela(ligacao, pai);
+        break;
+    default:
+        return nullptr;
+    }
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+    return janela;
+}
+
+} // namespace kembra
