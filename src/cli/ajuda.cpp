@@ -8,7 +8,7 @@ const std::vector<AjudaComando>& ajudas() {
          "  gerar [--jogo CODIGO] --numeros \"NN NN ...\" [--fixos \"NN ...\"] --marcado K --garantia G\n"
          "        --condicao C [--premios P] [--universo N] [--max N] [--segundos S] [--semente N]\n"
          "        [--usar-matriz] [--pasta-matrizes PASTA] [--filtro ARQUIVO.kbf] [--saida ARQUIVO.txt]\n"
-         "        [--ate-garantir]\n"
+         "        [--ate-garantir [--tempo-maximo S] [--completa]]\n"
          "        [--trevos \"NN ...\" [--trevos-bilhete K] [--trevos-garantia G] [--trevos-condicao C]]\n",
          "kembra-cli gerar --jogo MS --numeros \"01 02 03 04 05 06 07 08 09 10\" --marcado 6 --garantia 4 "
          "--condicao 6 --segundos 10"},
@@ -95,7 +95,7 @@ const std::vector<AjudaComando>& ajudas() {
          "kembra-cli supersete conferir jogos.txt --resultado \"3 5 1 5 2 7 4\""},
         {"matriz", "compacta, cobre e verifica matrizes",
          "  matriz compactar --v V --k K --t T --m M [--premios L] [--pasta DIR] [--segundos S] [--sem-matriz]\n"
-         "        [--nao-gravar] [--intensiva] [--semente N]\n"
+         "        [--nao-gravar] [--intensiva] [--semente N] [--tempo-maximo S] [--completa]\n"
          "  matriz cobertura --v V --k K --t T --m M [--pasta DIR] [--semente N]\n"
          "  matriz verificar ARQUIVO --v V --k K --t T --m M [--premios L]\n",
          "kembra-cli matriz compactar --v 10 --k 6 --t 4 --m 6 --segundos 5"},

@@ -2,6 +2,7 @@
 
 #include "core/bilhete.h"
 #include "core/geracao.h"
+#include "core/verificacao.h"
 #include "platform/configuracoes.h"
 #include "platform/pastas.h"
 #include "platform/texto.h"
@@ -83,6 +84,10 @@ QString pastaTrabalho() {
 }
 
 std::atomic<bool>& paradoGlobal() { return g_parado; }
+
+std::string recusaVerificacaoLonga(const PlanoVerificacao& p) {
+    return textoVerificacaoLonga(p) + " " + kAmostraNaoComprova + " Use --completa para verificar todos os sorteios.";
+}
 
 void instalaParar() {
     g_parado = false;

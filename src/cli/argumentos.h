@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace kembra {
+struct PlanoVerificacao;
+}
+
 namespace kembra::cli {
 
 // The program's arguments in UTF-8 whatever the system's code page (Windows gives them in UTF-16).
@@ -120,5 +124,10 @@ bool gravaFechamento(const std::string& arquivo, const CriterioLido& lido, const
 // Stop flag raised by Ctrl+C (SIGINT) and SIGTERM once instalaParar has run.
 std::atomic<bool>& paradoGlobal();
 void instalaParar();
+inline constexpr int kStatusInterrompido = 130; // as a shell reports a command ended by Ctrl+C
+
+// Where a sample proves no guarantee (matrices, generation until guaranteed), a full check over the time
+// budget is refused unless --completa asks for it: how long it would take, and why no sample instead.
+std::string recusaVerificacaoLonga(const PlanoVerificacao& p);
 
 } // namespace kembra::cli

@@ -25,9 +25,28 @@ namespace kembra::cli {
 
 namespace {
 
+EntradaVerificacao verificacaoDa(const EntradaGeracao& e) {
+    EntradaVerificacao v;
+    v.criterio = e.criterio;
+    v.tabelavariaveis = e.tabelavariaveis;
+    v.fixos = e.fixos;
+    return v;
+}
+
+// The first marked numbers of the chosen ones: the least closure any search reaches.
+std::string umBilhete(const EntradaGeracao& e) {
+    std::string t = apara(e.fixos).empty() ? std::string() : " " + std::string(apara(e.fixos));
+    const auto variaveis = static_cast<std::size_t>(std::max(0, e.criterio.marcado - e.criterio.fixo));
+    for (std::size_t i = 0; i < std::min(variaveis, e.tabelavariaveis.size()); ++i)
+        t += " " + e.tabelavariaveis[i];
+    return ordenabilhete(t);
+}
+
 // Runs the search; whenever no ticket was added for a second, verifies the closure, and stops once it covers
-// every draw. Returns the verification text that ended it, nothing when it ended otherwise.
-std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const EntradaGeracao& e,
+// every draw. Returns the verification text that ended it, nothing when it ended otherwise. A verification
+// beyond `orcamento` seconds ends the search instead, its plan in `longa`, unless `completa`.
+std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const EntradaGeracao& e, double orcamento,
+                                            bool completa, std::optional<PlanoVerificacao>& longa,
                                             std::atomic<bool>& parado, ProgressoGeracao& prog,
                                             Aleatorio& rng) {
     using relogio = std::chrono::steady_clock;
@@ -41,10 +60,15 @@ std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const Entrada
             continue;
         }
         if (relogio::now() - ultimo < std::chrono::seconds(1)) continue;
-        EntradaVerificacao v;
-        v.criterio = e.criterio;
-        v.tabelavariaveis = e.tabelavariaveis;
-        v.fixos = e.fixos;
+        const EntradaVerificacao v = verificacaoDa(e);
+        if (!completa) {
+            PlanoVerificacao plano = planejaVerificacao(v, busca.fechamento(), orcamento, parado);
+            if (parado) break;
+            if (!plano.cabe) {
+                longa = std::move(plano);
+                break;
+            }
+        }
         ProgressoVerificacao pv;
         const ResultadoVerificacao r = testagarantia(v, busca.fechamento(), parado, pv, rng);
         if (r.garantido) return r.rotulo;
@@ -57,9 +81,9 @@ std::optional<std::string> buscaAteGarantir(BuscaAleatoria& busca, const Entrada
 
 int comandoGerar(const std::vector<std::string>& args) {
     std::set<std::string> aceitas = kOpcoesCriterio;
-    aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes", "--saida", "--filtro"});
+    aceitas.insert({"--max", "--segundos", "--semente", "--pasta-matrizes", "--saida", "--filtro", "--tempo-maximo"});
     aceitas.insert(kOpcoesTrevos.begin(), kOpcoesTrevos.end());
-    const Opcoes op(args, aceitas, {"--usar-matriz", "--ate-garantir"});
+    const Opcoes op(args, aceitas, {"--usar-matriz", "--ate-garantir", "--completa"});
     const CriterioLido lido = leCriterio(op, "OU");
     const TModalidade* jogo = lido.jogo;
     const int universo = lido.universo;
@@ -96,6 +120,8 @@ int comandoGerar(const std::vector<std::string>& args) {
         e.limite = static_cast<int>(op.inteiro("--max", 1, 10000));
     }
     const auto segundos = op.inteiro("--segundos", 0, 100000000, -1);
+    const double orcamento = static_cast<double>(
+        op.inteiro("--tempo-maximo", 0, INT64_MAX, static_cast<std::int64_t>(kOrcamentoVerificacao)));
     std::optional<AleatorioPadrao> rng;
     if (op.tem("--semente"))
         rng.emplace(static_cast<std::uint64_t>(op.inteiro("--semente", 0, INT64_MAX)));
@@ -167,6 +193,7 @@ int comandoGerar(const std::vector<std::string>& args) {
     std::vector<std::string> fechamento;
     std::string rotulo;
     std::string rotuloVerificacao; // --ate-garantir: the verification that ended the search
+    std::optional<PlanoVerificacao> verificacaoLonga; // --ate-garantir: the one too long to run
     int status = 0;
     if (matriz) {
         std::cerr << kMensagemCarregandoMatriz << '\n';
@@ -185,6 +212,16 @@ int comandoGerar(const std::vector<std::string>& args) {
         rotulo = textoEnumeracaoFinal(fechamento.size(), false, 0);
     } else {
         const bool ateGarantir = op.tem("--ate-garantir");
+        // Even a closure of one ticket beyond the budget: refused before the player waits on the search.
+        if (ateGarantir && !op.tem("--completa")) {
+            const PlanoVerificacao plano =
+                planejaVerificacao(verificacaoDa(e), {umBilhete(e)}, orcamento, parado);
+            if (parado) return kStatusInterrompido;
+            if (!plano.cabe) {
+                std::cerr << recusaVerificacaoLonga(plano) << '\n';
+                return 2;
+            }
+        }
         // The search never ends by itself: say what ends it before the user waits on a silent terminal.
         std::cerr << "A busca não termina sozinha: segue até "
                   << (ateGarantir ? "a verificação garantir o fechamento, " : "") << "--max (bilhetes), "
@@ -192,7 +229,9 @@ int comandoGerar(const std::vector<std::string>& args) {
         BuscaAleatoria busca(e, {}, *rng, parado, prog);
         try {
             if (ateGarantir) {
-                if (const auto r = buscaAteGarantir(busca, e, parado, prog, *rng)) rotuloVerificacao = *r;
+                if (const auto r = buscaAteGarantir(busca, e, orcamento, op.tem("--completa"), verificacaoLonga,
+                                                    parado, prog, *rng))
+                    rotuloVerificacao = *r;
             } else {
                 busca.executa();
             }
@@ -218,6 +257,10 @@ int comandoGerar(const std::vector<std::string>& args) {
     }
     std::cerr << rotulo << '\n';
     if (!rotuloVerificacao.empty()) std::cerr << rotuloVerificacao << '\n';
+    if (verificacaoLonga) {
+        std::cerr << recusaVerificacaoLonga(*verificacaoLonga) << '\n';
+        status = 2;
+    }
     if (filtro && relataFiltro(*filtro, prog.descartes) != 0) status = 1;
     return status;
 }

@@ -79,8 +79,9 @@ void imprimeFim(std::size_t bilhetes, bool gravada, const std::string& nome) {
 }
 
 int compactar(const std::vector<std::string>& args) {
-    const Opcoes op(args, {"--v", "--k", "--t", "--m", "--premios", "--pasta", "--segundos", "--semente"},
-                    {"--sem-matriz", "--nao-gravar", "--intensiva"});
+    const Opcoes op(args,
+                    {"--v", "--k", "--t", "--m", "--premios", "--pasta", "--segundos", "--semente", "--tempo-maximo"},
+                    {"--sem-matriz", "--nao-gravar", "--intensiva", "--completa"});
     const ParametrosMatriz p = leParametros(op, 60);
     const std::int64_t segundos = op.inteiro("--segundos", 0, 100000000, 10);
     AleatorioPadrao rng = aleatorioDe(op);
@@ -110,6 +111,16 @@ int compactar(const std::vector<std::string>& args) {
 
     std::atomic<bool>& parado = paradoGlobal();
     instalaParar();
+    if (!op.tem("--completa")) {
+        const double orcamento = static_cast<double>(
+            op.inteiro("--tempo-maximo", 0, INT64_MAX, static_cast<std::int64_t>(kOrcamentoVerificacao)));
+        const PlanoVerificacao plano = planejaCompactacao(e, orcamento, parado);
+        if (parado) return kStatusInterrompido;
+        if (!plano.cabe) {
+            std::cerr << recusaVerificacaoLonga(plano) << '\n';
+            return 2;
+        }
+    }
     ProgressoCompactador progresso;
     ResultadoCompactador r;
     {

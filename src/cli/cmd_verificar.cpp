@@ -26,7 +26,6 @@ namespace kembra::cli {
 
 namespace {
 
-constexpr int kStatusInterrompido = 130; // as a shell reports a command ended by Ctrl+C
 
 // The verified closure as the new smallest matrix of the criterion, when it qualifies.
 int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVerificacao& r) {

@@ -243,6 +243,31 @@ bool tentaSubstituicao(std::vector<Mascara64>& lista, const ParametrosMatriz& p,
     return false;
 }
 
+PlanoVerificacao planejaCompactacao(const EntradaCompactador& e, double orcamentoSegundos,
+                                    const std::atomic<bool>& parado) {
+    const ParametrosMatriz& p = e.p;
+    EntradaVerificacao v;
+    v.criterio = {p.v, p.k, p.t, p.m, 0, p.lambda};
+    for (int x = 1; x <= p.v; ++x)
+        v.tabelavariaveis.push_back(doisdigitos(x));
+    std::vector<Mascara> lista;
+    if (e.usarMatriz && e.arquivoExiste) lista = leLinhasMatriz(e.linhasArquivo, p.v, p.k).bilhetes;
+    if (lista.empty()) {
+        // A few thousand tickets already put a hopeless check far beyond any budget.
+        constexpr std::uint64_t kMaximoMedido = 2000;
+        AleatorioPadrao rng(1); // its own: a seeded run draws what it drew before the check was timed
+        const long double minimo = static_cast<long double>(binomial64(p.v, p.m)) * p.lambda /
+                                   static_cast<long double>(std::max<std::uint64_t>(coberturaPorBilhete(p), 1));
+        for (std::uint64_t i = 0; i < kMaximoMedido && (i == 0 || static_cast<long double>(i) < minimo); ++i)
+            lista.push_back(bilheteAleatorio(p.v, p.k, rng));
+    }
+    std::vector<std::string> linhas;
+    linhas.reserve(lista.size());
+    for (const Mascara& b : lista)
+        linhas.push_back(textoDe(b));
+    return planejaVerificacao(v, linhas, orcamentoSegundos, parado);
+}
+
 bool decideGravarCompactacao(bool completou, bool incompletaGravar, bool gravarSeMenor, bool arquivoExiste,
                              std::uint64_t tamanhoArquivo, std::size_t tamanho) {
     if (!completou) return false;

@@ -5,6 +5,7 @@
 
 #include "aleatorio.h"
 #include "cobertura.h"
+#include "verificacao.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -129,6 +130,13 @@ struct ResultadoCompactador {
 // caller's (gravaCompactacao), so it can be skipped.
 ResultadoCompactador compacta(const EntradaCompactador& e, Aleatorio& rng, std::atomic<bool>& parado,
                               ProgressoCompactador& progresso);
+
+// The full check of a compaction (completion and the check before writing) planned as the verification of
+// its matrix: every m-set of 1..v a draw, the start list the closure, timed on this machine against
+// `orcamentoSegundos`. Without a stored matrix the list is timed at the least size that can cover, drawn at
+// random, as completion grows it from one ticket.
+PlanoVerificacao planejaCompactacao(const EntradaCompactador& e, double orcamentoSegundos,
+                                    const std::atomic<bool>& parado);
 
 // The saving decision of a run.
 bool decideGravarCompactacao(bool completou, bool incompletaGravar, bool gravarSeMenor, bool arquivoExiste,

@@ -887,6 +887,7 @@ PlanoVerificacao planejaVerificacao(const EntradaVerificacao& entrada, const std
 }
 
 const char* const kPerguntaAmostragem = "Estimar por amostragem?";
+const char* const kAmostraNaoComprova = "Uma amostra não comprova a garantia.";
 
 std::string textoVerificacaoLonga(const PlanoVerificacao& p) {
     return "Verificação completa levaria cerca de " + duracaoAproximada(p.segundos) + " (" +

@@ -111,6 +111,8 @@ PlanoVerificacao planejaVerificacao(const EntradaVerificacao& entrada, const std
 // "Verificação completa levaria cerca de X (N sorteios)."
 std::string textoVerificacaoLonga(const PlanoVerificacao& p);
 extern const char* const kPerguntaAmostragem; // "Estimar por amostragem?"
+// Where only every draw proves a guarantee (the compactor, generation until guaranteed), instead of a sample.
+extern const char* const kAmostraNaoComprova; // "Uma amostra não comprova a garantia."
 
 struct EntradaAmostragem {
     std::uint64_t amostra = kAmostraPadrao;

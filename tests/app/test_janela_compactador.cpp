@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -23,6 +24,7 @@ public:
     TCriterio c;
     QString pasta;
     int testes = 0;
+    double orcamento = kOrcamentoVerificacao;
     TCriterio criterio() const override { return c; }
     ParametrosMatriz trevo() const override { return {}; }
     QString pastaMatrizes() const override { return pasta; }
@@ -30,6 +32,7 @@ public:
     void desmarcaLimiteBilhetes() override {}
     void testecampos() override { ++testes; }
     void testacampos2() override {}
+    double tempoVerificacao() const override { return orcamento; }
 };
 
 // The stored matrix read back and checked on its own, apart from the code that wrote it.
@@ -136,11 +139,7 @@ private Q_SLOTS:
     // matrix to be saved, and the file holds a full covering no larger than the completion gave.
     void buscaIntensivaFechadaNoMeioGravaMatrizCoberta() {
         PrincipalFalsa p;
-        p.c.apostar = 12;
-        p.c.marcado = 6;
-        p.c.garantia = 4;
-        p.c.condicao = 6;
-        p.c.premios = 1;
+        p.c = {12, 6, 4, 6, 0, 1};
         p.pasta = pasta.filePath(QStringLiteral("intensiva"));
         JanelaCompactador w(nullptr, p);
         QVERIFY(w.preparaPrincipal());
@@ -164,6 +163,48 @@ private Q_SLOTS:
         QCOMPARE(QString::number(bilhetes), valor("sLabelTamanho"));
         QVERIFY(bilhetes <= valor("sLabelMaximoGerado").toInt());
         QVERIFY(intensiva->isChecked());
+    }
+
+    // Beyond the time budget the compactor asks first, as the verification does: No runs nothing and
+    // writes nothing, Yes compacts as before.
+    void conferenciaDemoradaPerguntaAntes() {
+        PrincipalFalsa p;
+        p.c = {10, 5, 3, 4, 0, 1};
+        p.orcamento = 0;
+        p.pasta = pasta.filePath(QStringLiteral("demorada"));
+        const QString arquivo = QDir(p.pasta).filePath(QStringLiteral("Matriz_10_5_3_4.txt"));
+        JanelaCompactador w(nullptr, p);
+        QVERIFY(w.preparaPrincipal());
+        w.show();
+        auto* continuar = w.findChild<QPushButton*>(QStringLiteral("sBitBtn1"));
+        auto valor = [&](const char* nome) { return w.findChild<QLabel*>(QLatin1StringView(nome))->text(); };
+
+        dialogos::limpaMostradas();
+        dialogos::proximaResposta(false);
+        QTest::mouseClick(continuar, Qt::LeftButton);
+        const QStringList perguntas = dialogos::mostradas();
+        QCOMPARE(perguntas.size(), 1);
+        QVERIFY2(perguntas.front().startsWith(QString::fromUtf8("Verificação completa levaria cerca de ")) &&
+                     perguntas.front().endsWith(QString::fromUtf8(
+                         " (210 sorteios). Uma amostra não comprova a garantia. Verificar todos os sorteios "
+                         "mesmo assim?")),
+                 qPrintable(perguntas.front()));
+        QVERIFY(!w.executando());
+        QVERIFY(continuar->isEnabled());
+        QCOMPARE(valor("sLabelResultado"), QString::fromUtf8("Compactação não realizada."));
+        QVERIFY(!QFile::exists(arquivo));
+
+        dialogos::limpaMostradas();
+        dialogos::proximaResposta(true);
+        QSignalSpy fim(&w, &JanelaCompactador::execucaoTerminada);
+        QTest::mouseClick(continuar, Qt::LeftButton);
+        QCOMPARE(dialogos::mostradas().size(), 1);
+        QVERIFY(w.executando());
+        QTest::qWait(300);
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("sButton2")), Qt::LeftButton);
+        QVERIFY(fim.wait(10000));
+        QCOMPARE(valor("sLabelResultado"), QStringLiteral("Arquivo gravado com sucesso!"));
+        QVERIFY(matrizCoberta(arquivo, {10, 5, 3, 4, 1}));
     }
 };
 

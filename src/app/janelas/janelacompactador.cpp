@@ -9,6 +9,7 @@
 #include "platform/matrizes.h"
 #include "platform/texto.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFormLayout>
@@ -228,11 +229,30 @@ void JanelaCompactador::continuar() {
         // A file that vanished or cannot be read is treated as absent.
         if (x->e.linhasArquivo.empty()) x->e.arquivoExiste = false;
     }
+    if (!aceitaConferencia(x->e)) {
+        fase_->clear();
+        resultado_->setText(QStringLiteral("Compactação não realizada."));
+        return;
+    }
     executa(x, [x, pasta = pasta_, nome = nomeArquivoMatriz(p_)] {
         x->r = compacta(x->e, x->rng, x->parado, x->progresso);
         if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
         x->fim = gravaCompactacao(x->r, x->e.p, gravadorDeMatriz(pasta, nome, !x->r.incompletaGravar), &x->parado);
     });
+}
+
+bool JanelaCompactador::aceitaConferencia(const EntradaCompactador& e) {
+    PlanoVerificacao plano;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const std::atomic<bool> nunca{false};
+        plano = planejaCompactacao(e, ligacao_.tempoVerificacao(), nunca);
+    } catch (...) {
+        // Untimed, the run goes on as it always did.
+    }
+    QApplication::restoreOverrideCursor();
+    return plano.cabe || dialogos::confirma(this, qs(textoVerificacaoLonga(plano) + " " + kAmostraNaoComprova +
+                                                     " Verificar todos os sorteios mesmo assim?"));
 }
 
 void JanelaCompactador::atualiza() {

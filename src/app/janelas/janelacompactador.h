@@ -29,6 +29,8 @@ public:
     // Run after the window closes: testecampos from "&Compactar", testacampos2 from the trevo.
     virtual void testecampos() = 0;
     virtual void testacampos2() = 0;
+    // "Tempo máximo para verificação completa", seconds.
+    virtual double tempoVerificacao() const { return kOrcamentoVerificacao; }
 };
 
 class JanelaCompactador : public JanelaExecucao {
@@ -59,6 +61,8 @@ private:
     void define(const ParametrosMatriz& p);
     void limpaResultados();
     void continuar();
+    // Beyond the time budget the player decides whether the full check runs; a sample proves no matrix.
+    bool aceitaConferencia(const EntradaCompactador& e);
     // abrearquivo: the stored lines that are tickets of k positions, shown in the memo.
     std::vector<std::string> abrearquivo();
     void mostraLinhas(const std::vector<std::string>& linhas);

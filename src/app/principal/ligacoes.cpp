@@ -292,6 +292,9 @@ void LigacaoMatrizesJanela::testecampos() {
     janela_.listaMatrizes();
     janela_.testecampos();
 }
+double LigacaoMatrizesJanela::tempoVerificacao() const {
+    return janela_.opcoes().tempoVerificacao;
+}
 void LigacaoMatrizesJanela::testacampos2() {
     janela_.listaMatrizes();
     janela_.abaSeletor_->painelTrevos().testacampos2();

@@ -137,6 +137,7 @@ public:
     void desmarcaLimiteBilhetes() override;
     void testecampos() override;
     void testacampos2() override;
+    double tempoVerificacao() const override;
 
 private:
     JanelaPrincipal& janela_;
