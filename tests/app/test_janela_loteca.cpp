@@ -289,7 +289,7 @@ private Q_SLOTS:
     // fetched by names kept inside the shields folder.
     void baixarPelaApi() {
         ServidorLateral s;
-        s.respostas["/portaldeloterias/api/loteca/1210"] = dadosTeste("loteca_1210.json");
+        s.respostas["/portaldeloterias/api/loteca/1210"] = dadosTeste("caixa-api/loteca_1210.json");
         s.respostas["/Escudos/TURQUIA.png"] = "png";
         p.base = s.base();
         c<QSpinBox>("sSpinEdit1")->setValue(1210);
@@ -331,7 +331,7 @@ private Q_SLOTS:
 
     void baixarAtualPelaApi() {
         ServidorLateral s;
-        s.respostas["/portaldeloterias/api/loteca/"] = dadosTeste("loteca_1210.json");
+        s.respostas["/portaldeloterias/api/loteca/"] = dadosTeste("caixa-api/loteca_1210.json");
         p.base = s.base();
         QTest::mouseClick(c<QPushButton>("sBitBtn10"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(c<QSpinBox>("sSpinEdit1")->value(), 1210, 20000);

@@ -153,7 +153,7 @@ private Q_SLOTS:
 
     void ultimoResultadoDaApi() {
         ServidorLateral s;
-        s.respostas["/portaldeloterias/api/supersete/"] = dadosTeste("supersete_745.json");
+        s.respostas["/portaldeloterias/api/supersete/"] = dadosTeste("caixa-api/supersete_745.json");
         p.base = s.base();
         QSignalSpy fim(j.data(), &JanelaLateral::downloadsTerminados);
         QTest::mouseClick(c<QPushButton>("BaixarResultado"), Qt::LeftButton);

@@ -3,12 +3,12 @@
 # fed by the online list.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 export QT_QPA_PLATFORM=offscreen
 
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
 
 # Nine Mega-Sena tickets of 6 numbers at R$ 5,00 cost R$ 45,00; at today's default R$ 6,00, R$ 54,00.
 for i in 1 2 3 4 5 6 7 8 9; do printf '01 02 03 04 05 %02d\n' $((i + 10)); done >"$tmp/mega.txt"

@@ -2,10 +2,10 @@
 # Pictures of the window on a headless machine: kembra --captura with a caption and a size.
 set -u
 KEMBRA="$(dirname "$1")/../app/kembra"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$tmp" || exit 1
 

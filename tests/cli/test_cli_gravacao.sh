@@ -2,12 +2,12 @@
 # Saves that cannot finish (file size limit) fail loudly and keep the old file; file errors are one line.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 srv=
 trap '[ -n "$srv" ] && kill $srv 2>/dev/null; rm -rf "$tmp"' EXIT
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
 
 # Runs the tool with a 1 KiB file size limit and SIGXFSZ ignored, as a full disk behaves: writes fail.
 limitado() { (trap '' XFSZ; ulimit -f 1; exec "$CLI" "$@"); }
@@ -82,18 +82,10 @@ done
 [ "$(grep -c 'erro de nomenclatura. O arquivo foi ignorado.$' "$tmp/e")" -eq 3 ] || falha "nomes: avisos $(cat "$tmp/e")"
 
 # Download: a body larger than the limit fails, the older copy stays, no temporary file.
-export no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
 mkdir "$tmp/site" "$tmp/d"
 head -c 15000 /dev/zero | tr '\0' 'k' >"$tmp/site/grande.txt"
 printf 'pequeno de 22 bytes..\n' >"$tmp/site/pequeno.txt"
-porta=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$porta" --bind 127.0.0.1 --directory "$tmp/site" >/dev/null 2>&1 &
-srv=$!
-for _ in $(seq 50); do
-  python3 -c "import socket; socket.create_connection(('127.0.0.1', $porta), 1)" 2>/dev/null && break
-  sleep 0.1
-done
-site="http://127.0.0.1:$porta"
+sobeServidor "$tmp/site"
 echo antigo >"$tmp/d/baixado.txt"
 limitado baixar "$site/grande.txt" "$tmp/d/baixado.txt" >/dev/null 2>"$tmp/e"
 [ $? -eq 1 ] || falha "baixar limitado: status"

@@ -2,10 +2,10 @@
 # kembra-cli loteca: generation, conference and filter as users run them.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
 simples="X00 0X0 00X X00 0X0 00X X00 0X0 00X X00 0X0 00X"
 

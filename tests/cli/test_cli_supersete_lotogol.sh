@@ -2,10 +2,10 @@
 # kembra-cli supersete and lotogol: generation, conference, online numbering and filters as users run them.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
 # Super Sete: one digit per column, guarantee 7: the one ticket.
 "$CLI" supersete gerar --selecao "5 0 1 3 2 9 4" --garantia 7 >"$tmp/o" || falha "ss completo: status"

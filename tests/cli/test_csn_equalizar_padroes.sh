@@ -2,10 +2,10 @@
 # kembra-cli csn, equalizar and padroes filtros as users run them.
 set -u
 CLI="$(realpath "$1")"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 igual() { [ "$2" = "$3" ] || falha "$1: '$2' em vez de '$3'"; }
 
 # csn: both directions, ranks beyond 64 bits, random draws repeatable with a seed.

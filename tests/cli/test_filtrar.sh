@@ -2,10 +2,10 @@
 # kembra-cli filtrar as "Aplicar filtro": kind 13 against the tickets kept so far, rule errors, empty filter files.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
 # Kind 13, 4 to 6 hits: each ticket is compared with those kept before it, never with itself.
 printf 'REP | 04 | 06 | 13 |  \r\n' >"$tmp/rep.kbf"

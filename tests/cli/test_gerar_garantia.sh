@@ -3,10 +3,10 @@
 # the closure it writes is then covered for verificar too.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 
 dez="01 02 03 04 05 06 07 08 09 10"
 

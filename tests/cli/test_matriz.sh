@@ -2,10 +2,10 @@
 # kembra-cli matriz: compaction, generation and the independent check, on files as they are stored.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 campo() { sed -n "s/^$1: //p" "$tmp/o"; }
 
 # k = t = m: every 3-set of 8, written; the same size again is not written.

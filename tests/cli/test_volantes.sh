@@ -2,12 +2,12 @@
 # kembra-cli volantes: cells without pixels, PDF and PNG files, refusals and argument errors.
 set -u
 CLI="$1"
-falhas=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# shellcheck source=comum.sh
+. "$(dirname "$0")/comum.sh"
 export QT_QPA_PLATFORM=offscreen
 
-falha() { echo "FALHOU: $*"; falhas=$((falhas + 1)); }
 
 printf '// KEMBRA MS\n01 02 03 04 05 06\n10 20 30 40 50 60\n07 17 27 37 47 57\n05 11 22 33 44 55 59\n' >"$tmp/mega.txt"
 

@@ -15,7 +15,7 @@ QByteArray dados(const char* nome) {
 }
 
 TEST(ApiLaterais, RespostaDaLotecaViraArquivoDeResultado) {
-    const auto r = resultadoLotecaDaApi(dados("loteca_1210.json"));
+    const auto r = resultadoLotecaDaApi(dados("caixa-api/loteca_1210.json"));
     ASSERT_TRUE(r.has_value());
     const auto l = linhasResultadoLoteca(*r);
     ASSERT_EQ(l.size(), 17u);
@@ -34,16 +34,16 @@ TEST(ApiLaterais, RespostaDaLotecaViraArquivoDeResultado) {
 
 TEST(ApiLaterais, RespostasQueNaoServemSaoRecusadas) {
     QString erro;
-    EXPECT_FALSE(resultadoLotecaDaApi(dados("supersete_745.json"), &erro).has_value());
+    EXPECT_FALSE(resultadoLotecaDaApi(dados("caixa-api/supersete_745.json"), &erro).has_value());
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_FALSE(resultadoLotecaDaApi("<html>", &erro).has_value());
-    EXPECT_FALSE(resultadoSuperSeteDaApi(dados("loteca_1210.json"), &erro).has_value());
+    EXPECT_FALSE(resultadoSuperSeteDaApi(dados("caixa-api/loteca_1210.json"), &erro).has_value());
     EXPECT_FALSE(
         resultadoSuperSeteDaApi(R"({"numero":1,"listaDezenas":["1","2","3","4","5","6","x"]})").has_value());
 }
 
 TEST(ApiLaterais, SuperSeteEmOrdemDeColuna) {
-    const auto r = resultadoSuperSeteDaApi(dados("supersete_745.json"));
+    const auto r = resultadoSuperSeteDaApi(dados("caixa-api/supersete_745.json"));
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->concurso, 745);
     EXPECT_EQ(r->digitos, (std::vector<int>{3, 5, 1, 5, 2, 7, 4}));
