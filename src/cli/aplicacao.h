@@ -2,7 +2,7 @@
 // as the window names itself so that both reach the same per-user data; no proxy, as the window starts.
 #pragma once
 
-#include "platform/downloader.h"
+#include "platform/download.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "argumentos.h"
 #include "comandos.h"
 
-#include "platform/downloader.h"
+#include "platform/download.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ int comandoBaixar(const std::vector<std::string>& args) {
     QCoreApplication app(argc, argv);
     aplicaProxy(false, {}, {});
 
-    TgfglLiteWeightDownLoader baixador;
+    Download baixador;
     baixador.setUrl(url.toString());
     baixador.setFilePath(arquivo);
     baixador.setDestinationFolder(QFileInfo(baixador.FilePath()).absolutePath());
@@ -55,7 +55,7 @@ int comandoBaixar(const std::vector<std::string>& args) {
     QString detalhe;
     baixador.OnEnd = [&](bool aborted, bool, int errorCode, const QString& ErrorStr) {
         abortado = aborted;
-        erroLocal = errorCode == TgfglLiteWeightDownLoader::kErroArquivoLocal;
+        erroLocal = errorCode == Download::kErroArquivoLocal;
         detalhe = ErrorStr;
     };
 

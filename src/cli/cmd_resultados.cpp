@@ -6,7 +6,7 @@
 #include "core/concursos.h"
 #include "core/enderecos.h"
 #include "core/resultados.h"
-#include "platform/downloader.h"
+#include "platform/download.h"
 #include "platform/historicoinstalado.h"
 #include "platform/historicojson.h"
 #include "platform/resultados.h"

@@ -59,7 +59,7 @@ bool TBaixaMatriz::prepara(const QString& baseSite, const QString& arquivoMatriz
 
 ResultadoBaixaMatriz TBaixaMatriz::conclui(bool baixou) {
     ResultadoBaixaMatriz r;
-    if (!baixou && downloader_.ultimoCodigo() == TgfglLiteWeightDownLoader::kErroArquivoLocal) {
+    if (!baixou && downloader_.ultimoCodigo() == Download::kErroArquivoLocal) {
         // Nothing is missing on the site: the disk here refused the file.
         r.mensagem =
             QStringLiteral("Não foi possível gravar a matriz baixada: %1").arg(downloader_.ultimoErro());

@@ -1,7 +1,7 @@
 // Fetches one matrix from the product's web site and unpacks it into the matrix folder.
 #pragma once
 
-#include "platform/downloader.h"
+#include "platform/download.h"
 
 #include <QObject>
 #include <QString>
@@ -41,7 +41,7 @@ public:
     ~TBaixaMatriz() override;
 
     // For progress reports (OnProgress and the others); URL and paths are set by inicia.
-    TgfglLiteWeightDownLoader& downloader() { return downloader_; }
+    Download& downloader() { return downloader_; }
 
     // Returns at once; `conclusao` runs later from the event loop. False (nothing started, `conclusao` not
     // called) while another download runs. A name that is not a bare file name fails at once through
@@ -62,7 +62,7 @@ private:
                  ResultadoBaixaMatriz& recusa);
     ResultadoBaixaMatriz conclui(bool baixou);
 
-    TgfglLiteWeightDownLoader downloader_;
+    Download downloader_;
     std::unique_ptr<QTemporaryDir> temporaria_;
     QString base_;
     QString pasta_;

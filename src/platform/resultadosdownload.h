@@ -5,7 +5,7 @@
 
 #include "core/catalogo.h"
 #include "core/resultados.h"
-#include "platform/downloader.h"
+#include "platform/download.h"
 
 #include <QObject>
 #include <QString>
@@ -35,7 +35,7 @@ public:
 
     TBaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
 
-    TgfglLiteWeightDownLoader& downloader() { return downloader_; }
+    Download& downloader() { return downloader_; }
     const QString& pastaTrabalho() const { return pasta_; }
     // The settings may point the API elsewhere between commands.
     void defineBase(const QString& base) { base_ = base; }
@@ -53,7 +53,7 @@ private:
 
     QString pasta_;
     QString base_;
-    TgfglLiteWeightDownLoader downloader_;
+    Download downloader_;
 };
 
 // "Atualizar histórico pela Caixa".
@@ -129,7 +129,7 @@ public:
     using Conclusao = std::function<void(const ResultadoPacote&)>;
 
     TBaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent = nullptr);
-    TgfglLiteWeightDownLoader& downloader() { return downloader_; }
+    Download& downloader() { return downloader_; }
     void defineBase(const QString& base) { base_ = base; }
     bool inicia(const TModalidade& jogo, int semcache, Conclusao conclusao);
     ResultadoPacote baixaAguardando(const TModalidade& jogo, int semcache);
@@ -141,7 +141,7 @@ private:
 
     QString pasta_;
     QString base_;
-    TgfglLiteWeightDownLoader downloader_;
+    Download downloader_;
     std::vector<std::string> caminhos_;
     std::size_t indice_ = 0;
     ResultadoPacote resultado_;

@@ -12,7 +12,7 @@
 #include "core/validacao.h"
 #include "core/versao.h"
 #include "platform/configuracoes.h"
-#include "platform/downloader.h"
+#include "platform/download.h"
 #include "platform/texto.h"
 
 #include <QComboBox>
@@ -38,7 +38,7 @@ namespace {
 // or an empty name on failure. The gauge follows the transfer.
 void baixaDoSite(QObject* dono, QProgressBar* barra, const Configuracoes& cfg, const std::string& caminho,
                  const QString& arquivo, std::function<void(QString)> fim) {
-    auto* d = new TgfglLiteWeightDownLoader(dono);
+    auto* d = new Download(dono);
     d->setUrl(QString::fromStdString(juntaUrl(cfg.enderecoBase(Origem::Site).toStdString(), caminho)));
     d->setDestinationFolder(cfg.pasta(PastaDados::Resultados));
     d->setFilePath(cfg.pasta(PastaDados::Resultados) + QLatin1Char('/') + arquivo);

@@ -5,7 +5,7 @@
 #include "app/comum/executor.h"
 #include "app/janelas/previavolantes.h"
 #include "app/comum/trabalho.h"
-#include "platform/downloader.h"
+#include "platform/download.h"
 #include "platform/texto.h"
 
 #include <QCheckBox>
@@ -204,7 +204,7 @@ void JanelaLateral::criaComuns() {
     pf->addWidget(nomes_, 1);
     pf->addWidget(entradas_);
 
-    baixador_ = new TgfglLiteWeightDownLoader(this);
+    baixador_ = new kembra::Download(this);
     tique_ = new QTimer(this);
     tique_->setInterval(500);
     connect(tique_, &QTimer::timeout, this, [this] {

@@ -33,7 +33,7 @@ class QTimer;
 
 namespace kembra {
 
-class TgfglLiteWeightDownLoader;
+class Download;
 
 // What the side windows need from the main window; the main window implements it, tests fake it.
 class LigacaoLateral {
@@ -192,7 +192,7 @@ protected:
     QLabel* rotuloAntes_ = nullptr;
     QLabel* rotuloEliminados_ = nullptr;
     QWidget* painelFiltro_ = nullptr; // the filter editor with its buttons
-    TgfglLiteWeightDownLoader* baixador_ = nullptr;
+    kembra::Download* baixador_ = nullptr;
 
 private:
     struct Estado;

@@ -3,7 +3,7 @@
 #include "app/comum/controles.h"
 #include "app/comum/dialogos.h"
 #include "platform/apilaterais.h"
-#include "platform/downloader.h"
+#include "platform/download.h"
 #include "platform/texto.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "downloader.h"
+#include "download.h"
 
 #include "diario.h"
 #include "gravacao.h"
@@ -79,7 +79,7 @@ QString nomeDoStatus(TDownloadStatus status) {
 }
 
 // One transfer: the reply, the temporary file and what the handlers left behind.
-struct TgfglLiteWeightDownLoader::TUrlCallBack {
+struct Download::Transferencia {
     TLWConclusao conclusao;
     QUrl url;
     QPointer<QNetworkReply> resposta;
@@ -88,17 +88,17 @@ struct TgfglLiteWeightDownLoader::TUrlCallBack {
     bool dadosIniciados = false;
     bool cancelado = false;
     QString erroLocal;
-    int codigoLocal = TgfglLiteWeightDownLoader::kErroArquivoLocal;
+    int codigoLocal = Download::kErroArquivoLocal;
     QTimer prazo;
     std::exception_ptr excecao;
 };
 
-TgfglLiteWeightDownLoader::TgfglLiteWeightDownLoader(QObject* parent)
+Download::Download(QObject* parent)
     : QObject(parent), rede_(new QNetworkAccessManager(this)) {
     rede_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-TgfglLiteWeightDownLoader::~TgfglLiteWeightDownLoader() {
+Download::~Download() {
     if (transferencia_ && transferencia_->resposta) {
         QNetworkReply* r = transferencia_->resposta;
         disconnect(r, nullptr, this, nullptr);
@@ -106,29 +106,29 @@ TgfglLiteWeightDownLoader::~TgfglLiteWeightDownLoader() {
     }
 }
 
-bool TgfglLiteWeightDownLoader::baixa(TLWConclusao conclusao) {
+bool Download::baixa(TLWConclusao conclusao) {
     if (transferencia_) return false;
-    transferencia_ = std::make_unique<TUrlCallBack>();
+    transferencia_ = std::make_unique<Transferencia>();
     transferencia_->conclusao = std::move(conclusao);
     // Every event comes from the event loop, never from inside this call.
-    QMetaObject::invokeMethod(this, &TgfglLiteWeightDownLoader::comeca, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Download::comeca, Qt::QueuedConnection);
     return true;
 }
 
-void TgfglLiteWeightDownLoader::cancela() {
+void Download::cancela() {
     if (!transferencia_) return;
     transferencia_->cancelado = true;
     if (QNetworkReply* r = transferencia_->resposta)
         QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
-void TgfglLiteWeightDownLoader::guardaExcecao() {
+void Download::guardaExcecao() {
     if (transferencia_) transferencia_->excecao = std::current_exception();
 }
 
-void TgfglLiteWeightDownLoader::comeca() {
+void Download::comeca() {
     if (!transferencia_) return;
-    TUrlCallBack& t = *transferencia_;
+    Transferencia& t = *transferencia_;
     if (t.cancelado) return encerra(true, false, QNetworkReply::OperationCanceledError, {});
     try {
         if (OnBegin) OnBegin();
@@ -171,12 +171,12 @@ void TgfglLiteWeightDownLoader::comeca() {
         const QString tipo = r->header(QNetworkRequest::ContentTypeHeader).toString();
         if (!tipo.isEmpty()) relata(TDownloadStatus::MimeTypeAvailable, tipo);
     });
-    connect(r, &QNetworkReply::readyRead, this, &TgfglLiteWeightDownLoader::aoChegarDados);
-    connect(r, &QNetworkReply::downloadProgress, this, &TgfglLiteWeightDownLoader::aoProgredir);
-    connect(r, &QNetworkReply::finished, this, &TgfglLiteWeightDownLoader::aoTerminar);
+    connect(r, &QNetworkReply::readyRead, this, &Download::aoChegarDados);
+    connect(r, &QNetworkReply::downloadProgress, this, &Download::aoProgredir);
+    connect(r, &QNetworkReply::finished, this, &Download::aoTerminar);
 }
 
-bool TgfglLiteWeightDownLoader::relataProgresso(qint64 posicao, qint64 maximo, TDownloadStatus status,
+bool Download::relataProgresso(qint64 posicao, qint64 maximo, TDownloadStatus status,
                                                 const QString& extra) {
     bool cancel = false;
     try {
@@ -189,9 +189,9 @@ bool TgfglLiteWeightDownLoader::relataProgresso(qint64 posicao, qint64 maximo, T
     return !cancel;
 }
 
-void TgfglLiteWeightDownLoader::aoChegarDados() {
+void Download::aoChegarDados() {
     if (!transferencia_) return;
-    TUrlCallBack& t = *transferencia_;
+    Transferencia& t = *transferencia_;
     QNetworkReply* r = t.resposta;
     if (!r) return;
     const QByteArray bloco = r->readAll();
@@ -204,8 +204,8 @@ void TgfglLiteWeightDownLoader::aoChegarDados() {
     if (!t.arquivo->grava(bloco)) interrompe(kErroArquivoLocal, t.arquivo->erro());
 }
 
-void TgfglLiteWeightDownLoader::interrompe(int codigo, const QString& motivo) {
-    TUrlCallBack& t = *transferencia_;
+void Download::interrompe(int codigo, const QString& motivo) {
+    Transferencia& t = *transferencia_;
     t.erroLocal = motivo;
     t.codigoLocal = codigo;
     if (QNetworkReply* r = t.resposta) QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
@@ -219,9 +219,9 @@ bool respostaDeArquivo(const QNetworkReply* r) {
 }
 } // namespace
 
-void TgfglLiteWeightDownLoader::aoProgredir(qint64 recebidos, qint64 total) {
+void Download::aoProgredir(qint64 recebidos, qint64 total) {
     if (!transferencia_) return;
-    TUrlCallBack& t = *transferencia_;
+    Transferencia& t = *transferencia_;
     if (t.cancelado || !t.resposta || t.resposta->error() != QNetworkReply::NoError ||
         !respostaDeArquivo(t.resposta))
         return;
@@ -245,9 +245,9 @@ void TgfglLiteWeightDownLoader::aoProgredir(qint64 recebidos, qint64 total) {
     relataProgresso(recebidos, maximo, TDownloadStatus::DownloadingData, u);
 }
 
-void TgfglLiteWeightDownLoader::aoTerminar() {
+void Download::aoTerminar() {
     if (!transferencia_ || !transferencia_->resposta) return;
-    TUrlCallBack& t = *transferencia_;
+    Transferencia& t = *transferencia_;
     QNetworkReply* r = t.resposta;
     r->deleteLater();
     if (!t.cancelado && t.erroLocal.isEmpty() && r->bytesAvailable() > 0) aoChegarDados();
@@ -271,9 +271,9 @@ void TgfglLiteWeightDownLoader::aoTerminar() {
     encerra(false, false, 0, {});
 }
 
-void TgfglLiteWeightDownLoader::encerra(bool abortado, bool erro, int codigo, const QString& texto) {
+void Download::encerra(bool abortado, bool erro, int codigo, const QString& texto) {
     // Free before the handlers run, so that they may start the next transfer; the temporary file goes now.
-    const std::unique_ptr<TUrlCallBack> t = std::move(transferencia_);
+    const std::unique_ptr<Transferencia> t = std::move(transferencia_);
     ultimoCodigo_ = codigo;
     ultimoErro_ = texto;
     const QString endereco = t->url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
@@ -294,7 +294,7 @@ void TgfglLiteWeightDownLoader::encerra(bool abortado, bool erro, int codigo, co
     if (t->conclusao) t->conclusao(!abortado && !erro, t->excecao);
 }
 
-bool TgfglLiteWeightDownLoader::baixaAguardando() {
+bool Download::baixaAguardando() {
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app) throw std::logic_error("baixaAguardando: sem QCoreApplication");
     if (QThread::currentThread() == app->thread() && app->inherits("QGuiApplication"))
@@ -316,16 +316,16 @@ bool TgfglLiteWeightDownLoader::baixaAguardando() {
     return sucesso;
 }
 
-QString mensagemDaFalha(const TgfglLiteWeightDownLoader& d) {
+QString mensagemDaFalha(const Download& d) {
     switch (d.ultimoCodigo()) {
-    case TgfglLiteWeightDownLoader::kErroArquivoLocal: {
+    case Download::kErroArquivoLocal: {
         QString motivo = d.ultimoErro();
         if (motivo.endsWith(QLatin1Char('.'))) motivo.chop(1);
         return QStringLiteral("Não foi possível gravar o arquivo baixado em \"%1\": %2.")
             .arg(QDir::toNativeSeparators(d.FilePath()), motivo);
     }
-    case TgfglLiteWeightDownLoader::kErroTamanhoExcedido:
-    case TgfglLiteWeightDownLoader::kErroPrazoEsgotado:
+    case Download::kErroTamanhoExcedido:
+    case Download::kErroPrazoEsgotado:
         return d.ultimoErro() + QLatin1Char('.');
     default:
         return kMensagemErroDownload;

@@ -17,10 +17,10 @@ inline const QString kMensagemErroDownload =
     QStringLiteral("Ocorreu erro ao tentar baixar o arquivo solicitado. Pode ser que ele não exista ou há "
                    "erro de conexão com a Internet.");
 
-class TgfglLiteWeightDownLoader;
+class Download;
 // What to show when the last transfer of `d` failed: kMensagemErroDownload for a network failure, the local
 // write error with the system's reason, or the size or time limit that stopped it.
-QString mensagemDaFalha(const TgfglLiteWeightDownLoader& d);
+QString mensagemDaFalha(const Download& d);
 
 // Bind status codes 0..33 of the progress reports.
 enum class TDownloadStatus : int {
@@ -72,7 +72,7 @@ using TLWDOnProgress =
     std::function<void(qint64 position, qint64 max, TDownloadStatus status, const QString& statusStr,
                        const QString& extraInfoStr, bool& cancel)>;
 // errorCode: 0 on success, else the QNetworkReply::NetworkError of the transfer, or
-// TgfglLiteWeightDownLoader::kErroArquivoLocal when the local file could not be written (ErrorStr: the
+// Download::kErroArquivoLocal when the local file could not be written (ErrorStr: the
 // system's reason), kErroTamanhoExcedido or kErroPrazoEsgotado.
 using TOnDownloadEnded =
     std::function<void(bool aborted, bool Error, int errorCode, const QString& ErrorStr)>;
@@ -81,7 +81,7 @@ using TLWConclusao = std::function<void(bool sucesso, std::exception_ptr excecao
 
 // Every transfer asks for the body into a temporary file next to FilePath, which replaces FilePath only when
 // the whole body arrived: a failed or cancelled transfer leaves an older copy as it was.
-class TgfglLiteWeightDownLoader : public QObject {
+class Download : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Url READ Url WRITE setUrl)
     Q_PROPERTY(QString DestinationFolder READ DestinationFolder WRITE setDestinationFolder)
@@ -97,8 +97,8 @@ public:
     static constexpr qint64 kTamanhoMaximoPadrao = 64LL * 1024 * 1024;
     static constexpr int kPrazoTotalPadrao = 10 * 60 * 1000;
 
-    explicit TgfglLiteWeightDownLoader(QObject* parent = nullptr);
-    ~TgfglLiteWeightDownLoader() override;
+    explicit Download(QObject* parent = nullptr);
+    ~Download() override;
 
     QString Url() const { return url_; }
     void setUrl(const QString& url) { url_ = url; }
@@ -137,7 +137,7 @@ public:
     bool baixaAguardando();
 
 private:
-    struct TUrlCallBack;
+    struct Transferencia;
     void comeca();
     void aoChegarDados();
     void aoProgredir(qint64 recebidos, qint64 total);
@@ -158,7 +158,7 @@ private:
     int ultimoCodigo_ = 0;
     QString ultimoErro_;
     QNetworkAccessManager* rede_;
-    std::unique_ptr<TUrlCallBack> transferencia_;
+    std::unique_ptr<Transferencia> transferencia_;
 };
 
 // "Usar Proxy para acessar internet": ticked with a server and a port 1..65535, every transfer of the program

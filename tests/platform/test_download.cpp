@@ -1,5 +1,5 @@
 // The downloader against a real HTTP server on 127.0.0.1.
-#include "platform/downloader.h"
+#include "platform/download.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,7 +80,7 @@ struct Registro {
     bool aborted = false, erro = false;
     int codigo = 0;
 
-    void liga(TgfglLiteWeightDownLoader& d) {
+    void liga(Download& d) {
         d.OnBegin = [this] { eventos << QStringLiteral("begin"); };
         d.OnDownloading = [this](qint64 tamanho, bool&) {
             eventos << QStringLiteral("downloading");
@@ -163,7 +163,7 @@ private Q_SLOTS:
     void sucesso() {
         QFETCH(QString, caminho);
         QFETCH(QByteArray, esperado);
-        TgfglLiteWeightDownLoader d;
+        Download d;
         Registro reg;
         reg.liga(d);
         d.setUrl(servidor_.url(caminho));
@@ -223,14 +223,14 @@ private Q_SLOTS:
             << servidor_.url(QStringLiteral("/mudo")) << QString() << int(QNetworkReply::TimeoutError) << 300;
         QTest::newRow("pasta inexistente")
             << servidor_.url(QStringLiteral("/ok.txt")) << QStringLiteral("nao/existe/arquivo.txt")
-            << TgfglLiteWeightDownLoader::kErroArquivoLocal << 60000;
+            << Download::kErroArquivoLocal << 60000;
     }
     void falha() {
         QFETCH(QString, url);
         QFETCH(QString, arquivo);
         QFETCH(int, codigo);
         QFETCH(int, tempoLimite);
-        TgfglLiteWeightDownLoader d;
+        Download d;
         Registro reg;
         reg.liga(d);
         d.setUrl(url);
@@ -252,15 +252,15 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("tamanhoMaximo");
         QTest::addColumn<int>("prazoTotal");
         QTest::addColumn<int>("codigo");
-        QTest::newRow("tamanho") << qint64(3 * kBloco) << 60000 << TgfglLiteWeightDownLoader::kErroTamanhoExcedido;
-        QTest::newRow("prazo total") << TgfglLiteWeightDownLoader::kTamanhoMaximoPadrao << 300
-                                     << TgfglLiteWeightDownLoader::kErroPrazoEsgotado;
+        QTest::newRow("tamanho") << qint64(3 * kBloco) << 60000 << Download::kErroTamanhoExcedido;
+        QTest::newRow("prazo total") << Download::kTamanhoMaximoPadrao << 300
+                                     << Download::kErroPrazoEsgotado;
     }
     void limites() {
         QFETCH(qint64, tamanhoMaximo);
         QFETCH(int, prazoTotal);
         QFETCH(int, codigo);
-        TgfglLiteWeightDownLoader d;
+        Download d;
         Registro reg;
         reg.liga(d);
         d.setUrl(servidor_.url(QStringLiteral("/blocos/1000")));
@@ -291,7 +291,7 @@ private Q_SLOTS:
     void cancelamento() {
         QFETCH(QString, modo);
         QFETCH(bool, lancaExcecao);
-        TgfglLiteWeightDownLoader d;
+        Download d;
         Registro reg;
         reg.liga(d);
         int relatosDepois = 0;
@@ -341,7 +341,7 @@ private Q_SLOTS:
     void excecaoDepoisDaTransferencia() {
         QFETCH(bool, noInicio);
         QFETCH(QByteArray, arquivoFinal);
-        TgfglLiteWeightDownLoader d;
+        Download d;
         Registro reg;
         reg.liga(d);
         if (noInicio)
@@ -367,7 +367,7 @@ private Q_SLOTS:
     void proxy() {
         const QString porta = QString::number(servidor_.porta());
         QVERIFY(aplicaProxy(true, QStringLiteral(" 127.0.0.1 "), porta));
-        TgfglLiteWeightDownLoader d;
+        Download d;
         d.setUrl(QStringLiteral("http://kembra.invalid/versao.txt"));
         d.setFilePath(destino_);
         QVERIFY(d.baixaAguardando());
@@ -384,4 +384,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestDownloader)
-#include "test_downloader.moc"
+#include "test_download.moc"
