@@ -247,7 +247,7 @@ void TForm1::conectaPaginas() {
         registraJanela(QString::fromUtf8(legenda),
                        [this, j = jogo]() { return abreJanelaLateral(j, *ligacaoLateral_, this); });
     connect(criterio_, &PainelCriterio::criarMatrizPedido, this, [this] {
-        if (!ocupado()) gravaMatrizDoFechamento();
+        if (!ocupado()) gravaMatrizDoFechamento(false);
     });
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &TForm1::confereVerificado);
     connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::Memo1Exit);
@@ -506,8 +506,8 @@ void TForm1::defineRotulo2(const QString& texto) {
 void TForm1::listaMatrizes() {
     if (modalidade_) abaMatrizes_->cargamatrizes();
 }
-void TForm1::gravaMatrizDoFechamento() {
-    abaMatrizes_->gravaMatrizDoFechamento();
+void TForm1::gravaMatrizDoFechamento(bool soMenor) {
+    abaMatrizes_->gravaMatrizDoFechamento(soMenor);
 }
 
 OpcoesJanela TForm1::opcoes() const {
