@@ -62,10 +62,11 @@ soArquivos "$mz" Matriz_10_6_6_6.txt || falha "matriz limitada: sobras $(ls -A "
 mc="$tmp/mc"
 mkdir "$mc"
 "$CLI" matriz cobertura --v 16 --k 5 --t 4 --m 6 --pasta "$mc" --semente 1 >/dev/null 2>&1
-for m in Matriz_16_5_4_6.txt; do
-  { printf '400 Antiga\r\n'; tail -n +2 "$mc/$m"; tail -n +2 "$mc/$m"; tail -n +2 "$mc/$m"; } >"$tmp/maior"
-  cp "$tmp/maior" "$mc/$m"
-done
+# The same tickets three times over: larger than any new one, as its header says.
+tail -n +2 "$mc/Matriz_16_5_4_6.txt" >"$tmp/bilhetes"
+{ printf '%d Antiga\r\n' $(($(wc -l <"$tmp/bilhetes") * 3)); cat "$tmp/bilhetes" "$tmp/bilhetes" "$tmp/bilhetes"; } \
+  >"$tmp/maior"
+cp "$tmp/maior" "$mc/Matriz_16_5_4_6.txt"
 while read -r rotulo args; do
   # shellcheck disable=SC2086
   limitado matriz $args --pasta "$mc" >"$tmp/o" 2>"$tmp/e"
