@@ -2,6 +2,7 @@
 #include "argumentos.h"
 #include "comandos.h"
 #include "leituraconferencia.h"
+#include "trevosopcao.h"
 
 #include "core/conferencia.h"
 #include "core/custo.h"
@@ -98,10 +99,26 @@ int comandoConferir(const std::vector<std::string>& args) {
     e.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
     e.threads = static_cast<int>(
         op.inteiro("--threads", 1, 256, std::max<unsigned>(1, std::thread::hardware_concurrency())));
-    if (op.tem("--lista-trevos"))
-        e.trevos = semComentarios(op.valor("--lista-trevos"));
-    else if (mm)
+    std::string arquivoTrevos = posicionais[0];
+    std::vector<std::string> trevosComoDigitados = trevosDoFechamento;
+    if (op.tem("--lista-trevos")) {
+        // A closure file's "MM" lines, or else one trevo line per line, checked as the player wrote them.
+        arquivoTrevos = op.valor("--lista-trevos");
+        std::vector<std::string> mmDaLista;
+        e.trevos = semComentarios(arquivoTrevos, &mmDaLista);
+        trevosComoDigitados = mmDaLista;
+        if (mmDaLista.empty())
+            for (const auto& l : linhasDe(arquivoTrevos))
+                if (l.find("//") == std::string::npos && !apara(l).empty()) trevosComoDigitados.push_back(l);
+        if (!mmDaLista.empty()) e.trevos = std::move(mmDaLista);
+        std::erase_if(e.trevos, [](const std::string& l) { return apara(l).empty(); });
+    } else if (mm) {
         e.trevos = std::move(trevosDoFechamento);
+    }
+    // Trevos the game cannot draw would be checked and priced as if played.
+    if (const std::string m = motivoArquivoTrevos(trevosComoDigitados, arquivoTrevos, maiorTrevo(jogo.nome));
+        !m.empty())
+        throw ErroUso{m};
     if (op.tem("--detalhar")) {
         const auto partes = divide(apara(op.valor("--detalhar")), " ");
         if (partes.size() != 2) throw ErroUso{"--detalhar espera \"OP H\", por exemplo \">= 4\"."};

@@ -136,8 +136,11 @@ int compactar(const std::vector<std::string>& args) {
     if (!r.completou) std::cout << "Completação interrompida: a matriz não tem a garantia.\n";
     std::cout << "Tempo até o menor: " << std::fixed << std::setprecision(1) << r.segundosAteMelhor << " s\n";
     if (r.gravar) std::cerr << "Conferindo a garantia antes de gravar; Ctrl+C interrompe.\n";
-    const FimCompactador f = gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome, !r.incompletaGravar), &parado);
+    std::string falha;
+    const FimCompactador f =
+        gravaCompactacao(r, p, gravadorDeMatriz(pasta, nome, !r.incompletaGravar, &falha), &parado);
     std::cout << f.resultado << '\n';
+    if (!falha.empty()) std::cerr << falha << '\n';
     imprimeFim(r.lista.size(), f.gravado, nome);
     return f.resultado == kMensagemErroCompactador ? 1 : 0;
 }
@@ -165,8 +168,10 @@ int cobertura(const std::vector<std::string>& args) {
     instalaParar();
     const ResultadoCobertura r = geraCobertura(p, rng, parado);
     std::cout << "Tamanho máximo: " << r.tamanhoMaximo << '\n' << "Menor matriz: " << menor << '\n';
-    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome, true), &parado);
+    std::string falha;
+    const GravacaoCobertura g = gravaCobertura(r, p, menor, gravadorDeMatriz(pasta, nome, true, &falha), &parado);
     if (!g.mensagem.empty()) std::cerr << g.mensagem << '\n';
+    if (!falha.empty()) std::cerr << falha << '\n';
     imprimeFim(r.bilhetes.size(), g.gravada, nome);
     return g.mensagem.empty() && !r.parado ? 0 : 1;
 }

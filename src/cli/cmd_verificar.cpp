@@ -4,6 +4,7 @@
 #include "trevosopcao.h"
 
 #include "platform/bibliotecamatrizes.h"
+#include "platform/gravacaomatriz.h"
 #include "platform/matrizes.h"
 
 #include "core/aleatorio.h"
@@ -53,22 +54,24 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
         return 0;
     }
     std::cerr << kMensagemAnalisandoMatriz << '\n';
-    QDir().mkpath(QString::fromStdString(pasta));
-    // gravaArquivoTexto replaces the file all or nothing: a failed write keeps the stored matrix.
+    // Always into the player's folder, re-read under its lock: a smaller matrix stored meanwhile stays.
+    const QString pastaJogador = QString::fromStdString(pasta);
+    std::string falha;
+    const GravaLinhas gravaNaPasta = gravadorDeMatriz(pastaJogador, nome, true, &falha);
     const auto grava = [&](const std::vector<std::string>& l) {
         std::cerr << kMensagemSalvandoMatriz << '\n';
-        QStringList linhas;
-        for (const auto& x : l)
-            linhas << QString::fromStdString(x);
-        return gravaArquivoTexto(QString::fromStdString(info.arquivo), linhas);
+        return gravaNaPasta(l);
     };
     if (const auto recusa = recusaFechamentoComoMatriz(r.fechamento, e.criterio, e.tabelavariaveis)) {
         std::cerr << *recusa << '\n';
         return 1;
     }
-    const ResultadoGravacao g = gravamatriz(r.fechamento, e.criterio, e.tabelavariaveis, info.arquivo, grava);
+    const std::string arquivo =
+        QDir::toNativeSeparators(QDir(pastaJogador).filePath(QString::fromStdString(nome))).toStdString();
+    const ResultadoGravacao g = gravamatriz(r.fechamento, e.criterio, e.tabelavariaveis, arquivo, grava);
     std::cerr << g.sLabel1 << '\n';
-    return g.salva ? 0 : 1;
+    if (!falha.empty()) std::cerr << falha << '\n';
+    return g.salva || g.guardadaMenor ? 0 : 1;
 }
 
 // The sample's report, the completed closure to --saida; a sample proves nothing, so no matrix is stored.

@@ -65,30 +65,17 @@ std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TM
     return std::move(r.memo7);
 }
 
+std::string motivoArquivoTrevos(const std::vector<std::string>& linhas, const std::string& arquivo, int maior) {
+    const std::string m = motivoListaTrevos(linhas, maior);
+    return m.empty() ? m : "Arquivo de trevos \"" + arquivo + "\", " + m + ".";
+}
+
 namespace {
 
 // Every trevo line of a list within 1..maior and without repeats.
 std::vector<std::string> trevosConferidos(std::vector<std::string> linhas, const std::string& arquivo,
                                           int maior) {
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        std::vector<int> vistos;
-        for (const std::string_view parte : divide(apara(linhas[i]), " ")) {
-            if (parte.empty()) continue;
-            const int t = parte == "00" ? 100 : std::stoi(std::string(parte));
-            std::string motivo;
-            if (t < 1 || t > maior)
-                motivo = "o trevo " + std::string(parte) + " está fora de 1 a " + std::to_string(maior);
-            else if (std::find(vistos.begin(), vistos.end(), t) != vistos.end())
-                motivo = "o trevo " + std::string(parte) + " está repetido";
-            if (!motivo.empty())
-                throw ErroArquivo{"Arquivo de trevos \"" + arquivo + "\", trevo " + std::to_string(i + 1) + " (\"" +
-                                  std::string(apara(linhas[i])) + "\"): " + motivo + "."};
-            vistos.push_back(t);
-        }
-        if (vistos.size() < 2)
-            throw ErroArquivo{"Arquivo de trevos \"" + arquivo + "\", trevo " + std::to_string(i + 1) + " (\"" +
-                              std::string(apara(linhas[i])) + "\"): um bilhete tem ao menos 2 trevos diferentes."};
-    }
+    if (const std::string m = motivoArquivoTrevos(linhas, arquivo, maior); !m.empty()) throw ErroArquivo{m};
     return linhas;
 }
 

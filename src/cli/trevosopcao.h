@@ -27,5 +27,7 @@ std::vector<std::string> trevosDoArquivo(const std::string& arquivo, int maior);
 // A trevo list given as a file: the "MM" lines of a closure file, or else one trevo line per line; checked
 // as above.
 std::vector<std::string> trevosDe(const std::string& arquivo, int maior);
+// Why the trevo lines read from `arquivo` are refused, naming the file and the line; empty when they read.
+std::string motivoArquivoTrevos(const std::vector<std::string>& linhas, const std::string& arquivo, int maior);
 
 } // namespace kembra::cli

@@ -90,6 +90,11 @@ void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, Tes
         if (semBilhete(l)) continue;
         const std::string_view linha = apara(l);
         if (linha.starts_with("MM")) {
+            // Trevos +Milionária cannot draw would be checked, priced and printed as if played.
+            if (std::string m = motivoLinhaTrevos(linha.substr(2), maiorTrevo("MaisMilhoes")); !m.empty()) {
+                if (saida.trevoRecusado.empty()) saida.trevoRecusado = "\"" + std::string(linha) + "\": " + m;
+                continue;
+            }
             // Trevo lines go back in ticket form, so that saving again writes the same file.
             if (std::string t = trevoDoArquivo(linha); !t.empty()) saida.trevos.push_back(std::move(t));
             continue;

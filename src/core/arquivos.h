@@ -64,9 +64,10 @@ struct LeituraFechamento {
     std::vector<std::string> trevos;   // trevos editor lines, from the "MM" lines
     Mascara numeros;                   // numbers of every ticket of the right size, to mark as variable
     std::size_t descartes = 0;         // tickets the filter eliminated (descartesfiltro)
+    std::string trevoRecusado;         // the first "MM" line left out, with its reason; empty when none
 };
 
-// One file of "Abrir fechamento", line by line until `parado`: "MM" lines go to the trevos, tickets of
+// One file of "Abrir fechamento", line by line until `parado`: "MM" lines of valid trevos go to the trevos, tickets of
 // `marcado` numbers to the closure unless the filter (null: switched off) eliminates them. For kind 13 the
 // caller lets the evaluator accumulate the kept tickets (AvaliadorFiltro::acumulaFechamento).
 void leLinhasFechamento(const std::vector<std::string>& linhas, int marcado, TesteFiltro* filtro,

@@ -1,5 +1,6 @@
 #include "matriz.h"
 
+#include "cobertura.h"
 #include "validacao.h"
 
 #include <algorithm>
@@ -305,9 +306,15 @@ ResultadoGravacao gravamatriz(const std::vector<std::string>& fechamento, const 
         r.sLabel1 = kMensagemMatrizNaoSalva;
         return r;
     }
-    if (!grava(*conteudo)) {
-        r.sLabel1 =
-            "Erro ao gravar o arquivo de matriz. Verifique as permissões do arquivo " + std::string(arquivo);
+    try {
+        if (!grava(*conteudo)) {
+            r.sLabel1 =
+                "Erro ao gravar o arquivo de matriz. Verifique as permissões do arquivo " + std::string(arquivo);
+            return r;
+        }
+    } catch (const MatrizGuardadaMenor& m) {
+        r.guardadaMenor = true;
+        r.sLabel1 = "Matriz não salva: a matriz guardada tem " + std::to_string(m.bilhetes) + " bilhete(s).";
         return r;
     }
     r.salva = true;

@@ -111,6 +111,7 @@ std::optional<std::vector<std::string>> conteudoMatriz(const std::vector<std::st
 // status; `salva` tells the caller to run "Atualiza".
 struct ResultadoGravacao {
     bool salva = false;
+    bool guardadaMenor = false; // not saved: a matrix no larger was stored meanwhile
     std::string sLabel1;
 };
 ResultadoGravacao gravamatriz(const std::vector<std::string>& fechamento, const TCriterio& criterio,

@@ -5,6 +5,7 @@
 #include "matriz.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace kembra {
 
@@ -50,6 +51,30 @@ std::string trevoDoArquivo(std::string_view linha) {
     if (!linha.starts_with("MM") || linha.find("//") != std::string_view::npos) return {};
     std::string t = extraidezenas(linha);
     return numerosDe(t) > 0 ? t : std::string{};
+}
+
+std::string motivoLinhaTrevos(std::string_view linha, int maior) {
+    std::vector<int> vistos;
+    for (const std::string_view parte : divide(apara(linha), " ")) {
+        if (parte.empty()) continue;
+        int t = 0;
+        const auto [fim, erro] = std::from_chars(parte.data(), parte.data() + parte.size(), t);
+        if (erro != std::errc{} || fim != parte.data() + parte.size() || parte.size() > 3)
+            return "\"" + std::string(parte) + "\" não é um trevo";
+        if (t < 1 || t > maior) return "o trevo " + std::string(parte) + " está fora de 1 a " + std::to_string(maior);
+        if (std::find(vistos.begin(), vistos.end(), t) != vistos.end())
+            return "o trevo " + std::string(parte) + " está repetido";
+        vistos.push_back(t);
+    }
+    if (vistos.size() < 2) return "um bilhete tem ao menos 2 trevos diferentes";
+    return {};
+}
+
+std::string motivoListaTrevos(const std::vector<std::string>& linhas, int maior) {
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        if (std::string m = motivoLinhaTrevos(linhas[i], maior); !m.empty())
+            return "trevo " + std::to_string(i + 1) + " (\"" + std::string(apara(linhas[i])) + "\"): " + m;
+    return {};
 }
 
 CriterioTrevos saiTotal(CriterioTrevos c, int maior) {

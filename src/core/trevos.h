@@ -41,6 +41,12 @@ int trevosNaLinha(std::string_view linha);
 // line.
 std::string trevoDoArquivo(std::string_view linha);
 
+// Why a trevo line (" 01 04", in ticket form) is no ticket's trevos in a game whose trevos go to `maior`: a
+// field that is no number, a trevo outside 1..maior, a repeat, fewer than 2; empty when it reads.
+std::string motivoLinhaTrevos(std::string_view linha, int maior);
+// The first line of a trevo list that does not read, as `trevo N ("01 07"): reason`; empty when all do.
+std::string motivoListaTrevos(const std::vector<std::string>& linhas, int maior);
+
 // Field rules on leaving each field.
 CriterioTrevos saiTotal(CriterioTrevos c, int maior); // Edit90
 CriterioTrevos saiPorBilhete(CriterioTrevos c);       // sSpinEdit17

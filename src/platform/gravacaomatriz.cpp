@@ -10,14 +10,25 @@
 
 namespace kembra {
 
-GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome, bool soMenor) {
-    return [pasta, nome, soMenor](const std::vector<std::string>& linhas) {
+GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome, bool soMenor, std::string* falha) {
+    return [pasta, nome, soMenor, falha](const std::vector<std::string>& linhas) {
         QDir().mkpath(pasta);
         const QString arquivo = QDir(pasta).filePath(QString::fromStdString(nome));
+        const auto falhou = [&](const QString& motivo) {
+            if (falha)
+                *falha = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                             .arg(QDir::toNativeSeparators(arquivo), motivo)
+                             .toStdString();
+            return false;
+        };
         QLockFile trava(arquivo + QStringLiteral(".lock"));
         // Another run holding it for this long has died; its lock is taken over.
         trava.setStaleLockTime(60 * 1000);
-        if (!trava.tryLock(120 * 1000)) return false;
+        if (!trava.tryLock(120 * 1000))
+            return falhou(trava.error() == QLockFile::LockFailedError
+                              ? QStringLiteral("outra gravação da mesma matriz não terminou.")
+                              : QStringLiteral("não foi possível criar o arquivo de trava (%1.lock).")
+                                    .arg(QString::fromStdString(nome)));
         if (soMenor && !linhas.empty()) {
             const std::uint64_t guardada = contagemDoCabecalho(leInfoMatriz(pasta, nome));
             const std::uint64_t nova = QString::fromStdString(linhas.front()).section(QLatin1Char(' '), 0, 0).toULongLong();
@@ -27,7 +38,8 @@ GravaLinhas gravadorDeMatriz(const QString& pasta, const std::string& nome, bool
         l.reserve(static_cast<qsizetype>(linhas.size()));
         for (const auto& x : linhas)
             l << QString::fromStdString(x);
-        return gravaArquivoTexto(arquivo, l);
+        QString erro;
+        return gravaArquivoTexto(arquivo, l, &erro) || falhou(erro);
     };
 }
 

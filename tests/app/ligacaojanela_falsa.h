@@ -64,7 +64,7 @@ public:
     QString pastaMatrizes() const override { return {}; }
     void definePastaMatrizes(const QString&) override {}
     void listaMatrizes() override {}
-    void gravaMatrizDoFechamento() override {}
+    void gravaMatrizDoFechamento(bool) override {}
     PainelTrevos& painelTrevos() override { throw std::logic_error("painelTrevos"); }
     void compactaTrevos() override {}
 };

@@ -520,6 +520,41 @@ private Q_SLOTS:
         confereDestravada();
     }
 
+    // After a verification the matrix is written only over a larger one, decided on the file stored when it
+    // writes: a smaller matrix written meanwhile stays. "Criar Matriz" replaces whatever is stored.
+    void matrizDaVerificacaoNaoSubstituiUmaMenor() {
+        QDir(pastaMatrizes()).removeRecursively();
+        QDir().mkpath(pastaMatrizes());
+        criterio(8, 4, 3, 4);
+        numeros(QStringLiteral("01 02 03 04 05 06 07 08"));
+        // Every 4 of the 8 numbers: 70 tickets, covered whatever the draw.
+        const auto dd = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+        QStringList todas;
+        for (int a = 1; a <= 8; ++a)
+            for (int b = a + 1; b <= 8; ++b)
+                for (int x = b + 1; x <= 8; ++x)
+                    for (int y = x + 1; y <= 8; ++y)
+                        todas << QStringLiteral(" %1 %2 %3 %4").arg(dd(a), dd(b), dd(x), dd(y));
+        memo1()->defineLinhas(todas);
+        const QString arquivo = pastaMatrizes() + QStringLiteral("/Matriz_8_4_3_4.txt");
+        escreveMatriz(QStringLiteral("Matriz_8_4_3_4.txt"), "5 Outra\r\n01 02 03 04\r\n");
+        QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
+        j->gravaMatrizDoFechamento(true);
+        QVERIFY(!fim.isEmpty() || fim.wait(20000));
+        QCOMPARE(texto("sLabel1"), QStringLiteral("Matriz não salva: a matriz guardada tem 5 bilhete(s)."));
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("5 Outra"));
+        f.close();
+        fim.clear();
+        j->gravaMatrizDoFechamento(false);
+        QVERIFY(!fim.isEmpty() || fim.wait(20000));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("70 Gerado pelo KEMBRA"));
+        QCOMPARE(QDir(pastaMatrizes()).entryList(QDir::Files), QStringList{QStringLiteral("Matriz_8_4_3_4.txt")});
+        confereDestravada();
+    }
+
     void criarMatrizSoComOCodigo() {
         auto* criar = c<QPushButton>("sBitBtn6");
         QVERIFY(criar->isHidden());

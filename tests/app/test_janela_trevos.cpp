@@ -187,6 +187,40 @@ private Q_SLOTS:
             QVERIFY2(r.contains(QString::fromUtf8(linha)), linha);
     }
 
+    // A closure file's trevo lines that +Milionária cannot draw are left out with the line and the reason;
+    // the tickets and the good trevo lines open, and the file stays as the player wrote it.
+    void abrirRecusaTrevosForaDoJogo_data() {
+        QTest::addColumn<QByteArray>("ruim");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("fora") << QByteArray("MM 01 07") << QStringLiteral("o trevo 07 está fora de 1 a 6");
+        QTest::newRow("99") << QByteArray("MM 98 99") << QStringLiteral("o trevo 98 está fora de 1 a 6");
+        QTest::newRow("repetido") << QByteArray("MM 03 03") << QStringLiteral("o trevo 03 está repetido");
+        QTest::newRow("um só") << QByteArray("MM 05")
+                               << QStringLiteral("um bilhete tem ao menos 2 trevos diferentes");
+    }
+    void abrirRecusaTrevosForaDoJogo() {
+        QFETCH(QByteArray, ruim);
+        QFETCH(QString, motivo);
+        maisMilionaria(7);
+        const QByteArray conteudo = " 01 02 03 04 05 06\r\nMM 01 02\r\n" + ruim + "\r\n";
+        {
+            QFile f(caminho("mm.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+        dialogos::limpaMostradas();
+        dialogos::proximoArquivo(caminho("mm.txt"));
+        QVERIFY(teste::clicaEEspera(*j, "sButton14"));
+        QCOMPARE(dialogos::mostradas(),
+                 QStringList{QStringLiteral("Trevos não abertos do arquivo mm.txt, linha \"%1\": %2.")
+                                 .arg(QString::fromLatin1(ruim), motivo)});
+        QCOMPARE(memo7()->linhas(), QStringList{QStringLiteral(" 01 02")});
+        QCOMPARE(memo1()->contaLinhas(), 1);
+        QFile f(caminho("mm.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), conteudo);
+    }
+
     void gerarSemMatrizDoTrevo_data() {
         QTest::addColumn<QString>("jogo");
         QTest::newRow("+Milionária") << "sRadioButton13";

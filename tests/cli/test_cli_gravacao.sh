@@ -52,9 +52,34 @@ limitado verificar "$tmp/c210" "${completo[@]}" --completar --salvar-matriz --pa
   >/dev/null 2>"$tmp/e"
 [ $? -eq 1 ] || falha "matriz limitada: status"
 grep -q '^Erro ao gravar o arquivo de matriz' "$tmp/e" || falha "matriz limitada: mensagem ($(cat "$tmp/e"))"
+grep -q "^Não foi possível gravar o arquivo \"$mz/Matriz_10_6_6_6.txt\": ." "$tmp/e" || falha "matriz limitada: motivo ($(cat "$tmp/e"))"
 grep -q '^Nova matriz salva' "$tmp/e" && falha "matriz limitada: sucesso anunciado"
 cmp -s "$tmp/guardada" "$mz/Matriz_10_6_6_6.txt" || falha "matriz limitada: matriz guardada alterada"
 soArquivos "$mz" Matriz_10_6_6_6.txt || falha "matriz limitada: sobras $(ls -A "$mz")"
+
+# The matrix commands: a smaller matrix that cannot be written is a failure with the system's reason, and
+# the stored (larger) one stays as it was.
+mc="$tmp/mc"
+mkdir "$mc"
+"$CLI" matriz cobertura --v 16 --k 5 --t 4 --m 6 --pasta "$mc" --semente 1 >/dev/null 2>&1
+# The same tickets three times over: larger than any new one, as its header says.
+tail -n +2 "$mc/Matriz_16_5_4_6.txt" >"$tmp/bilhetes"
+{ printf '%d Antiga\r\n' $(($(wc -l <"$tmp/bilhetes") * 3)); cat "$tmp/bilhetes" "$tmp/bilhetes" "$tmp/bilhetes"; } \
+  >"$tmp/maior"
+cp "$tmp/maior" "$mc/Matriz_16_5_4_6.txt"
+while read -r rotulo args; do
+  # shellcheck disable=SC2086
+  limitado matriz $args --pasta "$mc" >"$tmp/o" 2>"$tmp/e"
+  [ $? -eq 1 ] || falha "$rotulo limitada: status"
+  grep -qx 'Gravada: não' "$tmp/o" || falha "$rotulo limitada: $(cat "$tmp/o")"
+  grep -q "^Não foi possível gravar o arquivo \"$mc/Matriz_16_5_4_6.txt\": ." "$tmp/e" ||
+    falha "$rotulo limitada: motivo ($(cat "$tmp/e"))"
+  cmp -s "$tmp/maior" "$mc/Matriz_16_5_4_6.txt" || falha "$rotulo limitada: matriz guardada alterada"
+  soArquivos "$mc" Matriz_16_5_4_6.txt || falha "$rotulo limitada: sobras $(ls -A "$mc")"
+done <<'CASOS'
+cobertura cobertura --v 16 --k 5 --t 4 --m 6 --semente 1
+compactar compactar --v 16 --k 5 --t 4 --m 6 --segundos 1 --semente 1 --sem-matriz
+CASOS
 
 # A stored matrix without a ticket count (empty, cut, garbage) is no matrix: a verified one replaces it.
 for cabecalho in "" "lixo" "-5 x"; do

@@ -55,6 +55,26 @@ printf ' 01 02\r\n 01 03\r\n' >trevos.txt
 "$CLI" conferir ms.txt --jogo MM --resultado "1 2 3 4 5 6" --trevos "1 2" --lista-trevos trevos.txt >o.txt ||
   falha "+Milionária: status"
 grep -qx '1 acerto(s) de 6 ponto(s) com 2 trevo(s)' o.txt || falha "+Milionária: contadores"
+# Trevos the game cannot draw are refused with the line and the reason, as a list or in the closure file.
+while IFS='|' read -r arquivo conteudo esperado; do
+  printf "$conteudo" >tv.txt
+  if [ "$arquivo" = lista ]; then
+    "$CLI" conferir ms.txt --jogo MM --resultado "1 2 3 4 5 6" --trevos "1 2" --lista-trevos tv.txt >o.txt 2>e.txt
+  else
+    "$CLI" conferir tv.txt --jogo MM --resultado "1 2 3 4 5 6" --trevos "1 2" >o.txt 2>e.txt
+  fi
+  [ $? -eq 2 ] || falha "trevos '$conteudo': status"
+  grep -qxF "Erro: Arquivo de trevos \"tv.txt\", $esperado" e.txt || falha "trevos '$conteudo': $(cat e.txt)"
+  [ -s o.txt ] && falha "trevos '$conteudo': conferiu"
+done <<'CASOS'
+lista| 01 02\r\n 01 07\r\n|trevo 2 ("01 07"): o trevo 07 está fora de 1 a 6.
+lista| 98 99\r\n|trevo 1 ("98 99"): o trevo 98 está fora de 1 a 6.
+lista| 01 02\r\n 03 03\r\n|trevo 2 ("03 03"): o trevo 03 está repetido.
+lista| 05\r\n|trevo 1 ("05"): um bilhete tem ao menos 2 trevos diferentes.
+lista| 01 xx\r\n|trevo 1 ("01 xx"): "xx" não é um trevo.
+lista| 01 02 03 04 05 06\r\nMM 01 07\r\n|trevo 1 ("01 07"): o trevo 07 está fora de 1 a 6.
+fechamento| 01 02 03 04 05 06\r\nMM 02 03\r\nMM 00 03\r\n|trevo 2 ("03 00"): o trevo 00 está fora de 1 a 6.
+CASOS
 printf '// nada\r\n' >vazio.txt
 "$CLI" conferir vazio.txt --jogo MS --resultado "1 2 3 4 5 6" >/dev/null 2>e.txt && falha "fechamento vazio aceito"
 grep -qx 'Gere ou abra algum fechamento antes para poder conferir/simular.' e.txt || falha "vazio: mensagem"

@@ -83,6 +83,19 @@ grep -q '^Aviso: 1 linha(s) da matriz ignorada(s)\.$' "$tmp/e" || falha "compact
 cmp -s "$tmp/antes" "$inst/matrizes/Matriz_8_6_4_6.txt" || falha "compactar: biblioteca alterada"
 [ "$(head -1 Kembra_Matrizes/Matriz_8_6_4_6.txt | tr -d '\r')" = "1 Gerado pelo KEMBRA" ] ||
   falha "compactar: menor não gravada na pasta do jogador"
+# A verified closure smaller than the library's matrix is saved to the player's folder, never over the
+# installed file.
+sete=(--numeros "01 02 03 04 05 06 07" --marcado 6 --garantia 6 --condicao 6)
+"$CLI" gerar "${sete[@]}" >"$tmp/c7" 2>/dev/null
+{ printf '8 Gerado pelo KEMBRA\r\n'; sed 's/^ *//; s/$/\r/' "$tmp/c7"; printf '01 02 03 04 05 06\r\n'; } \
+  >"$inst/matrizes/Matriz_7_6_6_6.txt"
+cp "$inst/matrizes/Matriz_7_6_6_6.txt" "$tmp/antes"
+"$CLI" verificar "$tmp/c7" "${sete[@]}" --completar --salvar-matriz >/dev/null 2>"$tmp/e" ||
+  falha "salvar-matriz: status ($(cat "$tmp/e"))"
+grep -qx 'Nova matriz salva.' "$tmp/e" || falha "salvar-matriz: mensagem ($(cat "$tmp/e"))"
+cmp -s "$tmp/antes" "$inst/matrizes/Matriz_7_6_6_6.txt" || falha "salvar-matriz: biblioteca alterada"
+[ "$(head -1 Kembra_Matrizes/Matriz_7_6_6_6.txt | tr -d '\r')" = "7 Gerado pelo KEMBRA" ] ||
+  falha "salvar-matriz: não gravada na pasta do jogador"
 
 # The shipped data of the repository: every game's history to August 2026.
 export KEMBRA_DADOS="$REPO/data"

@@ -1,3 +1,4 @@
+#include "core/cobertura.h"
 #include "core/matriz.h"
 #include "core/validacao.h"
 #include "jogos_teste.h"
@@ -287,6 +288,13 @@ TEST(Matriz, GravacaoRecusaNumeroSemIndice) {
     EXPECT_FALSE(falha.salva);
     EXPECT_EQ(falha.sLabel1,
               "Erro ao gravar o arquivo de matriz. Verifique as permissões do arquivo C:\\M\\m.txt");
+
+    // A matrix no larger stored meanwhile (found under the lock) stays: not saved, and no write error.
+    const auto menor = gravamatriz({" 02 03 05 07"}, c, tabela, "m.txt",
+                                   [](const auto&) -> bool { throw MatrizGuardadaMenor{1}; });
+    EXPECT_FALSE(menor.salva);
+    EXPECT_TRUE(menor.guardadaMenor);
+    EXPECT_EQ(menor.sLabel1, "Matriz não salva: a matriz guardada tem 1 bilhete(s).");
 }
 
 TEST(Matriz, GravaELeDeVolta) {

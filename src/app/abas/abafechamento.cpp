@@ -302,11 +302,12 @@ void AbaFechamento::sButton14Click() {
     const int marcado = janela_.criterio().marcado;
     auto leitura = std::make_shared<LeituraFechamento>();
     auto falhas = std::make_shared<int>(0);
+    auto arquivoDoTrevoRecusado = std::make_shared<QString>();
     operacao_ = Operacao::Abertura;
     Executor::Operacao op;
     op.travar = travaGerar();
     op.ocultar = {memo1};
-    op.tarefa = [&parado = executor.parado(), arquivos, marcado, filtro, leitura, falhas] {
+    op.tarefa = [&parado = executor.parado(), arquivos, marcado, filtro, leitura, falhas, arquivoDoTrevoRecusado] {
         for (const QString& a : arquivos) {
             if (parado.load(std::memory_order_relaxed)) break;
             QStringList linhas;
@@ -315,9 +316,11 @@ void AbaFechamento::sButton14Click() {
                 continue;
             }
             leLinhasFechamento(deLista(linhas), marcado, filtro, parado, *leitura);
+            if (!leitura->trevoRecusado.empty() && arquivoDoTrevoRecusado->isEmpty())
+                *arquivoDoTrevoRecusado = QFileInfo(a).fileName();
         }
     };
-    op.fim = [this, leitura, falhas, marcado](std::exception_ptr) {
+    op.fim = [this, leitura, falhas, marcado, arquivoDoTrevoRecusado](std::exception_ptr) {
         operacao_ = Operacao::Nenhuma;
         recusaForaDoUniverso(leitura->bilhetes, leitura->numeros);
         memo1->acrescenta(paraLista(leitura->bilhetes));
@@ -330,6 +333,9 @@ void AbaFechamento::sButton14Click() {
             marcaNumerosDoFechamento(leitura->numeros);
             janela_.defineStatus(QStringLiteral("Arquivo aberto."));
         }
+        if (!leitura->trevoRecusado.empty())
+            dialogos::mensagem(this, QStringLiteral("Trevos não abertos do arquivo %1, linha %2.")
+                                         .arg(*arquivoDoTrevoRecusado, qs(leitura->trevoRecusado)));
         janela_.defineRotulo2(qs(textoLeitura(static_cast<std::size_t>(memo1->contaLinhas()), marcado,
                                               filtroAtivo_, descartesfiltro_)));
     };

@@ -516,7 +516,7 @@ void AbaFechamento::fimVerificacao(std::exception_ptr falha, const ResultadoVeri
                       r.interrompido, garantido_, filtroAtivo_, janela_.opcoes().salvarMenor,
                       janela_.comandos().sSlider6->isChecked(),
                       static_cast<std::size_t>(memo1->contaLinhas()), std::to_string(janela_.menorMatriz())))
-        janela_.gravaMatrizDoFechamento();
+        janela_.gravaMatrizDoFechamento(true);
 }
 
 // ---------------------------------------------------------------- Aplicar filtro

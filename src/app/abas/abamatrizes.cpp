@@ -16,6 +16,7 @@
 #include "platform/baixamatriz.h"
 #include "platform/bibliotecamatrizes.h"
 #include "platform/configuracoes.h"
+#include "platform/gravacaomatriz.h"
 #include "platform/texto.h"
 
 #include <QCheckBox>
@@ -133,7 +134,7 @@ void AbaMatrizes::sBitBtn5Click() {
     janela_.testecampos();
 }
 
-void AbaMatrizes::gravaMatrizDoFechamento() {
+void AbaMatrizes::gravaMatrizDoFechamento(bool soMenor) {
     Executor& executor = janela_.executor();
     const QString arquivo = FileNameMatriz();
     struct GravacaoDoFechamento {
@@ -142,23 +143,23 @@ void AbaMatrizes::gravaMatrizDoFechamento() {
         std::vector<std::string> tabelavariaveis;
         std::optional<std::string> recusa;
         ResultadoGravacao r;
+        std::string falha; // the file and the system's reason of a failed write
     };
     auto g = std::make_shared<GravacaoDoFechamento>();
     g->fechamento = deLista(janela_.fechamento().linhas());
     g->criterio = janela_.criterio();
     g->tabelavariaveis = janela_.seletor().tabelavariaveis();
+    const GravaLinhas grava =
+        gravadorDeMatriz(janela_.pastaMatrizes(), nomeMatriz(janela_.criterio()), soMenor, &g->falha);
     Executor::Operacao op;
     op.travar = {sComboBox3, sButton38, sBitBtn5, sButton39, sButton40};
     // Checking every m-set can take seconds: on the worker, and Parar refuses the save.
-    op.tarefa = [g, arquivo, &parado = executor.parado()] {
+    op.tarefa = [g, arquivo, grava, &parado = executor.parado()] {
         // A closure that misses a draw of its criterion is never stored as a matrix.
         g->recusa = recusaFechamentoComoMatriz(g->fechamento, g->criterio, g->tabelavariaveis, &parado);
         if (g->recusa) return;
         g->r = gravamatriz(g->fechamento, g->criterio, g->tabelavariaveis,
-                           QDir::toNativeSeparators(arquivo).toStdString(),
-                           [&arquivo](const std::vector<std::string>& linhas) {
-                               return gravaArquivoTexto(arquivo, paraLista(linhas));
-                           });
+                           QDir::toNativeSeparators(arquivo).toStdString(), grava);
     };
     op.fim = [this, g](std::exception_ptr falha) {
         if (falha) {
@@ -171,6 +172,7 @@ void AbaMatrizes::gravaMatrizDoFechamento() {
         }
         janela_.defineStatus(qs(g->r.sLabel1));
         if (g->r.sLabel1 == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(g->r.sLabel1));
+        if (!g->falha.empty()) dialogos::mensagem(this, qs(g->falha));
         if (g->r.salva) {
             cargamatrizes();
             janela_.testecampos();

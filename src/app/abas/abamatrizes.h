@@ -29,7 +29,8 @@ public:
     void sButton39Click(); // Abrir Matriz (series)
     void sButton40Click(); // Gerar (series)
     // "Criar Matriz", and the smallest matrix after a verification.
-    void gravaMatrizDoFechamento();
+    // "Criar Matriz" replaces the stored matrix; after a verification (`soMenor`) only a larger one is replaced.
+    void gravaMatrizDoFechamento(bool soMenor);
 
 Q_SIGNALS:
     // The download of a matrix ended.

@@ -84,7 +84,7 @@ public:
     virtual QString pastaMatrizes() const = 0;
     virtual void definePastaMatrizes(const QString& pasta) = 0;
     virtual void listaMatrizes() = 0;           // cargamatrizes
-    virtual void gravaMatrizDoFechamento() = 0; // "Criar Matriz" and the smallest matrix after a verification
+    virtual void gravaMatrizDoFechamento(bool soMenor) = 0; // "Criar Matriz"; the smallest after a verification
 
     // The trevo panel of the selector (+Milionária and Euromillions), which Gerar and Verificar fill Memo7
     // through, and its "Compactar": the compactor window with the trevo criterion.

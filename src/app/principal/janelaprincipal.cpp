@@ -247,7 +247,7 @@ void JanelaPrincipal::conectaPaginas() {
         registraJanela(QString::fromUtf8(legenda),
                        [this, j = jogo]() { return abreJanelaLateral(j, *ligacaoLateral_, this); });
     connect(criterio_, &PainelCriterio::criarMatrizPedido, this, [this] {
-        if (!ocupado()) gravaMatrizDoFechamento();
+        if (!ocupado()) gravaMatrizDoFechamento(false);
     });
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &JanelaPrincipal::confereVerificado);
     connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::Memo1Exit);
@@ -507,8 +507,8 @@ void JanelaPrincipal::defineRotulo2(const QString& texto) {
 void JanelaPrincipal::listaMatrizes() {
     if (modalidade_) abaMatrizes_->cargamatrizes();
 }
-void JanelaPrincipal::gravaMatrizDoFechamento() {
-    abaMatrizes_->gravaMatrizDoFechamento();
+void JanelaPrincipal::gravaMatrizDoFechamento(bool soMenor) {
+    abaMatrizes_->gravaMatrizDoFechamento(soMenor);
 }
 
 OpcoesJanela JanelaPrincipal::opcoes() const {

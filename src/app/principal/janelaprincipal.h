@@ -137,7 +137,7 @@ public:
     QString pastaMatrizes() const override { return pastamatrizes; }
     void definePastaMatrizes(const QString& pasta) override { pastamatrizes = pasta; }
     void listaMatrizes() override;
-    void gravaMatrizDoFechamento() override;
+    void gravaMatrizDoFechamento(bool soMenor) override;
     PainelTrevos& painelTrevos() override;
     void compactaTrevos() override;
 
