@@ -140,7 +140,7 @@ private Q_SLOTS:
         AbaAnalise aba(j.base, j);
         auto& janela = aba.janela();
         auto* rotulo = filho<QLabel>(janela, "sLabel1");
-        janela.sButton3Click();
+        janela.marcaNoSeletor();
         QCOMPARE(rotulo->text(), QStringLiteral("Não há o que ser marcado"));
         aba.analisaSelecao();
         aba.sButton32Click();
@@ -148,11 +148,11 @@ private Q_SLOTS:
         aba.sButton32Click();
         auto* grade = filho<QTableWidget>(janela, "StringGrid1");
         grade->setCurrentCell(2, 1);
-        janela.sButton3Click();
+        janela.marcaNoSeletor();
         QCOMPARE(rotulo->text(),
                  QStringLiteral("O total de dezenas selecionadas ultrapassa o Total de Dezenas a Apostar"));
         grade->setCurrentCell(1, 1);
-        janela.sButton3Click();
+        janela.marcaNoSeletor();
         QCOMPARE(rotulo->text(), QStringLiteral("."));
         QCOMPARE(j.base.sel.campoVariaveis(), std::string("11 12 13 14 15 16"));
         QCOMPARE(texto(aba, "sEdit2"), QStringLiteral("7")); // the new selection analysed

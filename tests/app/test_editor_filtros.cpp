@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(c<QLineEdit>("sEdit1")->text(), QStringLiteral("05 00"));
         auto* campo = c<QLineEdit>("sEdit1");
         campo->setText(QStringLiteral("30 7 12"));
-        j->sEdit1Exit();
+        j->saiDosNumeros();
         QCOMPARE(campo->text(), QStringLiteral("07 12 30"));
         QVERIFY(j->casaSelecionada(7));
         QVERIFY(!j->casaSelecionada(5));

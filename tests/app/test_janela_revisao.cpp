@@ -185,7 +185,7 @@ private Q_SLOTS:
         editor.show();
         teste::controle<QLineEdit>(editor, "sEdit2")->setText(QStringLiteral("A | B"));
         teste::controle<QLineEdit>(editor, "sEdit1")->setText(QStringLiteral("01 02"));
-        editor.sEdit1Exit();
+        editor.saiDosNumeros();
         editor.cadastraFiltro();
         QVERIFY(editor.itens().empty());
         QVERIFY(dialogos::mostradas().last().contains(QStringLiteral("\" | \"")));

@@ -107,13 +107,13 @@ private Q_SLOTS:
             dialogos::limpaMostradas();
             p->c = k.c;
             p->emOperacao = k.ocupado;
-            j.sBitBtn13Click();
+            j.compactaPrincipal();
             QCOMPARE(dialogos::mostradas(), QStringList{u8(k.mensagem)});
         }
         QCOMPARE(p->testes, 0);
         QCOMPARE(p->desmarcou, 0);
         dialogos::limpaMostradas();
-        j.sBitBtn49Click();
+        j.compactaTrevo();
         QCOMPARE(dialogos::mostradas(), QStringList{u8("Não pode entrar no compactador neste momento.")});
     }
 

@@ -22,48 +22,48 @@ JanelaAnalise::JanelaAnalise(LigacaoJanelaAnalise& ligacao, QWidget* parent)
     auto* v = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
     topo->addWidget(new QLabel(QStringLiteral("Classificado por:")));
-    sComboBox1 = new QComboBox;
-    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
+    ordem_ = new QComboBox;
+    ordem_->setObjectName(QStringLiteral("sComboBox1"));
     for (const auto o : kOrdensAnalise)
-        sComboBox1->addItem(qs(o));
-    topo->addWidget(sComboBox1);
-    sButton2 = botao("sButton2", QStringLiteral("&Ordena"));
-    topo->addWidget(sButton2);
-    sButton3 = botao("sButton3", QStringLiteral("Marcar conjunto de dezenas no Seletor de Dezenas"));
-    topo->addWidget(sButton3);
+        ordem_->addItem(qs(o));
+    topo->addWidget(ordem_);
+    ordenar_ = botao("sButton2", QStringLiteral("&Ordena"));
+    topo->addWidget(ordenar_);
+    marcarConjunto_ = botao("sButton3", QStringLiteral("Marcar conjunto de dezenas no Seletor de Dezenas"));
+    topo->addWidget(marcarConjunto_);
     topo->addStretch(1);
-    sButton1 = botao("sButton1", QStringLiteral("&Fecha"));
-    topo->addWidget(sButton1);
+    fechar_ = botao("sButton1", QStringLiteral("&Fecha"));
+    topo->addWidget(fechar_);
     v->addLayout(topo);
-    StringGrid1 = new QTableWidget;
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setColumnCount(static_cast<int>(kTitulosTabelaAnalise.size()));
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->horizontalHeader()->setVisible(false);
-    StringGrid1->verticalHeader()->setVisible(false);
-    v->addWidget(StringGrid1, 1);
-    sLabel1 = rotulo("sLabel1", QStringLiteral("."));
-    v->addWidget(sLabel1);
-    connect(sButton2, &QPushButton::clicked, this, &JanelaAnalise::sButton2Click);
-    connect(sComboBox1, &QComboBox::currentIndexChanged, this, &JanelaAnalise::sButton2Click);
-    connect(sButton3, &QPushButton::clicked, this, &JanelaAnalise::sButton3Click);
-    connect(sButton1, &QPushButton::clicked, this, &QWidget::close);
+    tabelaAnalises_ = new QTableWidget;
+    tabelaAnalises_->setObjectName(QStringLiteral("StringGrid1"));
+    tabelaAnalises_->setColumnCount(static_cast<int>(kTitulosTabelaAnalise.size()));
+    tabelaAnalises_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelaAnalises_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelaAnalises_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabelaAnalises_->horizontalHeader()->setVisible(false);
+    tabelaAnalises_->verticalHeader()->setVisible(false);
+    v->addWidget(tabelaAnalises_, 1);
+    status_ = rotulo("sLabel1", QStringLiteral("."));
+    v->addWidget(status_);
+    connect(ordenar_, &QPushButton::clicked, this, &JanelaAnalise::ordena);
+    connect(ordem_, &QComboBox::currentIndexChanged, this, &JanelaAnalise::ordena);
+    connect(marcarConjunto_, &QPushButton::clicked, this, &JanelaAnalise::marcaNoSeletor);
+    connect(fechar_, &QPushButton::clicked, this, &QWidget::close);
     mostra();
 }
 
 void JanelaAnalise::mostra() {
     const auto& linhas = tabela_.linhas();
-    StringGrid1->setRowCount(static_cast<int>(linhas.size()));
+    tabelaAnalises_->setRowCount(static_cast<int>(linhas.size()));
     for (std::size_t r = 0; r < linhas.size(); ++r)
         for (std::size_t c = 0; c < linhas[r].size(); ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(linhas[r][c]));
             if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            StringGrid1->setItem(static_cast<int>(r), static_cast<int>(c), item);
+            tabelaAnalises_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
-    StringGrid1->setColumnWidth(0, 12);
-    StringGrid1->resizeColumnToContents(1);
+    tabelaAnalises_->setColumnWidth(0, 12);
+    tabelaAnalises_->resizeColumnToContents(1);
 }
 
 void JanelaAnalise::defineTabela(TabelaAnalise t) {
@@ -82,17 +82,17 @@ void JanelaAnalise::limpa() {
     mostra();
 }
 
-void JanelaAnalise::sButton2Click() {
-    tabela_.ordena(sComboBox1->currentIndex() + 1);
+void JanelaAnalise::ordena() {
+    tabela_.ordena(ordem_->currentIndex() + 1);
     mostra();
 }
 
-void JanelaAnalise::sButton3Click() {
-    const int linha = StringGrid1->currentRow();
+void JanelaAnalise::marcaNoSeletor() {
+    const int linha = tabelaAnalises_->currentRow();
     const auto& linhas = tabela_.linhas();
     if (linha < 1 || linha >= static_cast<int>(linhas.size()) ||
         apara(linhas[static_cast<std::size_t>(linha)][1]).empty()) {
-        sLabel1->setText(qs(kNadaAMarcar));
+        status_->setText(qs(kNadaAMarcar));
         return;
     }
     const std::string& conjunto = linhas[static_cast<std::size_t>(linha)][1];
@@ -101,11 +101,11 @@ void JanelaAnalise::sButton3Click() {
     for (std::size_t p = 1; p + 2 <= t.size(); p += 3)
         dezenas.push_back(t.substr(p, 2));
     if (static_cast<int>(dezenas.size()) > ligacao_.apostar()) {
-        sLabel1->setText(qs(kUltrapassaApostar));
+        status_->setText(qs(kUltrapassaApostar));
         return;
     }
     ligacao_.marcaConjunto(dezenas);
-    sLabel1->setText(QStringLiteral("."));
+    status_->setText(QStringLiteral("."));
 }
 
 } // namespace kembra

@@ -38,20 +38,20 @@ public:
     bool insere(const std::string& conjunto, const std::array<std::string, 9>& campos);
     void limpa();
 
-    void sButton2Click(); // "&Ordena"
-    void sButton3Click(); // "Marcar conjunto de dezenas no Seletor de Dezenas"
+    void ordena();         // "&Ordena"
+    void marcaNoSeletor(); // "Marcar conjunto de dezenas no Seletor de Dezenas"
 
 private:
     void mostra();
 
     LigacaoJanelaAnalise& ligacao_;
     TabelaAnalise tabela_;
-    QTableWidget* StringGrid1 = nullptr;
-    QComboBox* sComboBox1 = nullptr;
-    QPushButton* sButton1 = nullptr;
-    QPushButton* sButton2 = nullptr;
-    QPushButton* sButton3 = nullptr;
-    QLabel* sLabel1 = nullptr;
+    QTableWidget* tabelaAnalises_ = nullptr;
+    QComboBox* ordem_ = nullptr;
+    QPushButton* fechar_ = nullptr;
+    QPushButton* ordenar_ = nullptr;
+    QPushButton* marcarConjunto_ = nullptr;
+    QLabel* status_ = nullptr;
 };
 
 } // namespace kembra

@@ -138,13 +138,13 @@ bool JanelaCompactador::preparaTrevo() {
     return true;
 }
 
-void JanelaCompactador::sBitBtn13Click() {
+void JanelaCompactador::compactaPrincipal() {
     if (!preparaPrincipal()) return;
     exec();
     ligacao_.testecampos();
 }
 
-void JanelaCompactador::sBitBtn49Click() {
+void JanelaCompactador::compactaTrevo() {
     if (!preparaTrevo()) return;
     exec();
     ligacao_.testacampos2();

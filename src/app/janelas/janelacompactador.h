@@ -19,12 +19,12 @@ public:
     virtual ~LigacaoCompactador() = default;
     // The criterion fields (apostar, marcado, garantia, condicao, fixo, premios).
     virtual TCriterio criterio() const = 0;
-    // The trevo fields: total (Edit90), per ticket, guarantee and condition (sSpinEdit17..19).
+    // The trevo fields: total, per ticket, guarantee and condition.
     virtual ParametrosMatriz trevo() const = 0;
     virtual QString pastaMatrizes() const = 0;
     // A long operation of the main window runs (its `parado` is false).
     virtual bool ocupado() const = 0;
-    // Unchecks the ticket-limit option (sCheckBox48).
+    // Unchecks the ticket-limit option of the main window.
     virtual void desmarcaLimiteBilhetes() = 0;
     // Run after the window closes: testecampos from "&Compactar", testacampos2 from the trevo.
     virtual void testecampos() = 0;
@@ -41,8 +41,8 @@ public:
     ~JanelaCompactador() override;
 
     // "&Compactar" of the main window and "Compactar" of the trevo section: refusals, then the modal window.
-    void sBitBtn13Click();
-    void sBitBtn49Click();
+    void compactaPrincipal();
+    void compactaTrevo();
     // The checks and parameters of each entry, without showing the window; false when refused.
     bool preparaPrincipal();
     bool preparaTrevo();

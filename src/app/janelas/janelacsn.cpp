@@ -16,37 +16,38 @@ namespace kembra {
 JanelaCSN::JanelaCSN(QWidget* parent) : QDialog(parent), rng_(std::make_unique<AleatorioPadrao>()) {
     setObjectName(QStringLiteral("TFormCSN"));
     setWindowTitle(QStringLiteral("Gerar combinação pelo CSN"));
-    sSpinEdit1 = campo("sSpinEdit1", 5, 100, 60);
-    sSpinEdit2 = campo("sSpinEdit2", 5, 20, 6);
-    sLabel3 = rotulo("sLabel3", {});
-    sSpinEdit3 = campo("sSpinEdit3", 1, 1, 1);
-    sEdit1 = campoTexto("sEdit1");
-    sEdit1->setText(QStringLiteral(" 01 02 03 04 05 06"));
+    totalNumeros_ = campo("sSpinEdit1", 5, 100, 60);
+    numerosPorBilhete_ = campo("sSpinEdit2", 5, 20, 6);
+    possibilidades_ = rotulo("sLabel3", {});
+    csn_ = campo("sSpinEdit3", 1, 1, 1);
+    combinacao_ = campoTexto("sEdit1");
+    combinacao_->setText(QStringLiteral(" 01 02 03 04 05 06"));
     // Room for the longest combination (20 numbers), read whole.
-    sEdit1->setMinimumWidth(sEdit1->fontMetrics().horizontalAdvance(QStringLiteral(" 00").repeated(20)) + 16);
-    sSpinEdit3->setLocale(localeBr());
-    sSpinEdit3->setGroupSeparatorShown(true);
-    sButton1 = botao("sButton1", QStringLiteral("Gerar a Combinação"));
-    sButton2 = botao("sButton2", QStringLiteral("Aleatório"));
+    combinacao_->setMinimumWidth(
+        combinacao_->fontMetrics().horizontalAdvance(QStringLiteral(" 00").repeated(20)) + 16);
+    csn_->setLocale(localeBr());
+    csn_->setGroupSeparatorShown(true);
+    gerarCombinacao_ = botao("sButton1", QStringLiteral("Gerar a Combinação"));
+    aleatorio_ = botao("sButton2", QStringLiteral("Aleatório"));
 
     auto* f = new QFormLayout;
-    f->addRow(QStringLiteral("Total de números a cercar:"), sSpinEdit1);
-    f->addRow(QStringLiteral("Números por bilhete:"), sSpinEdit2);
-    f->addRow(QStringLiteral("Possibilidades:"), sLabel3);
-    f->addRow(QStringLiteral("CSN"), sSpinEdit3);
-    f->addRow(QStringLiteral("Combinação"), sEdit1);
+    f->addRow(QStringLiteral("Total de números a cercar:"), totalNumeros_);
+    f->addRow(QStringLiteral("Números por bilhete:"), numerosPorBilhete_);
+    f->addRow(QStringLiteral("Possibilidades:"), possibilidades_);
+    f->addRow(QStringLiteral("CSN"), csn_);
+    f->addRow(QStringLiteral("Combinação"), combinacao_);
     auto* botoes = new QHBoxLayout;
-    botoes->addWidget(sButton1);
-    botoes->addWidget(sButton2);
+    botoes->addWidget(gerarCombinacao_);
+    botoes->addWidget(aleatorio_);
     auto* v = new QVBoxLayout(this);
     v->addLayout(f);
     v->addLayout(botoes);
 
-    connect(sSpinEdit1, &QSpinBox::valueChanged, this, &JanelaCSN::recalcula);
-    connect(sSpinEdit2, &QSpinBox::valueChanged, this, &JanelaCSN::recalcula);
-    connect(sSpinEdit3, &QSpinBox::editingFinished, this, &JanelaCSN::recalcula);
-    connect(sButton1, &QPushButton::clicked, this, &JanelaCSN::geraCombinacao);
-    connect(sButton2, &QPushButton::clicked, this, &JanelaCSN::aleatorio);
+    connect(totalNumeros_, &QSpinBox::valueChanged, this, &JanelaCSN::recalcula);
+    connect(numerosPorBilhete_, &QSpinBox::valueChanged, this, &JanelaCSN::recalcula);
+    connect(csn_, &QSpinBox::editingFinished, this, &JanelaCSN::recalcula);
+    connect(gerarCombinacao_, &QPushButton::clicked, this, &JanelaCSN::geraCombinacao);
+    connect(aleatorio_, &QPushButton::clicked, this, &JanelaCSN::aleatorio);
     recalcula();
 }
 
@@ -58,13 +59,14 @@ void JanelaCSN::showEvent(QShowEvent* e) {
 }
 
 void JanelaCSN::recalcula() {
-    if (sSpinEdit1->value() < sSpinEdit2->value()) sSpinEdit2->setValue(sSpinEdit1->value());
-    const Natural128 total = binomialExato(sSpinEdit1->value(), sSpinEdit2->value());
+    if (totalNumeros_->value() < numerosPorBilhete_->value())
+        numerosPorBilhete_->setValue(totalNumeros_->value());
+    const Natural128 total = binomialExato(totalNumeros_->value(), numerosPorBilhete_->value());
     constexpr auto limite = static_cast<Natural128>(std::numeric_limits<int>::max());
     if (total == 0) {
-        sLabel3->setText(QStringLiteral("N/A"));
-        sButton1->setEnabled(false);
-        sButton2->setEnabled(false);
+        possibilidades_->setText(QStringLiteral("N/A"));
+        gerarCombinacao_->setEnabled(false);
+        aleatorio_->setEnabled(false);
         return;
     }
     // Grouped by hand: the count may exceed 64 bits.
@@ -74,24 +76,24 @@ void JanelaCSN::recalcula() {
         if (i > 0 && (digitos.size() - i) % 3 == 0) agrupado += '.';
         agrupado += digitos[i];
     }
-    sLabel3->setText(qs(agrupado));
+    possibilidades_->setText(qs(agrupado));
     // The CSN field holds 32 bits: past that, neither direction can be asked for.
     const bool cabe = total <= limite;
-    sSpinEdit3->setMaximum(cabe ? static_cast<int>(total) : std::numeric_limits<int>::max());
-    sButton1->setEnabled(cabe);
-    sButton2->setEnabled(cabe);
+    csn_->setMaximum(cabe ? static_cast<int>(total) : std::numeric_limits<int>::max());
+    gerarCombinacao_->setEnabled(cabe);
+    aleatorio_->setEnabled(cabe);
 }
 
 void JanelaCSN::geraCombinacao() {
-    const std::string c = combinacaoDoCsn(static_cast<Natural128>(sSpinEdit3->value()), sSpinEdit1->value(),
-                                          sSpinEdit2->value());
-    if (!c.empty()) sEdit1->setText(qs(c));
+    const std::string c = combinacaoDoCsn(static_cast<Natural128>(csn_->value()), totalNumeros_->value(),
+                                          numerosPorBilhete_->value());
+    if (!c.empty()) combinacao_->setText(qs(c));
 }
 
 void JanelaCSN::aleatorio() {
-    const Natural128 s = csnAleatorio(sSpinEdit1->value(), sSpinEdit2->value(), *rng_);
+    const Natural128 s = csnAleatorio(totalNumeros_->value(), numerosPorBilhete_->value(), *rng_);
     if (s == 0 || s > static_cast<Natural128>(std::numeric_limits<int>::max())) return;
-    sSpinEdit3->setValue(static_cast<int>(s));
+    csn_->setValue(static_cast<int>(s));
     geraCombinacao();
 }
 

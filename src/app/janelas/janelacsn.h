@@ -32,13 +32,13 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QSpinBox* sSpinEdit1 = nullptr; // N
-    QSpinBox* sSpinEdit2 = nullptr; // k
-    QLabel* sLabel3 = nullptr;      // possibilities
-    QSpinBox* sSpinEdit3 = nullptr; // CSN
-    QLineEdit* sEdit1 = nullptr;    // combination
-    QPushButton* sButton1 = nullptr;
-    QPushButton* sButton2 = nullptr;
+    QSpinBox* totalNumeros_ = nullptr;
+    QSpinBox* numerosPorBilhete_ = nullptr;
+    QLabel* possibilidades_ = nullptr;
+    QSpinBox* csn_ = nullptr;
+    QLineEdit* combinacao_ = nullptr;
+    QPushButton* gerarCombinacao_ = nullptr;
+    QPushButton* aleatorio_ = nullptr;
     std::unique_ptr<Aleatorio> rng_;
 };
 

@@ -24,20 +24,20 @@ JanelaEqualizador::JanelaEqualizador(LigacaoEqualizador& principal, QWidget* par
     setObjectName(QStringLiteral("TFEqualizador"));
     setWindowTitle(QStringLiteral("Equalizador de números"));
     setModal(true);
-    sSpinEdit1 = campo("sSpinEdit1", 5, 20, 15);
-    sSpinEdit2 = campo("sSpinEdit2", 1, 200, 6);
-    sSpinEdit3 = campo("sSpinEdit3", 5, maximoNumeros, 25);
-    sCheckBox1 = caixa("sCheckBox1", QStringLiteral("Definir repetições individuais"));
+    numerosPorBilhete_ = campo("sSpinEdit1", 5, 20, 15);
+    repeticoes_ = campo("sSpinEdit2", 1, 200, 6);
+    quantidadeNumeros_ = campo("sSpinEdit3", 5, maximoNumeros, 25);
+    individuaisLigadas_ = caixa("sCheckBox1", QStringLiteral("Definir repetições individuais"));
     auto* parametros = new QFormLayout;
-    parametros->addRow(QStringLiteral("Números por bilhete"), sSpinEdit1);
-    parametros->addRow(QStringLiteral("Repetições por número"), sSpinEdit2);
-    parametros->addRow(QStringLiteral("Quantidade de números"), sSpinEdit3);
-    parametros->addRow(sCheckBox1);
+    parametros->addRow(QStringLiteral("Números por bilhete"), numerosPorBilhete_);
+    parametros->addRow(QStringLiteral("Repetições por número"), repeticoes_);
+    parametros->addRow(QStringLiteral("Quantidade de números"), quantidadeNumeros_);
+    parametros->addRow(individuaisLigadas_);
 
-    sGroupBox1 = new QGroupBox(
+    grupoIndividuais_ = new QGroupBox(
         QStringLiteral("Repetições individuais (Selecione quantas vezes cada número deve aparecer)"));
-    sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
-    auto* grade = new QGridLayout(sGroupBox1);
+    grupoIndividuais_->setObjectName(QStringLiteral("sGroupBox1"));
+    auto* grade = new QGridLayout(grupoIndividuais_);
     for (int i = 0; i < maximoNumeros; ++i) {
         const QByteArray nomeRotulo = "sLabelRepeticao" + QByteArray::number(i + 1);
         const QByteArray nomeCampo = "sSpinEditRepeticao" + QByteArray::number(i + 1);
@@ -47,56 +47,56 @@ JanelaEqualizador::JanelaEqualizador(LigacaoEqualizador& principal, QWidget* par
         grade->addWidget(individuais_[static_cast<std::size_t>(i)], (i / 8), (i % 8) * 2 + 1);
     }
     rolagem_ = new QScrollArea;
-    rolagem_->setWidget(sGroupBox1);
+    rolagem_->setWidget(grupoIndividuais_);
     rolagem_->setWidgetResizable(true);
     rolagem_->setVisible(false);
 
-    sMemo1 = new QPlainTextEdit;
-    sMemo1->setObjectName(QStringLiteral("sMemo1"));
-    sMemo1->setReadOnly(true);
-    sLabel2 = rotulo("sLabel2", {});
-    sLabel3 = rotulo("sLabel3", {});
-    sLabel3->setWordWrap(true);
-    sLabel3->setVisible(false);
+    bilhetes_ = new QPlainTextEdit;
+    bilhetes_->setObjectName(QStringLiteral("sMemo1"));
+    bilhetes_->setReadOnly(true);
+    total_ = rotulo("sLabel2", {});
+    motivo_ = rotulo("sLabel3", {});
+    motivo_->setWordWrap(true);
+    motivo_->setVisible(false);
     auto* total = new QHBoxLayout;
     total->addWidget(new QLabel(QStringLiteral("Total de jogos gerados:")));
-    total->addWidget(sLabel2, 1);
+    total->addWidget(total_, 1);
 
-    sButton1 = botao("sButton1", QStringLiteral("Gerar"));
-    sButton2 = botao("sButton2", QStringLiteral("Parar"));
-    sButton3 = botao("sButton3", QStringLiteral("Transferir para fechamento"));
-    sButton2->setEnabled(false);
-    sButton3->setEnabled(false);
+    botaoGerar_ = botao("sButton1", QStringLiteral("Gerar"));
+    botaoParar_ = botao("sButton2", QStringLiteral("Parar"));
+    botaoTransferir_ = botao("sButton3", QStringLiteral("Transferir para fechamento"));
+    botaoParar_->setEnabled(false);
+    botaoTransferir_->setEnabled(false);
     auto* botoes = new QHBoxLayout;
-    botoes->addWidget(sButton1);
-    botoes->addWidget(sButton2);
+    botoes->addWidget(botaoGerar_);
+    botoes->addWidget(botaoParar_);
     botoes->addStretch(1);
-    botoes->addWidget(sButton3);
+    botoes->addWidget(botaoTransferir_);
 
     auto* v = new QVBoxLayout(this);
     v->addLayout(parametros);
     v->addWidget(rolagem_, 1);
     v->addLayout(total);
-    v->addWidget(sLabel3);
-    v->addWidget(sMemo1, 2);
+    v->addWidget(motivo_);
+    v->addWidget(bilhetes_, 2);
     v->addLayout(botoes);
 
-    connect(sSpinEdit1, &QSpinBox::valueChanged, this, &JanelaEqualizador::ajustaK);
-    connect(sSpinEdit3, &QSpinBox::valueChanged, this, [this] {
+    connect(numerosPorBilhete_, &QSpinBox::valueChanged, this, &JanelaEqualizador::ajustaK);
+    connect(quantidadeNumeros_, &QSpinBox::valueChanged, this, [this] {
         ajustaK();
         atualizaPainel();
     });
-    connect(sSpinEdit2, &QSpinBox::valueChanged, this, [this] {
-        sCheckBox1->setChecked(false);
+    connect(repeticoes_, &QSpinBox::valueChanged, this, [this] {
+        individuaisLigadas_->setChecked(false);
         igualaAlvos();
     });
-    connect(sCheckBox1, &QCheckBox::toggled, this, [this](bool marcado) {
+    connect(individuaisLigadas_, &QCheckBox::toggled, this, [this](bool marcado) {
         igualaAlvos();
         rolagem_->setVisible(marcado);
     });
-    connect(sButton1, &QPushButton::clicked, this, &JanelaEqualizador::gerar);
-    connect(sButton2, &QPushButton::clicked, this, &JanelaEqualizador::parar);
-    connect(sButton3, &QPushButton::clicked, this, &JanelaEqualizador::transferir);
+    connect(botaoGerar_, &QPushButton::clicked, this, &JanelaEqualizador::gerar);
+    connect(botaoParar_, &QPushButton::clicked, this, &JanelaEqualizador::parar);
+    connect(botaoTransferir_, &QPushButton::clicked, this, &JanelaEqualizador::transferir);
     atualizaPainel();
 }
 
@@ -106,8 +106,8 @@ JanelaEqualizador::~JanelaEqualizador() {
 }
 
 void JanelaEqualizador::preparaAbertura(int apostar, int marcado) {
-    sSpinEdit3->setValue(apostar);
-    sSpinEdit1->setValue(marcado);
+    quantidadeNumeros_->setValue(apostar);
+    numerosPorBilhete_->setValue(marcado);
     ajustaK();
 }
 
@@ -128,12 +128,12 @@ void JanelaEqualizador::defineAleatorio(std::unique_ptr<Aleatorio> rng) {
 
 void JanelaEqualizador::showEvent(QShowEvent* e) {
     if (!procurando_) {
-        sMemo1->clear();
+        bilhetes_->clear();
         resultado_.clear();
-        sLabel2->clear();
-        sLabel3->setVisible(false);
-        sButton3->setEnabled(false);
-        sCheckBox1->setChecked(false);
+        total_->clear();
+        motivo_->setVisible(false);
+        botaoTransferir_->setEnabled(false);
+        individuaisLigadas_->setChecked(false);
         igualaAlvos();
     }
     atualizaPainel();
@@ -151,12 +151,13 @@ void JanelaEqualizador::closeEvent(QCloseEvent* e) {
 }
 
 void JanelaEqualizador::ajustaK() {
-    if (sSpinEdit1->value() > sSpinEdit3->value()) sSpinEdit1->setValue(sSpinEdit3->value());
+    if (numerosPorBilhete_->value() > quantidadeNumeros_->value())
+        numerosPorBilhete_->setValue(quantidadeNumeros_->value());
 }
 
 void JanelaEqualizador::igualaAlvos() {
     for (auto* s : individuais_)
-        s->setValue(sSpinEdit2->value());
+        s->setValue(repeticoes_->value());
 }
 
 void JanelaEqualizador::atualizaPainel() {
@@ -165,42 +166,42 @@ void JanelaEqualizador::atualizaPainel() {
         const auto u = static_cast<std::size_t>(i);
         // Without a chosen number for the position, the position itself.
         rotulos_[u]->setText(qs(doisdigitos(u < numeros.size() ? numeros[u] : i + 1)));
-        const bool visivel = i < sSpinEdit3->value();
+        const bool visivel = i < quantidadeNumeros_->value();
         rotulos_[u]->setVisible(visivel);
         individuais_[u]->setVisible(visivel);
     }
 }
 
 void JanelaEqualizador::travaParametros(bool travar) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{sSpinEdit1, sSpinEdit2, sSpinEdit3, sCheckBox1, sGroupBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{numerosPorBilhete_, repeticoes_, quantidadeNumeros_,
+                                                      individuaisLigadas_, grupoIndividuais_})
         w->setEnabled(!travar);
-    sButton1->setEnabled(!travar);
-    sButton2->setEnabled(travar);
-    sButton3->setEnabled(!travar && !resultado_.empty());
+    botaoGerar_->setEnabled(!travar);
+    botaoParar_->setEnabled(travar);
+    botaoTransferir_->setEnabled(!travar && !resultado_.empty());
 }
 
 std::vector<int> JanelaEqualizador::alvos() const {
     std::vector<int> r;
-    for (int i = 0; i < sSpinEdit3->value(); ++i)
-        r.push_back(sCheckBox1->isChecked() ? individuais_[static_cast<std::size_t>(i)]->value()
-                                            : sSpinEdit2->value());
+    for (int i = 0; i < quantidadeNumeros_->value(); ++i)
+        r.push_back(individuaisLigadas_->isChecked() ? individuais_[static_cast<std::size_t>(i)]->value()
+                                                     : repeticoes_->value());
     return r;
 }
 
 void JanelaEqualizador::gerar() {
     if (procurando_) return;
     ajustaK();
-    const int n = sSpinEdit3->value(), k = sSpinEdit1->value();
+    const int n = quantidadeNumeros_->value(), k = numerosPorBilhete_->value();
     const std::vector<int> metas = alvos();
     resultado_.clear();
-    sMemo1->clear();
-    sLabel3->setVisible(false);
+    bilhetes_->clear();
+    motivo_->setVisible(false);
     // Impossible by counting: said at once instead of searching.
     if (const auto motivo = impossivelPorContagem(n, k, metas)) {
-        sLabel2->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
-        sLabel3->setText(qs(*motivo));
-        sLabel3->setVisible(true);
+        total_->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
+        motivo_->setText(qs(*motivo));
+        motivo_->setVisible(true);
         travaParametros(false);
         Q_EMIT procuraConcluida();
         return;
@@ -208,8 +209,8 @@ void JanelaEqualizador::gerar() {
     procurando_ = true;
     *parar_ = false;
     travaParametros(true);
-    sLabel2->setText(QStringLiteral("Procurando..."));
-    sMemo1->setVisible(false);
+    total_->setText(QStringLiteral("Procurando..."));
+    bilhetes_->setVisible(false);
     auto resultado = std::make_shared<ResultadoEqualizador>();
     executaEmSegundoPlano(
         this,
@@ -221,12 +222,12 @@ void JanelaEqualizador::gerar() {
             *parar_ = true;
             if (!falha && resultado->encontrado) {
                 resultado_ = resultado->bilhetes;
-                sMemo1->setPlainText(paraLista(textoPosicoes(resultado_)).join(QLatin1Char('\n')));
-                sLabel2->setText(QString::number(resultado_.size()));
+                bilhetes_->setPlainText(paraLista(textoPosicoes(resultado_)).join(QLatin1Char('\n')));
+                total_->setText(QString::number(resultado_.size()));
             } else {
-                sLabel2->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
+                total_->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
             }
-            sMemo1->setVisible(true);
+            bilhetes_->setVisible(true);
             travaParametros(false);
             Q_EMIT procuraConcluida();
         });
@@ -240,7 +241,7 @@ void JanelaEqualizador::transferir() {
     if (resultado_.empty() || procurando_) return;
     const std::vector<int> numeros = principal_.numerosACercar();
     // Positions without a chosen number cannot be mapped.
-    if (static_cast<int>(numeros.size()) < sSpinEdit3->value()) {
+    if (static_cast<int>(numeros.size()) < quantidadeNumeros_->value()) {
         dialogos::aviso(this,
                         QStringLiteral("Selecione, no Seletor de números, os números a serem equalizados."));
         return;

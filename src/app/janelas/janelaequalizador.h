@@ -26,7 +26,7 @@ namespace kembra {
 class LigacaoEqualizador {
 public:
     virtual ~LigacaoEqualizador() = default;
-    // The field of numbers to cover (edit9), ascending: position i becomes the i-th of them.
+    // The field of numbers to cover, ascending: position i becomes the i-th of them.
     virtual std::vector<int> numerosACercar() const = 0;
     // Empties the closure editor, appends the tickets, shows their count on the count label and brings the
     // closure tab to front.
@@ -69,20 +69,20 @@ private:
     std::vector<int> alvos() const;
 
     LigacaoEqualizador& principal_;
-    QSpinBox* sSpinEdit1 = nullptr; // k
-    QSpinBox* sSpinEdit2 = nullptr; // r
-    QSpinBox* sSpinEdit3 = nullptr; // n
-    QCheckBox* sCheckBox1 = nullptr;
-    QGroupBox* sGroupBox1 = nullptr;
+    QSpinBox* numerosPorBilhete_ = nullptr; // k
+    QSpinBox* repeticoes_ = nullptr;        // r
+    QSpinBox* quantidadeNumeros_ = nullptr; // n
+    QCheckBox* individuaisLigadas_ = nullptr;
+    QGroupBox* grupoIndividuais_ = nullptr;
     QScrollArea* rolagem_ = nullptr;
     std::array<QLabel*, maximoNumeros> rotulos_{};
     std::array<QSpinBox*, maximoNumeros> individuais_{};
-    QPlainTextEdit* sMemo1 = nullptr;
-    QLabel* sLabel2 = nullptr; // ticket count, "Procurando..." or the failure
-    QLabel* sLabel3 = nullptr; // why no set can exist
-    QPushButton* sButton1 = nullptr;
-    QPushButton* sButton2 = nullptr;
-    QPushButton* sButton3 = nullptr;
+    QPlainTextEdit* bilhetes_ = nullptr;
+    QLabel* total_ = nullptr;  // ticket count, "Procurando..." or the failure
+    QLabel* motivo_ = nullptr; // why no set can exist
+    QPushButton* botaoGerar_ = nullptr;
+    QPushButton* botaoParar_ = nullptr;
+    QPushButton* botaoTransferir_ = nullptr;
 
     std::shared_ptr<Aleatorio> rng_;
     std::shared_ptr<std::atomic<bool>> parar_;

@@ -92,18 +92,18 @@ JanelaFiltros::JanelaFiltros(LigacaoFiltros& principal, QWidget* parent)
     setWindowTitle(QStringLiteral("KEMBRA - Editor de Filtros"));
     montaJanela();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(5000);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        sLabel11->setText(QStringLiteral("."));
-        sLabel11->setToolTip(QStringLiteral("."));
-        Timer1->stop();
+    relogioStatus_ = new QTimer(this);
+    relogioStatus_->setObjectName(QStringLiteral("Timer1"));
+    relogioStatus_->setInterval(5000);
+    connect(relogioStatus_, &QTimer::timeout, this, [this] {
+        status_->setText(QStringLiteral("."));
+        status_->setToolTip(QStringLiteral("."));
+        relogioStatus_->stop();
     });
-    TimerIncremental = new QTimer(this);
-    TimerIncremental->setObjectName(QStringLiteral("TimerIncremental"));
-    TimerIncremental->setInterval(500);
-    connect(TimerIncremental, &QTimer::timeout, this, &JanelaFiltros::drenaIncremental);
+    relogioIncremental_ = new QTimer(this);
+    relogioIncremental_->setObjectName(QStringLiteral("TimerIncremental"));
+    relogioIncremental_->setInterval(500);
+    connect(relogioIncremental_, &QTimer::timeout, this, &JanelaFiltros::drenaIncremental);
 
     selecionaTipo(1);
     defineLimites(0, 0);
@@ -148,25 +148,25 @@ void JanelaFiltros::montaJanela() {
     v->addWidget(topo, 1);
     v->addWidget(montaBotoes());
 
-    sLabel11 = rotulo("sLabel11", QStringLiteral("."));
-    sLabel11->setToolTip(QStringLiteral("."));
-    v->addWidget(sLabel11);
+    status_ = rotulo("sLabel11", QStringLiteral("."));
+    status_->setToolTip(QStringLiteral("."));
+    v->addWidget(status_);
 
     // The hidden panel of the "(OU)" marker.
-    sPanel5 = new QWidget;
-    sPanel5->setObjectName(QStringLiteral("sPanel5"));
-    auto* h5 = new QHBoxLayout(sPanel5);
-    sRadioButtonOu = new QRadioButton(QStringLiteral("Condicional (OU)"));
-    sRadioButtonOu->setObjectName(QStringLiteral("sRadioButtonOu"));
-    sRadioButtonE = new QRadioButton(QStringLiteral("Condicional (E)"));
-    sRadioButtonE->setObjectName(QStringLiteral("sRadioButtonE"));
-    sRadioButtonE->setChecked(true);
-    h5->addWidget(sRadioButtonOu);
-    h5->addWidget(sRadioButtonE);
-    connect(sRadioButtonOu, &QRadioButton::clicked, this, &JanelaFiltros::condicionalOu);
-    connect(sRadioButtonE, &QRadioButton::clicked, this, &JanelaFiltros::condicionalE);
-    v->addWidget(sPanel5);
-    sPanel5->hide();
+    painelOu_ = new QWidget;
+    painelOu_->setObjectName(QStringLiteral("sPanel5"));
+    auto* h5 = new QHBoxLayout(painelOu_);
+    opcaoOu_ = new QRadioButton(QStringLiteral("Condicional (OU)"));
+    opcaoOu_->setObjectName(QStringLiteral("sRadioButtonOu"));
+    opcaoE_ = new QRadioButton(QStringLiteral("Condicional (E)"));
+    opcaoE_->setObjectName(QStringLiteral("sRadioButtonE"));
+    opcaoE_->setChecked(true);
+    h5->addWidget(opcaoOu_);
+    h5->addWidget(opcaoE_);
+    connect(opcaoOu_, &QRadioButton::clicked, this, &JanelaFiltros::condicionalOu);
+    connect(opcaoE_, &QRadioButton::clicked, this, &JanelaFiltros::condicionalE);
+    v->addWidget(painelOu_);
+    painelOu_->hide();
     resize(1280, 700);
 }
 
@@ -175,35 +175,33 @@ QWidget* JanelaFiltros::montaLista() {
     auto* v = new QVBoxLayout(g);
     v->addWidget(new QLabel(QStringLiteral("Nome do filtro:")));
     auto* linhaNome = new QHBoxLayout;
-    sEdit2 = new QLineEdit;
-    sEdit2->setObjectName(QStringLiteral("sEdit2"));
-    sEdit2->setToolTip(QStringLiteral("Defina o nome para o filtro."));
-    sEdit2->setMaxLength(50);
-    connect(sEdit2, &QLineEdit::editingFinished, this, &JanelaFiltros::sEdit2Exit);
-    linhaNome->addWidget(sEdit2, 1);
-    Label1 = rotulo("Label1", QStringLiteral("*"));
-    Label1->setToolTip(QStringLiteral("Alteração detectada! Salve seu filtro."));
-    Label1->setStyleSheet(QStringLiteral("QLabel{color:#c62828;font-weight:bold;font-size:16px;}"));
-    Label1->hide();
-    linhaNome->addWidget(Label1);
+    campoNome_ = new QLineEdit;
+    campoNome_->setObjectName(QStringLiteral("sEdit2"));
+    campoNome_->setToolTip(QStringLiteral("Defina o nome para o filtro."));
+    campoNome_->setMaxLength(50);
+    connect(campoNome_, &QLineEdit::editingFinished, this, &JanelaFiltros::saiDoNome);
+    linhaNome->addWidget(campoNome_, 1);
+    marcaAlterado_ = rotulo("Label1", QStringLiteral("*"));
+    marcaAlterado_->setToolTip(QStringLiteral("Alteração detectada! Salve seu filtro."));
+    marcaAlterado_->setStyleSheet(QStringLiteral("QLabel{color:#c62828;font-weight:bold;font-size:16px;}"));
+    marcaAlterado_->hide();
+    linhaNome->addWidget(marcaAlterado_);
     v->addLayout(linhaNome);
 
-    bsSkinCheckListBox2 = new QListWidget;
-    bsSkinCheckListBox2->setObjectName(QStringLiteral("bsSkinCheckListBox2"));
-    bsSkinCheckListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->addWidget(bsSkinCheckListBox2, 1);
-    bsSkinCheckListBox1 = new QListWidget(g);
-    bsSkinCheckListBox1->setObjectName(QStringLiteral("bsSkinCheckListBox1"));
-    bsSkinCheckListBox1->hide();
-    connect(bsSkinCheckListBox2, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem*) { copiaMarcas(); });
-    connect(bsSkinCheckListBox2, &QListWidget::currentRowChanged, this, [this](int linha) {
+    listaNomes_ = new QListWidget;
+    listaNomes_->setObjectName(QStringLiteral("bsSkinCheckListBox2"));
+    listaNomes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->addWidget(listaNomes_, 1);
+    listaCodigos_ = new QListWidget(g);
+    listaCodigos_->setObjectName(QStringLiteral("bsSkinCheckListBox1"));
+    listaCodigos_->hide();
+    connect(listaNomes_, &QListWidget::itemChanged, this, [this](QListWidgetItem*) { copiaMarcas(); });
+    connect(listaNomes_, &QListWidget::currentRowChanged, this, [this](int linha) {
         if (!carregando_ && linha >= 0) selecionaEntrada(linha);
     });
     // A click on the entry already selected loads it again, as the original's OnClick did.
-    connect(bsSkinCheckListBox2, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-        if (!carregando_ && i && i == bsSkinCheckListBox2->currentItem())
-            selecionaEntrada(bsSkinCheckListBox2->row(i));
+    connect(listaNomes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        if (!carregando_ && i && i == listaNomes_->currentItem()) selecionaEntrada(listaNomes_->row(i));
     });
 
     auto* grade = new QGridLayout;
@@ -253,59 +251,59 @@ QWidget* JanelaFiltros::montaTipos() {
 QWidget* JanelaFiltros::montaLimites() {
     auto* g = new QGroupBox(QStringLiteral("Limites"));
     auto* grade = new QGridLayout(g);
-    sScrollBar1 = barra("sScrollBar1", QStringLiteral("Define o total mínimo do filtro."));
-    sScrollBar2 = barra("sScrollBar2", QStringLiteral("Define o total máximo do filtro."));
-    sLabel3 = rotulo("sLabel3", QStringLiteral("0"));
-    sLabel4 = rotulo("sLabel4", QStringLiteral("0"));
-    sLabel3->setMinimumWidth(60);
-    sLabel4->setMinimumWidth(60);
-    sSpinEdit1 = new QSpinBox;
-    sSpinEdit1->setObjectName(QStringLiteral("sSpinEdit1"));
-    sSpinEdit1->setKeyboardTracking(false);
-    sSpinEdit2 = new QSpinBox;
-    sSpinEdit2->setObjectName(QStringLiteral("sSpinEdit2"));
-    sSpinEdit2->setKeyboardTracking(false);
+    barraMinimo_ = barra("sScrollBar1", QStringLiteral("Define o total mínimo do filtro."));
+    barraMaximo_ = barra("sScrollBar2", QStringLiteral("Define o total máximo do filtro."));
+    valorMinimo_ = rotulo("sLabel3", QStringLiteral("0"));
+    valorMaximo_ = rotulo("sLabel4", QStringLiteral("0"));
+    valorMinimo_->setMinimumWidth(60);
+    valorMaximo_->setMinimumWidth(60);
+    campoMinimo_ = new QSpinBox;
+    campoMinimo_->setObjectName(QStringLiteral("sSpinEdit1"));
+    campoMinimo_->setKeyboardTracking(false);
+    campoMaximo_ = new QSpinBox;
+    campoMaximo_->setObjectName(QStringLiteral("sSpinEdit2"));
+    campoMaximo_->setKeyboardTracking(false);
     grade->addWidget(new QLabel(QStringLiteral("Mínimo")), 0, 0);
-    grade->addWidget(sScrollBar1, 0, 1);
-    grade->addWidget(sLabel3, 0, 2);
-    grade->addWidget(sSpinEdit1, 0, 3);
+    grade->addWidget(barraMinimo_, 0, 1);
+    grade->addWidget(valorMinimo_, 0, 2);
+    grade->addWidget(campoMinimo_, 0, 3);
     grade->addWidget(new QLabel(QStringLiteral("Máximo")), 1, 0);
-    grade->addWidget(sScrollBar2, 1, 1);
-    grade->addWidget(sLabel4, 1, 2);
-    grade->addWidget(sSpinEdit2, 1, 3);
-    connect(sScrollBar1, &QScrollBar::valueChanged, this, &JanelaFiltros::aplicaLimiteMinimo);
-    connect(sScrollBar2, &QScrollBar::valueChanged, this, &JanelaFiltros::aplicaLimiteMaximo);
+    grade->addWidget(barraMaximo_, 1, 1);
+    grade->addWidget(valorMaximo_, 1, 2);
+    grade->addWidget(campoMaximo_, 1, 3);
+    connect(barraMinimo_, &QScrollBar::valueChanged, this, &JanelaFiltros::aplicaLimiteMinimo);
+    connect(barraMaximo_, &QScrollBar::valueChanged, this, &JanelaFiltros::aplicaLimiteMaximo);
     // Leaving a spin edit (or Enter) moves its bar to its value.
-    connect(sSpinEdit1, &QSpinBox::valueChanged, sScrollBar1, &QScrollBar::setValue);
-    connect(sSpinEdit2, &QSpinBox::valueChanged, sScrollBar2, &QScrollBar::setValue);
+    connect(campoMinimo_, &QSpinBox::valueChanged, barraMinimo_, &QScrollBar::setValue);
+    connect(campoMaximo_, &QSpinBox::valueChanged, barraMaximo_, &QScrollBar::setValue);
 
-    sPanel7 = new QWidget;
-    sPanel7->setObjectName(QStringLiteral("sPanel7"));
-    auto* h = new QHBoxLayout(sPanel7);
+    painelAcertos_ = new QWidget;
+    painelAcertos_->setObjectName(QStringLiteral("sPanel7"));
+    auto* h = new QHBoxLayout(painelAcertos_);
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(new QLabel(QStringLiteral("Qtd de acertos")));
-    sScrollBar3 = barra("sScrollBar3", QStringLiteral("Qtd de acertos"));
-    sScrollBar3->setRange(0, 20);
-    h->addWidget(sScrollBar3, 1);
-    sLabel5 = rotulo("sLabel5", QStringLiteral("0"));
-    sLabel5->setMinimumWidth(30);
-    h->addWidget(sLabel5);
-    connect(sScrollBar3, &QScrollBar::valueChanged, this,
-            [this](int v) { sLabel5->setText(QString::number(v)); });
-    grade->addWidget(sPanel7, 2, 0, 1, 4);
+    barraAcertos_ = barra("sScrollBar3", QStringLiteral("Qtd de acertos"));
+    barraAcertos_->setRange(0, 20);
+    h->addWidget(barraAcertos_, 1);
+    valorAcertos_ = rotulo("sLabel5", QStringLiteral("0"));
+    valorAcertos_->setMinimumWidth(30);
+    h->addWidget(valorAcertos_);
+    connect(barraAcertos_, &QScrollBar::valueChanged, this,
+            [this](int v) { valorAcertos_->setText(QString::number(v)); });
+    grade->addWidget(painelAcertos_, 2, 0, 1, 4);
     return g;
 }
 
 QWidget* JanelaFiltros::montaSeletor() {
     auto* g = new QGroupBox;
     auto* v = new QVBoxLayout(g);
-    sLabel8 = rotulo("sLabel8", QStringLiteral("Seletor de números"));
-    sLabel8->setStyleSheet(QStringLiteral("QLabel{font-weight:bold;}"));
-    v->addWidget(sLabel8);
+    tituloSeletor_ = rotulo("sLabel8", QStringLiteral("Seletor de números"));
+    tituloSeletor_->setStyleSheet(QStringLiteral("QLabel{font-weight:bold;}"));
+    v->addWidget(tituloSeletor_);
 
-    StringGrid1 = new QWidget;
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    auto* grade = new QGridLayout(StringGrid1);
+    gradeNumeros_ = new QWidget;
+    gradeNumeros_->setObjectName(QStringLiteral("StringGrid1"));
+    auto* grade = new QGridLayout(gradeNumeros_);
     grade->setSpacing(1);
     grade->setContentsMargins(0, 0, 0, 0);
     for (int n = 1; n <= 100; ++n) {
@@ -319,24 +317,24 @@ QWidget* JanelaFiltros::montaSeletor() {
         connect(b, &QToolButton::clicked, this, [this, n] { clicaCasa(n); });
         pintaCasa(n);
     }
-    v->addWidget(StringGrid1);
+    v->addWidget(gradeNumeros_);
 
-    sEdit1 = new QLineEdit;
-    sEdit1->setObjectName(QStringLiteral("sEdit1"));
-    sEdit1->setToolTip(
+    campoNumeros_ = new QLineEdit;
+    campoNumeros_->setObjectName(QStringLiteral("sEdit1"));
+    campoNumeros_->setToolTip(
         QStringLiteral("Digite aqui as dezenas para o filtro. São dezenas representadas pela cor azul "
                        "oceano no seletor de dezenas."));
     // The original mask holds 100 two-digit fields: digits and blanks, 299 characters at most.
-    sEdit1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), sEdit1));
-    sEdit1->setMaxLength(299);
-    connect(sEdit1, &QLineEdit::editingFinished, this, &JanelaFiltros::sEdit1Exit);
-    v->addWidget(sEdit1);
+    campoNumeros_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), campoNumeros_));
+    campoNumeros_->setMaxLength(299);
+    connect(campoNumeros_, &QLineEdit::editingFinished, this, &JanelaFiltros::saiDosNumeros);
+    v->addWidget(campoNumeros_);
 
     auto* linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Selecionados:")));
-    Label3 = rotulo("Label3", QStringLiteral("0"));
-    linha->addWidget(Label3);
+    selecionados_ = rotulo("Label3", QStringLiteral("0"));
+    linha->addWidget(selecionados_);
     linha->addStretch(1);
     auto* limpar = botao("botaoLimparSeletor", QStringLiteral("Limpar seletor"));
     connect(limpar, &QPushButton::clicked, this, &JanelaFiltros::limpaSeletor);
@@ -345,39 +343,39 @@ QWidget* JanelaFiltros::montaSeletor() {
 
     auto* linhaPadrao = new QHBoxLayout;
     linhaPadrao->addWidget(new QLabel(QStringLiteral("Padrão:")));
-    sComboBox1 = new QComboBox;
-    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    connect(sComboBox1, &QComboBox::activated, this, &JanelaFiltros::selecionaPadrao);
-    linhaPadrao->addWidget(sComboBox1, 1);
+    caixaPadroes_ = new QComboBox;
+    caixaPadroes_->setObjectName(QStringLiteral("sComboBox1"));
+    connect(caixaPadroes_, &QComboBox::activated, this, &JanelaFiltros::selecionaPadrao);
+    linhaPadrao->addWidget(caixaPadroes_, 1);
     auto* atualizar = botao("botaoAtualizarLista", QStringLiteral("Atualizar lista"));
     connect(atualizar, &QPushButton::clicked, this, &JanelaFiltros::atualizaPadroes);
     linhaPadrao->addWidget(atualizar);
     v->addLayout(linhaPadrao);
 
     // X/Y panel of the two-set conditionals.
-    sPanel6 = new QGroupBox;
-    sPanel6->setObjectName(QStringLiteral("sPanel6"));
-    auto* g6 = new QGridLayout(sPanel6);
-    sRadioButtonX = new QRadioButton(QStringLiteral("Se tem"));
-    sRadioButtonX->setObjectName(QStringLiteral("sRadioButtonX"));
-    sRadioButtonX->setChecked(true);
-    sRadioButtonY = new QRadioButton(QStringLiteral("Então não pode"));
-    sRadioButtonY->setObjectName(QStringLiteral("sRadioButtonY"));
-    sLabel14 = rotulo("sLabel14", QString());
-    sLabel15 = rotulo("sLabel15", QString());
-    sLabel14->setWordWrap(true);
-    sLabel15->setWordWrap(true);
+    painelCondicao_ = new QGroupBox;
+    painelCondicao_->setObjectName(QStringLiteral("sPanel6"));
+    auto* g6 = new QGridLayout(painelCondicao_);
+    opcaoX_ = new QRadioButton(QStringLiteral("Se tem"));
+    opcaoX_->setObjectName(QStringLiteral("sRadioButtonX"));
+    opcaoX_->setChecked(true);
+    opcaoY_ = new QRadioButton(QStringLiteral("Então não pode"));
+    opcaoY_->setObjectName(QStringLiteral("sRadioButtonY"));
+    condicaoX_ = rotulo("sLabel14", QString());
+    condicaoY_ = rotulo("sLabel15", QString());
+    condicaoX_->setWordWrap(true);
+    condicaoY_->setWordWrap(true);
     auto* cadastra = botao("botaoCadastraAltera", QStringLiteral("Cadastra / Altera"));
-    g6->addWidget(sRadioButtonX, 0, 0);
-    g6->addWidget(sLabel14, 0, 1);
-    g6->addWidget(sRadioButtonY, 1, 0);
-    g6->addWidget(sLabel15, 1, 1);
+    g6->addWidget(opcaoX_, 0, 0);
+    g6->addWidget(condicaoX_, 0, 1);
+    g6->addWidget(opcaoY_, 1, 0);
+    g6->addWidget(condicaoY_, 1, 1);
     g6->addWidget(cadastra, 2, 0, 1, 2);
     g6->setColumnStretch(1, 1);
-    connect(sRadioButtonX, &QRadioButton::clicked, this, [this] { selecionaCondicao(0); });
-    connect(sRadioButtonY, &QRadioButton::clicked, this, [this] { selecionaCondicao(1); });
+    connect(opcaoX_, &QRadioButton::clicked, this, [this] { selecionaCondicao(0); });
+    connect(opcaoY_, &QRadioButton::clicked, this, [this] { selecionaCondicao(1); });
     connect(cadastra, &QPushButton::clicked, this, &JanelaFiltros::cadastraCondicao);
-    v->addWidget(sPanel6);
+    v->addWidget(painelCondicao_);
     return g;
 }
 
@@ -385,25 +383,25 @@ QWidget* JanelaFiltros::montaAnalise() {
     auto* coluna = new QWidget;
     auto* v = new QVBoxLayout(coluna);
     v->setContentsMargins(0, 0, 0, 0);
-    sPanel4 = new QGroupBox(QStringLiteral("Análise"));
-    sPanel4->setObjectName(QStringLiteral("sPanel4"));
-    auto* a = new QVBoxLayout(sPanel4);
+    painelAnalise_ = new QGroupBox(QStringLiteral("Análise"));
+    painelAnalise_->setObjectName(QStringLiteral("sPanel4"));
+    auto* a = new QVBoxLayout(painelAnalise_);
     auto* grafico = new QChart;
     grafico->legend()->hide();
     grafico->setMargins(QMargins(2, 2, 2, 2));
-    DBChart1 = new QChartView(grafico);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setMinimumHeight(220);
-    a->addWidget(DBChart1, 2);
-    sMemo1 = new QPlainTextEdit;
-    sMemo1->setObjectName(QStringLiteral("sMemo1"));
-    sMemo1->setReadOnly(true);
-    a->addWidget(sMemo1, 1);
+    grafico_ = new QChartView(grafico);
+    grafico_->setObjectName(QStringLiteral("DBChart1"));
+    grafico_->setMinimumHeight(220);
+    a->addWidget(grafico_, 2);
+    textoAnalise_ = new QPlainTextEdit;
+    textoAnalise_->setObjectName(QStringLiteral("sMemo1"));
+    textoAnalise_->setReadOnly(true);
+    a->addWidget(textoAnalise_, 1);
     auto* cob = new QHBoxLayout;
     cob->addWidget(new QLabel(QStringLiteral("Cobertura:")));
-    sLabel13 = rotulo("sLabel13", QString());
-    sLabel13->setStyleSheet(QStringLiteral("QLabel{font-weight:bold;}"));
-    cob->addWidget(sLabel13, 1);
+    cobertura_ = rotulo("sLabel13", QString());
+    cobertura_->setStyleSheet(QStringLiteral("QLabel{font-weight:bold;}"));
+    cob->addWidget(cobertura_, 1);
     a->addLayout(cob);
     auto* analisa =
         botao("botaoAnalise", QStringLiteral("Análise do filtro selecionado"),
@@ -411,7 +409,7 @@ QWidget* JanelaFiltros::montaAnalise() {
                              "modalidade lotérica antes."));
     connect(analisa, &QPushButton::clicked, this, &JanelaFiltros::analisaFiltro);
     a->addWidget(analisa);
-    v->addWidget(sPanel4, 100);
+    v->addWidget(painelAnalise_, 100);
 
     auto* inc = new QGroupBox(QStringLiteral("Geração incremental"));
     auto* vi = new QHBoxLayout(inc);
@@ -437,14 +435,14 @@ QWidget* JanelaFiltros::montaBotoes() {
     auto* novo = botao("botaoNovoFiltro", QStringLiteral("Novo Filtro"));
     auto* abrir = botao("botaoAbrirFiltro", QStringLiteral("Abrir Filtro"));
     auto* salvar = botao("botaoSalvarFiltro", QStringLiteral("Salvar Filtro"));
-    sCheckBox1 = new QCheckBox(QStringLiteral("Não limpar ao abrir"));
-    sCheckBox1->setObjectName(QStringLiteral("sCheckBox1"));
+    naoLimpar_ = new QCheckBox(QStringLiteral("Não limpar ao abrir"));
+    naoLimpar_->setObjectName(QStringLiteral("sCheckBox1"));
     botaoAplicar_ = botao("botaoAplicarFiltro", QStringLiteral("Aplicar filtro"),
                           QStringLiteral("Defina os filtros no Editor de Filtros."));
     h->addWidget(novo);
     h->addWidget(abrir);
     h->addWidget(salvar);
-    h->addWidget(sCheckBox1);
+    h->addWidget(naoLimpar_);
     h->addStretch(1);
     h->addWidget(grupoIncremental_);
     h->addWidget(botaoAplicar_);
@@ -459,74 +457,75 @@ QWidget* JanelaFiltros::montaBotoes() {
 
 std::vector<ItemFiltro> JanelaFiltros::itens() const {
     std::vector<ItemFiltro> r;
-    const int n = std::min(bsSkinCheckListBox2->count(), bsSkinCheckListBox1->count());
+    const int n = std::min(listaNomes_->count(), listaCodigos_->count());
     r.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const auto* nome = bsSkinCheckListBox2->item(i);
-        r.push_back({{ss(nome->text()), ss(bsSkinCheckListBox1->item(i)->text())},
-                     nome->checkState() == Qt::Checked});
+        const auto* nome = listaNomes_->item(i);
+        r.push_back(
+            {{ss(nome->text()), ss(listaCodigos_->item(i)->text())}, nome->checkState() == Qt::Checked});
     }
     return r;
 }
 
 void JanelaFiltros::defineItens(const std::vector<ItemFiltro>& itens) {
     carregando_ = true;
-    bsSkinCheckListBox2->clear();
-    bsSkinCheckListBox1->clear();
+    listaNomes_->clear();
+    listaCodigos_->clear();
     for (const auto& i : itens) {
-        bsSkinCheckListBox2->addItem(novoItem(qs(i.filtro.nome), i.ativo));
-        bsSkinCheckListBox1->addItem(novoItem(qs(i.filtro.codigo), i.ativo));
+        listaNomes_->addItem(novoItem(qs(i.filtro.nome), i.ativo));
+        listaCodigos_->addItem(novoItem(qs(i.filtro.codigo), i.ativo));
     }
     carregando_ = false;
 }
 
 void JanelaFiltros::acrescentaFiltro(const TFiltro& f) {
     carregando_ = true;
-    bsSkinCheckListBox2->addItem(novoItem(qs(f.nome), false));
-    bsSkinCheckListBox1->addItem(novoItem(qs(f.codigo), false));
+    listaNomes_->addItem(novoItem(qs(f.nome), false));
+    listaCodigos_->addItem(novoItem(qs(f.codigo), false));
     carregando_ = false;
 }
 
 bool JanelaFiltros::alterado() const {
-    return !Label1->isHidden();
+    return !marcaAlterado_->isHidden();
 }
 
 void JanelaFiltros::mostraAlterado(bool visivel) {
-    Label1->setVisible(visivel);
+    marcaAlterado_->setVisible(visivel);
 }
 
 void JanelaFiltros::defineStatus(const QString& texto, bool temporario) {
-    sLabel11->setText(texto);
-    sLabel11->setToolTip(texto);
-    if (temporario) Timer1->start();
+    status_->setText(texto);
+    status_->setToolTip(texto);
+    if (temporario) relogioStatus_->start();
 }
 
 void JanelaFiltros::copiaMarcas() {
-    const int n = std::min(bsSkinCheckListBox2->count(), bsSkinCheckListBox1->count());
+    const int n = std::min(listaNomes_->count(), listaCodigos_->count());
     for (int i = 0; i < n; ++i)
-        bsSkinCheckListBox1->item(i)->setCheckState(bsSkinCheckListBox2->item(i)->checkState());
+        listaCodigos_->item(i)->setCheckState(listaNomes_->item(i)->checkState());
 }
 
 int JanelaFiltros::linhaSelecionada() const {
-    const auto sel = bsSkinCheckListBox2->selectedItems();
-    if (!sel.isEmpty()) return bsSkinCheckListBox2->row(sel.first());
+    const auto sel = listaNomes_->selectedItems();
+    if (!sel.isEmpty()) return listaNomes_->row(sel.first());
     return -1;
 }
 
 EntradaEditor JanelaFiltros::entradaAtual() const {
     EntradaEditor e;
     e.tipo = tipo_;
-    e.minimo = sLabel3->text().toInt();
-    e.maximo = sLabel4->text().toInt();
-    e.numeros = ss(sEdit1->text().trimmed());
-    e.acertos = sScrollBar3->value();
-    e.x = ss(sLabel14->toolTip());
-    e.y = ss(sLabel15->toolTip());
+    e.minimo = valorMinimo_->text().toInt();
+    e.maximo = valorMaximo_->text().toInt();
+    e.numeros = ss(campoNumeros_->text().trimmed());
+    e.acertos = barraAcertos_->value();
+    e.x = ss(condicaoX_->toolTip());
+    e.y = ss(condicaoY_->toolTip());
     return e;
 }
 
 bool JanelaFiltros::validaEntrada(bool exigeXY) {
-    if (exigeXY && ehCondicaoXY(tipo_) && (sLabel14->toolTip().isEmpty() || sLabel15->toolTip().isEmpty())) {
+    if (exigeXY && ehCondicaoXY(tipo_) &&
+        (condicaoX_->toolTip().isEmpty() || condicaoY_->toolTip().isEmpty())) {
         dialogos::mensagem(this, QString::fromUtf8(msgIncompleto));
         return false;
     }
@@ -538,14 +537,14 @@ bool JanelaFiltros::validaEntrada(bool exigeXY) {
         dialogos::mensagem(this, QString::fromUtf8(msgPosicao));
         return false;
     }
-    if (sEdit2->text().trimmed().isEmpty()) {
+    if (campoNome_->text().trimmed().isEmpty()) {
         dialogos::mensagem(this, QString::fromUtf8(msgNome));
-        sEdit2->setFocus();
+        campoNome_->setFocus();
         return false;
     }
-    if (!nomeLegivel(ss(sEdit2->text()))) {
+    if (!nomeLegivel(ss(campoNome_->text()))) {
         dialogos::mensagem(this, QString::fromUtf8(msgNomeComSeparador));
-        sEdit2->setFocus();
+        campoNome_->setFocus();
         return false;
     }
     return true;
@@ -553,12 +552,12 @@ bool JanelaFiltros::validaEntrada(bool exigeXY) {
 
 void JanelaFiltros::cadastraFiltro() {
     // Pressing the button leaves the fields first, which applies their exit handlers.
-    if (sEdit1->isEnabled()) sEdit1Exit();
-    sEdit2Exit();
+    if (campoNumeros_->isEnabled()) saiDosNumeros();
+    saiDoNome();
     if (!validaEntrada(true)) return;
     carregando_ = true;
-    bsSkinCheckListBox2->addItem(novoItem(sEdit2->text().trimmed(), false));
-    bsSkinCheckListBox1->addItem(novoItem(qs(montaCodigo(entradaAtual())), false));
+    listaNomes_->addItem(novoItem(campoNome_->text().trimmed(), false));
+    listaCodigos_->addItem(novoItem(qs(montaCodigo(entradaAtual())), false));
     carregando_ = false;
     mostraAlterado(true);
 }
@@ -566,12 +565,12 @@ void JanelaFiltros::cadastraFiltro() {
 void JanelaFiltros::alteraFiltro() {
     const int linha = linhaSelecionada();
     if (linha < 0) return;
-    if (sEdit1->isEnabled()) sEdit1Exit();
-    sEdit2Exit();
+    if (campoNumeros_->isEnabled()) saiDosNumeros();
+    saiDoNome();
     if (!validaEntrada(false)) return;
     carregando_ = true;
-    bsSkinCheckListBox2->item(linha)->setText(sEdit2->text().trimmed());
-    bsSkinCheckListBox1->item(linha)->setText(qs(montaCodigo(entradaAtual())));
+    listaNomes_->item(linha)->setText(campoNome_->text().trimmed());
+    listaCodigos_->item(linha)->setText(qs(montaCodigo(entradaAtual())));
     carregando_ = false;
     mostraAlterado(true);
 }
@@ -580,15 +579,15 @@ void JanelaFiltros::apagaFiltro() {
     const int linha = linhaSelecionada();
     if (linha < 0) return;
     carregando_ = true;
-    delete bsSkinCheckListBox2->takeItem(linha);
-    delete bsSkinCheckListBox1->takeItem(linha);
+    delete listaNomes_->takeItem(linha);
+    delete listaCodigos_->takeItem(linha);
     carregando_ = false;
     mostraAlterado(true);
 }
 
 void JanelaFiltros::trocaEntradas(int a, int b) {
     carregando_ = true;
-    for (QListWidget* l : {bsSkinCheckListBox2, bsSkinCheckListBox1}) {
+    for (QListWidget* l : {listaNomes_, listaCodigos_}) {
         QListWidgetItem* x = l->item(a);
         QListWidgetItem* y = l->item(b);
         const QString tx = x->text();
@@ -598,7 +597,7 @@ void JanelaFiltros::trocaEntradas(int a, int b) {
         y->setText(tx);
         y->setCheckState(cx);
     }
-    bsSkinCheckListBox2->setCurrentRow(b);
+    listaNomes_->setCurrentRow(b);
     carregando_ = false;
     mostraAlterado(true);
 }
@@ -611,13 +610,13 @@ void JanelaFiltros::moveParaCima() {
 
 void JanelaFiltros::moveParaBaixo() {
     const int linha = linhaSelecionada();
-    if (linha < 0 || linha >= bsSkinCheckListBox2->count() - 1) return;
+    if (linha < 0 || linha >= listaNomes_->count() - 1) return;
     trocaEntradas(linha, linha + 1);
 }
 
 void JanelaFiltros::marcaTodos() {
     carregando_ = true;
-    for (QListWidget* l : {bsSkinCheckListBox2, bsSkinCheckListBox1})
+    for (QListWidget* l : {listaNomes_, listaCodigos_})
         for (int i = 0; i < l->count(); ++i)
             l->item(i)->setCheckState(Qt::Checked);
     carregando_ = false;
@@ -625,7 +624,7 @@ void JanelaFiltros::marcaTodos() {
 
 void JanelaFiltros::desmarcaTodos() {
     carregando_ = true;
-    for (QListWidget* l : {bsSkinCheckListBox2, bsSkinCheckListBox1})
+    for (QListWidget* l : {listaNomes_, listaCodigos_})
         for (int i = 0; i < l->count(); ++i)
             l->item(i)->setCheckState(Qt::Unchecked);
     carregando_ = false;
@@ -634,13 +633,13 @@ void JanelaFiltros::desmarcaTodos() {
 void JanelaFiltros::novoFiltro() {
     if (!dialogos::confirma(this, QString::fromUtf8(msgNovo))) return;
     limpaGrade();
-    Label3->setText(QStringLiteral("."));
-    sEdit1->clear();
-    sEdit2->clear();
-    sComboBox1->setCurrentIndex(-1);
+    selecionados_->setText(QStringLiteral("."));
+    campoNumeros_->clear();
+    campoNome_->clear();
+    caixaPadroes_->setCurrentIndex(-1);
     carregando_ = true;
-    bsSkinCheckListBox2->clear();
-    bsSkinCheckListBox1->clear();
+    listaNomes_->clear();
+    listaCodigos_->clear();
     carregando_ = false;
     mostraAlterado(false);
 }
@@ -648,26 +647,26 @@ void JanelaFiltros::novoFiltro() {
 // ---- Selecting an entry ----
 
 void JanelaFiltros::selecionaEntrada(int linha) {
-    if (linha < 0 || linha >= bsSkinCheckListBox2->count() || linha >= bsSkinCheckListBox1->count()) return;
-    const QString nome = bsSkinCheckListBox2->item(linha)->text();
+    if (linha < 0 || linha >= listaNomes_->count() || linha >= listaCodigos_->count()) return;
+    const QString nome = listaNomes_->item(linha)->text();
     if (nome.contains(QStringLiteral("(OU)")))
-        sRadioButtonOu->setChecked(true);
+        opcaoOu_->setChecked(true);
     else
-        sRadioButtonE->setChecked(true);
-    if (bsSkinCheckListBox2->currentRow() != linha) {
+        opcaoE_->setChecked(true);
+    if (listaNomes_->currentRow() != linha) {
         carregando_ = true;
-        bsSkinCheckListBox2->setCurrentRow(linha);
+        listaNomes_->setCurrentRow(linha);
         carregando_ = false;
     }
-    const auto e = leCodigo(ss(bsSkinCheckListBox1->item(linha)->text()));
+    const auto e = leCodigo(ss(listaCodigos_->item(linha)->text()));
     if (e) {
         selecionaTipo(e->tipo);
         defineLimites(e->minimo, e->maximo);
-        if (e->tipo == 20 || e->tipo == 6) sScrollBar3->setValue(e->acertos);
+        if (e->tipo == 20 || e->tipo == 6) barraAcertos_->setValue(e->acertos);
         if (ehCondicaoXY(e->tipo)) {
             defineCondicao(0, qs(e->x));
             defineCondicao(1, qs(e->y));
-            carregaCondicao(sRadioButtonY->isChecked() ? 1 : 0);
+            carregaCondicao(opcaoY_->isChecked() ? 1 : 0);
         } else if (e->tipo == 3 || e->tipo == 4 || e->tipo == 5 || e->tipo == 6 || e->tipo == 10 ||
                    e->tipo == 19 || e->tipo == 20) {
             limpaGrade();
@@ -676,8 +675,8 @@ void JanelaFiltros::selecionaEntrada(int linha) {
             atualizaSeletor();
         }
     }
-    sEdit2->setText(nome);
-    Label3->setText(QString::number(contaCasas()));
+    campoNome_->setText(nome);
+    selecionados_->setText(QString::number(contaCasas()));
 }
 
 // ---- Kind, bounds and selector ----
@@ -686,73 +685,73 @@ void JanelaFiltros::selecionaTipo(int codigo) {
     const TipoEditor& t = tipoEditor(codigo);
     tipo_ = codigo;
     if (QRadioButton* r = radios_[static_cast<std::size_t>(codigo)]; !r->isChecked()) r->setChecked(true);
-    sScrollBar1->setRange(t.minimo, t.maximo);
-    sScrollBar2->setRange(t.minimo, t.maximo);
-    sScrollBar1->setPageStep(std::max(1, (t.maximo - t.minimo) / 20));
-    sScrollBar2->setPageStep(std::max(1, (t.maximo - t.minimo) / 20));
+    barraMinimo_->setRange(t.minimo, t.maximo);
+    barraMaximo_->setRange(t.minimo, t.maximo);
+    barraMinimo_->setPageStep(std::max(1, (t.maximo - t.minimo) / 20));
+    barraMaximo_->setPageStep(std::max(1, (t.maximo - t.minimo) / 20));
     {
-        const QSignalBlocker b1(sSpinEdit1), b2(sSpinEdit2);
-        sSpinEdit1->setRange(t.minimo, t.maximo);
-        sSpinEdit2->setRange(t.minimo, t.maximo);
-        sSpinEdit1->setValue(sScrollBar1->value());
-        sSpinEdit2->setValue(sScrollBar2->value());
+        const QSignalBlocker b1(campoMinimo_), b2(campoMaximo_);
+        campoMinimo_->setRange(t.minimo, t.maximo);
+        campoMaximo_->setRange(t.minimo, t.maximo);
+        campoMinimo_->setValue(barraMinimo_->value());
+        campoMaximo_->setValue(barraMaximo_->value());
     }
-    sLabel3->setText(QString::number(sScrollBar1->value()));
-    sLabel4->setText(QString::number(sScrollBar2->value()));
+    valorMinimo_->setText(QString::number(barraMinimo_->value()));
+    valorMaximo_->setText(QString::number(barraMaximo_->value()));
     switch (t.seletor) {
     case ModoSeletor::Ativo:
-        StringGrid1->setEnabled(true);
-        sEdit1->setEnabled(true);
+        gradeNumeros_->setEnabled(true);
+        campoNumeros_->setEnabled(true);
         break;
     case ModoSeletor::Desligado:
         limpaGrade();
-        StringGrid1->setEnabled(false);
-        sEdit1->setEnabled(false);
+        gradeNumeros_->setEnabled(false);
+        campoNumeros_->setEnabled(false);
         break;
     case ModoSeletor::SoGrade:
-        StringGrid1->setEnabled(true);
-        sEdit1->setEnabled(false);
+        gradeNumeros_->setEnabled(true);
+        campoNumeros_->setEnabled(false);
         break;
     }
-    sLabel8->setText(qs(t.titulo));
+    tituloSeletor_->setText(qs(t.titulo));
     if (codigo == 19) {
-        sEdit1->clear();
-        Label3->setText(QStringLiteral("0"));
+        campoNumeros_->clear();
+        selecionados_->setText(QStringLiteral("0"));
     }
-    sPanel4->setVisible(mostraAnalise(codigo));
-    sPanel6->setVisible(ehCondicaoXY(codigo));
+    painelAnalise_->setVisible(mostraAnalise(codigo));
+    painelCondicao_->setVisible(ehCondicaoXY(codigo));
     if (ehCondicaoXY(codigo)) {
         const auto legendas = legendasXY(codigo);
-        sRadioButtonX->setText(qs(legendas[0]));
-        sRadioButtonY->setText(qs(legendas[1]));
+        opcaoX_->setText(qs(legendas[0]));
+        opcaoY_->setText(qs(legendas[1]));
     }
-    sPanel7->setVisible(codigo == 20);
+    painelAcertos_->setVisible(codigo == 20);
 }
 
 void JanelaFiltros::defineLimites(int minimo, int maximo) {
-    sScrollBar1->setValue(minimo);
-    sScrollBar2->setValue(maximo);
+    barraMinimo_->setValue(minimo);
+    barraMaximo_->setValue(maximo);
     // Values equal to the current ones emit nothing: keep the mirrors right anyway.
-    aplicaLimiteMinimo(sScrollBar1->value());
-    aplicaLimiteMaximo(sScrollBar2->value());
+    aplicaLimiteMinimo(barraMinimo_->value());
+    aplicaLimiteMaximo(barraMaximo_->value());
 }
 
 void JanelaFiltros::aplicaLimiteMinimo(int v) {
-    sLabel3->setText(QString::number(v));
+    valorMinimo_->setText(QString::number(v));
     {
-        const QSignalBlocker b(sSpinEdit1);
-        sSpinEdit1->setValue(v);
+        const QSignalBlocker b(campoMinimo_);
+        campoMinimo_->setValue(v);
     }
-    if (v > sScrollBar2->value()) sScrollBar2->setValue(v);
+    if (v > barraMaximo_->value()) barraMaximo_->setValue(v);
 }
 
 void JanelaFiltros::aplicaLimiteMaximo(int v) {
-    sLabel4->setText(QString::number(v));
+    valorMaximo_->setText(QString::number(v));
     {
-        const QSignalBlocker b(sSpinEdit2);
-        sSpinEdit2->setValue(v);
+        const QSignalBlocker b(campoMaximo_);
+        campoMaximo_->setValue(v);
     }
-    if (v < sScrollBar1->value()) sScrollBar1->setValue(v);
+    if (v < barraMinimo_->value()) barraMinimo_->setValue(v);
 }
 
 void JanelaFiltros::pintaCasa(int n) {
@@ -768,8 +767,8 @@ void JanelaFiltros::pintaCasa(int n) {
 void JanelaFiltros::atualizaSeletor() {
     for (int n = 1; n <= 100; ++n)
         pintaCasa(n);
-    sEdit1->setText(qs(textoDoCampo(selecao_)));
-    Label3->setText(QString::number(contaCasas()));
+    campoNumeros_->setText(qs(textoDoCampo(selecao_)));
+    selecionados_->setText(QString::number(contaCasas()));
 }
 
 void JanelaFiltros::limpaGrade() {
@@ -795,40 +794,40 @@ void JanelaFiltros::clicaCasa(int n) {
     atualizaSeletor();
 }
 
-void JanelaFiltros::sEdit1Exit() {
-    selecao_ = numerosDoCampo(ss(sEdit1->text()));
+void JanelaFiltros::saiDosNumeros() {
+    selecao_ = numerosDoCampo(ss(campoNumeros_->text()));
     atualizaSeletor();
 }
 
-void JanelaFiltros::sEdit2Exit() {
-    sEdit2->setText(sEdit2->text().toUpper());
-    if (sRadioButtonOu->isChecked())
+void JanelaFiltros::saiDoNome() {
+    campoNome_->setText(campoNome_->text().toUpper());
+    if (opcaoOu_->isChecked())
         condicionalOu();
     else
         condicionalE();
 }
 
 void JanelaFiltros::condicionalOu() {
-    sRadioButtonOu->setChecked(true);
-    sEdit2->setText(semOu(sEdit2->text()) + QStringLiteral(" (OU)"));
+    opcaoOu_->setChecked(true);
+    campoNome_->setText(semOu(campoNome_->text()) + QStringLiteral(" (OU)"));
 }
 
 void JanelaFiltros::condicionalE() {
-    sRadioButtonE->setChecked(true);
-    sEdit2->setText(semOu(sEdit2->text()));
+    opcaoE_->setChecked(true);
+    campoNome_->setText(semOu(campoNome_->text()));
 }
 
 // ---- X/Y of the two-set conditionals ----
 
 void JanelaFiltros::defineCondicao(int qual, const QString& dica) {
-    QLabel* l = qual == 0 ? sLabel14 : sLabel15;
+    QLabel* l = qual == 0 ? condicaoX_ : condicaoY_;
     l->setToolTip(dica);
     const auto c = leDicaCondicao(ss(dica));
     l->setText(c ? qs(legendaCondicao(*c)) : QString());
 }
 
 void JanelaFiltros::carregaCondicao(int qual) {
-    const auto c = leDicaCondicao(ss((qual == 0 ? sLabel14 : sLabel15)->toolTip()));
+    const auto c = leDicaCondicao(ss((qual == 0 ? condicaoX_ : condicaoY_)->toolTip()));
     if (!c) {
         limpaGrade();
         return;
@@ -839,18 +838,18 @@ void JanelaFiltros::carregaCondicao(int qual) {
 }
 
 void JanelaFiltros::selecionaCondicao(int qual) {
-    (qual == 0 ? sRadioButtonX : sRadioButtonY)->setChecked(true);
+    (qual == 0 ? opcaoX_ : opcaoY_)->setChecked(true);
     carregaCondicao(qual);
 }
 
 void JanelaFiltros::cadastraCondicao() {
-    if (sEdit1->isEnabled()) sEdit1Exit();
+    if (campoNumeros_->isEnabled()) saiDosNumeros();
     if (contaCasas() == 0) {
         dialogos::mensagem(this, QString::fromUtf8(msgSemNumero));
         return;
     }
-    const CondicaoXY c{sScrollBar1->value(), sScrollBar2->value(), textoDoCampo(selecao_)};
-    defineCondicao(sRadioButtonY->isChecked() ? 1 : 0, qs(dicaCondicao(c)));
+    const CondicaoXY c{barraMinimo_->value(), barraMaximo_->value(), textoDoCampo(selecao_)};
+    defineCondicao(opcaoY_->isChecked() ? 1 : 0, qs(dicaCondicao(c)));
 }
 
 // ---- Patterns ----
@@ -861,12 +860,12 @@ void JanelaFiltros::showEvent(QShowEvent* e) {
 }
 
 void JanelaFiltros::atualizaPadroes() {
-    const QString atual = sComboBox1->currentText();
-    const QSignalBlocker b(sComboBox1);
-    sComboBox1->clear();
+    const QString atual = caixaPadroes_->currentText();
+    const QSignalBlocker b(caixaPadroes_);
+    caixaPadroes_->clear();
     for (const auto& p : principal_.padroes())
-        sComboBox1->addItem(p.first);
-    sComboBox1->setCurrentIndex(sComboBox1->findText(atual));
+        caixaPadroes_->addItem(p.first);
+    caixaPadroes_->setCurrentIndex(caixaPadroes_->findText(atual));
 }
 
 void JanelaFiltros::selecionaPadrao(int indice) {
@@ -884,8 +883,8 @@ void JanelaFiltros::selecionaPadrao(int indice) {
     const auto& p = padroes[static_cast<std::size_t>(indice)];
     selecao_ = numerosDoCampo(ss(p.second));
     atualizaSeletor();
-    sEdit2->setText(prefixo + sLabel3->text() + QStringLiteral(" A ") + sLabel4->text() +
-                    QStringLiteral(" EM ") + p.first);
+    campoNome_->setText(prefixo + valorMinimo_->text() + QStringLiteral(" A ") + valorMaximo_->text() +
+                        QStringLiteral(" EM ") + p.first);
 }
 
 // ---- Files ----
@@ -920,10 +919,10 @@ void JanelaFiltros::abreFiltro() {
 }
 
 bool JanelaFiltros::abreArquivo(const QString& caminho) {
-    if (!sCheckBox1->isChecked()) {
+    if (!naoLimpar_->isChecked()) {
         carregando_ = true;
-        bsSkinCheckListBox2->clear();
-        bsSkinCheckListBox1->clear();
+        listaNomes_->clear();
+        listaCodigos_->clear();
         carregando_ = false;
     }
     mostraAlterado(false);
@@ -939,7 +938,7 @@ bool JanelaFiltros::abreArquivo(const QString& caminho) {
         l.push_back(ss(s));
     for (const auto& f : filtrosDoKbf(l)) {
         acrescentaFiltro(f);
-        if (const auto n = acertosDoConsecutivo(f.codigo)) sScrollBar3->setValue(*n);
+        if (const auto n = acertosDoConsecutivo(f.codigo)) barraAcertos_->setValue(*n);
     }
     return true;
 }
@@ -955,7 +954,7 @@ void JanelaFiltros::aplicaFiltro() {
 // ---- Analysis ----
 
 void JanelaFiltros::desenhaAnalise(const AnaliseFiltro& a) {
-    QChart* grafico = DBChart1->chart();
+    QChart* grafico = grafico_->chart();
     grafico->removeAllSeries();
     for (QAbstractAxis* eixo : grafico->axes()) {
         grafico->removeAxis(eixo);
@@ -994,44 +993,44 @@ void JanelaFiltros::desenhaAnalise(const AnaliseFiltro& a) {
     QStringList linhas;
     for (const auto& l : a.linhas)
         linhas << qs(l);
-    sMemo1->setPlainText(linhas.join(QLatin1Char('\n')));
-    sLabel13->setText(qs(textoCobertura(a.cobertos, a.total)));
-    sMemo1->show();
+    textoAnalise_->setPlainText(linhas.join(QLatin1Char('\n')));
+    cobertura_->setText(qs(textoCobertura(a.cobertos, a.total)));
+    textoAnalise_->show();
 }
 
 void JanelaFiltros::analisaFiltro() {
     const std::vector<std::string> linhas = principal_.linhasConferencia();
-    const int minimo = sScrollBar1->value(), maximo = sScrollBar2->value();
+    const int minimo = barraMinimo_->value(), maximo = barraMaximo_->value();
     if (tipo_ == 9 && contaCasas() == 1 && !linhas.empty()) {
-        sMemo1->hide();
-        sMemo1->clear();
+        textoAnalise_->hide();
+        textoAnalise_->clear();
         int casa = 0;
         for (int n = 1; n <= 100; ++n)
             if (selecao_.tem(n)) casa = n;
         try {
             desenhaAnalise(analisaPosicao(linhas, casa, minimo, maximo));
         } catch (const std::exception&) {
-            sMemo1->show();
+            textoAnalise_->show();
             dialogos::mensagem(this, QStringLiteral("Casa não é válida."));
         }
         return;
     }
     if (tipo_ == 19) {
-        sMemo1->clear();
-        sMemo1->show();
+        textoAnalise_->clear();
+        textoAnalise_->show();
         try {
             const long long n = contaCsnNaFaixa(linhas, minimo, maximo, principal_.totalDeNumeros(),
                                                 principal_.numerosPorBilhete());
-            sMemo1->setPlainText(QStringLiteral("Ocorrências: ") + QString::number(n));
+            textoAnalise_->setPlainText(QStringLiteral("Ocorrências: ") + QString::number(n));
         } catch (const std::exception&) {
-            sMemo1->setPlainText(QStringLiteral("Erro no processamento!"));
+            textoAnalise_->setPlainText(QStringLiteral("Erro no processamento!"));
         }
         return;
     }
     if (linhas.empty()) return;
-    sMemo1->hide();
-    sMemo1->clear();
-    desenhaAnalise(analisaAcertos(linhas, ss(sEdit1->text()), minimo, maximo));
+    textoAnalise_->hide();
+    textoAnalise_->clear();
+    desenhaAnalise(analisaAcertos(linhas, ss(campoNumeros_->text()), minimo, maximo));
 }
 
 // ---- Incremental generation ----
@@ -1048,8 +1047,8 @@ void JanelaFiltros::geraIncremental() {
     carregando_ = true;
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const Qt::CheckState s = lista[i].ativo ? Qt::Checked : Qt::Unchecked;
-        bsSkinCheckListBox2->item(static_cast<int>(i))->setCheckState(s);
-        bsSkinCheckListBox1->item(static_cast<int>(i))->setCheckState(s);
+        listaNomes_->item(static_cast<int>(i))->setCheckState(s);
+        listaCodigos_->item(static_cast<int>(i))->setCheckState(s);
     }
     carregando_ = false;
     if (!resta) {
@@ -1065,7 +1064,7 @@ void JanelaFiltros::geraIncremental() {
     gerando_ = true;
     saida_ = std::make_shared<SaidaIncremental>();
     entregues_ = 0;
-    TimerIncremental->start();
+    relogioIncremental_->start();
     executaEmSegundoPlano(
         this,
         [entradas = std::move(entradas), tamanho, alvo, rng = rng_.get(), &parado, saida = saida_] {
@@ -1083,7 +1082,7 @@ void JanelaFiltros::drenaIncremental() {
 }
 
 void JanelaFiltros::fimIncremental() {
-    TimerIncremental->stop();
+    relogioIncremental_->stop();
     drenaIncremental();
     principal_.paradoCompartilhado() = true;
     gerando_ = false;

@@ -44,9 +44,9 @@ public:
     void defineItens(const std::vector<ItemFiltro>& itens);
     // Appends one entry, unchecked (generation and the contest-derived filters use it).
     void acrescentaFiltro(const TFiltro& f);
-    // The changed marker (Label1) is visible.
+    // The changed marker ("*") is visible.
     bool alterado() const;
-    // Status label (sLabel11) with its hint; Timer1 brings it back to "." after 5 s when `temporario`.
+    // Status line with its hint; a timer brings it back to "." after 5 s when `temporario`.
     void defineStatus(const QString& texto, bool temporario = false);
     // The random source of the incremental generator; tests may give a seeded one.
     void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
@@ -84,8 +84,8 @@ public:
     bool casaSelecionada(int numero) const { return selecao_.tem(numero); }
     int contaCasas() const { return selecao_.conta(); }
     void defineLimites(int minimo, int maximo);
-    void sEdit1Exit();                // the numbers field was left
-    void sEdit2Exit();                // the name field was left
+    void saiDosNumeros();             // the numbers field was left
+    void saiDoNome();                 // the name field was left
     void selecionaEntrada(int linha); // selecting an entry of the visible list
     void selecionaCondicao(int qual); // X/Y panel radio: 0 = X, 1 = Y
     void selecionaPadrao(int indice); // pattern box choice
@@ -135,42 +135,42 @@ private:
     std::shared_ptr<SaidaIncremental> saida_;
     std::size_t entregues_ = 0; // tickets handed to the main window
 
-    QListWidget* bsSkinCheckListBox2 = nullptr;
-    QListWidget* bsSkinCheckListBox1 = nullptr;
+    QListWidget* listaNomes_ = nullptr;
+    QListWidget* listaCodigos_ = nullptr;
     std::array<QRadioButton*, 34> radios_{}; // by code 1..33
-    QScrollBar* sScrollBar1 = nullptr;
-    QScrollBar* sScrollBar2 = nullptr;
-    QScrollBar* sScrollBar3 = nullptr;
-    QLabel* sLabel3 = nullptr;
-    QLabel* sLabel4 = nullptr;
-    QLabel* sLabel5 = nullptr;  // "Qtd de acertos" value
-    QWidget* sPanel7 = nullptr; // "Qtd de acertos" bar and labels
-    QSpinBox* sSpinEdit1 = nullptr;
-    QSpinBox* sSpinEdit2 = nullptr;
-    QWidget* StringGrid1 = nullptr;
+    QScrollBar* barraMinimo_ = nullptr;
+    QScrollBar* barraMaximo_ = nullptr;
+    QScrollBar* barraAcertos_ = nullptr;
+    QLabel* valorMinimo_ = nullptr;
+    QLabel* valorMaximo_ = nullptr;
+    QLabel* valorAcertos_ = nullptr;   // "Qtd de acertos" value
+    QWidget* painelAcertos_ = nullptr; // "Qtd de acertos" bar and labels
+    QSpinBox* campoMinimo_ = nullptr;
+    QSpinBox* campoMaximo_ = nullptr;
+    QWidget* gradeNumeros_ = nullptr;
     std::array<QToolButton*, 101> casas_{}; // by number 1..100
-    QLineEdit* sEdit1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* sLabel8 = nullptr;
-    QWidget* sPanel6 = nullptr;
-    QRadioButton* sRadioButtonX = nullptr;
-    QRadioButton* sRadioButtonY = nullptr;
-    QLabel* sLabel14 = nullptr;
-    QLabel* sLabel15 = nullptr;
-    QWidget* sPanel5 = nullptr;
-    QRadioButton* sRadioButtonOu = nullptr;
-    QRadioButton* sRadioButtonE = nullptr;
-    QLineEdit* sEdit2 = nullptr;
-    QCheckBox* sCheckBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* sLabel11 = nullptr;
-    QWidget* sPanel4 = nullptr;
-    QChartView* DBChart1 = nullptr;
-    QPlainTextEdit* sMemo1 = nullptr;
-    QLabel* sLabel13 = nullptr;
-    QComboBox* sComboBox1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* TimerIncremental = nullptr;
+    QLineEdit* campoNumeros_ = nullptr;
+    QLabel* selecionados_ = nullptr;
+    QLabel* tituloSeletor_ = nullptr;
+    QWidget* painelCondicao_ = nullptr;
+    QRadioButton* opcaoX_ = nullptr;
+    QRadioButton* opcaoY_ = nullptr;
+    QLabel* condicaoX_ = nullptr;
+    QLabel* condicaoY_ = nullptr;
+    QWidget* painelOu_ = nullptr;
+    QRadioButton* opcaoOu_ = nullptr;
+    QRadioButton* opcaoE_ = nullptr;
+    QLineEdit* campoNome_ = nullptr;
+    QCheckBox* naoLimpar_ = nullptr;
+    QLabel* marcaAlterado_ = nullptr;
+    QLabel* status_ = nullptr;
+    QWidget* painelAnalise_ = nullptr;
+    QChartView* grafico_ = nullptr;
+    QPlainTextEdit* textoAnalise_ = nullptr;
+    QLabel* cobertura_ = nullptr;
+    QComboBox* caixaPadroes_ = nullptr;
+    QTimer* relogioStatus_ = nullptr;
+    QTimer* relogioIncremental_ = nullptr;
     QPushButton* botaoAplicar_ = nullptr;
     QPushButton* botaoGerarIncremental_ = nullptr;
     QPushButton* botaoPararProcessamento_ = nullptr;

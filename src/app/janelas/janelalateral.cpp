@@ -79,16 +79,16 @@ JanelaLateral::~JanelaLateral() {
 }
 
 void JanelaLateral::criaComuns() {
-    memo1_ = new QPlainTextEdit;
-    memo1_->setObjectName(QStringLiteral("Memo1"));
-    memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo1_->setFont(QFont(QStringLiteral("Courier New"), 10));
-    memo2_ = new QPlainTextEdit;
-    memo2_->setObjectName(QStringLiteral("Memo2"));
-    memo2_->setReadOnly(true);
-    memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo2_->setFont(memo1_->font());
-    connect(memo1_, &QPlainTextEdit::textChanged, this, [this] {
+    bilhetes_ = new QPlainTextEdit;
+    bilhetes_->setObjectName(QStringLiteral("Memo1"));
+    bilhetes_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    bilhetes_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    relatorio_ = new QPlainTextEdit;
+    relatorio_->setObjectName(QStringLiteral("Memo2"));
+    relatorio_->setReadOnly(true);
+    relatorio_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    relatorio_->setFont(bilhetes_->font());
+    connect(bilhetes_, &QPlainTextEdit::textChanged, this, [this] {
         if (!gerando_) fechamentoMudou();
     });
 
@@ -99,9 +99,9 @@ void JanelaLateral::criaComuns() {
     barra_->setObjectName(QStringLiteral("sGauge1"));
     barra_->setRange(0, 1);
     barra_->setValue(0);
-    label1_ = rotulo("Label1", QStringLiteral("0"));
+    contador_ = rotulo("Label1", QStringLiteral("0"));
     if (config_.placar) {
-        label24_ = rotulo("Label24", QStringLiteral("0"));
+        contadorBilhetes_ = rotulo("Label24", QStringLiteral("0"));
         detalhar_ = caixa("sCheckBoxDetalhar", QStringLiteral("Detalhar acertos"));
     }
 
@@ -242,7 +242,7 @@ void JanelaLateral::defineValor(QLineEdit* campo, int valor) {
 std::vector<Mascara> JanelaLateral::bilhetes() {
     std::vector<Mascara> r;
     int ignoradas = 0;
-    for (const auto& l : memo1_->toPlainText().split(QLatin1Char('\n'))) {
+    for (const auto& l : bilhetes_->toPlainText().split(QLatin1Char('\n'))) {
         const std::string s = l.trimmed().toStdString();
         if (s.empty()) continue;
         if (const auto m = leBilhete(s)) r.push_back(*m);
@@ -263,15 +263,15 @@ void JanelaLateral::defineBilhetes(const std::vector<Mascara>& b) {
 }
 
 void JanelaLateral::defineLinhas(const QStringList& linhas) {
-    memo1_->setPlainText(linhas.join(QLatin1Char('\n')));
-    label1_->setText(QString::number(linhas.size()));
-    if (label24_) label24_->setText(QString::number(linhas.size()));
+    bilhetes_->setPlainText(linhas.join(QLatin1Char('\n')));
+    contador_->setText(QString::number(linhas.size()));
+    if (contadorBilhetes_) contadorBilhetes_->setText(QString::number(linhas.size()));
     fechamentoMudou();
 }
 
 void JanelaLateral::mostraProgresso(std::uint64_t resultados, std::size_t bilhetes) {
-    label1_->setText(QString::number(config_.placar ? resultados : bilhetes));
-    if (label24_) label24_->setText(QString::number(bilhetes));
+    contador_->setText(QString::number(config_.placar ? resultados : bilhetes));
+    if (contadorBilhetes_) contadorBilhetes_->setText(QString::number(bilhetes));
 }
 
 void JanelaLateral::confereCom(const std::string& resultado, const std::optional<Mascara>& mascara,
@@ -286,7 +286,7 @@ void JanelaLateral::confereCom(const std::string& resultado, const std::optional
 }
 
 void JanelaLateral::mostraRelatorio(const std::vector<std::string>& linhas) {
-    memo2_->setPlainText(paraQt(linhas).join(QLatin1Char('\n')));
+    relatorio_->setPlainText(paraQt(linhas).join(QLatin1Char('\n')));
 }
 
 void JanelaLateral::parar() {
@@ -378,7 +378,7 @@ void JanelaLateral::salvaFechamento() {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder salvar um fechamento."));
         return;
     }
-    const auto linhas = linhasFechamentoLateral(deQt(memo1_->toPlainText().split(QLatin1Char('\n'))));
+    const auto linhas = linhasFechamentoLateral(deQt(bilhetes_->toPlainText().split(QLatin1Char('\n'))));
     if (linhas.empty()) {
         dialogos::mensagem(this,
                            QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo. "
@@ -563,7 +563,7 @@ void JanelaLateral::filtra() {
         [this, n] {
             rotuloAntes_->setText(QString::number(n));
             rotuloEliminados_->setText(QString::number(n - estado_->bilhetes.size()));
-            label1_->setText(QString::number(estado_->bilhetes.size()));
+            contador_->setText(QString::number(estado_->bilhetes.size()));
         });
 }
 
@@ -637,7 +637,7 @@ JanelaPlacar::JanelaPlacar(LigacaoLateral& principal, Config config, const Texto
     usarResultado_ = caixa("sCheckBox52", textos.usarResultado);
     resultado_ = campoTexto("MaskEdit1");
     resultado_->setEnabled(false);
-    resultado_->setFont(memo1_->font());
+    resultado_->setFont(bilhetes_->font());
     connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
 
     auto* gerar = botao("sButton1", QStringLiteral("Gerar"));
@@ -688,16 +688,16 @@ void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* imp
     esquerda->addLayout(linhaParar);
     auto* totais = new QHBoxLayout;
     totais->addWidget(new QLabel(QStringLiteral("Total combinações:")));
-    totais->addWidget(label1_);
+    totais->addWidget(contador_);
     totais->addWidget(new QLabel(QStringLiteral("Total de bilhetes:")));
-    totais->addWidget(label24_);
+    totais->addWidget(contadorBilhetes_);
     totais->addStretch();
     esquerda->addLayout(totais);
     esquerda->addStretch();
 
     auto* fechamento = new QWidget;
     auto* vf = new QVBoxLayout(fechamento);
-    vf->addWidget(memo1_, 2);
+    vf->addWidget(bilhetes_, 2);
     auto* linhaResultado = new QHBoxLayout;
     linhaResultado->addWidget(usarResultado_);
     linhaResultado->addWidget(resultado_);
@@ -711,7 +711,7 @@ void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* imp
         linhaConferir->addWidget(w);
     linhaConferir->addStretch();
     vf->addLayout(linhaConferir);
-    vf->addWidget(memo2_, 1);
+    vf->addWidget(relatorio_, 1);
 
     auto* abas = new QTabWidget;
     abas->setObjectName(QStringLiteral("sPageControl1"));
@@ -727,8 +727,8 @@ void JanelaPlacar::habilitaEdicao(bool sim) {
     campos += camposDeGeracao();
     for (auto* w : campos)
         w->setEnabled(sim);
-    memo1_->setVisible(sim);
-    memo1_->setReadOnly(!sim);
+    bilhetes_->setVisible(sim);
+    bilhetes_->setReadOnly(!sim);
 }
 
 } // namespace kembra

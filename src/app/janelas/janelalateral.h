@@ -97,7 +97,7 @@ protected:
         bool agrupamento = false;   // the "Agrupamento" mode
         bool mover = false;         // "Move para cima" / "Move para baixo"
         bool nomeMaiusculo = false; // the filter name turns to capitals on leaving
-        bool placar = false;        // Label1 counts outcomes and Label24 tickets; "Detalhar acertos"
+        bool placar = false; // the first counter shows outcomes, a second one tickets; "Detalhar acertos"
     };
     JanelaLateral(LigacaoLateral& principal, Config config, QWidget* parent);
     // Builds the shared controls; called by the game's constructor before it lays them out.
@@ -122,9 +122,9 @@ protected:
     virtual bool preparaImpressao(OpcoesImpressao&) { return true; }
     // The closure changed (counts shown beside it).
     virtual void fechamentoMudou() {}
-    // Counters while generating and at the end: by default the tickets in Label1.
+    // Counters while generating and at the end: by default the tickets in the counter.
     virtual void mostraProgresso(std::uint64_t resultados, std::size_t bilhetes);
-    // A report into Memo2.
+    // A report into the report pane.
     void mostraRelatorio(const std::vector<std::string>& linhas);
     // The conference report of the closure against a result (with "Detalhar acertos"); a message when the
     // typed result is unreadable.
@@ -171,17 +171,17 @@ protected:
     bool gerando_ = false;
 
     // Shared controls (laid out by the game).
-    QPlainTextEdit* memo1_ = nullptr;
-    QPlainTextEdit* memo2_ = nullptr;
+    QPlainTextEdit* bilhetes_ = nullptr;
+    QPlainTextEdit* relatorio_ = nullptr;
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* barra_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label24_ = nullptr;          // with `placar`
+    QLabel* contador_ = nullptr;
+    QLabel* contadorBilhetes_ = nullptr; // with `placar`
     QCheckBox* detalhar_ = nullptr;      // with `placar`
-    QListWidget* nomes_ = nullptr;       // sCheckListBox2
-    QListWidget* entradas_ = nullptr;    // sCheckListBox1, hidden
-    QLineEdit* nomeFiltro_ = nullptr;    // sEdit1
-    QLineEdit* identificacao_ = nullptr; // Edit12, printed on every slip
+    QListWidget* nomes_ = nullptr;
+    QListWidget* entradas_ = nullptr; // hidden
+    QLineEdit* nomeFiltro_ = nullptr;
+    QLineEdit* identificacao_ = nullptr; // printed on every slip
     QRadioButton* manter_ = nullptr;
     QRadioButton* eliminar_ = nullptr;
     QRadioButton* agrupar_ = nullptr;
@@ -237,18 +237,19 @@ protected:
     };
     JanelaPlacar(LigacaoLateral& principal, Config config, const Textos& textos, QWidget* parent);
     // Lays the window out: `seletor` and `parametros` go to the left column (the shared fields are added to
-    // `parametros` at row 0 and 1), `conferencia` beside "Simular / Conferir", `resultado` after MaskEdit1.
+    // `parametros` at row 0 and 1), `conferencia` beside "Simular / Conferir", `resultado` after the result
+    // field.
     void monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao,
                const QList<QWidget*>& resultado, const QList<QWidget*>& conferencia, QWidget* abaFiltro);
     // Besides the shared controls, what generation disables.
     void habilitaEdicao(bool sim) override;
     virtual QList<QWidget*> camposDeGeracao() const { return {}; }
 
-    QLineEdit* garantia_ = nullptr;      // Edit11
-    QCheckBox* naoLimpar_ = nullptr;     // sCheckBox51
-    QCheckBox* ativarFiltro_ = nullptr;  // sCheckBox53
-    QCheckBox* usarResultado_ = nullptr; // sCheckBox52
-    QLineEdit* resultado_ = nullptr;     // MaskEdit1
+    QLineEdit* garantia_ = nullptr;
+    QCheckBox* naoLimpar_ = nullptr;
+    QCheckBox* ativarFiltro_ = nullptr;
+    QCheckBox* usarResultado_ = nullptr;
+    QLineEdit* resultado_ = nullptr;
 
 private:
     QWidget* seletor_ = nullptr;

@@ -22,9 +22,9 @@ public:
     std::vector<std::string> linhas() const;
 
 private:
-    QLabel* sLabel19 = nullptr;
-    EditorTexto* sMemo4 = nullptr;
-    QPushButton* sButton24 = nullptr;
+    QLabel* instrucoes_ = nullptr;
+    EditorTexto* lista_ = nullptr;
+    QPushButton* fechar_ = nullptr;
 };
 
 } // namespace kembra

@@ -169,7 +169,7 @@ LotecaJanela::LotecaJanela(LigacaoLateral& principal, QWidget* parent)
     contagem->addRow(QStringLiteral("Total de jogos marcados:"), marcados_);
     contagem->addRow(QStringLiteral("Total de combinações possíveis:"), combinacoes_);
     contagem->addRow(QStringLiteral("Validação de jogos marcados:"), validacao_);
-    contagem->addRow(QStringLiteral("Bilhetes:"), label1_);
+    contagem->addRow(QStringLiteral("Bilhetes:"), contador_);
 
     gerar_ = botao("sButton2", QStringLiteral("Gerar Fechamento"));
     sortear_ = botao("sButton3", QStringLiteral("Sortear Bilhete"));
@@ -209,7 +209,7 @@ LotecaJanela::LotecaJanela(LigacaoLateral& principal, QWidget* parent)
     linhaIdentificacao->addWidget(identificacao_, 1);
     meio->addLayout(linhaIdentificacao);
     meio->addWidget(barra_);
-    meio->addWidget(memo1_, 1);
+    meio->addWidget(bilhetes_, 1);
 
     // Contest result and conference.
     concurso_ = campo("sSpinEdit1", 1, 99999, 1);
@@ -250,7 +250,7 @@ LotecaJanela::LotecaJanela(LigacaoLateral& principal, QWidget* parent)
     resultado_ = campoTexto("MaskEdit1");
     resultado_->setMaxLength(56);
     resultado_->setEnabled(false);
-    resultado_->setFont(memo1_->font());
+    resultado_->setFont(bilhetes_->font());
     connect(usarResultado_, &QCheckBox::toggled, resultado_, &QWidget::setEnabled);
     auto* transportar = botao("sBitBtn12", QStringLiteral("Transportar seletor para conferência"));
     auto* conferir = botao("sButton5", QStringLiteral("Simular / Conferir"));
@@ -262,7 +262,7 @@ LotecaJanela::LotecaJanela(LigacaoLateral& principal, QWidget* parent)
     direita->addWidget(resultado_);
     direita->addWidget(transportar);
     direita->addWidget(conferir);
-    direita->addWidget(memo2_, 1);
+    direita->addWidget(relatorio_, 1);
 
     auto* fechamento = new QWidget;
     auto* hf = new QHBoxLayout(fechamento);
@@ -353,7 +353,7 @@ void LotecaJanela::habilitaEdicao(bool sim) {
         w->setEnabled(sim);
     for (auto* b : botoes_)
         b->setEnabled(sim);
-    memo1_->setReadOnly(!sim);
+    bilhetes_->setReadOnly(!sim);
     recontaseletor();
 }
 

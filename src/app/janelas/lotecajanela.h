@@ -68,15 +68,15 @@ private:
     std::array<QLabel*, 28> escudos_{};
     std::array<QToolButton*, 42> grade_{};
     QScrollArea* rolagem_ = nullptr;
-    QLineEdit* duplos_ = nullptr;   // Edit1
-    QLineEdit* triplos_ = nullptr;  // Edit2
-    QLineEdit* garantia_ = nullptr; // Edit11
-    QLineEdit* condicao_ = nullptr; // Edit3
+    QLineEdit* duplos_ = nullptr;
+    QLineEdit* triplos_ = nullptr;
+    QLineEdit* garantia_ = nullptr;
+    QLineEdit* condicao_ = nullptr;
     QCheckBox* naoLimpar_ = nullptr;
     QCheckBox* ativarFiltro_ = nullptr;
     QCheckBox* usarResultado_ = nullptr;
     QCheckBox* ocultarEscudos_ = nullptr;
-    QLineEdit* resultado_ = nullptr; // MaskEdit1
+    QLineEdit* resultado_ = nullptr;
     QLabel* simples_ = nullptr;
     QLabel* duplosContados_ = nullptr;
     QLabel* triplosContados_ = nullptr;

@@ -97,7 +97,7 @@ LotogolJanela::LotogolJanela(LigacaoLateral& principal, QWidget* parent)
     padrao_ = campoTexto("MaskEdit2");
     padrao_->setText(kResultadoVazio);
     padrao_->setMaxLength(19);
-    padrao_->setFont(memo1_->font());
+    padrao_->setFont(bilhetes_->font());
     auto* editor = new QWidget;
     auto* ve = new QVBoxLayout(editor);
     auto* linhaPadrao = new QHBoxLayout;

@@ -47,9 +47,9 @@ private:
     void validaValor();
 
     std::array<QLabel*, 5> contagens_{};
-    QLineEdit* condicao_ = nullptr; // Edit1
-    QLineEdit* padrao_ = nullptr;   // MaskEdit2
-    QComboBox* valor_ = nullptr;    // ComboBox2
+    QLineEdit* condicao_ = nullptr;
+    QLineEdit* padrao_ = nullptr;
+    QComboBox* valor_ = nullptr;
 };
 
 } // namespace kembra

@@ -51,12 +51,12 @@ protected:
 private:
     std::array<QCheckBox*, 70> caixas_{};
     std::array<QLabel*, 7> contagens_{};
-    QLineEdit* caixasMarcadas_ = nullptr; // MaskEdit2
-    QSpinBox* numeros_ = nullptr;         // sSpinEdit2
-    QSpinBox* condicao_ = nullptr;        // sSpinEdit3
-    QComboBox* teimosinha_ = nullptr;     // sComboBox1
-    QCheckBox* bolao_ = nullptr;          // sCheckBox75
-    QSpinBox* cotas_ = nullptr;           // sSpinEdit1
+    QLineEdit* caixasMarcadas_ = nullptr;
+    QSpinBox* numeros_ = nullptr;
+    QSpinBox* condicao_ = nullptr;
+    QComboBox* teimosinha_ = nullptr;
+    QCheckBox* bolao_ = nullptr;
+    QSpinBox* cotas_ = nullptr;
 };
 
 } // namespace kembra

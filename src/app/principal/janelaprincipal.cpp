@@ -420,7 +420,7 @@ void JanelaPrincipal::montaJanelasMatriz() {
 }
 
 void JanelaPrincipal::sBitBtn13Click() {
-    compactador_->sBitBtn13Click();
+    compactador_->compactaPrincipal();
 }
 
 void JanelaPrincipal::sBitBtn48Click() {
@@ -492,7 +492,7 @@ PainelTrevos& JanelaPrincipal::painelTrevos() {
     return abaSeletor_->painelTrevos();
 }
 void JanelaPrincipal::compactaTrevos() {
-    compactador_->sBitBtn49Click();
+    compactador_->compactaTrevo();
 }
 void JanelaPrincipal::mostraFechamento() {
     sPageControl1->setCurrentWidget(abaFechamento_);
