@@ -138,7 +138,7 @@ private Q_SLOTS:
         dialogos::limpaMostradas();
         j.jogo = porCodigo("MS");
         j.defineFechamento({"", "  "});
-        aba.sButton5Click();
+        aba.confere();
         QCOMPARE(
             dialogos::mostradas(),
             QStringList{QStringLiteral("Gere ou abra algum fechamento antes para poder conferir/simular.")});
@@ -254,19 +254,19 @@ private Q_SLOTS:
         AbaConferencia aba(j.base);
         aba.defineLigacao(j);
         aba.defineSimulacao({6, 9, 2});
-        aba.Edit13Exit();
+        aba.saiDosAleatorios();
         QCOMPARE(aba.simulacao(), (Simulacao{6, 6, 0}));
         aba.defineSimulacao({6, 5, 3});
-        aba.Edit89Exit();
+        aba.saiDosFixosSorteados();
         QCOMPARE(aba.simulacao(), (Simulacao{6, 4, 2}));
         Q_EMIT filho<QSpinBox>(aba, "sEdit41")->editingFinished();
         QCOMPARE(j.base.validacoes, 1);
         auto* combo = filho<QComboBox>(aba, "sComboBox4");
         combo->setCurrentText(QStringLiteral("=>"));
-        aba.sComboBox4Exit();
+        aba.saiDaComparacao();
         QCOMPARE(combo->currentText(), QStringLiteral(">="));
         combo->setCurrentText(QStringLiteral("<>"));
-        aba.sComboBox4Exit();
+        aba.saiDaComparacao();
         QCOMPARE(combo->currentText(), QStringLiteral("<>"));
     }
 
@@ -274,7 +274,7 @@ private Q_SLOTS:
         JanelaFalsa j;
         AbaConferencia aba(j.base);
         aba.defineLigacao(j);
-        aba.sButton36Click();
+        aba.transfereDoFechamento();
         QCOMPARE(j.conferencia, j.fechamento());
         QCOMPARE(aba.modo(), ModoConferencia::Carregados);
         QCOMPARE(j.abaMostrada, 1);

@@ -87,84 +87,85 @@ void AbaConferencia::montaTela() {
             if (ligado) aoMudarModo();
         });
     };
-    radio(sCheckBox2, "sCheckBox2", QStringLiteral("Simular acerto com"));
-    Edit13 = campo("Edit13", 0, 99, 0);
-    Edit89 = campo("Edit89", 0, 99, 0);
-    connect(Edit13, &QSpinBox::editingFinished, this, &AbaConferencia::Edit13Exit);
-    connect(Edit89, &QSpinBox::editingFinished, this, &AbaConferencia::Edit89Exit);
+    radio(simularAcerto_, "sCheckBox2", QStringLiteral("Simular acerto com"));
+    aleatorios_ = campo("Edit13", 0, 99, 0);
+    fixosSorteados_ = campo("Edit89", 0, 99, 0);
+    connect(aleatorios_, &QSpinBox::editingFinished, this, &AbaConferencia::saiDosAleatorios);
+    connect(fixosSorteados_, &QSpinBox::editingFinished, this, &AbaConferencia::saiDosFixosSorteados);
     auto* linha2 = new QHBoxLayout;
-    linha2->addWidget(sCheckBox2);
-    linha2->addWidget(Edit13);
+    linha2->addWidget(simularAcerto_);
+    linha2->addWidget(aleatorios_);
     linha2->addWidget(new QLabel(QStringLiteral("variáveis e")));
-    linha2->addWidget(Edit89);
+    linha2->addWidget(fixosSorteados_);
     linha2->addWidget(new QLabel(QStringLiteral("fixos")));
     linha2->addStretch(1);
     mv->addLayout(linha2);
-    radio(sCheckBox3, "sCheckBox3", QStringLiteral("Simular com todos os números da modalidade"));
-    mv->addWidget(sCheckBox3);
-    radio(sCheckBox5, "sCheckBox5", QStringLiteral("Digitar o resultado"));
-    MaskEdit1 = new QLineEdit;
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit2 = new QLineEdit;
-    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
-    MaskEdit2->setMaximumWidth(80);
+    radio(simularTodos_, "sCheckBox3", QStringLiteral("Simular com todos os números da modalidade"));
+    mv->addWidget(simularTodos_);
+    radio(digitarResultado_, "sCheckBox5", QStringLiteral("Digitar o resultado"));
+    resultadoDigitado_ = new QLineEdit;
+    resultadoDigitado_->setObjectName(QStringLiteral("MaskEdit1"));
+    trevosDigitados_ = new QLineEdit;
+    trevosDigitados_->setObjectName(QStringLiteral("MaskEdit2"));
+    trevosDigitados_->setMaximumWidth(80);
     rotuloTrevos_ = new QLabel(QStringLiteral("Trevos"));
     rotuloTrevos_->setVisible(false);
-    MaskEdit2->setVisible(false);
+    trevosDigitados_->setVisible(false);
     auto* linha5 = new QHBoxLayout;
-    linha5->addWidget(sCheckBox5);
-    linha5->addWidget(MaskEdit1, 1);
+    linha5->addWidget(digitarResultado_);
+    linha5->addWidget(resultadoDigitado_, 1);
     linha5->addWidget(rotuloTrevos_);
-    linha5->addWidget(MaskEdit2);
+    linha5->addWidget(trevosDigitados_);
     mv->addLayout(linha5);
-    radio(sCheckBox4, "sCheckBox4", QStringLiteral("Usar resultados carregados"));
-    mv->addWidget(sCheckBox4);
+    radio(usarCarregados_, "sCheckBox4", QStringLiteral("Usar resultados carregados"));
+    mv->addWidget(usarCarregados_);
     v->addWidget(modos);
 
     auto* campos = new QHBoxLayout;
-    sEdit41 = campo("sEdit41", 1, 99, 6);
+    sorteados_ = campo("sEdit41", 1, 99, 6);
     campos->addWidget(new QLabel(QStringLiteral("Total de números que são sorteados")));
-    // Leaving sEdit41 validates the criterion again.
-    connect(sEdit41, &QSpinBox::editingFinished, this, [this] { janela_.testecampos(); });
-    campos->addWidget(sEdit41);
+    // Leaving the drawn count validates the criterion again.
+    connect(sorteados_, &QSpinBox::editingFinished, this, [this] { janela_.testecampos(); });
+    campos->addWidget(sorteados_);
     rotuloSimular_ = new QLabel(QStringLiteral("Simular com"));
-    Edit7 = new QLineEdit(QStringLiteral("1"));
-    Edit7->setObjectName(QStringLiteral("Edit7"));
-    Edit7->setMaximumWidth(80);
-    connect(Edit7, &QLineEdit::textChanged, this, &AbaConferencia::quantidadeAlterada);
-    connect(Edit7, &QLineEdit::editingFinished, this, [this] {
+    quantidadeSimulacoes_ = new QLineEdit(QStringLiteral("1"));
+    quantidadeSimulacoes_->setObjectName(QStringLiteral("Edit7"));
+    quantidadeSimulacoes_->setMaximumWidth(80);
+    connect(quantidadeSimulacoes_, &QLineEdit::textChanged, this, &AbaConferencia::quantidadeAlterada);
+    connect(quantidadeSimulacoes_, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
-        const int n = Edit7->text().trimmed().toInt(&ok);
-        Edit7->setText(QString::number(ok ? std::clamp(n, 1, 99999) : 1));
+        const int n = quantidadeSimulacoes_->text().trimmed().toInt(&ok);
+        quantidadeSimulacoes_->setText(QString::number(ok ? std::clamp(n, 1, 99999) : 1));
     });
     campos->addWidget(rotuloSimular_);
-    campos->addWidget(Edit7);
+    campos->addWidget(quantidadeSimulacoes_);
     campos->addStretch(1);
     v->addLayout(campos);
 
     auto* detalhe = new QHBoxLayout;
-    sCheckBox6 = new QCheckBox(QStringLiteral("Detalhar Conferência"));
-    sCheckBox6->setObjectName(QStringLiteral("sCheckBox6"));
+    detalhar_ = new QCheckBox(QStringLiteral("Detalhar Conferência"));
+    detalhar_->setObjectName(QStringLiteral("sCheckBox6"));
     rotuloExibir_ = new QLabel(QStringLiteral("Exibir"));
-    sComboBox4 = new QComboBox;
-    sComboBox4->setObjectName(QStringLiteral("sComboBox4"));
-    sComboBox4->setEditable(true);
-    sComboBox4->addItems({QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("="),
-                          QStringLiteral(">="), QStringLiteral(">")});
-    sComboBox4->setCurrentText(QStringLiteral(">="));
-    connect(sComboBox4->lineEdit(), &QLineEdit::editingFinished, this, &AbaConferencia::sComboBox4Exit);
-    Edit88 = campo("Edit88", 0, 99, 0);
+    comparacaoDetalhe_ = new QComboBox;
+    comparacaoDetalhe_->setObjectName(QStringLiteral("sComboBox4"));
+    comparacaoDetalhe_->setEditable(true);
+    comparacaoDetalhe_->addItems({QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("="),
+                                  QStringLiteral(">="), QStringLiteral(">")});
+    comparacaoDetalhe_->setCurrentText(QStringLiteral(">="));
+    connect(comparacaoDetalhe_->lineEdit(), &QLineEdit::editingFinished, this,
+            &AbaConferencia::saiDaComparacao);
+    limiarDetalhe_ = campo("Edit88", 0, 99, 0);
     const auto mostraDetalhe = [this](bool ligado) {
         rotuloExibir_->setVisible(ligado);
-        sComboBox4->setVisible(ligado);
-        Edit88->setVisible(ligado);
+        comparacaoDetalhe_->setVisible(ligado);
+        limiarDetalhe_->setVisible(ligado);
     };
-    connect(sCheckBox6, &QCheckBox::toggled, this, mostraDetalhe);
+    connect(detalhar_, &QCheckBox::toggled, this, mostraDetalhe);
     mostraDetalhe(false);
-    detalhe->addWidget(sCheckBox6);
+    detalhe->addWidget(detalhar_);
     detalhe->addWidget(rotuloExibir_);
-    detalhe->addWidget(sComboBox4);
-    detalhe->addWidget(Edit88);
+    detalhe->addWidget(comparacaoDetalhe_);
+    detalhe->addWidget(limiarDetalhe_);
     detalhe->addStretch(1);
     v->addLayout(detalhe);
 
@@ -178,10 +179,11 @@ void AbaConferencia::montaTela() {
         connect(b, &QPushButton::clicked, this, acao);
         botoes->addWidget(b);
     };
-    poe(sButton5, "sButton5", QString(), &AbaConferencia::sButton5Click);
-    poe(sButton37, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::sButton37Click);
-    sButton37->setToolTip(QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
-    poe(sBitBtn19, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::sBitBtn19Click);
+    poe(conferir_, "sButton5", QString(), &AbaConferencia::confere);
+    poe(transferir_, "sButton37", QStringLiteral("Transferir"), &AbaConferencia::transfereParaFechamento);
+    transferir_->setToolTip(
+        QStringLiteral("Copia as combinações para conferência para a tela de fechamento"));
+    poe(limpar_, "sBitBtn19", QStringLiteral("Limpar conferência"), &AbaConferencia::limpaConferencia);
     poe(salvarRelatorio_, "sButtonSalvarRelatorio", QStringLiteral("Salvar relatório"),
         &AbaConferencia::salvaRelatorio);
     salvarRelatorio_->setToolTip(
@@ -198,10 +200,10 @@ void AbaConferencia::montaTela() {
     auto* rv = new QVBoxLayout(relatorio);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->addWidget(new QLabel(QStringLiteral("Totais de Acertos no Fechamento x Conferência")));
-    Memo3 = new EditorTexto;
-    Memo3->setObjectName(QStringLiteral("Memo3"));
-    Memo3->setReadOnly(true);
-    rv->addWidget(Memo3, 1);
+    relatorio_ = new EditorTexto;
+    relatorio_->setObjectName(QStringLiteral("Memo3"));
+    relatorio_->setReadOnly(true);
+    rv->addWidget(relatorio_, 1);
     divisor_->addWidget(relatorio);
     v->addWidget(divisor_, 1);
 }
@@ -220,34 +222,34 @@ void AbaConferencia::defineLigacao(LigacaoConferencia& ligacao) {
 
 void AbaConferencia::aplicaValidacao(const ResultadoValidacao& r) {
     defineSimulacao(r.simulacao);
-    MaskEdit1->setInputMask(qs(mascaraQt(r.gruposMaskEdit1)));
+    resultadoDigitado_->setInputMask(qs(mascaraQt(r.gruposMaskEdit1)));
 }
 
 void AbaConferencia::modalidadeSelecionada(const TModalidade& jogo) {
-    MaskEdit2->setVisible(jogo.especial.trevoConferencia);
+    trevosDigitados_->setVisible(jogo.especial.trevoConferencia);
     rotuloTrevos_->setVisible(jogo.especial.trevoConferencia);
 }
 
 void AbaConferencia::habilitaSorteados(bool habilitado) {
-    sEdit41->setEnabled(habilitado);
+    sorteados_->setEnabled(habilitado);
 }
 
 void AbaConferencia::limpaResultado() {
-    MaskEdit1->clear();
+    resultadoDigitado_->clear();
 }
 
 ModoConferencia AbaConferencia::modo() const {
-    if (sCheckBox2->isChecked()) return ModoConferencia::SimularVariaveis;
-    if (sCheckBox5->isChecked()) return ModoConferencia::Digitado;
-    if (sCheckBox4->isChecked()) return ModoConferencia::Carregados;
+    if (simularAcerto_->isChecked()) return ModoConferencia::SimularVariaveis;
+    if (digitarResultado_->isChecked()) return ModoConferencia::Digitado;
+    if (usarCarregados_->isChecked()) return ModoConferencia::Carregados;
     return ModoConferencia::SimularTodos;
 }
 
 void AbaConferencia::defineModo(ModoConferencia m) {
-    QRadioButton* r = m == ModoConferencia::SimularVariaveis ? sCheckBox2
-                      : m == ModoConferencia::Digitado       ? sCheckBox5
-                      : m == ModoConferencia::Carregados     ? sCheckBox4
-                                                             : sCheckBox3;
+    QRadioButton* r = m == ModoConferencia::SimularVariaveis ? simularAcerto_
+                      : m == ModoConferencia::Digitado       ? digitarResultado_
+                      : m == ModoConferencia::Carregados     ? usarCarregados_
+                                                             : simularTodos_;
     if (r->isChecked())
         aoMudarModo();
     else
@@ -259,59 +261,62 @@ void AbaConferencia::aoMudarModo() {
     const bool simula = m == ModoConferencia::SimularVariaveis || m == ModoConferencia::SimularTodos;
     static const char* const legendas[] = {"&Simular acerto", "&Simular sorteio",
                                            "&Conferir resultado digitado", "&Conferir resultados carregados"};
-    sButton5->setText(QString::fromUtf8(legendas[static_cast<int>(m)]));
-    Edit13->setEnabled(m == ModoConferencia::SimularVariaveis);
-    Edit89->setEnabled(m == ModoConferencia::SimularVariaveis);
-    Edit7->setEnabled(simula);
+    conferir_->setText(QString::fromUtf8(legendas[static_cast<int>(m)]));
+    aleatorios_->setEnabled(m == ModoConferencia::SimularVariaveis);
+    fixosSorteados_->setEnabled(m == ModoConferencia::SimularVariaveis);
+    quantidadeSimulacoes_->setEnabled(simula);
     if (m == ModoConferencia::SimularTodos || m == ModoConferencia::Digitado)
-        Edit7->setText(QStringLiteral("1"));
+        quantidadeSimulacoes_->setText(QStringLiteral("1"));
     rotuloSimular_->setVisible(simula);
-    Edit7->setVisible(simula);
+    quantidadeSimulacoes_->setVisible(simula);
     const bool digitado = m == ModoConferencia::Digitado;
-    MaskEdit1->setEnabled(digitado);
-    MaskEdit2->setEnabled(digitado);
+    resultadoDigitado_->setEnabled(digitado);
+    trevosDigitados_->setEnabled(digitado);
     if (ligacao_) ligacao_->modoMudou();
 }
 
 Simulacao AbaConferencia::simulacao() const {
-    return {sEdit41->value(), Edit13->value(), Edit89->value()};
+    return {sorteados_->value(), aleatorios_->value(), fixosSorteados_->value()};
 }
 
 void AbaConferencia::defineSimulacao(const Simulacao& s) {
-    sEdit41->setValue(s.sEdit41);
-    Edit13->setValue(s.Edit13);
-    Edit89->setValue(s.Edit89);
+    sorteados_->setValue(s.sEdit41);
+    aleatorios_->setValue(s.Edit13);
+    fixosSorteados_->setValue(s.Edit89);
 }
 
 QStringList AbaConferencia::relatorio() const {
-    return Memo3->linhas();
+    return relatorio_->linhas();
 }
 
-void AbaConferencia::Edit13Exit() {
+void AbaConferencia::saiDosAleatorios() {
     const TCriterio c = janela_.criterio();
-    const auto r = saiAleatorios({sEdit41->value(), Edit13->value(), Edit89->value()}, c.apostar, c.fixo);
-    Edit13->setValue(r.aleatorios);
-    Edit89->setValue(r.fixosSorteados);
+    const auto r = saiAleatorios({sorteados_->value(), aleatorios_->value(), fixosSorteados_->value()},
+                                 c.apostar, c.fixo);
+    aleatorios_->setValue(r.aleatorios);
+    fixosSorteados_->setValue(r.fixosSorteados);
 }
 
-void AbaConferencia::Edit89Exit() {
-    const auto r =
-        saiFixosSorteados({sEdit41->value(), Edit13->value(), Edit89->value()}, janela_.criterio().fixo);
-    Edit13->setValue(r.aleatorios);
-    Edit89->setValue(r.fixosSorteados);
+void AbaConferencia::saiDosFixosSorteados() {
+    const auto r = saiFixosSorteados({sorteados_->value(), aleatorios_->value(), fixosSorteados_->value()},
+                                     janela_.criterio().fixo);
+    aleatorios_->setValue(r.aleatorios);
+    fixosSorteados_->setValue(r.fixosSorteados);
 }
 
-void AbaConferencia::sComboBox4Exit() {
-    sComboBox4->setCurrentText(qs(textoComparacao(leComparacao(sComboBox4->currentText().toStdString()))));
+void AbaConferencia::saiDaComparacao() {
+    comparacaoDetalhe_->setCurrentText(
+        qs(textoComparacao(leComparacao(comparacaoDetalhe_->currentText().toStdString()))));
 }
 
-void AbaConferencia::sButton5Click() {
+void AbaConferencia::confere() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     const TModalidade& jogo = janela_.modalidade();
     const ModoConferencia m = modo();
     const bool mm = jogo.codigomodalidade == "MM";
     if (mm && m == ModoConferencia::Digitado &&
-        !leResultadoMaisMilionaria(MaskEdit1->text().toStdString(), MaskEdit2->text().toStdString())) {
+        !leResultadoMaisMilionaria(resultadoDigitado_->text().toStdString(),
+                                   trevosDigitados_->text().toStdString())) {
         dialogos::mensagem(this, qs(kCompleteTrevos));
         return;
     }
@@ -323,25 +328,25 @@ void AbaConferencia::sButton5Click() {
         return;
     }
     TCriterio c = janela_.criterio();
-    if (c.apostar - c.fixo < Edit13->value()) Edit13->setValue(std::max(0, c.apostar - c.fixo));
-    sComboBox4Exit();
+    if (c.apostar - c.fixo < aleatorios_->value()) aleatorios_->setValue(std::max(0, c.apostar - c.fixo));
+    saiDaComparacao();
 
     e.jogo = &jogo;
     e.modo = m;
     e.trevos = janela_.trevos().bilhetes();
-    e.sorteados = sEdit41->value();
+    e.sorteados = sorteados_->value();
     e.garantia = c.garantia;
     e.premios = c.premios;
-    e.detalhar = sCheckBox6->isChecked();
-    e.comparacao = leComparacao(sComboBox4->currentText().toStdString());
-    e.limiar = Edit88->value();
+    e.detalhar = detalhar_->isChecked();
+    e.comparacao = leComparacao(comparacaoDetalhe_->currentText().toStdString());
+    e.limiar = limiarDetalhe_->value();
     e.detalheMaximo = kLinhasDetalheNaTela;
     e.premio = tabelaPremios(jogo, ligacao_->segundoSorteio(), ligacao_->concursoMostrado(), e.sorteados);
     e.custoFechamento = janela_.calculavalor();
     e.threads = std::max(1, QThread::idealThreadCount());
     e.universo = janela_.seletor().universo();
 
-    const int quantidade = std::clamp(Edit7->text().trimmed().toInt(), 1, 99999);
+    const int quantidade = std::clamp(quantidadeSimulacoes_->text().trimmed().toInt(), 1, 99999);
     if (m == ModoConferencia::SimularVariaveis) {
         // The draws need a selection that matches the criterion.
         const auto variaveis = dezenasDoCampo(qs(janela_.seletor().campoVariaveis()));
@@ -361,12 +366,12 @@ void AbaConferencia::sButton5Click() {
         if (static_cast<int>(s.variaveis.size()) > c.apostar - c.fixo)
             s.variaveis.resize(static_cast<std::size_t>(std::max(0, c.apostar - c.fixo)));
         s.fixos = dezenasDoCampo(qs(janela_.seletor().campoFixos()));
-        s.aleatorios = mm ? 6 : Edit13->value();
-        s.fixosSorteados = mm ? 0 : Edit89->value();
+        s.aleatorios = mm ? 6 : aleatorios_->value();
+        s.fixosSorteados = mm ? 0 : fixosSorteados_->value();
         s.trevos = mm;
         if (mm) {
-            Edit13->setValue(6);
-            Edit89->setValue(0);
+            aleatorios_->setValue(6);
+            fixosSorteados_->setValue(0);
         }
         e.apostar = c.apostar;
         e.fixo = c.fixo;
@@ -388,8 +393,8 @@ void AbaConferencia::sButton5Click() {
         e.apostar = e.universo;
         ex->sorteio = std::move(s);
     } else if (m == ModoConferencia::Digitado) {
-        e.resultados = {
-            linhaDigitada(jogo, MaskEdit1->text().toStdString(), MaskEdit2->text().toStdString())};
+        e.resultados = {linhaDigitada(jogo, resultadoDigitado_->text().toStdString(),
+                                      trevosDigitados_->text().toStdString())};
     } else {
         e.resultados = ligacao_->linhasConferencia();
     }
@@ -401,20 +406,20 @@ void AbaConferencia::sButton5Click() {
     ex->fase = ex->sorteio ? Sorteando : Conferindo;
     ex->totalResultados = static_cast<std::int64_t>(e.resultados.size());
     ligacao_->limpaEstatisticas();
-    Memo3->defineLinhas({});
+    relatorio_->defineLinhas({});
     ligacao_->mostraAbaConferencia();
 
     Executor& executor = janela_.executor();
     Executor::Operacao op;
     op.travar = janela_.controlesDeOperacao();
-    for (QWidget* w :
-         {static_cast<QWidget*>(sButton5), static_cast<QWidget*>(sCheckBox2),
-          static_cast<QWidget*>(sCheckBox3), static_cast<QWidget*>(sCheckBox4),
-          static_cast<QWidget*>(sCheckBox5), static_cast<QWidget*>(sCheckBox6), static_cast<QWidget*>(Edit7),
-          static_cast<QWidget*>(Edit13), static_cast<QWidget*>(Edit89), static_cast<QWidget*>(sButton37),
-          static_cast<QWidget*>(sBitBtn19)})
+    for (QWidget* w : {static_cast<QWidget*>(conferir_), static_cast<QWidget*>(simularAcerto_),
+                       static_cast<QWidget*>(simularTodos_), static_cast<QWidget*>(usarCarregados_),
+                       static_cast<QWidget*>(digitarResultado_), static_cast<QWidget*>(detalhar_),
+                       static_cast<QWidget*>(quantidadeSimulacoes_), static_cast<QWidget*>(aleatorios_),
+                       static_cast<QWidget*>(fixosSorteados_), static_cast<QWidget*>(transferir_),
+                       static_cast<QWidget*>(limpar_)})
         op.travar.push_back(w);
-    op.ocultar = {Memo3};
+    op.ocultar = {relatorio_};
     op.tarefa = [ex, &parado = executor.parado()] {
         if (ex->sorteio) {
             AleatorioPadrao rng;
@@ -451,7 +456,7 @@ void AbaConferencia::termina(std::exception_ptr falha) {
     if (falha) {
         dialogos::mensagem(this, qs(kErroConferencia));
     } else {
-        Memo3->defineLinhas(paraLista(ex->relatorio));
+        relatorio_->defineLinhas(paraLista(ex->relatorio));
         // What "Salvar relatório" writes again in full; the shown lines are enough for the pane.
         ex->relatorio.clear();
         ex->relatorio.shrink_to_fit();
@@ -491,14 +496,14 @@ void AbaConferencia::para() {
     janela_.executor().para();
 }
 
-void AbaConferencia::sButton36Click() {
+void AbaConferencia::transfereDoFechamento() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     ligacao_->defineConferencia(janela_.fechamento().bilhetes());
     defineModo(ModoConferencia::Carregados);
     ligacao_->mostraAbaConferencia();
 }
 
-void AbaConferencia::sButton37Click() {
+void AbaConferencia::transfereParaFechamento() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     const auto linhas = ligacao_->linhasConferencia();
     janela_.fechamento().defineLinhas(paraLista(linhas));
@@ -507,9 +512,9 @@ void AbaConferencia::sButton37Click() {
     janela_.defineRotulo2(textoBilhetesNaTela(static_cast<int>(linhas.size())));
 }
 
-void AbaConferencia::sBitBtn19Click() {
+void AbaConferencia::limpaConferencia() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
-    Memo3->defineLinhas({});
+    relatorio_->defineLinhas({});
     ultima_.reset();
     salvarRelatorio_->setEnabled(false);
 }
@@ -525,7 +530,7 @@ void AbaConferencia::salvaRelatorio() {
     // A stopped count or a detail shown whole: the pane holds the report as it stands.
     if (c.detalheOmitido == 0 || c.conferidos < c.resultados) {
         QString erro;
-        if (gravaArquivoTexto(nome, Memo3->linhas(), &erro))
+        if (gravaArquivoTexto(nome, relatorio_->linhas(), &erro))
             janela_.defineStatus(QStringLiteral("Relatório gravado em ") + nome);
         else
             dialogos::erro(this, QStringLiteral("Não foi possível gravar o relatório: ") + erro);
@@ -545,8 +550,8 @@ void AbaConferencia::salvaRelatorio() {
     Executor& executor = janela_.executor();
     Executor::Operacao op;
     op.travar = janela_.controlesDeOperacao();
-    for (QWidget* w : {static_cast<QWidget*>(sButton5), static_cast<QWidget*>(sButton37),
-                       static_cast<QWidget*>(sBitBtn19), static_cast<QWidget*>(salvarRelatorio_)})
+    for (QWidget* w : {static_cast<QWidget*>(conferir_), static_cast<QWidget*>(transferir_),
+                       static_cast<QWidget*>(limpar_), static_cast<QWidget*>(salvarRelatorio_)})
         op.travar.push_back(w);
     op.tarefa = [ex, g, &parado = executor.parado()] {
         GravacaoAtomica& arquivo = *g->arquivo;
@@ -588,9 +593,9 @@ void AbaConferencia::salvaRelatorio() {
 void AbaConferencia::confereResultado(const QString& dezenas, const QString& trevos) {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     defineModo(ModoConferencia::Digitado);
-    MaskEdit1->setText(dezenas);
-    MaskEdit2->setText(trevos.trimmed());
-    sButton5Click();
+    resultadoDigitado_->setText(dezenas);
+    trevosDigitados_->setText(trevos.trimmed());
+    confere();
 }
 
 } // namespace kembra

@@ -1,5 +1,5 @@
 // The "Conferência" tab: the closure checked against a typed result, the loaded results or simulated
-// draws, counted on a worker thread; the report in Memo3.
+// draws, counted on a worker thread; the report below them.
 #pragma once
 
 #include "app/abas/aba.h"
@@ -40,15 +40,15 @@ class LigacaoConferencia {
 public:
     virtual ~LigacaoConferencia() = default;
 
-    // Memo2 "Combinações para Conferência".
+    // The list "Combinações para Conferência".
     virtual std::vector<std::string> linhasConferencia() const = 0;
     virtual void defineConferencia(const std::vector<std::string>& linhas) = 0;
-    // Lines added at the end of Memo2.
+    // Lines added at the end of that list.
     virtual void acrescentaConferencia(const std::vector<std::string>& linhas) = 0;
     // The contest shown on "Concursos" and its draw choice (Dupla Sena).
     virtual TConcurso concursoMostrado() const = 0;
     virtual bool segundoSorteio() const = 0;
-    // Label116 "0", the frequency chart and the number list of the statistics.
+    // The statistics' count back to "0", its frequency chart and its number list.
     virtual void limpaEstatisticas() = 0;
     virtual void mostraAbaConferencia() = 0;
     // The conference mode changed: the number analysis runs only with the loaded results.
@@ -74,30 +74,30 @@ public:
 
     ModoConferencia modo() const;
     void defineModo(ModoConferencia m);
-    // sEdit41, Edit13 and Edit89 as the criterion keeps them in step.
+    // Drawn, random and fixed counts of the simulation, as the criterion keeps them in step.
     Simulacao simulacao() const;
     void defineSimulacao(const Simulacao& s);
     bool rodando() const { return rodando_; }
     QStringList relatorio() const;
-    EditorTexto& relatorioPainel() { return *Memo3; }
+    EditorTexto& relatorioPainel() { return *relatorio_; }
 
     // Handlers, public for the main window and the tests.
-    void sButton5Click();  // run in the chosen mode
-    void sButton36Click(); // "Transferir" of the closure tab: the closure into Memo2
-    void sButton37Click(); // "Transferir": Memo2 into the closure
-    void sBitBtn19Click(); // "Limpar conferência"
+    void confere();                 // run in the chosen mode
+    void transfereDoFechamento();   // "Transferir" of the closure tab: the closure into the list
+    void transfereParaFechamento(); // "Transferir": the list into the closure
+    void limpaConferencia();        // "Limpar conferência"
     // "Salvar relatório": the whole report, every detail line, in a file.
     void salvaRelatorio();
     // "Conferir resultado" of "Concursos": the typed mode with these numbers and trevos, then run.
     void confereResultado(const QString& dezenas, const QString& trevos);
     // "&Parar" of the runner.
     void para();
-    void Edit13Exit();
-    void Edit89Exit();
-    void sComboBox4Exit();
+    void saiDosAleatorios();
+    void saiDosFixosSorteados();
+    void saiDaComparacao();
 
 Q_SIGNALS:
-    // The run ended and the report is in Memo3.
+    // The run ended and the report is shown.
     void terminou();
     // "Quantidade de simulações" changed (it also unlocks "Criar Matriz").
     void quantidadeAlterada(const QString& texto);
@@ -119,28 +119,28 @@ private:
     // The last finished run, for "Salvar relatório".
     std::shared_ptr<Execucao> ultima_;
 
-    QRadioButton* sCheckBox2 = nullptr;
-    QRadioButton* sCheckBox3 = nullptr;
-    QRadioButton* sCheckBox5 = nullptr;
-    QRadioButton* sCheckBox4 = nullptr;
-    QSpinBox* sEdit41 = nullptr;
-    QSpinBox* Edit13 = nullptr;
-    QSpinBox* Edit89 = nullptr;
+    QRadioButton* simularAcerto_ = nullptr;
+    QRadioButton* simularTodos_ = nullptr;
+    QRadioButton* digitarResultado_ = nullptr;
+    QRadioButton* usarCarregados_ = nullptr;
+    QSpinBox* sorteados_ = nullptr;
+    QSpinBox* aleatorios_ = nullptr;
+    QSpinBox* fixosSorteados_ = nullptr;
     QLabel* rotuloSimular_ = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* MaskEdit1 = nullptr;
-    QLineEdit* MaskEdit2 = nullptr;
+    QLineEdit* quantidadeSimulacoes_ = nullptr;
+    QLineEdit* resultadoDigitado_ = nullptr;
+    QLineEdit* trevosDigitados_ = nullptr;
     QLabel* rotuloTrevos_ = nullptr;
-    QCheckBox* sCheckBox6 = nullptr;
+    QCheckBox* detalhar_ = nullptr;
     QLabel* rotuloExibir_ = nullptr;
-    QSpinBox* Edit88 = nullptr;
-    QComboBox* sComboBox4 = nullptr;
+    QSpinBox* limiarDetalhe_ = nullptr;
+    QComboBox* comparacaoDetalhe_ = nullptr;
     QWidget* botoes_ = nullptr;
-    QPushButton* sButton5 = nullptr;
-    QPushButton* sButton37 = nullptr;
-    QPushButton* sBitBtn19 = nullptr;
+    QPushButton* conferir_ = nullptr;
+    QPushButton* transferir_ = nullptr;
+    QPushButton* limpar_ = nullptr;
     QPushButton* salvarRelatorio_ = nullptr;
-    EditorTexto* Memo3 = nullptr;
+    EditorTexto* relatorio_ = nullptr;
     QSplitter* divisor_ = nullptr;
 };
 

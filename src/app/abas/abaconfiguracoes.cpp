@@ -62,29 +62,29 @@ AbaConfiguracoes::AbaConfiguracoes(LigacaoJanela& janela, QWidget* parent) : Aba
     setObjectName(QStringLiteral("sTabSheet3"));
     auto* conteudo = rolagem(this, new QWidget);
     auto* v = new QVBoxLayout(conteudo);
-    sCheckBox15 = caixa("sCheckBox15", QStringLiteral("Não limpar fechamento ao gerar ou abrir"));
-    Button2 = botao("Button2", QStringLiteral("Limpar"));
-    connect(Button2, &QPushButton::clicked, this, &AbaConfiguracoes::limparPedido);
+    naoLimpar_ = caixa("sCheckBox15", QStringLiteral("Não limpar fechamento ao gerar ou abrir"));
+    limpar_ = botao("Button2", QStringLiteral("Limpar"));
+    connect(limpar_, &QPushButton::clicked, this, &AbaConfiguracoes::limparPedido);
     auto* h = new QHBoxLayout;
-    h->addWidget(sCheckBox15);
-    h->addWidget(Button2);
+    h->addWidget(naoLimpar_);
+    h->addWidget(limpar_);
     h->addStretch(1);
     v->addLayout(h);
     v->addWidget(montaPrecos());
     v->addWidget(montaGeral());
-    Edit3 = campoTexto("Edit3");
-    Edit3->setReadOnly(true);
-    Edit3->setToolTip(
+    probabilidade_ = campoTexto("Edit3");
+    probabilidade_->setReadOnly(true);
+    probabilidade_->setToolTip(
         QStringLiteral("Resultado do cálculo da probabilidade do critério selecionado para este "
                        "fechamento. Não representa o total de bilhetes que o fechamento vai gerar."));
     auto* prob = new QFormLayout;
-    prob->addRow(QStringLiteral("Probabilidade 1 em:"), Edit3);
+    prob->addRow(QStringLiteral("Probabilidade 1 em:"), probabilidade_);
     v->addLayout(prob);
-    Memo4 = new EditorTexto;
-    Memo4->setObjectName(QStringLiteral("Memo4"));
-    Memo4->setReadOnly(true);
-    Memo4->setVisible(false);
-    v->addWidget(Memo4);
+    rascunho_ = new EditorTexto;
+    rascunho_->setObjectName(QStringLiteral("Memo4"));
+    rascunho_->setReadOnly(true);
+    rascunho_->setVisible(false);
+    v->addWidget(rascunho_);
     v->addStretch(1);
 }
 
@@ -118,32 +118,32 @@ QWidget* AbaConfiguracoes::montaGeral() {
 
     auto* aparencia = new QGroupBox(QStringLiteral("Aparência"));
     auto* fa = new QFormLayout(aparencia);
-    sComboBox1 = new QComboBox;
-    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    sComboBox1->setEditable(true);
+    tamanhoFonte_ = new QComboBox;
+    tamanhoFonte_->setObjectName(QStringLiteral("sComboBox1"));
+    tamanhoFonte_->setEditable(true);
     for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24})
-        sComboBox1->addItem(QString::number(t));
-    sComboBox1->setCurrentText(QStringLiteral("12"));
-    connect(sComboBox1->lineEdit(), &QLineEdit::editingFinished, this,
+        tamanhoFonte_->addItem(QString::number(t));
+    tamanhoFonte_->setCurrentText(QStringLiteral("12"));
+    connect(tamanhoFonte_->lineEdit(), &QLineEdit::editingFinished, this,
             &AbaConfiguracoes::aplicaTamanhoDaFonte);
-    connect(sComboBox1, &QComboBox::activated, this, &AbaConfiguracoes::aplicaTamanhoDaFonte);
-    fa->addRow(QStringLiteral("Tamanho da Fonte"), sComboBox1);
-    sCheckBox34 = caixa("sCheckBox34", QStringLiteral("Sempre Visível"));
-    connect(sCheckBox34, &QCheckBox::toggled, this, &AbaConfiguracoes::sempreVisivelAlterado);
-    sCheckBoxTemas = caixa("sCheckBoxTemas", QStringLiteral("Usar borda estendida nos temas"));
-    fa->addRow(sCheckBox34);
-    fa->addRow(sCheckBoxTemas);
+    connect(tamanhoFonte_, &QComboBox::activated, this, &AbaConfiguracoes::aplicaTamanhoDaFonte);
+    fa->addRow(QStringLiteral("Tamanho da Fonte"), tamanhoFonte_);
+    sempreVisivel_ = caixa("sCheckBox34", QStringLiteral("Sempre Visível"));
+    connect(sempreVisivel_, &QCheckBox::toggled, this, &AbaConfiguracoes::sempreVisivelAlterado);
+    bordasEstendidas_ = caixa("sCheckBoxTemas", QStringLiteral("Usar borda estendida nos temas"));
+    fa->addRow(sempreVisivel_);
+    fa->addRow(bordasEstendidas_);
     g->addWidget(aparencia, 0, 0);
 
     auto* matrizes = new QGroupBox(QStringLiteral("Matrizes"));
     auto* vm = new QVBoxLayout(matrizes);
-    sCheckBox17 = caixa("sCheckBox17", QStringLiteral("Salvar a menor matriz encontrada"));
-    sCheckBox17->setToolTip(QStringLiteral(
+    salvarMenor_ = caixa("sCheckBox17", QStringLiteral("Salvar a menor matriz encontrada"));
+    salvarMenor_->setToolTip(QStringLiteral(
         "As matrizes são salvas no diretório Kembra_Matrizes, servem para evitar o reprocessamento."));
-    sCheckBox18 =
+    usarMenor_ =
         caixa("sCheckBox18", QStringLiteral("Usar a menor matriz encontrada para gerar fechamentos"));
-    vm->addWidget(sCheckBox17);
-    vm->addWidget(sCheckBox18);
+    vm->addWidget(salvarMenor_);
+    vm->addWidget(usarMenor_);
     // Above it a verification estimates by sampling, when the player agrees.
     tempoVerificacao_ = new QSpinBox;
     tempoVerificacao_->setObjectName(QStringLiteral("tempoVerificacao"));
@@ -159,58 +159,58 @@ QWidget* AbaConfiguracoes::montaGeral() {
 
     auto* rede = new QGroupBox(QStringLiteral("Internet"));
     auto* fr = new QFormLayout(rede);
-    sCheckBox20 = caixa("sCheckBox20", QStringLiteral("Usar Proxy para acessar internet"));
-    sCheckBox19 = caixa("sCheckBox19", QStringLiteral("Usar CHAVE e SENHA para acessar a internet"));
-    Edit81 = campoTexto("Edit81");
-    Edit82 = campoTexto("Edit82");
-    Edit44 = campoTexto("Edit44");
-    Edit81->setEnabled(false);
-    Edit82->setEnabled(false);
-    connect(sCheckBox20, &QCheckBox::toggled, this, &AbaConfiguracoes::aplicaProxy);
-    fr->addRow(sCheckBox20);
-    fr->addRow(QStringLiteral("Endereço do servidor Proxy:"), Edit81);
-    fr->addRow(QStringLiteral("Porta do Proxy:"), Edit82);
-    fr->addRow(sCheckBox19);
-    fr->addRow(QStringLiteral("Endereço do Site:"), Edit44);
+    usarProxy_ = caixa("sCheckBox20", QStringLiteral("Usar Proxy para acessar internet"));
+    proxyComSenha_ = caixa("sCheckBox19", QStringLiteral("Usar CHAVE e SENHA para acessar a internet"));
+    servidorProxy_ = campoTexto("Edit81");
+    portaProxy_ = campoTexto("Edit82");
+    site_ = campoTexto("Edit44");
+    servidorProxy_->setEnabled(false);
+    portaProxy_->setEnabled(false);
+    connect(usarProxy_, &QCheckBox::toggled, this, &AbaConfiguracoes::aplicaProxy);
+    fr->addRow(usarProxy_);
+    fr->addRow(QStringLiteral("Endereço do servidor Proxy:"), servidorProxy_);
+    fr->addRow(QStringLiteral("Porta do Proxy:"), portaProxy_);
+    fr->addRow(proxyComSenha_);
+    fr->addRow(QStringLiteral("Endereço do Site:"), site_);
     g->addWidget(rede, 1, 0);
 
     auto* programa = new QGroupBox(QStringLiteral("Programa"));
     auto* fp = new QFormLayout(programa);
-    Edit4 = campoTexto("Edit4");
-    Edit4->setReadOnly(true);
+    pastaTrabalho_ = campoTexto("Edit4");
+    pastaTrabalho_->setReadOnly(true);
     alterarPastaTrabalho_ = botao("alterarPastaTrabalho", QStringLiteral("Alterar..."));
     connect(alterarPastaTrabalho_, &QPushButton::clicked, this, &AbaConfiguracoes::alteraPastaTrabalho);
     auto* linhaPasta = new QHBoxLayout;
-    linhaPasta->addWidget(Edit4, 1);
+    linhaPasta->addWidget(pastaTrabalho_, 1);
     linhaPasta->addWidget(alterarPastaTrabalho_);
     fp->addRow(QStringLiteral("Pasta de trabalho:"), linhaPasta);
-    sButton17 = botao("sButton17", QStringLiteral("Salvar Configurações"));
-    sButton9 = botao("sButton9", QStringLiteral("Termo de uso"));
-    sBitBtn12 = botao("sBitBtn12", QStringLiteral("Atualizar versão"));
-    sBitBtn2 = botao("sBitBtn2", QStringLiteral("Sobre o KEMBRA"));
-    connect(sButton17, &QPushButton::clicked, this, &AbaConfiguracoes::salvarPedido);
-    connect(sButton9, &QPushButton::clicked, this, &AbaConfiguracoes::sButton9Click);
-    connect(sBitBtn12, &QPushButton::clicked, this, &AbaConfiguracoes::sBitBtn12Click);
-    connect(sBitBtn2, &QPushButton::clicked, this, &AbaConfiguracoes::sBitBtn2Click);
+    salvar_ = botao("sButton17", QStringLiteral("Salvar Configurações"));
+    termoDeUso_ = botao("sButton9", QStringLiteral("Termo de uso"));
+    atualizarVersao_ = botao("sBitBtn12", QStringLiteral("Atualizar versão"));
+    sobre_ = botao("sBitBtn2", QStringLiteral("Sobre o KEMBRA"));
+    connect(salvar_, &QPushButton::clicked, this, &AbaConfiguracoes::salvarPedido);
+    connect(termoDeUso_, &QPushButton::clicked, this, &AbaConfiguracoes::mostraTermo);
+    connect(atualizarVersao_, &QPushButton::clicked, this, &AbaConfiguracoes::verificaVersao);
+    connect(sobre_, &QPushButton::clicked, this, &AbaConfiguracoes::mostraSobre);
     auto* botoes = new QGridLayout;
-    botoes->addWidget(sButton17, 0, 0);
-    botoes->addWidget(sButton9, 0, 1);
-    botoes->addWidget(sBitBtn12, 1, 0);
-    botoes->addWidget(sBitBtn2, 1, 1);
+    botoes->addWidget(salvar_, 0, 0);
+    botoes->addWidget(termoDeUso_, 0, 1);
+    botoes->addWidget(atualizarVersao_, 1, 0);
+    botoes->addWidget(sobre_, 1, 1);
     fp->addRow(botoes);
-    sWebLabel1 = new QLabel;
-    sWebLabel1->setObjectName(QStringLiteral("sWebLabel1"));
-    sWebLabel1->setOpenExternalLinks(false);
-    connect(sWebLabel1, &QLabel::linkActivated, this,
+    linkSite_ = new QLabel;
+    linkSite_->setObjectName(QStringLiteral("sWebLabel1"));
+    linkSite_->setOpenExternalLinks(false);
+    connect(linkSite_, &QLabel::linkActivated, this,
             [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
-    fp->addRow(sWebLabel1);
+    fp->addRow(linkSite_);
     g->addWidget(programa, 1, 1);
     return caixaGeral;
 }
 
 void AbaConfiguracoes::aplicaValidacao(const ResultadoValidacao& r) {
-    Edit3->setText(comMilhares(qs(r.Edit3)));
-    Edit3->setCursorPosition(0);
+    probabilidade_->setText(comMilhares(qs(r.Edit3)));
+    probabilidade_->setCursorPosition(0);
 }
 
 double AbaConfiguracoes::preco(const TModalidade& jogo) const {
@@ -220,92 +220,92 @@ double AbaConfiguracoes::preco(const TModalidade& jogo) const {
 }
 
 bool AbaConfiguracoes::naoLimpar() const {
-    return sCheckBox15->isChecked();
+    return naoLimpar_->isChecked();
 }
 void AbaConfiguracoes::desligaNaoLimpar() {
-    sCheckBox15->setChecked(false);
+    naoLimpar_->setChecked(false);
 }
 bool AbaConfiguracoes::salvarMenor() const {
-    return sCheckBox17->isChecked();
+    return salvarMenor_->isChecked();
 }
 int AbaConfiguracoes::tempoMaximoVerificacao() const {
     return tempoVerificacao_->value();
 }
 bool AbaConfiguracoes::usarMenor() const {
-    return sCheckBox18->isChecked();
+    return usarMenor_->isChecked();
 }
 bool AbaConfiguracoes::sempreVisivel() const {
-    return sCheckBox34->isChecked();
+    return sempreVisivel_->isChecked();
 }
 int AbaConfiguracoes::tamanhoFonte() const {
-    return sComboBox1->currentText().toInt();
+    return tamanhoFonte_->currentText().toInt();
 }
 
 void AbaConfiguracoes::aplicaTamanhoDaFonte() {
-    const int t = limitaTamanhoFonte(sComboBox1->currentText());
-    sComboBox1->setCurrentText(QString::number(t));
-    QFont f = Memo4->font();
+    const int t = limitaTamanhoFonte(tamanhoFonte_->currentText());
+    tamanhoFonte_->setCurrentText(QString::number(t));
+    QFont f = rascunho_->font();
     f.setPointSize(t);
-    Memo4->setFont(f);
+    rascunho_->setFont(f);
     Q_EMIT tamanhoFonteAlterado(t);
 }
 
 void AbaConfiguracoes::aplicaProxy(bool ligado) {
-    Edit81->setEnabled(ligado);
-    Edit82->setEnabled(ligado);
-    kembra::aplicaProxy(ligado, Edit81->text(), Edit82->text());
+    servidorProxy_->setEnabled(ligado);
+    portaProxy_->setEnabled(ligado);
+    kembra::aplicaProxy(ligado, servidorProxy_->text(), portaProxy_->text());
 }
 
 void AbaConfiguracoes::atualizaLinkDoSite() {
-    const QString site = Edit44->text().trimmed();
-    sWebLabel1->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(site.toHtmlEscaped()));
+    const QString site = site_->text().trimmed();
+    linkSite_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(site.toHtmlEscaped()));
 }
 
 void AbaConfiguracoes::leConfiguracoes(const Configuracoes& c) {
-    Edit4->setText(QDir::toNativeSeparators(c.pastaTrabalho()));
-    sCheckBox17->setChecked(c.salvarMenorMatriz());
-    sCheckBox18->setChecked(c.usarMenorMatriz());
+    pastaTrabalho_->setText(QDir::toNativeSeparators(c.pastaTrabalho()));
+    salvarMenor_->setChecked(c.salvarMenorMatriz());
+    usarMenor_->setChecked(c.usarMenorMatriz());
     tempoVerificacao_->setValue(c.tempoMaximoVerificacao());
-    Edit81->setText(c.proxyServidor());
-    Edit82->setText(c.proxyPorta());
-    Edit44->setText(c.site());
+    servidorProxy_->setText(c.proxyServidor());
+    portaProxy_->setText(c.proxyPorta());
+    site_->setText(c.site());
     // A user behind a proxy keeps it between runs.
     const bool proxy = c.texto(Chave::Proxy) == QStringLiteral("s");
-    sCheckBox20->setChecked(proxy);
-    sCheckBox19->setChecked(c.texto(Chave::Proxy_usu) == QStringLiteral("s"));
+    usarProxy_->setChecked(proxy);
+    proxyComSenha_->setChecked(c.texto(Chave::Proxy_usu) == QStringLiteral("s"));
     aplicaProxy(proxy);
     atualizaLinkDoSite();
     for (const auto& [jogo, campoPreco] : precos_)
         campoPreco->setValue(c.preco(*jogo));
-    sComboBox1->setCurrentText(c.tamanhoFonte());
+    tamanhoFonte_->setCurrentText(c.tamanhoFonte());
     aplicaTamanhoDaFonte();
-    sCheckBoxTemas->setChecked(c.bordasEstendidas());
+    bordasEstendidas_->setChecked(c.bordasEstendidas());
 }
 
 void AbaConfiguracoes::salvaOpcoes(Configuracoes& c) const {
-    c.defineOpcoesMatriz(sCheckBox17->isChecked(), sCheckBox18->isChecked());
+    c.defineOpcoesMatriz(salvarMenor_->isChecked(), usarMenor_->isChecked());
     c.defineTempoMaximoVerificacao(tempoVerificacao_->value());
-    c.defineUsoProxy(sCheckBox20->isChecked(), sCheckBox19->isChecked());
-    c.defineProxy(Edit81->text(), Edit82->text());
-    c.defineSite(Edit44->text());
+    c.defineUsoProxy(usarProxy_->isChecked(), proxyComSenha_->isChecked());
+    c.defineProxy(servidorProxy_->text(), portaProxy_->text());
+    c.defineSite(site_->text());
     for (const auto& [jogo, campoPreco] : precos_)
         c.definePreco(*jogo, campoPreco->value());
     const_cast<AbaConfiguracoes*>(this)->atualizaLinkDoSite();
 }
 
 void AbaConfiguracoes::gravaAoFechar(Configuracoes& c) const {
-    c.defineTamanhoFonte(sComboBox1->currentText());
-    c.defineBordasEstendidas(sCheckBoxTemas->isChecked());
-    c.defineSempreVisivel(sCheckBox34->isChecked());
+    c.defineTamanhoFonte(tamanhoFonte_->currentText());
+    c.defineBordasEstendidas(bordasEstendidas_->isChecked());
+    c.defineSempreVisivel(sempreVisivel_->isChecked());
 }
 
-void AbaConfiguracoes::sButton9Click() {
+void AbaConfiguracoes::mostraTermo() {
     JanelaTermo termo(this);
     termo.mostraBotoesDeAceite(false);
     termo.exec();
 }
 
-void AbaConfiguracoes::sBitBtn2Click() {
+void AbaConfiguracoes::mostraSobre() {
     auto* sobre = new JanelaSobre(janela_.configuracoes().pastaTrabalho(), this);
     sobre->setModal(true);
     sobre->show();
@@ -331,9 +331,9 @@ void AbaConfiguracoes::alteraPastaTrabalho() {
                                    .arg(QDir::toNativeSeparators(pasta)));
 }
 
-void AbaConfiguracoes::sBitBtn12Click() {
+void AbaConfiguracoes::verificaVersao() {
     if (janela_.executor().ocupado()) return;
-    sBitBtn12->setEnabled(false);
+    atualizarVersao_->setEnabled(false);
     Configuracoes& cfg = janela_.configuracoes();
     QProgressBar* barra = janela_.comandos().sGauge1;
     QDir(cfg.pastaTrabalho()).mkpath(nomePasta(PastaDados::Resultados));
@@ -388,7 +388,7 @@ void AbaConfiguracoes::terminaVerificacaoDeVersao(const QString& erro) {
         dialogos::mensagem(this, QString::fromStdString(mensagemErroVersao(hostDe(
                                      janela_.configuracoes().enderecoBase(Origem::Site).toStdString()))));
     janela_.executor().repousaBarra();
-    sBitBtn12->setEnabled(true);
+    atualizarVersao_->setEnabled(true);
     Q_EMIT verificacaoDeVersaoConcluida();
 }
 

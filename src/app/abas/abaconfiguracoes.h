@@ -37,18 +37,18 @@ public:
     bool salvarMenor() const;
     bool usarMenor() const;
     int tempoMaximoVerificacao() const; // seconds
-    QCheckBox& usarMenorMatriz() { return *sCheckBox18; }
-    QCheckBox& salvarMenorMatriz() { return *sCheckBox17; }
+    QCheckBox& usarMenorMatriz() { return *usarMenor_; }
+    QCheckBox& salvarMenorMatriz() { return *salvarMenor_; }
     bool sempreVisivel() const;
     int tamanhoFonte() const;
 
-    void sButton9Click();  // Termo de uso
-    void sBitBtn2Click();  // Sobre o KEMBRA
+    void mostraTermo(); // "Termo de uso"
+    void mostraSobre(); // "Sobre o KEMBRA"
     void alteraPastaTrabalho();
-    void sBitBtn12Click(); // Atualizar versão
+    void verificaVersao(); // "Atualizar versão"
 
 Q_SIGNALS:
-    void limparPedido(); // "Limpar" (Button2)
+    void limparPedido(); // "Limpar"
     void salvarPedido(); // "Salvar Configurações"
     void precoAlterado();
     void tamanhoFonteAlterado(int pontos);
@@ -63,29 +63,29 @@ private:
     void atualizaLinkDoSite();
     void terminaVerificacaoDeVersao(const QString& erro);
 
-    QCheckBox* sCheckBox15 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QCheckBox* naoLimpar_ = nullptr;
+    QPushButton* limpar_ = nullptr;
     std::vector<std::pair<const TModalidade*, QDoubleSpinBox*>> precos_;
-    QComboBox* sComboBox1 = nullptr;
-    QCheckBox* sCheckBox34 = nullptr;
-    QCheckBox* sCheckBoxTemas = nullptr;
-    QCheckBox* sCheckBox17 = nullptr;
-    QCheckBox* sCheckBox18 = nullptr;
+    QComboBox* tamanhoFonte_ = nullptr;
+    QCheckBox* sempreVisivel_ = nullptr;
+    QCheckBox* bordasEstendidas_ = nullptr;
+    QCheckBox* salvarMenor_ = nullptr;
+    QCheckBox* usarMenor_ = nullptr;
     QSpinBox* tempoVerificacao_ = nullptr;
-    QCheckBox* sCheckBox19 = nullptr;
-    QCheckBox* sCheckBox20 = nullptr;
-    QLineEdit* Edit81 = nullptr;
-    QLineEdit* Edit82 = nullptr;
-    QLineEdit* Edit44 = nullptr;
-    QLineEdit* Edit4 = nullptr;
+    QCheckBox* proxyComSenha_ = nullptr;
+    QCheckBox* usarProxy_ = nullptr;
+    QLineEdit* servidorProxy_ = nullptr;
+    QLineEdit* portaProxy_ = nullptr;
+    QLineEdit* site_ = nullptr;
+    QLineEdit* pastaTrabalho_ = nullptr;
     QPushButton* alterarPastaTrabalho_ = nullptr;
-    QPushButton* sButton17 = nullptr;
-    QPushButton* sButton9 = nullptr;
-    QPushButton* sBitBtn12 = nullptr;
-    QPushButton* sBitBtn2 = nullptr;
-    QLabel* sWebLabel1 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    EditorTexto* Memo4 = nullptr;
+    QPushButton* salvar_ = nullptr;
+    QPushButton* termoDeUso_ = nullptr;
+    QPushButton* atualizarVersao_ = nullptr;
+    QPushButton* sobre_ = nullptr;
+    QLabel* linkSite_ = nullptr;
+    QLineEdit* probabilidade_ = nullptr;
+    EditorTexto* rascunho_ = nullptr;
 };
 
 } // namespace kembra

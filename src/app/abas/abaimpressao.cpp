@@ -30,8 +30,8 @@ namespace kembra {
 
 namespace {
 
-const QString kSliderOficial = QStringLiteral("Imprimir no volante oficial?");
-const QString kSliderA6 = QStringLiteral("Um por folha A6?");
+const QString kLegendaOficial = QStringLiteral("Imprimir no volante oficial?");
+const QString kLegendaA6 = QStringLiteral("Um por folha A6?");
 const char* const kPropriedadeAceito = "aceito"; // a margin field's last good text
 
 QLineEdit* campoValor(const char* nome) {
@@ -135,133 +135,134 @@ void AbaImpressaoVolantes::monta() {
     m->addStretch(1);
     esquerda->addWidget(grupoModelos_);
     connect(modelos_[0], &QRadioButton::toggled, this, [this](bool on) {
-        if (on) sRadioButton3Click();
+        if (on) escolhePrimeiroModelo();
     });
     connect(modelos_[1], &QRadioButton::toggled, this, [this](bool on) {
-        if (on) sRadioButton4Click();
+        if (on) escolheSegundoModelo();
     });
     connect(modelos_[2], &QRadioButton::toggled, this, [this](bool on) {
-        if (on) sRadioButton5Click();
+        if (on) escolheTerceiroModelo();
     });
     for (QRadioButton* r : modelos_)
         connect(r, &QRadioButton::toggled, this, &AbaImpressaoVolantes::atualizaDicaA6);
 
-    sSlider2 = caixa("sSlider2", kSliderOficial);
-    connect(sSlider2, &QCheckBox::toggled, this, &AbaImpressaoVolantes::sSlider2SliderChange);
-    esquerda->addWidget(sSlider2);
-    Label159 = rotulo("Label159",
-                      QStringLiteral("Para saber os valores de margem TOPO e ESQUERDA a serem ajustados, "
-                                     "imprima um exemplar e use uma régua para medir."));
-    Label159->setWordWrap(true);
-    Label159->setVisible(false);
-    esquerda->addWidget(Label159);
+    volanteOficial_ = caixa("sSlider2", kLegendaOficial);
+    connect(volanteOficial_, &QCheckBox::toggled, this, &AbaImpressaoVolantes::alternaVolanteOficial);
+    esquerda->addWidget(volanteOficial_);
+    dicaMargens_ = rotulo("Label159",
+                          QStringLiteral("Para saber os valores de margem TOPO e ESQUERDA a serem ajustados, "
+                                         "imprima um exemplar e use uma régua para medir."));
+    dicaMargens_->setWordWrap(true);
+    dicaMargens_->setVisible(false);
+    esquerda->addWidget(dicaMargens_);
 
     auto* margens = new QFormLayout;
     const QString dicaMargem = QStringLiteral("Pode ser usado mm com campo decimal, ex 60,5");
-    Edit45 = campoTexto("Edit45");
-    Edit46 = campoTexto("Edit46");
-    for (auto [campo, padrao] : {std::pair{Edit45, "64"}, std::pair{Edit46, "0"}}) {
+    margemTopo_ = campoTexto("Edit45");
+    margemEsquerda_ = campoTexto("Edit46");
+    for (auto [campo, padrao] : {std::pair{margemTopo_, "64"}, std::pair{margemEsquerda_, "0"}}) {
         campo->setText(QLatin1StringView(padrao));
         campo->setProperty(kPropriedadeAceito, campo->text());
         campo->setToolTip(dicaMargem);
         connect(campo, &QLineEdit::editingFinished, this, [this, c = campo] { margemSaiu(c); });
     }
-    margens->addRow(QStringLiteral("Ajuste da margem do topo (mm)"), Edit45);
-    margens->addRow(QStringLiteral("Ajuste da margem esquerda (mm)"), Edit46);
+    margens->addRow(QStringLiteral("Ajuste da margem do topo (mm)"), margemTopo_);
+    margens->addRow(QStringLiteral("Ajuste da margem esquerda (mm)"), margemEsquerda_);
     esquerda->addLayout(margens);
-    sButton16 = botao("sButton16", QStringLiteral("Salvar Configurações"));
-    connect(sButton16, &QPushButton::clicked, this, &AbaImpressaoVolantes::salvarPedido);
-    esquerda->addWidget(sButton16, 0, Qt::AlignLeft);
+    salvar_ = botao("sButton16", QStringLiteral("Salvar Configurações"));
+    connect(salvar_, &QPushButton::clicked, this, &AbaImpressaoVolantes::salvarPedido);
+    esquerda->addWidget(salvar_, 0, Qt::AlignLeft);
 
     auto* opcoesForm = new QFormLayout;
-    Edit12 = campoTexto("Edit12");
-    opcoesForm->addRow(QStringLiteral("Identificação a ser impressa nos bilhetes"), Edit12);
-    ComboBox2 = new QComboBox;
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    identificacao_ = campoTexto("Edit12");
+    opcoesForm->addRow(QStringLiteral("Identificação a ser impressa nos bilhetes"), identificacao_);
+    teimosinha_ = new QComboBox;
+    teimosinha_->setObjectName(QStringLiteral("ComboBox2"));
     defineTeimosinha({"1", "3", "6", "9", "12"});
-    opcoesForm->addRow(QStringLiteral("Teimosinha"), ComboBox2);
+    opcoesForm->addRow(QStringLiteral("Teimosinha"), teimosinha_);
     esquerda->addLayout(opcoesForm);
 
-    sCheckBox14 = caixa("sCheckBox14", QStringLiteral("Imprimir com aposta espelho"));
-    connect(sCheckBox14, &QCheckBox::toggled, this, [this] {
+    espelho_ = caixa("sCheckBox14", QStringLiteral("Imprimir com aposta espelho"));
+    connect(espelho_, &QCheckBox::toggled, this, [this] {
         atualizaLegendaImprimir();
         Q_EMIT espelhoAlterado();
     });
-    sCheckBox39 = caixa("sCheckBox39", QStringLiteral("Impressão econômica"));
-    sCheckBox51 = caixa("sCheckBox51", QStringLiteral("Usar bolão"));
-    sCheckBox51->setVisible(false);
-    connect(sCheckBox51, &QCheckBox::toggled, this, &AbaImpressaoVolantes::sCheckBox51Click);
-    sCheckBox21 = caixa("sCheckBox21", QStringLiteral("Modo A6 no A4"));
-    sCheckBox21->setVisible(false);
-    connect(sCheckBox21, &QCheckBox::toggled, this, &AbaImpressaoVolantes::sCheckBox21Click);
-    for (QCheckBox* c : {sCheckBox14, sCheckBox39, sCheckBox51, sCheckBox21})
+    economica_ = caixa("sCheckBox39", QStringLiteral("Impressão econômica"));
+    bolao_ = caixa("sCheckBox51", QStringLiteral("Usar bolão"));
+    bolao_->setVisible(false);
+    connect(bolao_, &QCheckBox::toggled, this, &AbaImpressaoVolantes::alternaBolao);
+    modoA6_ = caixa("sCheckBox21", QStringLiteral("Modo A6 no A4"));
+    modoA6_->setVisible(false);
+    connect(modoA6_, &QCheckBox::toggled, this, &AbaImpressaoVolantes::alternaModoA6);
+    for (QCheckBox* c : {espelho_, economica_, bolao_, modoA6_})
         esquerda->addWidget(c);
 
-    sButton18 = botao("sButton18", QStringLiteral("Imprimir Fechamento"));
-    sButton18->setMinimumHeight(48);
-    connect(sButton18, &QPushButton::clicked, this, &AbaImpressaoVolantes::sButton18Click);
-    esquerda->addWidget(sButton18, 0, Qt::AlignLeft);
+    imprimir_ = botao("sButton18", QStringLiteral("Imprimir Fechamento"));
+    imprimir_->setMinimumHeight(48);
+    connect(imprimir_, &QPushButton::clicked, this, &AbaImpressaoVolantes::imprime);
+    esquerda->addWidget(imprimir_, 0, Qt::AlignLeft);
     esquerda->addStretch(1);
 
     // Pool panel.
-    sPanel3 = new QGroupBox(QStringLiteral("Bolão"));
-    sPanel3->setObjectName(QStringLiteral("sPanel3"));
-    sPanel3->setVisible(false);
-    auto* b = new QFormLayout(sPanel3);
-    sSpinEdit3 = campo("sSpinEdit3", 1, 100, 2);
-    connect(sSpinEdit3, &QSpinBox::valueChanged, this, &AbaImpressaoVolantes::atualizaBolao);
-    sCurrencyEdit9 = campoValor("sCurrencyEdit9");
-    sCurrencyEdit10 = campoValor("sCurrencyEdit10");
-    sCurrencyEdit11 = campoValor("sCurrencyEdit11");
-    sCurrencyEdit12 = campoValor("sCurrencyEdit12");
-    sCurrencyEdit13 = campoValor("sCurrencyEdit13");
-    b->addRow(QStringLiteral("Quantidade de cotas"), sSpinEdit3);
-    b->addRow(QStringLiteral("Valor da cota"), sCurrencyEdit9);
-    b->addRow(QStringLiteral("Valor do bolão"), sCurrencyEdit10);
-    b->addRow(QStringLiteral("Quantidade de jogos"), sCurrencyEdit11);
-    b->addRow(QStringLiteral("Valor máximo permitido do bolão"), sCurrencyEdit12);
-    b->addRow(QStringLiteral("Quantidade máxima de cotas"), sCurrencyEdit13);
-    sLabel85 = rotulo("sLabel85", QStringLiteral("."));
-    sLabel85->setWordWrap(true);
-    b->addRow(sLabel85);
-    sBitBtn18 = botao("sBitBtn18", QStringLiteral("Calcular"),
+    painelBolao_ = new QGroupBox(QStringLiteral("Bolão"));
+    painelBolao_->setObjectName(QStringLiteral("sPanel3"));
+    painelBolao_->setVisible(false);
+    auto* b = new QFormLayout(painelBolao_);
+    cotas_ = campo("sSpinEdit3", 1, 100, 2);
+    connect(cotas_, &QSpinBox::valueChanged, this, &AbaImpressaoVolantes::atualizaBolao);
+    valorCota_ = campoValor("sCurrencyEdit9");
+    valorBolao_ = campoValor("sCurrencyEdit10");
+    quantidadeJogos_ = campoValor("sCurrencyEdit11");
+    maximoBolao_ = campoValor("sCurrencyEdit12");
+    maximoCotas_ = campoValor("sCurrencyEdit13");
+    b->addRow(QStringLiteral("Quantidade de cotas"), cotas_);
+    b->addRow(QStringLiteral("Valor da cota"), valorCota_);
+    b->addRow(QStringLiteral("Valor do bolão"), valorBolao_);
+    b->addRow(QStringLiteral("Quantidade de jogos"), quantidadeJogos_);
+    b->addRow(QStringLiteral("Valor máximo permitido do bolão"), maximoBolao_);
+    b->addRow(QStringLiteral("Quantidade máxima de cotas"), maximoCotas_);
+    vereditoBolao_ = rotulo("sLabel85", QStringLiteral("."));
+    vereditoBolao_->setWordWrap(true);
+    b->addRow(vereditoBolao_);
+    calcular_ = botao("sBitBtn18", QStringLiteral("Calcular"),
                       QStringLiteral("Aperte este botão para refazer os cálculos"));
-    connect(sBitBtn18, &QPushButton::clicked, this, &AbaImpressaoVolantes::atualizaBolao);
-    b->addRow(sBitBtn18);
-    direita->addWidget(sPanel3);
+    connect(calcular_, &QPushButton::clicked, this, &AbaImpressaoVolantes::atualizaBolao);
+    b->addRow(calcular_);
+    direita->addWidget(painelBolao_);
 
     // Months or teams.
-    sPanel9 = new QGroupBox;
-    sPanel9->setObjectName(QStringLiteral("sPanel9"));
-    sPanel9->setVisible(false);
-    auto* p = new QVBoxLayout(sPanel9);
-    sLabel14 = rotulo("sLabel14", QStringLiteral("Selecione os meses"));
-    sCheckListBox1 = new QListWidget;
-    sCheckListBox1->setObjectName(QStringLiteral("sCheckListBox1"));
+    painelItens_ = new QGroupBox;
+    painelItens_->setObjectName(QStringLiteral("sPanel9"));
+    painelItens_->setVisible(false);
+    auto* p = new QVBoxLayout(painelItens_);
+    tituloItens_ = rotulo("sLabel14", QStringLiteral("Selecione os meses"));
+    itens_ = new QListWidget;
+    itens_->setObjectName(QStringLiteral("sCheckListBox1"));
     // Items in columns, so the 80 teams fit without much scrolling.
-    sCheckListBox1->setFlow(QListView::TopToBottom);
-    sCheckListBox1->setWrapping(true);
-    sCheckListBox1->setResizeMode(QListView::Adjust);
-    sRadioButton8 = new QRadioButton(QStringLiteral("Sequencial"));
-    sRadioButton8->setObjectName(QStringLiteral("sRadioButton8"));
-    sRadioButton8->setChecked(true);
-    sRadioButton9 = new QRadioButton(QStringLiteral("Aleatório"));
-    sRadioButton9->setObjectName(QStringLiteral("sRadioButton9"));
-    sButton21 = botao("sButton21", QStringLiteral("Marcar"));
-    sButton22 = botao("sButton22", QStringLiteral("Desmarcar"));
-    connect(sButton21, &QPushButton::clicked, this, &AbaImpressaoVolantes::sButton21Click);
-    connect(sButton22, &QPushButton::clicked, this, &AbaImpressaoVolantes::sButton22Click);
-    p->addWidget(sLabel14);
-    p->addWidget(sCheckListBox1, 1);
+    itens_->setFlow(QListView::TopToBottom);
+    itens_->setWrapping(true);
+    itens_->setResizeMode(QListView::Adjust);
+    atribuicaoSequencial_ = new QRadioButton(QStringLiteral("Sequencial"));
+    atribuicaoSequencial_->setObjectName(QStringLiteral("sRadioButton8"));
+    atribuicaoSequencial_->setChecked(true);
+    atribuicaoAleatoria_ = new QRadioButton(QStringLiteral("Aleatório"));
+    atribuicaoAleatoria_->setObjectName(QStringLiteral("sRadioButton9"));
+    marcar_ = botao("sButton21", QStringLiteral("Marcar"));
+    desmarcar_ = botao("sButton22", QStringLiteral("Desmarcar"));
+    connect(marcar_, &QPushButton::clicked, this, &AbaImpressaoVolantes::marcaItens);
+    connect(desmarcar_, &QPushButton::clicked, this, &AbaImpressaoVolantes::desmarcaItens);
+    p->addWidget(tituloItens_);
+    p->addWidget(itens_, 1);
     auto* linhaBotoes = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{sRadioButton8, sRadioButton9, sButton21, sButton22})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{atribuicaoSequencial_, atribuicaoAleatoria_, marcar_, desmarcar_})
         linhaBotoes->addWidget(w);
     p->addLayout(linhaBotoes);
-    direita->addWidget(sPanel9, 1);
-    sButton23 = botao("sButton23", QStringLiteral("Gerar Online"));
-    sButton23->setVisible(false);
-    connect(sButton23, &QPushButton::clicked, this, &AbaImpressaoVolantes::sButton23Click);
-    direita->addWidget(sButton23, 0, Qt::AlignLeft);
+    direita->addWidget(painelItens_, 1);
+    gerarOnline_ = botao("sButton23", QStringLiteral("Gerar Online"));
+    gerarOnline_->setVisible(false);
+    connect(gerarOnline_, &QPushButton::clicked, this, &AbaImpressaoVolantes::geraListaOnline);
+    direita->addWidget(gerarOnline_, 0, Qt::AlignLeft);
     direita->addStretch(0);
 
     online_ = new JanelaOnline(this);
@@ -278,14 +279,14 @@ int AbaImpressaoVolantes::botaoMarcado() const {
 }
 
 bool AbaImpressaoVolantes::espelho() const {
-    return sCheckBox14->isChecked();
+    return espelho_->isChecked();
 }
 
 void AbaImpressaoVolantes::defineTeimosinha(const std::vector<std::string_view>& itens) {
-    ComboBox2->clear();
+    teimosinha_->clear();
     for (const std::string_view t : itens)
-        ComboBox2->addItem(qs(t));
-    ComboBox2->setCurrentText(QStringLiteral("1"));
+        teimosinha_->addItem(qs(t));
+    teimosinha_->setCurrentText(QStringLiteral("1"));
 }
 
 void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicioConcluido) {
@@ -296,12 +297,12 @@ void AbaImpressaoVolantes::mostraModalidade(const TModalidade& jogo, bool inicio
     }
     if (jogo.impressao.preselecionado >= 0)
         modelos_[static_cast<std::size_t>(jogo.impressao.preselecionado)]->setChecked(true);
-    sCheckBox21->setVisible(jogo.impressao.modoA6);
-    sCheckBox21->setChecked(false);
-    sCheckBox14->setVisible(jogo.impressao.espelho);
-    sCheckBox39->setVisible(jogo.impressao.economica);
+    modoA6_->setVisible(jogo.impressao.modoA6);
+    modoA6_->setChecked(false);
+    espelho_->setVisible(jogo.impressao.espelho);
+    economica_->setVisible(jogo.impressao.economica);
     defineTeimosinha(jogo.teimosinha);
-    sButton23->setVisible(temListaOnline(jogo.codigomodalidade));
+    gerarOnline_->setVisible(temListaOnline(jogo.codigomodalidade));
     mostraGrupoModelos();
     atualizaDicaA6();
     // The game tiles stay reachable while this page is in front.
@@ -316,120 +317,120 @@ void AbaImpressaoVolantes::mostraGrupoModelos() {
 void AbaImpressaoVolantes::mostrada() {
     const std::string jogo = codigo();
     // 1. The A6 option and the online list start hidden; the print button shows the cost.
-    sCheckBox21->setVisible(false);
+    modoA6_->setVisible(false);
     online_->hide();
     atualizaLegendaImprimir();
     // 2. Mega-Sena and Quina.
     if (jogo == "MS" || jogo == "QI") {
         modelos_[1]->setVisible(true);
-        if (modelos_[2]->isChecked()) sCheckBox21->setVisible(jogo == "MS");
+        if (modelos_[2]->isChecked()) modoA6_->setVisible(jogo == "MS");
     }
     // 3. Months or teams.
     if (jogo == "DDS" || jogo == "TM") {
-        sLabel14->setText(jogo == "DDS" ? QStringLiteral("Meses") : QStringLiteral("Times"));
-        if (jogo == "TM") sCheckBox51->setVisible(true);
+        tituloItens_->setText(jogo == "DDS" ? QStringLiteral("Meses") : QStringLiteral("Times"));
+        if (jogo == "TM") bolao_->setVisible(true);
         preencheItens();
-        sPanel9->setVisible(true);
+        painelItens_->setVisible(true);
     } else {
-        sPanel9->setVisible(false);
+        painelItens_->setVisible(false);
     }
     // 4, 5. Lotofácil and Lotomania models.
     if (jogo == "LF") {
         for (QRadioButton* r : modelos_)
             r->setVisible(true);
-        sCheckBox21->setVisible(modelos_[1]->isChecked());
+        modoA6_->setVisible(modelos_[1]->isChecked());
     }
     if (jogo == "LM") {
         modelos_[0]->setVisible(true);
         modelos_[1]->setVisible(false);
         modelos_[2]->setVisible(false);
-        sCheckBox21->setVisible(modelos_[0]->isChecked());
+        modoA6_->setVisible(modelos_[0]->isChecked());
     }
     // 6. Share limit of the game and the pool option.
-    if (jogo == "QI" || jogo == "DS") sCheckBox21->setVisible(modelos_[0]->isChecked());
+    if (jogo == "QI" || jogo == "DS") modoA6_->setVisible(modelos_[0]->isChecked());
     if (const std::optional<int> cotas = cotasMaximasDoJogo(jogo)) {
-        sSpinEdit3->setMaximum(*cotas);
-        sCheckBox51->setVisible(true);
+        cotas_->setMaximum(*cotas);
+        bolao_->setVisible(true);
     } else {
-        sCheckBox51->setVisible(false);
-        sCheckBox51->setChecked(false);
+        bolao_->setVisible(false);
+        bolao_->setChecked(false);
     }
     mostraGrupoModelos();
     // A hidden A6 option must not change how the slips print.
-    if (!sCheckBox21->isVisibleTo(this)) sCheckBox21->setChecked(false);
-    sCheckBox21Click();
+    if (!modoA6_->isVisibleTo(this)) modoA6_->setChecked(false);
+    alternaModoA6();
     // 7, 8.
-    if (sCheckBox51->isChecked()) atualizaBolao();
+    if (bolao_->isChecked()) atualizaBolao();
 }
 
-void AbaImpressaoVolantes::sRadioButton3Click() {
-    sCheckBox21->setVisible(false);
-    sCheckBox21->setChecked(false);
+void AbaImpressaoVolantes::escolhePrimeiroModelo() {
+    modoA6_->setVisible(false);
+    modoA6_->setChecked(false);
     const std::string jogo = codigo();
     if (jogo == "LM") {
-        sCheckBox21->setVisible(true);
+        modoA6_->setVisible(true);
         defineTeimosinha({"1", "3", "6", "9", "12"});
     } else if (jogo == "LF") {
         defineTeimosinha({"1", "3", "6", "9", "12"});
     } else if (jogo == "QI") {
-        sCheckBox21->setVisible(true);
+        modoA6_->setVisible(true);
     }
 }
 
-void AbaImpressaoVolantes::sRadioButton4Click() {
-    sCheckBox21->setVisible(false);
-    sCheckBox21->setChecked(false);
+void AbaImpressaoVolantes::escolheSegundoModelo() {
+    modoA6_->setVisible(false);
+    modoA6_->setChecked(false);
     if (codigo() != "LF") return;
-    sCheckBox51->setChecked(false);
-    sCheckBox21->setVisible(true);
+    bolao_->setChecked(false);
+    modoA6_->setVisible(true);
     defineTeimosinha({"1", "3", "6", "12", "18", "24"});
 }
 
-void AbaImpressaoVolantes::sRadioButton5Click() {
-    sCheckBox21->setVisible(false);
-    sCheckBox21->setChecked(false);
+void AbaImpressaoVolantes::escolheTerceiroModelo() {
+    modoA6_->setVisible(false);
+    modoA6_->setChecked(false);
     const std::string jogo = codigo();
     if (jogo == "LF") {
-        sCheckBox51->setChecked(false);
+        bolao_->setChecked(false);
         defineTeimosinha({"1", "3", "6", "9", "12"});
     } else if (jogo == "MS") {
-        sCheckBox51->setChecked(false);
-        sCheckBox21->setVisible(true);
+        bolao_->setChecked(false);
+        modoA6_->setVisible(true);
     }
 }
 
 // The hint says how many slips "Modo A6 no A4" really puts on a page for the chosen model.
 void AbaImpressaoVolantes::atualizaDicaA6() {
     const TVolante* modelo = volanteDoJogo(codigo(), botaoMarcado());
-    sCheckBox21->setToolTip(modelo ? qs(dicaModoA6(*modelo)) : QString());
+    modoA6_->setToolTip(modelo ? qs(dicaModoA6(*modelo)) : QString());
 }
 
-void AbaImpressaoVolantes::sCheckBox21Click() {
-    const bool a6 = sCheckBox21->isChecked();
-    sSlider2->setText(a6 ? kSliderA6 : kSliderOficial);
+void AbaImpressaoVolantes::alternaModoA6() {
+    const bool a6 = modoA6_->isChecked();
+    volanteOficial_->setText(a6 ? kLegendaA6 : kLegendaOficial);
     // Quina's A6 slips only print one per A6 sheet.
     if (codigo() == "QI" && a6) {
-        sSlider2->setChecked(true);
-        sSlider2->setEnabled(false);
+        volanteOficial_->setChecked(true);
+        volanteOficial_->setEnabled(false);
     } else {
-        sSlider2->setEnabled(true);
+        volanteOficial_->setEnabled(true);
     }
 }
 
-void AbaImpressaoVolantes::sSlider2SliderChange() {
-    Label159->setVisible(sSlider2->isChecked());
+void AbaImpressaoVolantes::alternaVolanteOficial() {
+    dicaMargens_->setVisible(volanteOficial_->isChecked());
 }
 
-void AbaImpressaoVolantes::sCheckBox51Click() {
-    if (sCheckBox51->isChecked()) {
-        sPanel3->setVisible(true);
-        ComboBox2->setCurrentIndex(0);
+void AbaImpressaoVolantes::alternaBolao() {
+    if (bolao_->isChecked()) {
+        painelBolao_->setVisible(true);
+        teimosinha_->setCurrentIndex(0);
         atualizaBolao();
-        ComboBox2->setEnabled(false);
+        teimosinha_->setEnabled(false);
     } else {
         atualizaBolao();
-        sPanel3->setVisible(false);
-        ComboBox2->setEnabled(true);
+        painelBolao_->setVisible(false);
+        teimosinha_->setEnabled(true);
     }
 }
 
@@ -438,7 +439,7 @@ void AbaImpressaoVolantes::atualizaLegendaImprimir() {
 }
 
 void AbaImpressaoVolantes::defineLegendaImprimir(double custo) {
-    sButton18->setText(QStringLiteral("Imprimir\n R$ ") + qs(formataDecimal(custo, 2)));
+    imprimir_->setText(QStringLiteral("Imprimir\n R$ ") + qs(formataDecimal(custo, 2)));
 }
 
 void AbaImpressaoVolantes::atualizaBolao() {
@@ -449,28 +450,28 @@ void AbaImpressaoVolantes::atualizaBolao() {
                                     trevos.empty() ? 0 : numerosDe(trevos.front()));
     if (const auto maximo = maximoCaixaCotas(jogo, limite)) {
         // A lower maximum clamps the value, and this runs again with it.
-        if (sSpinEdit3->value() > *maximo) {
-            sSpinEdit3->setMaximum(*maximo);
+        if (cotas_->value() > *maximo) {
+            cotas_->setMaximum(*maximo);
             return;
         }
-        sSpinEdit3->setMaximum(*maximo);
+        cotas_->setMaximum(*maximo);
     }
     // Limits of another ticket size would mislead: without a row the fields stay empty.
-    sCurrencyEdit12->setText(limite ? qs(formataMoeda(limite->maximoBolao)) : QString());
-    sCurrencyEdit13->setText(limite ? QString::number(limite->maximoCotas) : QString());
+    maximoBolao_->setText(limite ? qs(formataMoeda(limite->maximoBolao)) : QString());
+    maximoCotas_->setText(limite ? QString::number(limite->maximoCotas) : QString());
     const double custo = impressao_.calculavalor();
     defineLegendaImprimir(custo);
-    if (!sCheckBox51->isChecked()) {
-        sLabel85->clear();
-        sButton18->setEnabled(true);
+    if (!bolao_->isChecked()) {
+        vereditoBolao_->clear();
+        imprimir_->setEnabled(true);
         return;
     }
-    const CalculoBolao b = calculaBolao(jogo, fechamento, trevos, custo, sSpinEdit3->value());
-    sCurrencyEdit10->setText(qs(formataMoeda(b.valor)));
-    sCurrencyEdit11->setText(QString::number(b.jogos));
-    sCurrencyEdit9->setText(qs(formataCota(b.valorCota)));
-    sLabel85->setText(qs(b.veredito));
-    sButton18->setEnabled(b.valido);
+    const CalculoBolao b = calculaBolao(jogo, fechamento, trevos, custo, cotas_->value());
+    valorBolao_->setText(qs(formataMoeda(b.valor)));
+    quantidadeJogos_->setText(QString::number(b.jogos));
+    valorCota_->setText(qs(formataCota(b.valorCota)));
+    vereditoBolao_->setText(qs(b.veredito));
+    imprimir_->setEnabled(b.valido);
 }
 
 void AbaImpressaoVolantes::margemSaiu(QLineEdit* campo) {
@@ -483,45 +484,45 @@ void AbaImpressaoVolantes::margemSaiu(QLineEdit* campo) {
 void AbaImpressaoVolantes::preencheItens() {
     const std::vector<std::string> itens = itensOnline(codigo());
     // Switching between months and teams refills the list; the same list keeps its ticks.
-    bool igual = sCheckListBox1->count() == static_cast<int>(itens.size());
-    for (int i = 0; igual && i < sCheckListBox1->count(); ++i)
-        igual = sCheckListBox1->item(i)->text() == qs(itens[static_cast<std::size_t>(i)]);
+    bool igual = itens_->count() == static_cast<int>(itens.size());
+    for (int i = 0; igual && i < itens_->count(); ++i)
+        igual = itens_->item(i)->text() == qs(itens[static_cast<std::size_t>(i)]);
     if (!igual) {
-        sCheckListBox1->clear();
+        itens_->clear();
         for (const std::string& t : itens) {
-            auto* item = new QListWidgetItem(qs(t), sCheckListBox1);
+            auto* item = new QListWidgetItem(qs(t), itens_);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
             // The online list writes the club as its number.
             if (codigo() == "TM")
-                item->setToolTip(QStringLiteral("TM%1 na lista online")
-                                     .arg(sCheckListBox1->count(), 2, 10, QLatin1Char('0')));
+                item->setToolTip(
+                    QStringLiteral("TM%1 na lista online").arg(itens_->count(), 2, 10, QLatin1Char('0')));
         }
     }
-    if (itensMarcados().empty()) sButton21Click();
+    if (itensMarcados().empty()) marcaItens();
 }
 
 std::vector<int> AbaImpressaoVolantes::itensMarcados() const {
     std::vector<int> r;
-    for (int i = 0; i < sCheckListBox1->count(); ++i)
-        if (sCheckListBox1->item(i)->checkState() == Qt::Checked) r.push_back(i + 1);
+    for (int i = 0; i < itens_->count(); ++i)
+        if (itens_->item(i)->checkState() == Qt::Checked) r.push_back(i + 1);
     return r;
 }
 
-void AbaImpressaoVolantes::sButton21Click() {
-    for (int i = 0; i < sCheckListBox1->count(); ++i)
-        sCheckListBox1->item(i)->setCheckState(Qt::Checked);
+void AbaImpressaoVolantes::marcaItens() {
+    for (int i = 0; i < itens_->count(); ++i)
+        itens_->item(i)->setCheckState(Qt::Checked);
 }
 
-void AbaImpressaoVolantes::sButton22Click() {
-    for (int i = 0; i < sCheckListBox1->count(); ++i)
-        sCheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+void AbaImpressaoVolantes::desmarcaItens() {
+    for (int i = 0; i < itens_->count(); ++i)
+        itens_->item(i)->setCheckState(Qt::Unchecked);
 }
 
-void AbaImpressaoVolantes::sButton23Click() {
-    const ListaOnline l =
-        geraOnline(codigo(), impressao_.linhasFechamento(), impressao_.linhasTrevos(), itensMarcados(),
-                   sRadioButton8->isChecked() ? Atribuicao::Sequencial : Atribuicao::Aleatoria, aleatorio_);
+void AbaImpressaoVolantes::geraListaOnline() {
+    const ListaOnline l = geraOnline(
+        codigo(), impressao_.linhasFechamento(), impressao_.linhasTrevos(), itensMarcados(),
+        atribuicaoSequencial_->isChecked() ? Atribuicao::Sequencial : Atribuicao::Aleatoria, aleatorio_);
     if (!l.recusa.empty()) {
         dialogos::mensagem(this, qs(l.recusa));
         return;
@@ -533,27 +534,27 @@ void AbaImpressaoVolantes::sButton23Click() {
 
 OpcoesImpressao AbaImpressaoVolantes::opcoes() const {
     OpcoesImpressao o;
-    const bool a6 = sCheckBox21->isChecked();
-    const bool oficial = sSlider2->isChecked();
+    const bool a6 = modoA6_->isChecked();
+    const bool oficial = volanteOficial_->isChecked();
     o.modo = a6 ? (oficial ? ModoImpressao::A6Folha : ModoImpressao::A6NoA4)
                 : (oficial ? ModoImpressao::Oficial : ModoImpressao::Papel);
-    o.margemTopo = milimetros(Edit45, 64);
-    o.margemEsquerda = milimetros(Edit46, 0);
-    o.identificacao = Edit12->text().toStdString();
-    o.teimosinha = ComboBox2->currentText().toStdString();
-    o.espelho = sCheckBox14->isChecked();
-    o.economica = sCheckBox39->isChecked();
-    o.bolao = sCheckBox51->isChecked();
-    o.cotas = std::to_string(sSpinEdit3->value());
+    o.margemTopo = milimetros(margemTopo_, 64);
+    o.margemEsquerda = milimetros(margemEsquerda_, 0);
+    o.identificacao = identificacao_->text().toStdString();
+    o.teimosinha = teimosinha_->currentText().toStdString();
+    o.espelho = espelho_->isChecked();
+    o.economica = economica_->isChecked();
+    o.bolao = bolao_->isChecked();
+    o.cotas = std::to_string(cotas_->value());
     if (codigo() == "DDS") o.meses = itensMarcados();
-    o.mesesSequencial = sRadioButton8->isChecked();
+    o.mesesSequencial = atribuicaoSequencial_->isChecked();
     o.aleatorio = aleatorio_;
     o.segundaLista = impressao_.linhasTrevos();
     o.online = online_->linhas();
     return o;
 }
 
-void AbaImpressaoVolantes::sButton18Click() {
+void AbaImpressaoVolantes::imprime() {
     if (impressao_.ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte PARAR para poder imprimir."));
         return;
@@ -582,8 +583,8 @@ void AbaImpressaoVolantes::sButton18Click() {
     // Months are completed on the list too, so the user sees what printed.
     if (confereImpressao(*modelo, fechamento, op).recusa.empty()) {
         if (const std::string aviso = completaMeses(*modelo, op); !aviso.empty()) {
-            sButton21Click();
-            sRadioButton8->setChecked(true);
+            marcaItens();
+            atribuicaoSequencial_->setChecked(true);
             dialogos::mensagem(this, qs(aviso));
         }
     }
@@ -591,14 +592,14 @@ void AbaImpressaoVolantes::sButton18Click() {
 }
 
 void AbaImpressaoVolantes::leConfiguracoes(const Configuracoes& c) {
-    Edit45->setText(c.margemTopo());
-    Edit46->setText(c.margemEsquerda());
-    for (QLineEdit* campo : {Edit45, Edit46})
+    margemTopo_->setText(c.margemTopo());
+    margemEsquerda_->setText(c.margemEsquerda());
+    for (QLineEdit* campo : {margemTopo_, margemEsquerda_})
         campo->setProperty(kPropriedadeAceito, campo->text());
 }
 
 void AbaImpressaoVolantes::salvaOpcoes(Configuracoes& c) const {
-    c.defineMargens(Edit45->text(), Edit46->text());
+    c.defineMargens(margemTopo_->text(), margemEsquerda_->text());
 }
 
 } // namespace kembra

@@ -64,17 +64,17 @@ Q_SIGNALS:
 
 private:
     void monta();
-    void sRadioButton3Click();
-    void sRadioButton4Click();
-    void sRadioButton5Click();
-    void sCheckBox21Click();
+    void escolhePrimeiroModelo();
+    void escolheSegundoModelo();
+    void escolheTerceiroModelo();
+    void alternaModoA6();
     void atualizaDicaA6();
-    void sCheckBox51Click();
-    void sSlider2SliderChange();
-    void sButton18Click();
-    void sButton21Click();
-    void sButton22Click();
-    void sButton23Click();
+    void alternaBolao();
+    void alternaVolanteOficial();
+    void imprime();
+    void marcaItens();
+    void desmarcaItens();
+    void geraListaOnline();
     void margemSaiu(QLineEdit* campo);
     void atualizaLegendaImprimir();
     void defineLegendaImprimir(double custo);
@@ -91,38 +91,38 @@ private:
     QTimer* recalculo_ = nullptr;
 
     QGroupBox* grupoModelos_ = nullptr;
-    std::array<QRadioButton*, 3> modelos_{}; // sRadioButton3, sRadioButton4, sRadioButton5
-    QCheckBox* sSlider2 = nullptr;
-    QLineEdit* Edit45 = nullptr; // top margin (mm)
-    QLineEdit* Edit46 = nullptr; // left margin (mm)
-    QLabel* Label159 = nullptr;
-    QPushButton* sButton16 = nullptr;
-    QLineEdit* Edit12 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QCheckBox* sCheckBox14 = nullptr;
-    QCheckBox* sCheckBox39 = nullptr;
-    QCheckBox* sCheckBox51 = nullptr;
-    QCheckBox* sCheckBox21 = nullptr;
-    QPushButton* sButton18 = nullptr;
+    std::array<QRadioButton*, 3> modelos_{}; // the game's slip models, in its table's order
+    QCheckBox* volanteOficial_ = nullptr;
+    QLineEdit* margemTopo_ = nullptr;     // top margin (mm)
+    QLineEdit* margemEsquerda_ = nullptr; // left margin (mm)
+    QLabel* dicaMargens_ = nullptr;
+    QPushButton* salvar_ = nullptr;
+    QLineEdit* identificacao_ = nullptr;
+    QComboBox* teimosinha_ = nullptr;
+    QCheckBox* espelho_ = nullptr;
+    QCheckBox* economica_ = nullptr;
+    QCheckBox* bolao_ = nullptr;
+    QCheckBox* modoA6_ = nullptr;
+    QPushButton* imprimir_ = nullptr;
 
-    QGroupBox* sPanel3 = nullptr;
-    QSpinBox* sSpinEdit3 = nullptr;
-    QLineEdit* sCurrencyEdit9 = nullptr;
-    QLineEdit* sCurrencyEdit10 = nullptr;
-    QLineEdit* sCurrencyEdit11 = nullptr;
-    QLineEdit* sCurrencyEdit12 = nullptr;
-    QLineEdit* sCurrencyEdit13 = nullptr;
-    QLabel* sLabel85 = nullptr;
-    QPushButton* sBitBtn18 = nullptr;
+    QGroupBox* painelBolao_ = nullptr;
+    QSpinBox* cotas_ = nullptr;
+    QLineEdit* valorCota_ = nullptr;
+    QLineEdit* valorBolao_ = nullptr;
+    QLineEdit* quantidadeJogos_ = nullptr;
+    QLineEdit* maximoBolao_ = nullptr;
+    QLineEdit* maximoCotas_ = nullptr;
+    QLabel* vereditoBolao_ = nullptr;
+    QPushButton* calcular_ = nullptr;
 
-    QGroupBox* sPanel9 = nullptr;
-    QLabel* sLabel14 = nullptr;
-    QListWidget* sCheckListBox1 = nullptr;
-    QRadioButton* sRadioButton8 = nullptr;
-    QRadioButton* sRadioButton9 = nullptr;
-    QPushButton* sButton21 = nullptr;
-    QPushButton* sButton22 = nullptr;
-    QPushButton* sButton23 = nullptr;
+    QGroupBox* painelItens_ = nullptr;
+    QLabel* tituloItens_ = nullptr;
+    QListWidget* itens_ = nullptr;
+    QRadioButton* atribuicaoSequencial_ = nullptr;
+    QRadioButton* atribuicaoAleatoria_ = nullptr;
+    QPushButton* marcar_ = nullptr;
+    QPushButton* desmarcar_ = nullptr;
+    QPushButton* gerarOnline_ = nullptr;
     JanelaOnline* online_ = nullptr;
 };
 

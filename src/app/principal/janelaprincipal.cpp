@@ -263,7 +263,7 @@ void JanelaPrincipal::conectaPaginas() {
     connect(abaConferencia_, &AbaConferencia::quantidadeAlterada, this,
             [this](const QString& t) { criterio_->mostraCriarMatriz(criarMatrizVisivel(t.toStdString())); });
     connect(&abaFechamento_->transferir(), &QPushButton::clicked, abaConferencia_,
-            &AbaConferencia::sButton36Click);
+            &AbaConferencia::transfereDoFechamento);
     connect(abaMatrizes_, &AbaMatrizes::downloadConcluido, this, &JanelaPrincipal::operacaoConcluida);
     connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (auto* a = qobject_cast<Aba*>(sPageControl1->currentWidget())) a->mostrada();
