@@ -49,8 +49,8 @@ AbaConcursos::AbaConcursos(LigacaoConcursos& ligacao, QWidget* parent)
     montaTela();
     baixador_.downloader().OnProgress = [this](qint64 posicao, qint64 maximo, TDownloadStatus, const QString&,
                                                const QString&, bool&) {
-        sGauge2->setRange(0, static_cast<int>(std::max<qint64>(maximo, 1)));
-        sGauge2->setValue(static_cast<int>(std::min(posicao, std::max<qint64>(maximo, 1))));
+        progresso_->setRange(0, static_cast<int>(std::max<qint64>(maximo, 1)));
+        progresso_->setValue(static_cast<int>(std::min(posicao, std::max<qint64>(maximo, 1))));
     };
     modalidadeMudou();
 }
@@ -59,40 +59,40 @@ void AbaConcursos::montaTela() {
     auto* v = new QVBoxLayout(this);
 
     auto* topo = new QHBoxLayout;
-    sSpinEdit4 = campo("sSpinEdit4", 1, 999999, 1);
-    sDateEdit1 = campoTexto("sDateEdit1");
-    sDateEdit1->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    sDateEdit1->setMaximumWidth(110);
-    sLabel2 = rotulo("sLabel2", QStringLiteral("."));
+    concurso_ = campo("sSpinEdit4", 1, 999999, 1);
+    data_ = campoTexto("sDateEdit1");
+    data_->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    data_->setMaximumWidth(110);
+    diaSemana_ = rotulo("sLabel2", QStringLiteral("."));
     topo->addWidget(new QLabel(QStringLiteral("Concurso")));
-    topo->addWidget(sSpinEdit4);
+    topo->addWidget(concurso_);
     topo->addWidget(new QLabel(QStringLiteral("Data")));
-    topo->addWidget(sDateEdit1);
-    topo->addWidget(sLabel2);
+    topo->addWidget(data_);
+    topo->addWidget(diaSemana_);
     topo->addStretch(1);
     v->addLayout(topo);
 
     painelSorteio_ = new QWidget;
     auto* ps = new QHBoxLayout(painelSorteio_);
     ps->setContentsMargins(0, 0, 0, 0);
-    sRadioButton1 = new QRadioButton(QStringLiteral("Primeiro sorteio"));
-    sRadioButton1->setObjectName(QStringLiteral("sRadioButton1"));
-    sRadioButton1->setChecked(true);
-    sRadioButton2 = new QRadioButton(QStringLiteral("Segundo sorteio"));
-    sRadioButton2->setObjectName(QStringLiteral("sRadioButton2"));
-    ps->addWidget(sRadioButton1);
-    ps->addWidget(sRadioButton2);
+    primeiroSorteio_ = new QRadioButton(QStringLiteral("Primeiro sorteio"));
+    primeiroSorteio_->setObjectName(QStringLiteral("sRadioButton1"));
+    primeiroSorteio_->setChecked(true);
+    segundoSorteio_ = new QRadioButton(QStringLiteral("Segundo sorteio"));
+    segundoSorteio_->setObjectName(QStringLiteral("sRadioButton2"));
+    ps->addWidget(primeiroSorteio_);
+    ps->addWidget(segundoSorteio_);
     ps->addStretch(1);
     v->addWidget(painelSorteio_);
-    connect(sRadioButton2, &QRadioButton::toggled, this, [this](bool segundo) {
-        sSpinEdit4Change();
+    connect(segundoSorteio_, &QRadioButton::toggled, this, [this](bool segundo) {
+        carregaConcurso();
         Q_EMIT sorteioMudou(segundo);
     });
 
     auto* numeros = new QHBoxLayout;
-    sMaskEdit1 = campoTexto("sMaskEdit1");
+    dezenas_ = campoTexto("sMaskEdit1");
     numeros->addWidget(new QLabel(QStringLiteral("Números sorteados")));
-    numeros->addWidget(sMaskEdit1, 1);
+    numeros->addWidget(dezenas_, 1);
     v->addLayout(numeros);
 
     auto* bolas = new QGridLayout;
@@ -104,18 +104,18 @@ void AbaConcursos::montaTela() {
     }
     v->addLayout(bolas);
 
-    sPanel8 = new QGroupBox;
-    sPanel8->setObjectName(QStringLiteral("sPanel8"));
-    auto* p8 = new QHBoxLayout(sPanel8);
-    sLabel11 = rotulo("sLabel11", {});
-    FotoEscudo = campoTexto("FotoEscudo");
-    Image20 = rotulo("Image20", {});
-    Image20->setFixedSize(48, 48);
-    Image20->setScaledContents(true);
-    p8->addWidget(sLabel11);
-    p8->addWidget(FotoEscudo, 1);
-    p8->addWidget(Image20);
-    v->addWidget(sPanel8);
+    painelExtra_ = new QGroupBox;
+    painelExtra_->setObjectName(QStringLiteral("sPanel8"));
+    auto* linhaExtra = new QHBoxLayout(painelExtra_);
+    legendaExtra_ = rotulo("sLabel11", {});
+    extra_ = campoTexto("FotoEscudo");
+    escudo_ = rotulo("Image20", {});
+    escudo_->setFixedSize(48, 48);
+    escudo_->setScaledContents(true);
+    linhaExtra->addWidget(legendaExtra_);
+    linhaExtra->addWidget(extra_, 1);
+    linhaExtra->addWidget(escudo_);
+    v->addWidget(painelExtra_);
 
     auto* g = new QGridLayout;
     tituloGanhadores_ = new QLabel(QStringLiteral("Ganhadores"));
@@ -136,65 +136,65 @@ void AbaConcursos::montaTela() {
     v->addLayout(g);
 
     auto* csn = new QHBoxLayout;
-    sLabel25 = rotulo("sLabel25", QStringLiteral("N/A"));
-    sSlider1 = caixa("sSlider1", QStringLiteral("Algarismos?"));
+    csn_ = rotulo("sLabel25", QStringLiteral("N/A"));
+    algarismos_ = caixa("sSlider1", QStringLiteral("Algarismos?"));
     csn->addWidget(new QLabel(QStringLiteral("CSN:")));
-    csn->addWidget(sLabel25);
+    csn->addWidget(csn_);
     csn->addStretch(1);
-    csn->addWidget(sSlider1);
+    csn->addWidget(algarismos_);
     v->addLayout(csn);
 
-    sGauge2 = new QProgressBar;
-    sGauge2->setObjectName(QStringLiteral("sGauge2"));
-    sGauge2->setValue(0);
-    v->addWidget(sGauge2);
+    progresso_ = new QProgressBar;
+    progresso_->setObjectName(QStringLiteral("sGauge2"));
+    progresso_->setValue(0);
+    v->addWidget(progresso_);
 
     auto* b1 = new QHBoxLayout;
-    sBitBtn23 = botao("sBitBtn23", QStringLiteral("Salvar"));
-    sBitBtn24 = botao("sBitBtn24", QStringLiteral("Ver a&lgarismos"));
-    sBitBtn25 = botao("sBitBtn25", QStringLiteral("Conferir resultado"));
-    sBitBtn26 = botao("sBitBtn26", QStringLiteral("Apagar"));
-    sBitBtn8 = botao("sBitBtn8", QStringLiteral("Ir para o último"));
-    for (QPushButton* b : {sBitBtn23, sBitBtn24, sBitBtn25, sBitBtn26, sBitBtn8})
+    salvar_ = botao("sBitBtn23", QStringLiteral("Salvar"));
+    verAlgarismos_ = botao("sBitBtn24", QStringLiteral("Ver a&lgarismos"));
+    conferir_ = botao("sBitBtn25", QStringLiteral("Conferir resultado"));
+    apagar_ = botao("sBitBtn26", QStringLiteral("Apagar"));
+    irParaUltimo_ = botao("sBitBtn8", QStringLiteral("Ir para o último"));
+    for (QPushButton* b : {salvar_, verAlgarismos_, conferir_, apagar_, irParaUltimo_})
         b1->addWidget(b);
     b1->addStretch(1);
     v->addLayout(b1);
     auto* b2 = new QHBoxLayout;
-    sBitBtn27 = botao("sBitBtn27", QStringLiteral("Baixar o último"));
-    sBitBtn28 = botao("sBitBtn28", QStringLiteral("Baixar o selecionado"));
-    sBitBtn7 = botao("sBitBtn7", QStringLiteral("Parar download"));
-    sBitBtn7->setEnabled(false);
-    for (QPushButton* b : {sBitBtn27, sBitBtn28, sBitBtn7})
+    baixarUltimo_ = botao("sBitBtn27", QStringLiteral("Baixar o último"));
+    baixarSelecionado_ = botao("sBitBtn28", QStringLiteral("Baixar o selecionado"));
+    parar_ = botao("sBitBtn7", QStringLiteral("Parar download"));
+    parar_->setEnabled(false);
+    for (QPushButton* b : {baixarUltimo_, baixarSelecionado_, parar_})
         b2->addWidget(b);
     b2->addStretch(1);
     v->addLayout(b2);
     v->addStretch(1);
 
-    sBitBtn25->setVisible(ligacao_.conferenciaDisponivel());
+    conferir_->setVisible(ligacao_.conferenciaDisponivel());
 
-    connect(sSpinEdit4, &QSpinBox::valueChanged, this, [this] { sSpinEdit4Change(); });
-    connect(sDateEdit1, &QLineEdit::textChanged, this, [this] { mostraSemana(); });
-    connect(sMaskEdit1, &QLineEdit::editingFinished, this, [this] { aoSairDezenas(); });
-    connect(FotoEscudo, &QLineEdit::textChanged, this, [this] { aoMudarExtra(); });
-    connect(FotoEscudo, &QLineEdit::editingFinished, this, [this] { aoSairExtra(); });
-    connect(sSlider1, &QCheckBox::toggled, this, [this](bool ligado) {
+    connect(concurso_, &QSpinBox::valueChanged, this, [this] { carregaConcurso(); });
+    connect(data_, &QLineEdit::textChanged, this, [this] { mostraSemana(); });
+    connect(dezenas_, &QLineEdit::editingFinished, this, [this] { aoSairDezenas(); });
+    connect(extra_, &QLineEdit::textChanged, this, [this] { aoMudarExtra(); });
+    connect(extra_, &QLineEdit::editingFinished, this, [this] { aoSairExtra(); });
+    connect(algarismos_, &QCheckBox::toggled, this, [this](bool ligado) {
         if (ligado) atualizaSorteio();
     });
-    connect(sBitBtn23, &QPushButton::clicked, this, [this] { sBitBtn23Click(); });
-    connect(sBitBtn24, &QPushButton::clicked, this, [this] { sBitBtn24Click(); });
-    connect(sBitBtn25, &QPushButton::clicked, this, [this] { sBitBtn25Click(); });
-    connect(sBitBtn26, &QPushButton::clicked, this, [this] { sBitBtn26Click(); });
-    connect(sBitBtn8, &QPushButton::clicked, this, [this] { sBitBtn8Click(); });
-    connect(sBitBtn27, &QPushButton::clicked, this, [this] { sBitBtn27Click(false); });
-    connect(sBitBtn28, &QPushButton::clicked, this, [this] { sBitBtn27Click(true); });
-    connect(sBitBtn7, &QPushButton::clicked, this, [this] { sBitBtn7Click(); });
+    connect(salvar_, &QPushButton::clicked, this, [this] { salva(); });
+    connect(verAlgarismos_, &QPushButton::clicked, this, [this] { mostraAlgarismos(); });
+    connect(conferir_, &QPushButton::clicked, this, [this] { confereResultado(); });
+    connect(apagar_, &QPushButton::clicked, this, [this] { apaga(); });
+    connect(irParaUltimo_, &QPushButton::clicked, this, [this] { vaiParaUltimo(); });
+    connect(baixarUltimo_, &QPushButton::clicked, this, [this] { baixa(false); });
+    connect(baixarSelecionado_, &QPushButton::clicked, this, [this] { baixa(true); });
+    connect(parar_, &QPushButton::clicked, this, [this] { paraDownload(); });
     // Enter in any field of the tab saves, the fields first put in the form leaving them gives: Enter comes
     // before the field's own end of editing.
     for (QLineEdit* e : findChildren<QLineEdit*>())
         connect(e, &QLineEdit::returnPressed, this, [this] {
             aoSairDezenas();
             aoSairExtra();
-            sBitBtn23Click();
+            salva();
         });
 }
 
@@ -202,12 +202,12 @@ TConcurso AbaConcursos::concursoMostrado() const {
     const std::string cod = codigo();
     if (cod.empty()) return {};
     return ArmazemConcursos(ligacao_.pastaTrabalho())
-        .le(cod, QString::number(sSpinEdit4->value()))
+        .le(cod, QString::number(concurso_->value()))
         .value_or(TConcurso{});
 }
 
 bool AbaConcursos::segundoSorteio() const {
-    return sRadioButton2->isChecked();
+    return segundoSorteio_->isChecked();
 }
 
 std::string AbaConcursos::codigo() const {
@@ -227,23 +227,23 @@ void AbaConcursos::modalidadeMudou() {
     // A game without prize tiers (+Milionária) shows no headings over nothing.
     tituloGanhadores_->setVisible(!jogo.rateios.empty());
     tituloValores_->setVisible(!jogo.rateios.empty());
-    sPanel8->setVisible(!jogo.especial.painel8.empty());
-    sLabel11->setText(textoDe(jogo.especial.painel8));
+    painelExtra_->setVisible(!jogo.especial.painel8.empty());
+    legendaExtra_->setText(textoDe(jogo.especial.painel8));
     painelSorteio_->setVisible(jogo.especial.escolhaSorteio);
-    sSpinEdit4Change();
+    carregaConcurso();
 }
 
 void AbaConcursos::limpaCampos() {
-    sDateEdit1->clear();
-    sMaskEdit1->clear();
-    FotoEscudo->clear();
+    data_->clear();
+    dezenas_->clear();
+    extra_->clear();
     for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
         ganhadores_[i]->setValue(0);
         valores_[i]->clear();
     }
 }
 
-void AbaConcursos::sSpinEdit4Change() {
+void AbaConcursos::carregaConcurso() {
     const TModalidade& jogo = ligacao_.modalidadeAtual();
     const std::string cod = codigo();
     const int n = sorteadosDe(jogo);
@@ -252,11 +252,11 @@ void AbaConcursos::sSpinEdit4Change() {
         for (std::size_t i = 0; i < bolas_.size(); ++i)
             bolas_[i]->setVisible(static_cast<int>(i) < n);
         const ArmazemConcursos armazem(ligacao_.pastaTrabalho());
-        if (const auto c = armazem.le(cod, QString::number(sSpinEdit4->value()))) {
+        if (const auto c = armazem.le(cod, QString::number(concurso_->value()))) {
             const ExibicaoConcurso e = exibeConcurso(jogo, cod, *c);
-            sDateEdit1->setText(e.data ? textoDe(textoData(*e.data)) : QString());
-            if (!jogo.especial.painel8.empty()) FotoEscudo->setText(textoDe(e.extra));
-            sMaskEdit1->setText(textoDe(e.dezenas));
+            data_->setText(e.data ? textoDe(textoData(*e.data)) : QString());
+            if (!jogo.especial.painel8.empty()) extra_->setText(textoDe(e.extra));
+            dezenas_->setText(textoDe(e.dezenas));
             for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
                 ganhadores_[i]->setValue(QString::fromStdString(e.faixas[i].ganhadores).toInt());
                 // Money as players read it ("62.315,01"); saving reads it back the same.
@@ -268,33 +268,32 @@ void AbaConcursos::sSpinEdit4Change() {
         }
         atualizaSorteio();
     }
-    sLabel25->setText(
-        textoDe(textoCsn(csnDoSorteio(jogo, normalizaDezenas(sMaskEdit1->text().toStdString())))));
+    csn_->setText(textoDe(textoCsn(csnDoSorteio(jogo, normalizaDezenas(dezenas_->text().toStdString())))));
     mostraSemana();
     carregando_ = false;
 }
 
 void AbaConcursos::mostraSemana() {
-    sLabel2->setText(textoDe(diaDaSemana(sDateEdit1->text().toStdString())));
+    diaSemana_->setText(textoDe(diaDaSemana(data_->text().toStdString())));
 }
 
 void AbaConcursos::aoSairDezenas() {
-    sMaskEdit1->setText(textoDe(normalizaDezenas(sMaskEdit1->text().toStdString())));
+    dezenas_->setText(textoDe(normalizaDezenas(dezenas_->text().toStdString())));
     atualizaSorteio();
-    sLabel25->setText(textoDe(textoCsn(
-        csnDoSorteio(ligacao_.modalidadeAtual(), normalizaDezenas(sMaskEdit1->text().toStdString())))));
+    csn_->setText(textoDe(textoCsn(
+        csnDoSorteio(ligacao_.modalidadeAtual(), normalizaDezenas(dezenas_->text().toStdString())))));
 }
 
 void AbaConcursos::aoSairExtra() {
     // Names become file names: "/" would split them, accents differ between systems.
-    QString t = FotoEscudo->text().replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString t = extra_->text().replace(QLatin1Char('/'), QLatin1Char('-'));
     t = textoDe(removeacentos(t.toStdString()));
-    FotoEscudo->setText(t);
-    FotoEscudo->setToolTip(t);
+    extra_->setText(t);
+    extra_->setToolTip(t);
 }
 
 void AbaConcursos::aoMudarExtra() {
-    const QString nome = FotoEscudo->text().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString nome = extra_->text().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
     const QString arquivo =
         QDir(ligacao_.pastaTrabalho()).filePath(QStringLiteral("Escudos/") + nome + QStringLiteral(".png"));
     // Only a plain name may pick a file in Escudos.
@@ -302,11 +301,11 @@ void AbaConcursos::aoMudarExtra() {
                          !nome.contains(QLatin1Char('\\')) && !nome.contains(QStringLiteral(".."));
     QPixmap figura;
     if (simples && QFileInfo(arquivo).isFile()) figura.load(arquivo);
-    Image20->setPixmap(figura);
+    escudo_->setPixmap(figura);
 }
 
 void AbaConcursos::atualizaSorteio() {
-    const std::string dezenas = std::string(apara(sMaskEdit1->text().toStdString()));
+    const std::string dezenas = std::string(apara(dezenas_->text().toStdString()));
     const QString escolhidos = ligacao_.numerosEscolhidos();
     const int n = sorteadosDe(ligacao_.modalidadeAtual());
     for (int i = 0; i < n && i < static_cast<int>(bolas_.size()); ++i) {
@@ -319,30 +318,30 @@ void AbaConcursos::atualizaSorteio() {
         const bool destaque = numero && escolhidos.contains(QLatin1Char(' ') + textoDe(grupo));
         bola->setStyleSheet(destaque ? kBolaDestaque : kBolaSimples);
     }
-    if (sSlider1->isChecked()) sBitBtn24Click();
+    if (algarismos_->isChecked()) mostraAlgarismos();
 }
 
-void AbaConcursos::sBitBtn24Click() {
+void AbaConcursos::mostraAlgarismos() {
     if (ligacao_.ocupado()) return;
     std::vector<std::string> dezenas;
     // The views of divide point into this text: it must outlive the loop.
-    const std::string normalizadas = normalizaDezenas(sMaskEdit1->text().toStdString());
+    const std::string normalizadas = normalizaDezenas(dezenas_->text().toStdString());
     for (const std::string_view d : divide(normalizadas, " "))
         if (d.size() == 2) dezenas.emplace_back(d);
     ligacao_.mostraAlgarismos(dezenas);
 }
 
-void AbaConcursos::sBitBtn25Click() {
-    ligacao_.confereResultado(sMaskEdit1->text(), FotoEscudo->text().trimmed());
+void AbaConcursos::confereResultado() {
+    ligacao_.confereResultado(dezenas_->text(), extra_->text().trimmed());
 }
 
-void AbaConcursos::sBitBtn23Click() {
+void AbaConcursos::salva() {
     const std::string cod = codigo();
     CamposConcurso campos;
-    campos.numero = std::to_string(sSpinEdit4->value());
-    campos.data = sDateEdit1->text().toStdString();
-    campos.extra = FotoEscudo->text().toStdString();
-    campos.dezenas = sMaskEdit1->text().toStdString();
+    campos.numero = std::to_string(concurso_->value());
+    campos.data = data_->text().toStdString();
+    campos.extra = extra_->text().toStdString();
+    campos.dezenas = dezenas_->text().toStdString();
     for (std::size_t i = 0; i < kFaixasConcurso; ++i)
         campos.faixas[i] = {std::to_string(ganhadores_[i]->value()), valores_[i]->text().toStdString()};
     const auto c = concursoDosCampos(cod, campos);
@@ -352,7 +351,7 @@ void AbaConcursos::sBitBtn23Click() {
     }
     const ArmazemConcursos armazem(ligacao_.pastaTrabalho());
     armazem.criaPasta();
-    const QString caminho = armazem.caminho(cod, QString::number(sSpinEdit4->value()));
+    const QString caminho = armazem.caminho(cod, QString::number(concurso_->value()));
     if (QFileInfo::exists(caminho) && !dialogos::confirma(this, textoDe(kPerguntaSubstituir))) return;
     if (!armazem.grava(cod, *c)) {
         dialogos::erro(this, textoDe(mensagemErroGravar(QDir::toNativeSeparators(caminho).toStdString())));
@@ -362,14 +361,14 @@ void AbaConcursos::sBitBtn23Click() {
     Q_EMIT resultadosGravados();
 }
 
-void AbaConcursos::sBitBtn26Click() {
+void AbaConcursos::apaga() {
     if (ligacao_.ocupado()) return;
     const std::string cod = codigo();
     const ArmazemConcursos armazem(ligacao_.pastaTrabalho());
-    const QString numero = QString::number(sSpinEdit4->value());
+    const QString numero = QString::number(concurso_->value());
     const QString nome = QFileInfo(armazem.caminho(cod, numero)).fileName();
     if (armazem.apaga(cod, numero)) {
-        sSpinEdit4Change();
+        carregaConcurso();
         ligacao_.status(textoDe(mensagemExcluido(nome.toStdString())));
     } else {
         ligacao_.status(textoDe(mensagemErroApagar(nome.toStdString())));
@@ -380,16 +379,16 @@ void AbaConcursos::CarregaUltimoResultado() {
     if (const auto u = ArmazemConcursos(ligacao_.pastaTrabalho()).ultimo(codigo())) ultimoconcurso_ = *u;
 }
 
-void AbaConcursos::sBitBtn8Click() {
+void AbaConcursos::vaiParaUltimo() {
     CarregaUltimoResultado();
     if (ultimoconcurso_ > 0) {
-        const QSignalBlocker b(sSpinEdit4);
-        sSpinEdit4->setValue(ultimoconcurso_);
+        const QSignalBlocker b(concurso_);
+        concurso_->setValue(ultimoconcurso_);
     }
-    sSpinEdit4Change();
+    carregaConcurso();
 }
 
-void AbaConcursos::sBitBtn27Click(bool selecionado) {
+void AbaConcursos::baixa(bool selecionado) {
     if (ligacao_.ocupado() || baixando()) {
         dialogos::mensagem(this, textoDe(kAperteParar));
         return;
@@ -406,9 +405,9 @@ void AbaConcursos::sBitBtn27Click(bool selecionado) {
         fila_.push_back({});
     ligacao_.defineOcupado(true);
     setCursor(Qt::WaitCursor);
-    sBitBtn27->setEnabled(false);
-    sBitBtn28->setEnabled(false);
-    sBitBtn7->setEnabled(true);
+    baixarUltimo_->setEnabled(false);
+    baixarSelecionado_->setEnabled(false);
+    parar_->setEnabled(true);
     baixaProximo();
 }
 
@@ -428,7 +427,7 @@ void AbaConcursos::baixaProximo() {
     }
     ligacao_.status(QStringLiteral("Baixando resultados."));
     std::optional<int> concurso;
-    if (selecionado_) concurso = sSpinEdit4->value();
+    if (selecionado_) concurso = concurso_->value();
     baixador_.inicia(jogo, concurso, [this](const ResultadoBaixaConcurso& r) {
         if (!r.sucesso) erros_ = r.mensagem;
         baixaProximo();
@@ -444,21 +443,21 @@ void AbaConcursos::terminaDownload() {
     } else {
         ligacao_.status(QStringLiteral("Tarefa Concluída."));
     }
-    sBitBtn27->setEnabled(true);
-    sBitBtn28->setEnabled(true);
-    sBitBtn7->setEnabled(false);
-    sGauge2->setValue(0);
+    baixarUltimo_->setEnabled(true);
+    baixarSelecionado_->setEnabled(true);
+    parar_->setEnabled(false);
+    progresso_->setValue(0);
     ligacao_.defineOcupado(false);
     unsetCursor();
     ligacao_.concursosBaixados();
     if (!selecionado_)
-        sBitBtn8Click();
+        vaiParaUltimo();
     else
-        sSpinEdit4Change();
+        carregaConcurso();
     Q_EMIT resultadosGravados();
 }
 
-void AbaConcursos::sBitBtn7Click() {
+void AbaConcursos::paraDownload() {
     // Takes effect between games: a fetch once begun runs to its end.
     pararDownload_ = true;
 }

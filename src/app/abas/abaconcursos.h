@@ -31,7 +31,7 @@ class LigacaoConcursos : public virtual LigacaoBaixaResultados {
 public:
     // The print tab's Lotomania model "2 por bilhete" is selected (contest code "AON").
     virtual bool doisPorBilhete() const = 0;
-    // "Baixar Todas Modalidades" (sCheckBox38 of the results panel).
+    // "Baixar Todas Modalidades" on the results panel.
     virtual bool baixarTodas() const = 0;
     // Blank, the chosen numbers, blank, the fixed numbers: the balls found there are highlighted.
     virtual QString numerosEscolhidos() const = 0;
@@ -62,14 +62,14 @@ public:
     TConcurso concursoMostrado() const;
 
     // Handlers, public for the main window and the tests.
-    void sSpinEdit4Change();               // load the contest shown
-    void sBitBtn23Click();                 // "Salvar"
-    void sBitBtn26Click();                 // "Apagar"
-    void sBitBtn8Click();                  // "Ir para o último"
-    void sBitBtn24Click();                 // "Ver a&lgarismos"
-    void sBitBtn25Click();                 // "Conferir resultado"
-    void sBitBtn27Click(bool selecionado); // "Baixar o último" / "Baixar o selecionado"
-    void sBitBtn7Click();                  // "Parar download"
+    void carregaConcurso();       // load the contest shown
+    void salva();                 // "Salvar"
+    void apaga();                 // "Apagar"
+    void vaiParaUltimo();         // "Ir para o último"
+    void mostraAlgarismos();      // "Ver a&lgarismos"
+    void confereResultado();      // "Conferir resultado"
+    void baixa(bool selecionado); // "Baixar o último" / "Baixar o selecionado"
+    void paraDownload();          // "Parar download"
     void atualizaSorteio();
     void CarregaUltimoResultado();
     bool baixando() const { return baixador_.emAndamento() || !fila_.empty(); }
@@ -101,34 +101,34 @@ private:
     bool pararDownload_ = false;
     QString erros_;
 
-    QSpinBox* sSpinEdit4 = nullptr;
-    QLineEdit* sDateEdit1 = nullptr;
-    QLabel* sLabel2 = nullptr;
-    QLineEdit* sMaskEdit1 = nullptr;
+    QSpinBox* concurso_ = nullptr;
+    QLineEdit* data_ = nullptr;
+    QLabel* diaSemana_ = nullptr;
+    QLineEdit* dezenas_ = nullptr;
     QWidget* painelSorteio_ = nullptr;
-    QRadioButton* sRadioButton1 = nullptr;
-    QRadioButton* sRadioButton2 = nullptr;
-    QGroupBox* sPanel8 = nullptr;
-    QLabel* sLabel11 = nullptr;
-    QLineEdit* FotoEscudo = nullptr;
-    QLabel* Image20 = nullptr;
+    QRadioButton* primeiroSorteio_ = nullptr;
+    QRadioButton* segundoSorteio_ = nullptr;
+    QGroupBox* painelExtra_ = nullptr;
+    QLabel* legendaExtra_ = nullptr;
+    QLineEdit* extra_ = nullptr;
+    QLabel* escudo_ = nullptr;
     std::array<QLabel*, kFaixasConcurso> rotulos_{};
     std::array<QSpinBox*, kFaixasConcurso> ganhadores_{};
     std::array<QLineEdit*, kFaixasConcurso> valores_{};
     QLabel* tituloGanhadores_ = nullptr;
     QLabel* tituloValores_ = nullptr;
     std::array<QLabel*, 20> bolas_{};
-    QLabel* sLabel25 = nullptr;
-    QCheckBox* sSlider1 = nullptr;
-    QProgressBar* sGauge2 = nullptr;
-    QPushButton* sBitBtn23 = nullptr;
-    QPushButton* sBitBtn24 = nullptr;
-    QPushButton* sBitBtn25 = nullptr;
-    QPushButton* sBitBtn26 = nullptr;
-    QPushButton* sBitBtn27 = nullptr;
-    QPushButton* sBitBtn28 = nullptr;
-    QPushButton* sBitBtn7 = nullptr;
-    QPushButton* sBitBtn8 = nullptr;
+    QLabel* csn_ = nullptr;
+    QCheckBox* algarismos_ = nullptr;
+    QProgressBar* progresso_ = nullptr;
+    QPushButton* salvar_ = nullptr;
+    QPushButton* verAlgarismos_ = nullptr;
+    QPushButton* conferir_ = nullptr;
+    QPushButton* apagar_ = nullptr;
+    QPushButton* baixarUltimo_ = nullptr;
+    QPushButton* baixarSelecionado_ = nullptr;
+    QPushButton* parar_ = nullptr;
+    QPushButton* irParaUltimo_ = nullptr;
 };
 
 } // namespace kembra

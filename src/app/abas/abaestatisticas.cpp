@@ -177,30 +177,30 @@ void AbaEstatisticas::montaTela() {
             return std::tuple{p, b, bm};
         };
 
-    Chart1 = new GraficoEstatistica("Chart1", TipoGrafico::Frequencia);
-    auto [pf, b19, b20] =
-        paginaNumeros("sButton19", QStringLiteral("Gerar gráfico de frequência dos números"), Chart1,
-                      "salvarChart1", QStringLiteral("frequencia.png"), CheckListBox1, "CheckListBox1",
-                      QStringLiteral("Número / Freq."), Label116, "Label116", "sButton20",
-                      QStringLiteral("Marcar números selecionados no Seletor de números"), sCheckBox35,
-                      "sCheckBox35", "sBitBtn14", "sBitBtn15");
-    connect(b19, &QPushButton::clicked, this, &AbaEstatisticas::sButton19Click);
-    connect(b20, &QPushButton::clicked, this, &AbaEstatisticas::sButton20Click);
+    graficoFrequencia_ = new GraficoEstatistica("Chart1", TipoGrafico::Frequencia);
+    auto [pf, gerarFrequencia, marcarFrequencia] =
+        paginaNumeros("sButton19", QStringLiteral("Gerar gráfico de frequência dos números"),
+                      graficoFrequencia_, "salvarChart1", QStringLiteral("frequencia.png"), listaFrequencia_,
+                      "CheckListBox1", QStringLiteral("Número / Freq."), marcadosFrequencia_, "Label116",
+                      "sButton20", QStringLiteral("Marcar números selecionados no Seletor de números"),
+                      limpaSeletorFrequencia_, "sCheckBox35", "sBitBtn14", "sBitBtn15");
+    connect(gerarFrequencia, &QPushButton::clicked, this, &AbaEstatisticas::geraFrequencia);
+    connect(marcarFrequencia, &QPushButton::clicked, this, &AbaEstatisticas::marcaFrequencia);
     abas_->addTab(pf, QStringLiteral("Frequência dos Números"));
 
-    Chart3 = new GraficoEstatistica("Chart3", TipoGrafico::Atraso);
-    auto [pa, b10, b11] =
-        paginaNumeros("sButton10", QStringLiteral("Gerar gráfico do atraso dos números"), Chart3,
-                      "salvarChart3", QStringLiteral("atraso.png"), CheckListBox2, "CheckListBox2",
-                      QStringLiteral("Atraso / Números"), Label144, "Label144", "sButton11",
-                      QStringLiteral("Marcar números selecionados no Seletor de números"), sCheckBox36,
-                      "sCheckBox36", "sBitBtn16", "sBitBtn17");
+    graficoAtraso_ = new GraficoEstatistica("Chart3", TipoGrafico::Atraso);
+    auto [pa, gerarAtraso, marcarAtraso] =
+        paginaNumeros("sButton10", QStringLiteral("Gerar gráfico do atraso dos números"), graficoAtraso_,
+                      "salvarChart3", QStringLiteral("atraso.png"), listaAtraso_, "CheckListBox2",
+                      QStringLiteral("Atraso / Números"), marcadosAtraso_, "Label144", "sButton11",
+                      QStringLiteral("Marcar números selecionados no Seletor de números"),
+                      limpaSeletorAtraso_, "sCheckBox36", "sBitBtn16", "sBitBtn17");
     // Delay texts are aligned with blanks.
     QFont fixa(QStringLiteral("Monospace"));
     fixa.setStyleHint(QFont::Monospace);
-    CheckListBox2->setFont(fixa);
-    connect(b10, &QPushButton::clicked, this, &AbaEstatisticas::sButton10Click);
-    connect(b11, &QPushButton::clicked, this, &AbaEstatisticas::sButton11Click);
+    listaAtraso_->setFont(fixa);
+    connect(gerarAtraso, &QPushButton::clicked, this, &AbaEstatisticas::geraAtraso);
+    connect(marcarAtraso, &QPushButton::clicked, this, &AbaEstatisticas::marcaAtraso);
     abas_->addTab(pa, QStringLiteral("Atraso dos Números"));
 
     const auto paginaGrafico = [this](const char* gerar, const QString& texto, GraficoEstatistica* grafico,
@@ -216,69 +216,74 @@ void AbaEstatisticas::montaTela() {
         v->addWidget(comSalvar(grafico, salvar, sugestao), 1);
         return std::pair{p, b};
     };
-    Chart2 = new GraficoEstatistica("Chart2", TipoGrafico::Somas);
-    auto [ps, b3] = paginaGrafico("sBitBtn3", QStringLiteral("Gerar gráfico da soma dos números"), Chart2,
-                                  "salvarChart2", QStringLiteral("somas.png"), nullptr);
-    connect(b3, &QPushButton::clicked, this, &AbaEstatisticas::sBitBtn3Click);
+    graficoSomas_ = new GraficoEstatistica("Chart2", TipoGrafico::Somas);
+    auto [ps, gerarSomas] =
+        paginaGrafico("sBitBtn3", QStringLiteral("Gerar gráfico da soma dos números"), graficoSomas_,
+                      "salvarChart2", QStringLiteral("somas.png"), nullptr);
+    connect(gerarSomas, &QPushButton::clicked, this, &AbaEstatisticas::geraSomas);
     abas_->addTab(ps, QStringLiteral("Soma dos Números"));
 
-    Chart5 = new GraficoEstatistica("Chart5", TipoGrafico::Csn);
-    auto [pc, b12] = paginaGrafico(
-        "sButton12", QStringLiteral("Gerar gráfico do CSN"), Chart5, "salvarChart5",
+    graficoCsn_ = new GraficoEstatistica("Chart5", TipoGrafico::Csn);
+    auto [pc, gerarCsn] = paginaGrafico(
+        "sButton12", QStringLiteral("Gerar gráfico do CSN"), graficoCsn_, "salvarChart5",
         QStringLiteral("csn.png"),
         rotulo("dicaCsn",
                QStringLiteral("Dica: Segure o botão direito do mouse dentro do gráfico para movê-lo.")));
-    connect(b12, &QPushButton::clicked, this, &AbaEstatisticas::sButton12Click);
+    connect(gerarCsn, &QPushButton::clicked, this, &AbaEstatisticas::geraCsn);
     abas_->addTab(pc, QStringLiteral("CSN"));
 
     {
         auto* p = new QWidget;
         auto* g = new QGridLayout(p);
         g->addWidget(new QLabel(QStringLiteral("Quantidade de números:")), 0, 0);
-        Edit87 = campoTexto("Edit87");
-        Edit87->setText(QStringLiteral("2"));
-        g->addWidget(Edit87, 0, 1);
+        quantidadeConjunto_ = campoTexto("Edit87");
+        quantidadeConjunto_->setText(QStringLiteral("2"));
+        g->addWidget(quantidadeConjunto_, 0, 1);
         g->addWidget(new QLabel(QStringLiteral("Exibir a quantidade mínima de:")), 1, 0);
-        Edit86 = campoTexto("Edit86");
-        Edit86->setText(QStringLiteral("1"));
-        g->addWidget(Edit86, 1, 1);
-        sCheckBox33 = caixa("sCheckBox33", QStringLiteral("Exibir só os máximos encontrados"));
-        g->addWidget(sCheckBox33, 2, 0, 1, 2);
-        sButton29 = botao("sButton29", QStringLiteral("Gerar"));
-        sButton35 = botao("sButton35", QStringLiteral("Classificar"));
-        g->addWidget(sButton29, 3, 0);
-        g->addWidget(sButton35, 3, 1);
-        Memo6 = new EditorTexto;
-        Memo6->setObjectName(QStringLiteral("Memo6"));
-        g->addWidget(Memo6, 0, 2, 5, 1);
+        minimoConjunto_ = campoTexto("Edit86");
+        minimoConjunto_->setText(QStringLiteral("1"));
+        g->addWidget(minimoConjunto_, 1, 1);
+        soMaximos_ = caixa("sCheckBox33", QStringLiteral("Exibir só os máximos encontrados"));
+        g->addWidget(soMaximos_, 2, 0, 1, 2);
+        gerarConjuntos_ = botao("sButton29", QStringLiteral("Gerar"));
+        classificar_ = botao("sButton35", QStringLiteral("Classificar"));
+        g->addWidget(gerarConjuntos_, 3, 0);
+        g->addWidget(classificar_, 3, 1);
+        conjuntos_ = new EditorTexto;
+        conjuntos_->setObjectName(QStringLiteral("Memo6"));
+        g->addWidget(conjuntos_, 0, 2, 5, 1);
         g->setRowStretch(4, 1);
         g->setColumnStretch(2, 1);
-        connect(Edit87, &QLineEdit::editingFinished, this, [this] {
-            Edit87->setText(QString::number(limitaQuantidadeConjunto(Edit87->text().toStdString())));
+        connect(quantidadeConjunto_, &QLineEdit::editingFinished, this, [this] {
+            quantidadeConjunto_->setText(
+                QString::number(limitaQuantidadeConjunto(quantidadeConjunto_->text().toStdString())));
         });
-        connect(Edit86, &QLineEdit::editingFinished, this,
-                [this] { Edit86->setText(QString::number(leMinimoConjunto(Edit86->text().toStdString()))); });
-        connect(sButton29, &QPushButton::clicked, this, &AbaEstatisticas::sButton29Click);
-        connect(sButton35, &QPushButton::clicked, this, &AbaEstatisticas::sButton35Click);
+        connect(minimoConjunto_, &QLineEdit::editingFinished, this, [this] {
+            minimoConjunto_->setText(
+                QString::number(leMinimoConjunto(minimoConjunto_->text().toStdString())));
+        });
+        connect(gerarConjuntos_, &QPushButton::clicked, this, &AbaEstatisticas::geraConjuntos);
+        connect(classificar_, &QPushButton::clicked, this, &AbaEstatisticas::classifica);
         abas_->addTab(p, QStringLiteral("Frequência do Conjunto de Números"));
     }
     {
         auto* p = new QWidget;
         auto* g = new QGridLayout(p);
-        sBitBtn32 = botao("sBitBtn32", QStringLiteral("Gerar o ciclo"));
-        g->addWidget(sBitBtn32, 0, 0);
-        sSlider7 = caixa("sSlider7", QStringLiteral("Detalhar"));
-        sSlider8 = caixa("sSlider8", QStringLiteral("Considerar filtros ativados no Editor de Filtros"));
-        sSlider9 = caixa("sSlider9", QStringLiteral("Ciclo do padrão selecionado"));
-        g->addWidget(sSlider7, 1, 0);
-        g->addWidget(sSlider8, 2, 0);
-        g->addWidget(sSlider9, 3, 0);
-        sMemo5 = new EditorTexto;
-        sMemo5->setObjectName(QStringLiteral("sMemo5"));
-        g->addWidget(sMemo5, 0, 1, 5, 1);
+        gerarCiclo_ = botao("sBitBtn32", QStringLiteral("Gerar o ciclo"));
+        g->addWidget(gerarCiclo_, 0, 0);
+        detalhar_ = caixa("sSlider7", QStringLiteral("Detalhar"));
+        considerarFiltros_ =
+            caixa("sSlider8", QStringLiteral("Considerar filtros ativados no Editor de Filtros"));
+        cicloDoPadrao_ = caixa("sSlider9", QStringLiteral("Ciclo do padrão selecionado"));
+        g->addWidget(detalhar_, 1, 0);
+        g->addWidget(considerarFiltros_, 2, 0);
+        g->addWidget(cicloDoPadrao_, 3, 0);
+        ciclo_ = new EditorTexto;
+        ciclo_->setObjectName(QStringLiteral("sMemo5"));
+        g->addWidget(ciclo_, 0, 1, 5, 1);
         g->setRowStretch(4, 1);
         g->setColumnStretch(1, 1);
-        connect(sBitBtn32, &QPushButton::clicked, this, &AbaEstatisticas::sBitBtn32Click);
+        connect(gerarCiclo_, &QPushButton::clicked, this, &AbaEstatisticas::geraCiclo);
         abas_->addTab(p, QStringLiteral("Ciclo dos concursos"));
     }
 }
@@ -307,36 +312,36 @@ void AbaEstatisticas::marcaTodos(QListWidget* lista, bool marcado) {
 }
 
 void AbaEstatisticas::limpaFrequencia() {
-    Label116->setText(QStringLiteral("0"));
-    Chart1->limpa();
-    CheckListBox1->clear();
+    marcadosFrequencia_->setText(QStringLiteral("0"));
+    graficoFrequencia_->limpa();
+    listaFrequencia_->clear();
 }
 
-void AbaEstatisticas::sButton19Click() {
-    Label116->setText(QStringLiteral("0"));
+void AbaEstatisticas::geraFrequencia() {
+    marcadosFrequencia_->setText(QStringLiteral("0"));
     const EstatisticaNumeros e = frequencia(leResultados());
-    Chart1->mostra(e.pontos);
-    preencheLista(CheckListBox1, Label116, e.itens);
+    graficoFrequencia_->mostra(e.pontos);
+    preencheLista(listaFrequencia_, marcadosFrequencia_, e.itens);
 }
 
-void AbaEstatisticas::sButton10Click() {
-    Label144->setText(QStringLiteral("0"));
+void AbaEstatisticas::geraAtraso() {
+    marcadosAtraso_->setText(QStringLiteral("0"));
     const EstatisticaNumeros e = atraso(leResultados(), ligacao_.universo());
-    Chart3->mostra(e.pontos);
-    preencheLista(CheckListBox2, Label144, e.itens);
+    graficoAtraso_->mostra(e.pontos);
+    preencheLista(listaAtraso_, marcadosAtraso_, e.itens);
 }
 
-void AbaEstatisticas::sBitBtn3Click() {
-    Chart2->mostra(somas(leResultados()));
+void AbaEstatisticas::geraSomas() {
+    graficoSomas_->mostra(somas(leResultados()));
 }
 
-void AbaEstatisticas::sButton12Click() {
+void AbaEstatisticas::geraCsn() {
     const auto p = serieCsn(leResultados(), ligacao_.universo(), ligacao_.sorteados());
     if (!p) {
         dialogos::mensagem(this, QString::fromUtf8(avisoCsnPoucos));
         return;
     }
-    Chart5->mostra(*p);
+    graficoCsn_->mostra(*p);
 }
 
 void AbaEstatisticas::marca(QListWidget* lista, QCheckBox* limpa, bool atraso) {
@@ -355,15 +360,15 @@ void AbaEstatisticas::marca(QListWidget* lista, QCheckBox* limpa, bool atraso) {
     if (lista->count() > 0) ligacao_.marcaNoSeletor(numeros, limpa->isChecked());
 }
 
-void AbaEstatisticas::sButton20Click() {
-    marca(CheckListBox1, sCheckBox35, false);
+void AbaEstatisticas::marcaFrequencia() {
+    marca(listaFrequencia_, limpaSeletorFrequencia_, false);
 }
 
-void AbaEstatisticas::sButton11Click() {
-    marca(CheckListBox2, sCheckBox36, true);
+void AbaEstatisticas::marcaAtraso() {
+    marca(listaAtraso_, limpaSeletorAtraso_, true);
 }
 
-void AbaEstatisticas::sButton29Click() {
+void AbaEstatisticas::geraConjuntos() {
     Executor& executor = ligacao_.executor();
     if (executor.ocupado()) return;
     auto r = std::make_shared<ResultadosLidos>(leResultados());
@@ -371,13 +376,14 @@ void AbaEstatisticas::sButton29Click() {
         dialogos::mensagem(this, QString::fromUtf8(avisoSemResultados));
         return;
     }
-    Memo6->defineLinhas({});
+    conjuntos_->defineLinhas({});
     OpcoesConjuntos op;
     op.universo = ligacao_.universo();
-    Edit87->setText(QString::number(limitaQuantidadeConjunto(Edit87->text().toStdString())));
-    op.k = Edit87->text().toInt();
-    op.minimo = leMinimoConjunto(Edit86->text().toStdString());
-    op.soMaximos = sCheckBox33->isChecked();
+    quantidadeConjunto_->setText(
+        QString::number(limitaQuantidadeConjunto(quantidadeConjunto_->text().toStdString())));
+    op.k = quantidadeConjunto_->text().toInt();
+    op.minimo = leMinimoConjunto(minimoConjunto_->text().toStdString());
+    op.soMaximos = soMaximos_->isChecked();
     const int ignoradas = r->ignoradas;
     const double total = combinacao(op.universo, op.k);
     processados_ = 0;
@@ -397,49 +403,49 @@ void AbaEstatisticas::sButton29Click() {
         linhas.reserve(static_cast<qsizetype>(resultado->linhas.size()));
         for (const auto& l : resultado->linhas)
             linhas << qs(l);
-        Memo6->defineLinhas(linhas);
+        conjuntos_->defineLinhas(linhas);
         QString texto = falha ? QStringLiteral("Erro ao processar as combinações.") : qs(resultado->status);
         if (ignoradas > 0) texto += QStringLiteral(". ") + qs(textoIgnoradas(ignoradas));
         trabalhando_ = false;
         ligacao_.status(texto);
     };
     operacao.travar = ligacao_.controlesDeOperacao();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{sButton29, sButton35, sBitBtn32, Edit87, Edit86, sCheckBox33})
+    for (QWidget* w : std::initializer_list<QWidget*>{gerarConjuntos_, classificar_, gerarCiclo_,
+                                                      quantidadeConjunto_, minimoConjunto_, soMaximos_})
         operacao.travar.push_back(w);
     trabalhando_ = true;
     if (!executor.inicia(std::move(operacao))) trabalhando_ = false;
 }
 
-void AbaEstatisticas::sButton35Click() {
+void AbaEstatisticas::classifica() {
     if (ligacao_.executor().ocupado()) return;
     std::vector<std::string> linhas;
-    for (const QString& l : Memo6->linhas())
+    for (const QString& l : conjuntos_->linhas())
         linhas.push_back(l.toStdString());
     classificaConjuntos(linhas);
     QStringList saida;
     for (const auto& l : linhas)
         saida << qs(l);
-    Memo6->defineLinhas(saida);
+    conjuntos_->defineLinhas(saida);
 }
 
-void AbaEstatisticas::sBitBtn32Click() {
+void AbaEstatisticas::geraCiclo() {
     if (ligacao_.executor().ocupado()) return;
     OpcoesCiclo op;
     auto filtro = ligacao_.filtroAtivo();
-    sMemo5->hide();
-    sMemo5->defineLinhas({});
+    ciclo_->hide();
+    ciclo_->defineLinhas({});
     const std::optional<QString> padrao = ligacao_.padraoSelecionado();
-    if (!padrao) sSlider9->setChecked(false);
+    if (!padrao) cicloDoPadrao_->setChecked(false);
     op.universo = ligacao_.universo();
-    op.detalhar = sSlider7->isChecked();
-    if (sSlider8->isChecked()) op.filtro = std::move(filtro);
-    if (sSlider9->isChecked()) op.padrao = padrao->toStdString();
+    op.detalhar = detalhar_->isChecked();
+    if (considerarFiltros_->isChecked()) op.filtro = std::move(filtro);
+    if (cicloDoPadrao_->isChecked()) op.padrao = padrao->toStdString();
     QStringList saida;
     for (const auto& l : ciclos(leResultados(), op))
         saida << qs(l);
-    sMemo5->defineLinhas(saida);
-    sMemo5->show();
+    ciclo_->defineLinhas(saida);
+    ciclo_->show();
 }
 
 } // namespace kembra

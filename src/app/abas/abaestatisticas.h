@@ -33,17 +33,17 @@ class LigacaoEstatisticas {
 public:
     virtual ~LigacaoEstatisticas() = default;
 
-    // Memo2's lines, oldest first (AbaResultados::linhasConferencia).
+    // The lines of "Combinações para Conferência", oldest first (AbaResultados::linhasConferencia).
     virtual std::vector<std::string> linhasResultados() const = 0;
-    virtual int universo() const = 0; // Edit8
-    // Numbers drawn per contest of the game (sEdit41); what follows them on a result line (trevos) is no
+    virtual int universo() const = 0; // how many numbers the game has
+    // Numbers drawn per contest of the game; what follows them on a result line (trevos) is no
     // number of the draw.
     virtual int sorteados() const = 0;
     virtual int apostar() const = 0;
     // The main window's runner ("&Parar" stops it) and the controls every closure operation locks.
     virtual Executor& executor() = 0;
     virtual std::vector<QWidget*> controlesDeOperacao() = 0;
-    virtual void status(const QString& texto) = 0; // sLabel1
+    virtual void status(const QString& texto) = 0; // the status line
     // Marks the numbers as chosen variable numbers ("&Limpar Bilhete" first when `limpar`), rewrites the
     // selector's fields and counter, shows "Seletor de números e Modalidades" and runs analisanumeros.
     virtual void marcaNoSeletor(const std::vector<int>& numeros, bool limpar) = 0;
@@ -92,15 +92,15 @@ public:
     bool trabalhando() const { return trabalhando_; }
 
     // Handlers, public for the main window and the tests.
-    void sButton19Click(); // frequency chart
-    void sButton10Click(); // delay chart
-    void sBitBtn3Click();  // sums chart
-    void sButton12Click(); // CSN chart
-    void sButton29Click(); // set frequency
-    void sButton35Click(); // "Classificar"
-    void sBitBtn32Click(); // cycles
-    void sButton20Click(); // mark the ticked frequency numbers
-    void sButton11Click(); // mark the ticked delay numbers
+    void geraFrequencia();  // frequency chart
+    void geraAtraso();      // delay chart
+    void geraSomas();       // sums chart
+    void geraCsn();         // CSN chart
+    void geraConjuntos();   // set frequency
+    void classifica();      // "Classificar"
+    void geraCiclo();       // cycles
+    void marcaFrequencia(); // mark the ticked frequency numbers
+    void marcaAtraso();     // mark the ticked delay numbers
 
 private:
     void montaTela();
@@ -112,27 +112,27 @@ private:
 
     LigacaoEstatisticas& ligacao_;
     QTabWidget* abas_ = nullptr;
-    GraficoEstatistica* Chart1 = nullptr;
-    GraficoEstatistica* Chart3 = nullptr;
-    GraficoEstatistica* Chart2 = nullptr;
-    GraficoEstatistica* Chart5 = nullptr;
-    QListWidget* CheckListBox1 = nullptr;
-    QListWidget* CheckListBox2 = nullptr;
-    QLabel* Label116 = nullptr;
-    QLabel* Label144 = nullptr;
-    QCheckBox* sCheckBox35 = nullptr;
-    QCheckBox* sCheckBox36 = nullptr;
-    QLineEdit* Edit87 = nullptr;
-    QLineEdit* Edit86 = nullptr;
-    QCheckBox* sCheckBox33 = nullptr;
-    QPushButton* sButton29 = nullptr;
-    EditorTexto* Memo6 = nullptr;
-    QCheckBox* sSlider7 = nullptr;
-    QCheckBox* sSlider8 = nullptr;
-    QCheckBox* sSlider9 = nullptr;
-    EditorTexto* sMemo5 = nullptr;
-    QPushButton* sButton35 = nullptr;
-    QPushButton* sBitBtn32 = nullptr;
+    GraficoEstatistica* graficoFrequencia_ = nullptr;
+    GraficoEstatistica* graficoAtraso_ = nullptr;
+    GraficoEstatistica* graficoSomas_ = nullptr;
+    GraficoEstatistica* graficoCsn_ = nullptr;
+    QListWidget* listaFrequencia_ = nullptr;
+    QListWidget* listaAtraso_ = nullptr;
+    QLabel* marcadosFrequencia_ = nullptr;
+    QLabel* marcadosAtraso_ = nullptr;
+    QCheckBox* limpaSeletorFrequencia_ = nullptr;
+    QCheckBox* limpaSeletorAtraso_ = nullptr;
+    QLineEdit* quantidadeConjunto_ = nullptr;
+    QLineEdit* minimoConjunto_ = nullptr;
+    QCheckBox* soMaximos_ = nullptr;
+    QPushButton* gerarConjuntos_ = nullptr;
+    EditorTexto* conjuntos_ = nullptr;
+    QCheckBox* detalhar_ = nullptr;
+    QCheckBox* considerarFiltros_ = nullptr;
+    QCheckBox* cicloDoPadrao_ = nullptr;
+    EditorTexto* ciclo_ = nullptr;
+    QPushButton* classificar_ = nullptr;
+    QPushButton* gerarCiclo_ = nullptr;
 
     std::atomic<long long> processados_ = 0;
     bool trabalhando_ = false;

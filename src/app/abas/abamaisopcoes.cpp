@@ -47,7 +47,7 @@ AbaMaisOpcoes::AbaMaisOpcoes(LigacaoJanela& janela, QWidget* parent) : Aba(janel
         auto* caixaLado = new QVBoxLayout;
         b = botao(nomeBotao, QStringLiteral("Selecionar arquivo %1").arg(tag));
         b->setProperty("tag", tag);
-        connect(b, &QPushButton::clicked, this, [this, tag] { sBitBtn40Click(tag); });
+        connect(b, &QPushButton::clicked, this, [this, tag] { selecionaArquivo(tag); });
         s = campo(nomeSpin, 1, 100, 6);
         m = lista(nomeMemo);
         auto* f = new QFormLayout;
@@ -57,33 +57,33 @@ AbaMaisOpcoes::AbaMaisOpcoes(LigacaoJanela& janela, QWidget* parent) : Aba(janel
         caixaLado->addWidget(m, 1);
         listas->addLayout(caixaLado, 1);
     };
-    lado(1, "sBitBtn40", "sSpinEdit14", "sMemo7", sBitBtn40, sSpinEdit14, sMemo7);
-    lado(2, "sBitBtn41", "sSpinEdit15", "sMemo8", sBitBtn41, sSpinEdit15, sMemo8);
+    lado(1, "sBitBtn40", "sSpinEdit14", "sMemo7", selecionarArquivo1_, numerosArquivo1_, arquivo1_);
+    lado(2, "sBitBtn41", "sSpinEdit15", "sMemo8", selecionarArquivo2_, numerosArquivo2_, arquivo2_);
     auto* resultado = new QVBoxLayout;
-    sBitBtn43 = botao("sBitBtn43", QStringLiteral("Combinar"));
-    connect(sBitBtn43, &QPushButton::clicked, this, &AbaMaisOpcoes::sBitBtn43Click);
-    sMemo9 = lista("sMemo9");
-    sLabel30 = rotulo("sLabel30", QStringLiteral("0"));
+    combinar_ = botao("sBitBtn43", QStringLiteral("Combinar"));
+    connect(combinar_, &QPushButton::clicked, this, &AbaMaisOpcoes::combinaArquivos);
+    combinacao_ = lista("sMemo9");
+    totalCombinacao_ = rotulo("sLabel30", QStringLiteral("0"));
     auto* total = new QHBoxLayout;
     total->addWidget(new QLabel(QStringLiteral("Total resultante:")));
-    total->addWidget(sLabel30, 1);
-    sBitBtn44 = botao("sBitBtn44", QStringLiteral("Transferir para Fechamento"));
-    connect(sBitBtn44, &QPushButton::clicked, this, &AbaMaisOpcoes::sBitBtn44Click);
-    resultado->addWidget(sBitBtn43);
+    total->addWidget(totalCombinacao_, 1);
+    transferirCombinacao_ = botao("sBitBtn44", QStringLiteral("Transferir para Fechamento"));
+    connect(transferirCombinacao_, &QPushButton::clicked, this, &AbaMaisOpcoes::transfereCombinacao);
+    resultado->addWidget(combinar_);
     resultado->addLayout(total);
-    resultado->addWidget(sMemo9, 1);
-    resultado->addWidget(sBitBtn44);
+    resultado->addWidget(combinacao_, 1);
+    resultado->addWidget(transferirCombinacao_);
     listas->addLayout(resultado, 1);
     abas_->addTab(combinar, QStringLiteral("Combinar 2 arquivos"));
 
     // "Limitar e cortar jogos"
-    sTabSheet18 = new QWidget;
-    sTabSheet18->setObjectName(QStringLiteral("sTabSheet18"));
-    auto* l = new QHBoxLayout(sTabSheet18);
+    paginaLimite_ = new QWidget;
+    paginaLimite_->setObjectName(QStringLiteral("sTabSheet18"));
+    auto* l = new QHBoxLayout(paginaLimite_);
     auto* opcoes = new QVBoxLayout;
     auto* f = new QFormLayout;
-    sSpinEdit13 = campo("sSpinEdit13", 1, 10, 10);
-    f->addRow(QStringLiteral("Quantidade de jogos"), sSpinEdit13);
+    quantidadeJogos_ = campo("sSpinEdit13", 1, 10, 10);
+    f->addRow(QStringLiteral("Quantidade de jogos"), quantidadeJogos_);
     opcoes->addLayout(f);
     auto* ordem = new QGroupBox(QStringLiteral("Ordem"));
     auto* o = new QVBoxLayout(ordem);
@@ -97,33 +97,33 @@ AbaMaisOpcoes::AbaMaisOpcoes(LigacaoJanela& janela, QWidget* parent) : Aba(janel
     }
     ordensLimite_[0]->setChecked(true);
     opcoes->addWidget(ordem);
-    sCheckBox16 = caixa("sCheckBox16", QStringLiteral("Definir a quantidade de números por bilhete"));
-    sSpinEdit16 = campo("sSpinEdit16", 1, 100, 6);
-    sSpinEdit16->setVisible(false);
-    connect(sCheckBox16, &QCheckBox::toggled, this, [this](bool) { sCheckBox16Click(); });
-    connect(sSpinEdit16, &QSpinBox::editingFinished, this, &AbaMaisOpcoes::sSpinEdit16Exit);
-    opcoes->addWidget(sCheckBox16);
-    opcoes->addWidget(sSpinEdit16);
-    sBitBtn42 = botao("sBitBtn42", QStringLiteral("Limitar"));
-    connect(sBitBtn42, &QPushButton::clicked, this, &AbaMaisOpcoes::sBitBtn42Click);
-    sBitBtn45 = botao("sBitBtn45", QStringLiteral("Transferir para Fechamento"));
-    connect(sBitBtn45, &QPushButton::clicked, this, &AbaMaisOpcoes::sBitBtn45Click);
-    opcoes->addWidget(sBitBtn42);
-    opcoes->addWidget(sBitBtn45);
+    definirNumeros_ = caixa("sCheckBox16", QStringLiteral("Definir a quantidade de números por bilhete"));
+    numerosPorBilhete_ = campo("sSpinEdit16", 1, 100, 6);
+    numerosPorBilhete_->setVisible(false);
+    connect(definirNumeros_, &QCheckBox::toggled, this, [this](bool) { mostraNumerosPorBilhete(); });
+    connect(numerosPorBilhete_, &QSpinBox::editingFinished, this, &AbaMaisOpcoes::saiDosNumerosPorBilhete);
+    opcoes->addWidget(definirNumeros_);
+    opcoes->addWidget(numerosPorBilhete_);
+    limitar_ = botao("sBitBtn42", QStringLiteral("Limitar"));
+    connect(limitar_, &QPushButton::clicked, this, &AbaMaisOpcoes::limitaJogos);
+    transferirLimite_ = botao("sBitBtn45", QStringLiteral("Transferir para Fechamento"));
+    connect(transferirLimite_, &QPushButton::clicked, this, &AbaMaisOpcoes::transfereLimite);
+    opcoes->addWidget(limitar_);
+    opcoes->addWidget(transferirLimite_);
     opcoes->addStretch(1);
-    sMemo6 = lista("sMemo6");
+    limitados_ = lista("sMemo6");
     l->addLayout(opcoes);
-    l->addWidget(sMemo6, 1);
-    abas_->addTab(sTabSheet18, QStringLiteral("Limitar e cortar jogos"));
+    l->addWidget(limitados_, 1);
+    abas_->addTab(paginaLimite_, QStringLiteral("Limitar e cortar jogos"));
     connect(abas_, &QTabWidget::currentChanged, this, [this](int) { mostrada(); });
 }
 
 // The closure may have changed since the page was last seen: the limit follows it every time it is shown.
 void AbaMaisOpcoes::mostrada() {
-    if (abas_->currentWidget() == sTabSheet18) sTabSheet18Show();
+    if (abas_->currentWidget() == paginaLimite_) mostraLimite();
 }
 
-void AbaMaisOpcoes::sBitBtn40Click(int tag) {
+void AbaMaisOpcoes::selecionaArquivo(int tag) {
     if (janela_.executor().ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir a combinação."));
         return;
@@ -132,8 +132,8 @@ void AbaMaisOpcoes::sBitBtn40Click(int tag) {
         dialogos::abreArquivos(this, QStringLiteral("Selecionar arquivo %1").arg(tag),
                                QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
     if (arquivos.isEmpty()) return;
-    EditorTexto* alvo = tag == 1 ? sMemo7 : sMemo8;
-    const int n = (tag == 1 ? sSpinEdit14 : sSpinEdit15)->value();
+    EditorTexto* alvo = tag == 1 ? arquivo1_ : arquivo2_;
+    const int n = (tag == 1 ? numerosArquivo1_ : numerosArquivo2_)->value();
     alvo->defineLinhas({});
     alvo->setVisible(false);
     janela_.defineStatus(QStringLiteral("Abrindo arquivo. Aguarde!"));
@@ -151,13 +151,13 @@ void AbaMaisOpcoes::sBitBtn40Click(int tag) {
     alvo->setVisible(true);
 }
 
-void AbaMaisOpcoes::sBitBtn43Click() {
-    sMemo9->setVisible(false);
-    const auto r = combina(deLista(sMemo7->linhas()), deLista(sMemo8->linhas()), sSpinEdit14->value(),
-                           sSpinEdit15->value());
-    sMemo9->defineLinhas(paraLista(r));
-    sMemo9->setVisible(true);
-    sLabel30->setText(contagem(r.size()));
+void AbaMaisOpcoes::combinaArquivos() {
+    combinacao_->setVisible(false);
+    const auto r = combina(deLista(arquivo1_->linhas()), deLista(arquivo2_->linhas()),
+                           numerosArquivo1_->value(), numerosArquivo2_->value());
+    combinacao_->defineLinhas(paraLista(r));
+    combinacao_->setVisible(true);
+    totalCombinacao_->setText(contagem(r.size()));
 }
 
 void AbaMaisOpcoes::transfereParaFechamento(const QStringList& linhas) {
@@ -168,49 +168,50 @@ void AbaMaisOpcoes::transfereParaFechamento(const QStringList& linhas) {
     janela_.calculavalor();
 }
 
-void AbaMaisOpcoes::sBitBtn44Click() {
+void AbaMaisOpcoes::transfereCombinacao() {
     if (janela_.executor().ocupado()) return;
-    transfereParaFechamento(sMemo9->linhas());
+    transfereParaFechamento(combinacao_->linhas());
 }
 
-void AbaMaisOpcoes::sCheckBox16Click() {
-    sSpinEdit16->setVisible(sCheckBox16->isChecked());
+void AbaMaisOpcoes::mostraNumerosPorBilhete() {
+    numerosPorBilhete_->setVisible(definirNumeros_->isChecked());
 }
 
-void AbaMaisOpcoes::sSpinEdit16Exit() {
+void AbaMaisOpcoes::saiDosNumerosPorBilhete() {
     const int marcado = janela_.criterio().marcado;
-    if (sSpinEdit16->value() > marcado) sSpinEdit16->setValue(marcado);
+    if (numerosPorBilhete_->value() > marcado) numerosPorBilhete_->setValue(marcado);
 }
 
-void AbaMaisOpcoes::sTabSheet18Show() {
-    sSpinEdit13->setMaximum(std::max(1, janela_.fechamento().contaLinhas()));
+void AbaMaisOpcoes::mostraLimite() {
+    quantidadeJogos_->setMaximum(std::max(1, janela_.fechamento().contaLinhas()));
 }
 
-void AbaMaisOpcoes::sBitBtn42Click() {
+void AbaMaisOpcoes::limitaJogos() {
     if (janela_.executor().ocupado()) return;
     int numeros = 0;
-    if (sCheckBox16->isChecked()) {
-        sSpinEdit16Exit();
-        numeros = sSpinEdit16->value();
+    if (definirNumeros_->isChecked()) {
+        saiDosNumerosPorBilhete();
+        numeros = numerosPorBilhete_->value();
     }
     OrdemLimite ordem = OrdemLimite::Aleatorio;
     if (ordensLimite_[1]->isChecked()) ordem = OrdemLimite::FimParaInicio;
     if (ordensLimite_[2]->isChecked()) ordem = OrdemLimite::InicioParaFim;
-    sMemo6->defineLinhas({});
+    limitados_->defineLinhas({});
     const std::vector<std::string> fechamento = janela_.fechamento().bilhetes();
     const int t = static_cast<int>(fechamento.size());
-    if (sSpinEdit13->value() > t) {
-        sSpinEdit13->setMaximum(std::max(1, t));
-        sSpinEdit13->setValue(t);
+    if (quantidadeJogos_->value() > t) {
+        quantidadeJogos_->setMaximum(std::max(1, t));
+        quantidadeJogos_->setValue(t);
     }
-    const auto r = limita(fechamento, t == 0 ? 0 : sSpinEdit13->value(), numeros, ordem, janela_.aleatorio());
-    sMemo6->defineLinhas(paraLista(r));
-    janela_.defineStatus(qs(textoLimite(r.size(), t == 0 ? 0 : sSpinEdit13->value())));
+    const auto r =
+        limita(fechamento, t == 0 ? 0 : quantidadeJogos_->value(), numeros, ordem, janela_.aleatorio());
+    limitados_->defineLinhas(paraLista(r));
+    janela_.defineStatus(qs(textoLimite(r.size(), t == 0 ? 0 : quantidadeJogos_->value())));
 }
 
-void AbaMaisOpcoes::sBitBtn45Click() {
-    if (janela_.executor().ocupado() || sMemo6->contaLinhas() == 0) return;
-    transfereParaFechamento(sMemo6->linhas());
+void AbaMaisOpcoes::transfereLimite() {
+    if (janela_.executor().ocupado() || limitados_->contaLinhas() == 0) return;
+    transfereParaFechamento(limitados_->linhas());
 }
 
 } // namespace kembra

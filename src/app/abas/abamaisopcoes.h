@@ -24,37 +24,37 @@ public:
 
     void mostrada() override;
 
-    void sBitBtn40Click(int tag); // Selecionar arquivo 1 / 2
-    void sBitBtn43Click();        // Combinar
-    void sBitBtn44Click();        // Transferir para Fechamento (combine)
-    void sBitBtn42Click();        // Limitar
-    void sBitBtn45Click();        // Transferir para Fechamento (limit)
-    void sCheckBox16Click();
-    void sSpinEdit16Exit();
-    void sTabSheet18Show();
+    void selecionaArquivo(int tag); // Selecionar arquivo 1 / 2
+    void combinaArquivos();         // Combinar
+    void transfereCombinacao();     // Transferir para Fechamento (combine)
+    void limitaJogos();             // Limitar
+    void transfereLimite();         // Transferir para Fechamento (limit)
+    void mostraNumerosPorBilhete(); // "Definir a quantidade de números por bilhete"
+    void saiDosNumerosPorBilhete(); // the numbers per ticket were left
+    void mostraLimite();            // "Limitar e cortar jogos" shown
 
 private:
     void transfereParaFechamento(const QStringList& linhas);
 
     QTabWidget* abas_ = nullptr;
-    QPushButton* sBitBtn40 = nullptr;
-    QPushButton* sBitBtn41 = nullptr;
-    QSpinBox* sSpinEdit14 = nullptr;
-    QSpinBox* sSpinEdit15 = nullptr;
-    EditorTexto* sMemo7 = nullptr;
-    EditorTexto* sMemo8 = nullptr;
-    EditorTexto* sMemo9 = nullptr;
-    EditorTexto* sMemo6 = nullptr;
-    QPushButton* sBitBtn43 = nullptr;
-    QPushButton* sBitBtn44 = nullptr;
-    QLabel* sLabel30 = nullptr;
-    QWidget* sTabSheet18 = nullptr;
-    QSpinBox* sSpinEdit13 = nullptr;
+    QPushButton* selecionarArquivo1_ = nullptr;
+    QPushButton* selecionarArquivo2_ = nullptr;
+    QSpinBox* numerosArquivo1_ = nullptr;
+    QSpinBox* numerosArquivo2_ = nullptr;
+    EditorTexto* arquivo1_ = nullptr;
+    EditorTexto* arquivo2_ = nullptr;
+    EditorTexto* combinacao_ = nullptr;
+    EditorTexto* limitados_ = nullptr;
+    QPushButton* combinar_ = nullptr;
+    QPushButton* transferirCombinacao_ = nullptr;
+    QLabel* totalCombinacao_ = nullptr;
+    QWidget* paginaLimite_ = nullptr;
+    QSpinBox* quantidadeJogos_ = nullptr;
     std::array<QRadioButton*, 3> ordensLimite_{};
-    QCheckBox* sCheckBox16 = nullptr;
-    QSpinBox* sSpinEdit16 = nullptr;
-    QPushButton* sBitBtn42 = nullptr;
-    QPushButton* sBitBtn45 = nullptr;
+    QCheckBox* definirNumeros_ = nullptr;
+    QSpinBox* numerosPorBilhete_ = nullptr;
+    QPushButton* limitar_ = nullptr;
+    QPushButton* transferirLimite_ = nullptr;
 };
 
 } // namespace kembra

@@ -37,59 +37,59 @@ AbaMatrizes::AbaMatrizes(LigacaoJanela& janela, QWidget* parent) : Aba(janela, p
 
     auto* biblioteca = new QGroupBox(QStringLiteral("Matrizes armazenadas"));
     auto* f = new QFormLayout(biblioteca);
-    sComboBox3 = new QComboBox;
-    sComboBox3->setObjectName(QStringLiteral("sComboBox3"));
-    sComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    sComboBox3->setMinimumContentsLength(24);
-    f->addRow(QStringLiteral("Selecione a matriz:"), sComboBox3);
-    sLabel46 = rotulo("sLabel46", QStringLiteral("0"));
-    f->addRow(QStringLiteral("Total de matrizes:"), sLabel46);
-    sLabel51 = rotulo("sLabel51", {});
-    f->addRow(QStringLiteral("Pasta atual:"), sLabel51);
+    matrizes_ = new QComboBox;
+    matrizes_->setObjectName(QStringLiteral("sComboBox3"));
+    matrizes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    matrizes_->setMinimumContentsLength(24);
+    f->addRow(QStringLiteral("Selecione a matriz:"), matrizes_);
+    totalMatrizes_ = rotulo("sLabel46", QStringLiteral("0"));
+    f->addRow(QStringLiteral("Total de matrizes:"), totalMatrizes_);
+    pastaAtual_ = rotulo("sLabel51", {});
+    f->addRow(QStringLiteral("Pasta atual:"), pastaAtual_);
     auto* botoes = new QHBoxLayout;
-    sButton38 = botao("sButton38", QStringLiteral("Atualiza"));
-    sBitBtn5 = botao(
+    atualizar_ = botao("sButton38", QStringLiteral("Atualiza"));
+    alterarPasta_ = botao(
         "sBitBtn5", QStringLiteral("Alterar pasta"),
         QStringLiteral("Altera a pasta onde se localizam as matrizes que serão utilizadas pelo sistema"));
-    sButton27 = botao("sButton27", QStringLiteral("Baixar Matriz"));
-    sBitBtn7 = botao("sBitBtn7", QStringLiteral("Parar download"));
-    sBitBtn7->setEnabled(false);
-    for (QPushButton* b : {sButton38, sBitBtn5, sButton27, sBitBtn7})
+    baixarMatriz_ = botao("sButton27", QStringLiteral("Baixar Matriz"));
+    pararDownload_ = botao("sBitBtn7", QStringLiteral("Parar download"));
+    pararDownload_->setEnabled(false);
+    for (QPushButton* b : {atualizar_, alterarPasta_, baixarMatriz_, pararDownload_})
         botoes->addWidget(b);
     botoes->addStretch(1);
     f->addRow(botoes);
-    sSlider3 = caixa("sSlider3", QStringLiteral("Salvar matriz"));
-    f->addRow(sSlider3);
+    salvarMatriz_ = caixa("sSlider3", QStringLiteral("Salvar matriz"));
+    f->addRow(salvarMatriz_);
     v->addWidget(biblioteca);
 
-    sTabSheet19 = new QGroupBox(QStringLiteral("Fechamento em série"));
-    sTabSheet19->setObjectName(QStringLiteral("sTabSheet19"));
-    auto* s = new QVBoxLayout(sTabSheet19);
-    sMemo1 = new EditorTexto;
-    sMemo1->setObjectName(QStringLiteral("sMemo1"));
-    sMemo1->setReadOnly(true);
-    sMemo1->setMinimumHeight(80);
-    s->addWidget(sMemo1, 1);
+    painelSerie_ = new QGroupBox(QStringLiteral("Fechamento em série"));
+    painelSerie_->setObjectName(QStringLiteral("sTabSheet19"));
+    auto* s = new QVBoxLayout(painelSerie_);
+    conjuntosSerie_ = new EditorTexto;
+    conjuntosSerie_->setObjectName(QStringLiteral("sMemo1"));
+    conjuntosSerie_->setReadOnly(true);
+    conjuntosSerie_->setMinimumHeight(80);
+    s->addWidget(conjuntosSerie_, 1);
     auto* linha = new QHBoxLayout;
     linha->addWidget(new QLabel(QStringLiteral("Quantidade de números:")));
-    sLabel48 = rotulo("sLabel48", QStringLiteral("0"));
-    linha->addWidget(sLabel48);
+    numerosSerie_ = rotulo("sLabel48", QStringLiteral("0"));
+    linha->addWidget(numerosSerie_);
     linha->addStretch(1);
-    sButton39 = botao("sButton39", QStringLiteral("Abrir Matriz"));
-    sButton40 = botao("sButton40", QStringLiteral("Gerar"));
-    linha->addWidget(sButton39);
-    linha->addWidget(sButton40);
+    abrirMatriz_ = botao("sButton39", QStringLiteral("Abrir Matriz"));
+    gerarSerie_ = botao("sButton40", QStringLiteral("Gerar"));
+    linha->addWidget(abrirMatriz_);
+    linha->addWidget(gerarSerie_);
     s->addLayout(linha);
-    v->addWidget(sTabSheet19, 1);
+    v->addWidget(painelSerie_, 1);
 
     baixaMatriz_ = new TBaixaMatriz(this);
-    connect(sComboBox3, &QComboBox::activated, this, &AbaMatrizes::sComboBox3Click);
-    connect(sButton38, &QPushButton::clicked, this, &AbaMatrizes::sButton38Click);
-    connect(sBitBtn5, &QPushButton::clicked, this, &AbaMatrizes::sBitBtn5Click);
-    connect(sButton27, &QPushButton::clicked, this, &AbaMatrizes::sButton27Click);
-    connect(sBitBtn7, &QPushButton::clicked, this, [this] { baixaMatriz_->cancela(); });
-    connect(sButton39, &QPushButton::clicked, this, &AbaMatrizes::sButton39Click);
-    connect(sButton40, &QPushButton::clicked, this, &AbaMatrizes::sButton40Click);
+    connect(matrizes_, &QComboBox::activated, this, &AbaMatrizes::escolheMatriz);
+    connect(atualizar_, &QPushButton::clicked, this, &AbaMatrizes::atualiza);
+    connect(alterarPasta_, &QPushButton::clicked, this, &AbaMatrizes::alteraPasta);
+    connect(baixarMatriz_, &QPushButton::clicked, this, &AbaMatrizes::baixaMatriz);
+    connect(pararDownload_, &QPushButton::clicked, this, [this] { baixaMatriz_->cancela(); });
+    connect(abrirMatriz_, &QPushButton::clicked, this, &AbaMatrizes::abreMatrizSerie);
+    connect(gerarSerie_, &QPushButton::clicked, this, &AbaMatrizes::geraSerie);
 }
 
 QString AbaMatrizes::FileNameMatriz() const {
@@ -99,21 +99,21 @@ QString AbaMatrizes::FileNameMatriz() const {
 void AbaMatrizes::cargamatrizes() {
     const QString pasta = janela_.pastaMatrizes();
     if (pasta.isEmpty()) return;
-    sLabel51->setText(QDir(pasta).dirName());
-    sLabel51->setToolTip(QDir::toNativeSeparators(pasta));
+    pastaAtual_->setText(QDir(pasta).dirName());
+    pastaAtual_->setToolTip(QDir::toNativeSeparators(pasta));
     // The player's folder together with the installed library.
     const ListaMatrizes l = kembra::cargamatrizes(nomesMatrizes(pasta, pastaBibliotecaMatrizes()), janela_.modalidade(),
                                                   janela_.seletor().universo(), janela_.criterio().fixo);
-    sComboBox3->clear();
+    matrizes_->clear();
     for (const auto& e : l.entradas)
-        sComboBox3->addItem(qs(e));
-    sLabel46->setText(comMilhares(qs(l.sLabel46)));
+        matrizes_->addItem(qs(e));
+    totalMatrizes_->setText(comMilhares(qs(l.sLabel46)));
     if (!l.erro.empty()) dialogos::mensagem(this, qs(l.erro));
 }
 
-void AbaMatrizes::sComboBox3Click() {
-    if (janela_.executor().ocupado() || sComboBox3->currentIndex() < 0) return;
-    const auto c = criterioDaEntrada(sComboBox3->currentText().toStdString(), janela_.criterio());
+void AbaMatrizes::escolheMatriz() {
+    if (janela_.executor().ocupado() || matrizes_->currentIndex() < 0) return;
+    const auto c = criterioDaEntrada(matrizes_->currentText().toStdString(), janela_.criterio());
     if (!c) return;
     janela_.defineCriterio(*c);
     janela_.testecampos();
@@ -121,11 +121,11 @@ void AbaMatrizes::sComboBox3Click() {
     janela_.defineSimulacao(ajustaSimulacao(janela_.criterio().apostar, janela_.simulacao()));
 }
 
-void AbaMatrizes::sButton38Click() {
+void AbaMatrizes::atualiza() {
     if (!janela_.executor().ocupado()) cargamatrizes();
 }
 
-void AbaMatrizes::sBitBtn5Click() {
+void AbaMatrizes::alteraPasta() {
     const QString pasta =
         dialogos::escolhePasta(this, QStringLiteral("Pasta das matrizes"), janela_.pastaMatrizes());
     if (pasta.isEmpty()) return;
@@ -152,7 +152,7 @@ void AbaMatrizes::gravaMatrizDoFechamento(bool soMenor) {
     const GravaLinhas grava =
         gravadorDeMatriz(janela_.pastaMatrizes(), nomeMatriz(janela_.criterio()), soMenor, &g->falha);
     Executor::Operacao op;
-    op.travar = {sComboBox3, sButton38, sBitBtn5, sButton39, sButton40};
+    op.travar = {matrizes_, atualizar_, alterarPasta_, abrirMatriz_, gerarSerie_};
     // Checking every m-set can take seconds: on the worker, and Parar refuses the save.
     op.tarefa = [g, arquivo, grava, &parado = executor.parado()] {
         // A closure that misses a draw of its criterion is never stored as a matrix.
@@ -181,26 +181,26 @@ void AbaMatrizes::gravaMatrizDoFechamento(bool soMenor) {
     if (executor.inicia(std::move(op))) janela_.defineStatus(QString::fromUtf8(kMensagemAnalisandoMatriz));
 }
 
-void AbaMatrizes::sButton27Click() {
+void AbaMatrizes::baixaMatriz() {
     if (janela_.executor().ocupado() || baixaMatriz_->emAndamento()) {
         dialogos::mensagem(this, QStringLiteral("Aperte PARAR antes."));
         return;
     }
-    sBitBtn7->setEnabled(true);
-    sButton27->setEnabled(false);
+    pararDownload_->setEnabled(true);
+    baixarMatriz_->setEnabled(false);
     baixaMatriz_->inicia(janela_.configuracoes().enderecoBase(Origem::Site),
                          qs(nomeMatriz(janela_.criterio())), janela_.pastaMatrizes(),
                          [this](const ResultadoBaixaMatriz& r) {
                              dialogos::mensagem(this, r.mensagem);
                              if (r.sucesso) janela_.testecampos();
-                             sBitBtn7->setEnabled(false);
-                             sButton27->setEnabled(true);
+                             pararDownload_->setEnabled(false);
+                             baixarMatriz_->setEnabled(true);
                              cargamatrizes();
                              Q_EMIT downloadConcluido();
                          });
 }
 
-void AbaMatrizes::sButton39Click() {
+void AbaMatrizes::abreMatrizSerie() {
     if (janela_.executor().ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir um fechamento."));
         return;
@@ -209,8 +209,8 @@ void AbaMatrizes::sButton39Click() {
         this, QStringLiteral("Abrir Matriz"), QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
     if (arquivos.isEmpty()) return;
     const int apostar = janela_.criterio().apostar;
-    sMemo1->defineLinhas({});
-    sLabel48->setText(QString::number(apostar));
+    conjuntosSerie_->defineLinhas({});
+    numerosSerie_->setText(QString::number(apostar));
     janela_.defineStatus(QStringLiteral("Abrindo arquivo. Aguarde!"));
     QStringList conjuntos;
     for (const QString& a : arquivos) {
@@ -220,23 +220,23 @@ void AbaMatrizes::sButton39Click() {
         janela_.defineStatus(
             QStringLiteral("Arquivo aberto com %1 registros").arg(contagem(conjuntos.size())));
     }
-    sMemo1->defineLinhas(conjuntos);
+    conjuntosSerie_->defineLinhas(conjuntos);
     janela_.testecampos();
 }
 
-void AbaMatrizes::sButton40Click() {
+void AbaMatrizes::geraSerie() {
     Executor& executor = janela_.executor();
     if (executor.ocupado()) return;
     // Each refusal says why: the button is no silent no-op.
-    if (sMemo1->contaLinhas() == 0) {
+    if (conjuntosSerie_->contaLinhas() == 0) {
         janela_.defineStatus(
             QStringLiteral("Abra antes uma matriz com \"Abrir Matriz\" para gerar em série."));
         return;
     }
-    if (sLabel48->text().toInt() != janela_.criterio().apostar) {
+    if (numerosSerie_->text().toInt() != janela_.criterio().apostar) {
         janela_.defineStatus(
             QStringLiteral("A matriz aberta é de %1 números; o total de números a cercar é %2.")
-                .arg(sLabel48->text())
+                .arg(numerosSerie_->text())
                 .arg(janela_.criterio().apostar));
         return;
     }
@@ -249,29 +249,29 @@ void AbaMatrizes::sButton40Click() {
         janela_.defineStatus(QString::fromUtf8(kMensagemErroSerie));
         return;
     }
-    EditorTexto& memo1 = janela_.fechamento();
-    if (!janela_.opcoes().naoLimpar) memo1.defineLinhas({});
+    EditorTexto& fechamento = janela_.fechamento();
+    if (!janela_.opcoes().naoLimpar) fechamento.defineLinhas({});
     janela_.ligaUsarMenor();
     janela_.defineStatus(QString::fromUtf8(kMensagemGerandoSerie));
     auto progresso = std::make_shared<ProgressoGeracao>();
-    progresso->linhas = static_cast<std::size_t>(memo1.contaLinhas());
+    progresso->linhas = static_cast<std::size_t>(fechamento.contaLinhas());
     // The series filters with the snapshot taken by the last operation.
     const bool filtroAtivo = janela_.comandos().sSlider5->isChecked();
     TesteFiltro* filtro =
         filtroAtivo ? janela_.filtro().prepara(janela_.seletor().universo(), janela_.criterio().marcado,
-                                               executor.parado(), deLista(memo1.linhas()))
+                                               executor.parado(), deLista(fechamento.linhas()))
                     : nullptr;
     auto resultado = std::make_shared<ResultadoSerie>();
     const auto drena = [this, progresso] { janela_.fechamento().acrescenta(paraLista(progresso->retira())); };
     Executor::Operacao op;
     op.travar = janela_.controlesDeOperacao();
-    op.ocultar = {&memo1};
-    op.tarefa = [conjuntos = deLista(sMemo1->linhas()), linhas = deLista(matriz),
+    op.ocultar = {&fechamento};
+    op.tarefa = [conjuntos = deLista(conjuntosSerie_->linhas()), linhas = deLista(matriz),
                  marcado = janela_.criterio().marcado, filtro, resultado, progresso,
                  &parado = executor.parado()] {
         *resultado = fechamentoSerie(conjuntos, linhas, marcado, filtro, parado, *progresso);
     };
-    op.tique = [this, drena, progresso, total = static_cast<double>(sMemo1->contaLinhas())] {
+    op.tique = [this, drena, progresso, total = static_cast<double>(conjuntosSerie_->contaLinhas())] {
         drena();
         janela_.defineRotulo2(QString::number(janela_.fechamento().contaLinhas()));
         return Avanco{static_cast<double>(progresso->progresso.load()), total};

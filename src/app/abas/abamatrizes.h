@@ -19,15 +19,15 @@ class AbaMatrizes : public Aba {
 public:
     explicit AbaMatrizes(LigacaoJanela& janela, QWidget* parent = nullptr);
 
-    QCheckBox& salvarMatriz() { return *sSlider3; }
+    QCheckBox& salvarMatriz() { return *salvarMatriz_; }
 
     void cargamatrizes();
-    void sComboBox3Click();
-    void sButton38Click(); // Atualiza
-    void sBitBtn5Click();  // Alterar pasta
-    void sButton27Click(); // Baixar Matriz
-    void sButton39Click(); // Abrir Matriz (series)
-    void sButton40Click(); // Gerar (series)
+    void escolheMatriz();   // an entry of "Selecione a matriz:" chosen
+    void atualiza();        // Atualiza
+    void alteraPasta();     // Alterar pasta
+    void baixaMatriz();     // Baixar Matriz
+    void abreMatrizSerie(); // Abrir Matriz (series)
+    void geraSerie();       // Gerar (series)
     // "Criar Matriz", and the smallest matrix after a verification.
     // "Criar Matriz" replaces the stored matrix; after a verification (`soMenor`) only a larger one is replaced.
     void gravaMatrizDoFechamento(bool soMenor);
@@ -39,19 +39,19 @@ Q_SIGNALS:
 private:
     QString FileNameMatriz() const;
 
-    QComboBox* sComboBox3 = nullptr;
-    QLabel* sLabel46 = nullptr;
-    QLabel* sLabel51 = nullptr;
-    QPushButton* sButton38 = nullptr;
-    QPushButton* sBitBtn5 = nullptr;
-    QPushButton* sButton27 = nullptr;
-    QPushButton* sBitBtn7 = nullptr;
-    QCheckBox* sSlider3 = nullptr;
-    QWidget* sTabSheet19 = nullptr;
-    EditorTexto* sMemo1 = nullptr;
-    QLabel* sLabel48 = nullptr;
-    QPushButton* sButton39 = nullptr;
-    QPushButton* sButton40 = nullptr;
+    QComboBox* matrizes_ = nullptr;
+    QLabel* totalMatrizes_ = nullptr;
+    QLabel* pastaAtual_ = nullptr;
+    QPushButton* atualizar_ = nullptr;
+    QPushButton* alterarPasta_ = nullptr;
+    QPushButton* baixarMatriz_ = nullptr;
+    QPushButton* pararDownload_ = nullptr;
+    QCheckBox* salvarMatriz_ = nullptr;
+    QWidget* painelSerie_ = nullptr;
+    EditorTexto* conjuntosSerie_ = nullptr;
+    QLabel* numerosSerie_ = nullptr;
+    QPushButton* abrirMatriz_ = nullptr;
+    QPushButton* gerarSerie_ = nullptr;
     TBaixaMatriz* baixaMatriz_ = nullptr;
 };
 

@@ -59,9 +59,9 @@ AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, par
     auto* conteudo = rolagem(this, new QWidget);
     auto* h = new QHBoxLayout(conteudo);
 
-    sPanel3 = new QWidget;
-    sPanel3->setObjectName(QStringLiteral("sPanel3"));
-    auto* grade = new QGridLayout(sPanel3);
+    painelGrade_ = new QWidget;
+    painelGrade_->setObjectName(QStringLiteral("sPanel3"));
+    auto* grade = new QGridLayout(painelGrade_);
     grade->setSpacing(2);
     grade->setContentsMargins(0, 0, 0, 0);
     for (int i = 1; i <= 100; ++i) {
@@ -70,41 +70,40 @@ AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, par
         b->setFixedSize(34, 28);
         grade->addWidget(b, (i - 1) / 10, (i - 1) % 10);
         grade_[static_cast<std::size_t>(i)] = b;
-        connect(b, &QToolButton::clicked, this,
-                [this, b] { sSpeedButton1Click(b->property("tag").toInt()); });
+        connect(b, &QToolButton::clicked, this, [this, b] { clicaNumero(b->property("tag").toInt()); });
     }
     auto* colunaGrade = new QVBoxLayout;
-    colunaGrade->addWidget(sPanel3);
+    colunaGrade->addWidget(painelGrade_);
     // Under the grid: the trevo games have five rows of numbers, which leaves the room.
-    sPanel30 = new PainelTrevos(janela_);
-    sPanel30->setVisible(false);
-    connect(sPanel30, &PainelTrevos::trevosEditados, this, &AbaSeletor::trevosEditados);
-    colunaGrade->addWidget(sPanel30);
+    painelTrevos_ = new PainelTrevos(janela_);
+    painelTrevos_->setVisible(false);
+    connect(painelTrevos_, &PainelTrevos::trevosEditados, this, &AbaSeletor::trevosEditados);
+    colunaGrade->addWidget(painelTrevos_);
     colunaGrade->addStretch(1);
     h->addLayout(colunaGrade);
 
     auto* lado = new QVBoxLayout;
     lado->addWidget(montaRadiosJogos());
-    edit9 = new QLineEdit;
-    edit9->setObjectName(QStringLiteral("edit9"));
-    edit9->setToolTip(QStringLiteral(
+    variaveis_ = new QLineEdit;
+    variaveis_->setObjectName(QStringLiteral("edit9"));
+    variaveis_->setToolTip(QStringLiteral(
         "Digite aqui os números a cercar. São representados pela cor azul no seletor de números."));
-    edit11 = new QLineEdit;
-    edit11->setObjectName(QStringLiteral("edit11"));
-    edit11->setToolTip(QStringLiteral(
+    fixos_ = new QLineEdit;
+    fixos_->setObjectName(QStringLiteral("edit11"));
+    fixos_->setToolTip(QStringLiteral(
         "Digite aqui os números fixos. São representados pela cor vermelha no seletor de números."));
-    connect(edit9, &QLineEdit::editingFinished, this, &AbaSeletor::edit9Exit);
-    connect(edit11, &QLineEdit::editingFinished, this, &AbaSeletor::edit9Exit);
+    connect(variaveis_, &QLineEdit::editingFinished, this, &AbaSeletor::saiDosNumeros);
+    connect(fixos_, &QLineEdit::editingFinished, this, &AbaSeletor::saiDosNumeros);
     auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Números a cercar:"), edit9);
-    campos->addRow(QStringLiteral("Números fixos:"), edit11);
-    Label20 = rotulo("Label20", QStringLiteral("0"));
-    Label17 = rotulo("Label17", QStringLiteral("0"));
-    Label23 = rotulo("Label23", QStringLiteral("0"));
+    campos->addRow(QStringLiteral("Números a cercar:"), variaveis_);
+    campos->addRow(QStringLiteral("Números fixos:"), fixos_);
+    contaVariaveis_ = rotulo("Label20", QStringLiteral("0"));
+    contaFixos_ = rotulo("Label17", QStringLiteral("0"));
+    contaTotal_ = rotulo("Label23", QStringLiteral("0"));
     auto* contadores = new QHBoxLayout;
-    const std::pair<const char*, QLabel*> rotulos[] = {{"Números a cercar selecionados:", Label20},
-                                                       {"Números fixos selecionados:", Label17},
-                                                       {"Total de números selecionados:", Label23}};
+    const std::pair<const char*, QLabel*> rotulos[] = {{"Números a cercar selecionados:", contaVariaveis_},
+                                                       {"Números fixos selecionados:", contaFixos_},
+                                                       {"Total de números selecionados:", contaTotal_}};
     for (const auto& [legenda, valor] : rotulos) {
         auto* l = new QLabel(QString::fromUtf8(legenda));
         contadores->addWidget(l);
@@ -123,31 +122,33 @@ AbaSeletor::AbaSeletor(LigacaoJanela& janela, QWidget* parent) : Aba(janela, par
     algarismos->setColumnStretch(2, 1);
     lado->addLayout(algarismos);
 
-    sButton8 = botao("sButton8", QStringLiteral("&Sortear Bilhete"),
-                     QStringLiteral("Preenche o seletor de números aleatoriamente"));
-    sButton7 = botao("sButton7", QStringLiteral("&Limpar Bilhete"),
-                     QStringLiteral("Limpa o seletor de números a apostar"));
-    sButton41 = botao("sButton41", QStringLiteral("Marcar Espelho"),
-                      QStringLiteral("Inverte a seleção das dezenas variáveis selecionadas"));
-    sBitBtn20 = botao("sBitBtn20", QStringLiteral("Limpar &algarismos"),
-                      QStringLiteral("Limpa o seletor de algarismos"));
-    sBitBtn21 = botao("sBitBtn21", QStringLiteral("Ver algar&ismos"),
-                      QStringLiteral("Exibe os algarismos que foram selecionados no Seletor de números"));
-    sBitBtn22 = botao("sBitBtn22", QStringLiteral("Expandir algarismos"),
-                      QStringLiteral("Marca os algarismos que foram selecionados no Seletor de números"));
-    connect(sButton8, &QPushButton::clicked, this, &AbaSeletor::sButton8Click);
-    connect(sButton7, &QPushButton::clicked, this, &AbaSeletor::sButton7Click);
-    connect(sButton41, &QPushButton::clicked, this, &AbaSeletor::sButton41Click);
-    connect(sBitBtn20, &QPushButton::clicked, this, &AbaSeletor::sBitBtn20Click);
-    connect(sBitBtn21, &QPushButton::clicked, this, &AbaSeletor::sBitBtn21Click);
-    connect(sBitBtn22, &QPushButton::clicked, this, &AbaSeletor::sBitBtn22Click);
+    sortearBilhete_ = botao("sButton8", QStringLiteral("&Sortear Bilhete"),
+                            QStringLiteral("Preenche o seletor de números aleatoriamente"));
+    limparBilhete_ = botao("sButton7", QStringLiteral("&Limpar Bilhete"),
+                           QStringLiteral("Limpa o seletor de números a apostar"));
+    marcarEspelho_ = botao("sButton41", QStringLiteral("Marcar Espelho"),
+                           QStringLiteral("Inverte a seleção das dezenas variáveis selecionadas"));
+    limparAlgarismos_ = botao("sBitBtn20", QStringLiteral("Limpar &algarismos"),
+                              QStringLiteral("Limpa o seletor de algarismos"));
+    verAlgarismos_ =
+        botao("sBitBtn21", QStringLiteral("Ver algar&ismos"),
+              QStringLiteral("Exibe os algarismos que foram selecionados no Seletor de números"));
+    expandirAlgarismos_ =
+        botao("sBitBtn22", QStringLiteral("Expandir algarismos"),
+              QStringLiteral("Marca os algarismos que foram selecionados no Seletor de números"));
+    connect(sortearBilhete_, &QPushButton::clicked, this, &AbaSeletor::sorteiaBilhete);
+    connect(limparBilhete_, &QPushButton::clicked, this, &AbaSeletor::limpaBilhete);
+    connect(marcarEspelho_, &QPushButton::clicked, this, &AbaSeletor::marcaEspelho);
+    connect(limparAlgarismos_, &QPushButton::clicked, this, &AbaSeletor::limpaAlgarismos);
+    connect(verAlgarismos_, &QPushButton::clicked, this, &AbaSeletor::mostraAlgarismos);
+    connect(expandirAlgarismos_, &QPushButton::clicked, this, &AbaSeletor::expandeAlgarismos);
     auto* comandos = new QGridLayout;
-    comandos->addWidget(sButton8, 0, 0);
-    comandos->addWidget(sButton7, 0, 1);
-    comandos->addWidget(sButton41, 0, 2);
-    comandos->addWidget(sBitBtn20, 1, 0);
-    comandos->addWidget(sBitBtn21, 1, 1);
-    comandos->addWidget(sBitBtn22, 1, 2);
+    comandos->addWidget(sortearBilhete_, 0, 0);
+    comandos->addWidget(limparBilhete_, 0, 1);
+    comandos->addWidget(marcarEspelho_, 0, 2);
+    comandos->addWidget(limparAlgarismos_, 1, 0);
+    comandos->addWidget(verAlgarismos_, 1, 1);
+    comandos->addWidget(expandirAlgarismos_, 1, 2);
     lado->addLayout(comandos);
     lado->addStretch(1);
     h->addLayout(lado, 1);
@@ -172,7 +173,7 @@ QWidget* AbaSeletor::linhaAlgarismos(bool esquerda) {
             QStringLiteral("QToolButton:checked{background:#f2a900;color:black;font-weight:bold;}"));
         l->addWidget(b);
         (esquerda ? esquerda_ : direita_)[static_cast<std::size_t>(d)] = b;
-        connect(b, &QToolButton::clicked, this, [this, d, esquerda] { sSpeedButton103Click(d, esquerda); });
+        connect(b, &QToolButton::clicked, this, [this, d, esquerda] { clicaAlgarismo(d, esquerda); });
     }
     l->addStretch(1);
     return painel;
@@ -202,16 +203,16 @@ QWidget* AbaSeletor::montaRadiosJogos() {
         });
     }
 
-    painelEdit8_ = new QWidget;
-    auto* f = new QHBoxLayout(painelEdit8_);
+    painelUniverso_ = new QWidget;
+    auto* f = new QHBoxLayout(painelUniverso_);
     f->setContentsMargins(0, 0, 0, 0);
-    Edit8 = campo("Edit8", 2, 100, 100);
-    Edit8->setToolTip(QStringLiteral("Total de números do universo"));
+    universo_ = campo("Edit8", 2, 100, 100);
+    universo_->setToolTip(QStringLiteral("Total de números do universo"));
     f->addWidget(new QLabel(QStringLiteral("Universo:")));
-    f->addWidget(Edit8);
+    f->addWidget(universo_);
     f->addStretch(1);
-    connect(Edit8, &QSpinBox::editingFinished, this, &AbaSeletor::Edit8Exit);
-    g->addWidget(painelEdit8_, 4, 0, 1, 4);
+    connect(universo_, &QSpinBox::editingFinished, this, &AbaSeletor::saiDoUniverso);
+    g->addWidget(painelUniverso_, 4, 0, 1, 4);
     return caixa;
 }
 
@@ -220,29 +221,29 @@ bool AbaSeletor::ocupado() const {
 }
 
 std::vector<QWidget*> AbaSeletor::controlesTravados() const {
-    std::vector<QWidget*> r{const_cast<AbaSeletor*>(this), sPanel3, sButton7, sButton8};
+    std::vector<QWidget*> r{const_cast<AbaSeletor*>(this), painelGrade_, limparBilhete_, sortearBilhete_};
     for (std::size_t i = 0; i < 6 && i < radios_.size(); ++i)
         r.push_back(radios_[i]);
     return r;
 }
 
 int AbaSeletor::universoOutros() const {
-    return Edit8->value();
+    return universo_->value();
 }
 void AbaSeletor::defineUniversoOutros(int universo) {
-    Edit8->setValue(universo);
+    universo_->setValue(universo);
 }
 int AbaSeletor::totalTrevos() const {
-    return sPanel30->totalTrevos();
+    return painelTrevos_->totalTrevos();
 }
 void AbaSeletor::defineTotalTrevos(int total) {
-    sPanel30->defineTotalTrevos(total);
+    painelTrevos_->defineTotalTrevos(total);
 }
 EditorTexto& AbaSeletor::trevos() {
-    return sPanel30->memo7();
+    return painelTrevos_->memo7();
 }
 CriterioTrevos AbaSeletor::criterioTrevos() const {
-    return sPanel30->criterio();
+    return painelTrevos_->criterio();
 }
 
 // ---------------------------------------------------------------- game and validation
@@ -254,24 +255,24 @@ void AbaSeletor::modalidadeSelecionada(const TModalidade& jogo) {
         esquerda_[static_cast<std::size_t>(d)]->setVisible(d < jogo.algarismosEsquerda);
     janela_.seletor().limpaAlgarismos();
     atualizaAlgarismos();
-    sPanel30->setVisible(PainelTrevos::usadoPor(jogo));
-    sPanel30->modalidadeSelecionada(jogo);
-    painelEdit8_->setVisible(jogo.especial.universoEditavel);
+    painelTrevos_->setVisible(PainelTrevos::usadoPor(jogo));
+    painelTrevos_->modalidadeSelecionada(jogo);
+    painelUniverso_->setVisible(jogo.especial.universoEditavel);
 }
 
 void AbaSeletor::aplicaValidacao(const ResultadoValidacao& r) {
-    edit9->setInputMask(qs(mascaraQt(r.gruposEdit9)));
-    edit11->setInputMask(qs(mascaraQt(r.gruposEdit11)));
-    edit11->setEnabled(r.edit11Habilitado);
+    variaveis_->setInputMask(qs(mascaraQt(r.gruposEdit9)));
+    fixos_->setInputMask(qs(mascaraQt(r.gruposEdit11)));
+    fixos_->setEnabled(r.edit11Habilitado);
     // The masks clear the fields: write the selection back in its normal form.
-    escreveDoInicio(*edit9, texto(janela_.seletor().campoVariaveis()));
-    escreveDoInicio(*edit11, texto(janela_.seletor().campoFixos()));
+    escreveDoInicio(*variaveis_, texto(janela_.seletor().campoVariaveis()));
+    escreveDoInicio(*fixos_, texto(janela_.seletor().campoFixos()));
 }
 
-void AbaSeletor::Edit8Exit() {
+void AbaSeletor::saiDoUniverso() {
     if (ocupado() || !janela_.modalidade().especial.universoEditavel) return;
-    const CascataUniverso c = cascataUniverso(janela_.modalidade(), Edit8->value(), janela_.criterio());
-    Edit8->setValue(c.universo);
+    const CascataUniverso c = cascataUniverso(janela_.modalidade(), universo_->value(), janela_.criterio());
+    universo_->setValue(c.universo);
     janela_.defineCriterio(c.criterio);
     janela_.seletor().defineUniverso(c.universo);
     atualizaSeletor(true);
@@ -312,11 +313,11 @@ void AbaSeletor::atualizaSeletor(bool vincula) {
         atualizaBotao(n);
     const int v = s.contaVariaveis();
     const int f = s.contaFixos();
-    Label20->setText(QString::number(v));
-    Label17->setText(QString::number(f));
-    Label23->setText(QString::number(v + f));
-    escreveDoInicio(*edit9, texto(s.campoVariaveis()));
-    escreveDoInicio(*edit11, texto(s.campoFixos()));
+    contaVariaveis_->setText(QString::number(v));
+    contaFixos_->setText(QString::number(f));
+    contaTotal_->setText(QString::number(v + f));
+    escreveDoInicio(*variaveis_, texto(s.campoVariaveis()));
+    escreveDoInicio(*fixos_, texto(s.campoFixos()));
     Q_EMIT selecaoMudou();
 }
 
@@ -330,7 +331,7 @@ void AbaSeletor::atualizaAlgarismos() {
     }
 }
 
-void AbaSeletor::sSpeedButton1Click(int numero) {
+void AbaSeletor::clicaNumero(int numero) {
     if (numero < 1 || numero > 100) return;
     const TCriterio c = janela_.criterio();
     janela_.seletor().clica(numero, c.apostar, c.fixo);
@@ -354,12 +355,12 @@ QString dentroDoUniverso(const QString& texto, int universo, QStringList& fora) 
 }
 } // namespace
 
-void AbaSeletor::edit9Exit() {
+void AbaSeletor::saiDosNumeros() {
     if (ocupado()) return;
     QStringList fora;
     const int universo = janela_.seletor().universo();
-    const QString variaveis = dentroDoUniverso(edit9->text(), universo, fora);
-    const QString fixos = dentroDoUniverso(edit11->text(), universo, fora);
+    const QString variaveis = dentroDoUniverso(variaveis_->text(), universo, fora);
+    const QString fixos = dentroDoUniverso(fixos_->text(), universo, fora);
     janela_.seletor().aplicaCampos(variaveis.toStdString(), fixos.toStdString());
     atualizaSeletor();
     if (!fora.isEmpty())
@@ -368,21 +369,21 @@ void AbaSeletor::edit9Exit() {
                                   .arg(fora.join(QLatin1Char(' '))));
 }
 
-void AbaSeletor::sButton7Click() {
+void AbaSeletor::limpaBilhete() {
     janela_.seletor().limpa();
     atualizaSeletor(true);
 }
 
-void AbaSeletor::sButton8Click() {
+void AbaSeletor::sorteiaBilhete() {
     const TCriterio c = janela_.criterio();
     janela_.seletor().sorteia(janela_.aleatorio(), c.apostar, c.fixo);
     atualizaAlgarismos();
     atualizaSeletor();
     // A new ticket comes with new trevos.
-    if (!sPanel30->isHidden()) sPanel30->sBitBtn10Click();
+    if (!painelTrevos_->isHidden()) painelTrevos_->sBitBtn10Click();
 }
 
-void AbaSeletor::sButton41Click() {
+void AbaSeletor::marcaEspelho() {
     if (ocupado()) return;
     const int v = janela_.seletor().espelha();
     atualizaSeletor();
@@ -394,7 +395,7 @@ void AbaSeletor::sButton41Click() {
     janela_.testecampos();
 }
 
-void AbaSeletor::sSpeedButton103Click(int algarismo, bool esquerda) {
+void AbaSeletor::clicaAlgarismo(int algarismo, bool esquerda) {
     if (ocupado()) {
         atualizaAlgarismos();
         return;
@@ -423,23 +424,23 @@ void AbaSeletor::MarcaAlgNoSeletor() {
         janela_.defineCriterio(a);
         janela_.testecampos();
     }
-    edit9->setText(texto(numeros));
+    variaveis_->setText(texto(numeros));
 }
 
-void AbaSeletor::sBitBtn20Click() {
+void AbaSeletor::limpaAlgarismos() {
     janela_.seletor().limpaAlgarismos();
     atualizaAlgarismos();
 }
 
-void AbaSeletor::sBitBtn21Click() {
+void AbaSeletor::mostraAlgarismos() {
     if (ocupado()) return;
-    janela_.seletor().verAlgarismos(edit9->text().toStdString());
+    janela_.seletor().verAlgarismos(variaveis_->text().toStdString());
     atualizaAlgarismos();
 }
 
-void AbaSeletor::sBitBtn22Click() {
+void AbaSeletor::expandeAlgarismos() {
     MarcaAlgNoSeletor();
-    edit9Exit();
+    saiDosNumeros();
 }
 
 } // namespace kembra

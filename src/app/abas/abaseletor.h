@@ -31,27 +31,27 @@ public:
     void modalidadeSelecionada(const TModalidade& jogo) override;
     void aplicaValidacao(const ResultadoValidacao& r) override;
 
-    void sSpeedButton1Click(int numero);
-    void edit9Exit();
-    void sButton7Click();  // Limpar Bilhete
-    void sButton8Click();  // Sortear Bilhete
-    void sButton41Click(); // Marcar Espelho
-    void sSpeedButton103Click(int algarismo, bool esquerda);
+    void clicaNumero(int numero);                      // a number of the grid
+    void saiDosNumeros();                              // the number fields were left
+    void limpaBilhete();                               // Limpar Bilhete
+    void sorteiaBilhete();                             // Sortear Bilhete
+    void marcaEspelho();                               // Marcar Espelho
+    void clicaAlgarismo(int algarismo, bool esquerda); // a digit toggle
     void MarcaAlgNoSeletor();
-    void sBitBtn20Click(); // Limpar algarismos
-    void sBitBtn21Click(); // Ver algarismos
-    void sBitBtn22Click(); // Expandir algarismos
-    void Edit8Exit();
+    void limpaAlgarismos();   // Limpar algarismos
+    void mostraAlgarismos();  // Ver algarismos
+    void expandeAlgarismos(); // Expandir algarismos
+    void saiDoUniverso();     // "Universo:" was left
 
     // Grid, counters and both fields from the selector; binds the grid anew with `vincula`.
     void atualizaSeletor(bool vincula = false);
-    // Pool of "Outros" (Edit8) and the total of trevos (Edit90).
+    // Pool of "Outros" ("Universo:") and the total of trevos.
     int universoOutros() const;
     void defineUniversoOutros(int universo);
     int totalTrevos() const;
     void defineTotalTrevos(int total);
     EditorTexto& trevos();
-    PainelTrevos& painelTrevos() { return *sPanel30; }
+    PainelTrevos& painelTrevos() { return *painelTrevos_; }
     // The trevo criterion of +Milionária and Euromillions: total, per ticket, guarantee, condition.
     CriterioTrevos criterioTrevos() const;
     // What a closure operation locks on this page.
@@ -71,27 +71,27 @@ private:
     void atualizaAlgarismos();
     bool ocupado() const;
 
-    QWidget* sPanel3 = nullptr;              // number grid
+    QWidget* painelGrade_ = nullptr;         // number grid
     std::array<QToolButton*, 101> botoes_{}; // by number
     std::array<QToolButton*, 101> grade_{};  // by grid position 1..100
     std::array<QToolButton*, 10> esquerda_{};
     std::array<QToolButton*, 10> direita_{};
-    QLineEdit* edit9 = nullptr;
-    QLineEdit* edit11 = nullptr;
-    QLabel* Label20 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLabel* Label23 = nullptr;
-    QPushButton* sButton7 = nullptr;
-    QPushButton* sButton8 = nullptr;
-    QPushButton* sButton41 = nullptr;
-    QPushButton* sBitBtn20 = nullptr;
-    QPushButton* sBitBtn21 = nullptr;
-    QPushButton* sBitBtn22 = nullptr;
+    QLineEdit* variaveis_ = nullptr;
+    QLineEdit* fixos_ = nullptr;
+    QLabel* contaVariaveis_ = nullptr;
+    QLabel* contaFixos_ = nullptr;
+    QLabel* contaTotal_ = nullptr;
+    QPushButton* limparBilhete_ = nullptr;
+    QPushButton* sortearBilhete_ = nullptr;
+    QPushButton* marcarEspelho_ = nullptr;
+    QPushButton* limparAlgarismos_ = nullptr;
+    QPushButton* verAlgarismos_ = nullptr;
+    QPushButton* expandirAlgarismos_ = nullptr;
     std::vector<QRadioButton*> radios_; // by catalogue order
     QButtonGroup* grupoJogos_ = nullptr;
-    QSpinBox* Edit8 = nullptr;
-    QWidget* painelEdit8_ = nullptr;
-    PainelTrevos* sPanel30 = nullptr;
+    QSpinBox* universo_ = nullptr;
+    QWidget* painelUniverso_ = nullptr;
+    PainelTrevos* painelTrevos_ = nullptr;
 };
 
 } // namespace kembra

@@ -471,16 +471,16 @@ void JanelaPrincipal::selecaoAlterada() {
     abaSeletor_->atualizaSeletor();
 }
 void JanelaPrincipal::sorteiaSelecao() {
-    abaSeletor_->sButton8Click();
+    abaSeletor_->sorteiaBilhete();
 }
 void JanelaPrincipal::limpaSelecao() {
-    abaSeletor_->sButton7Click();
+    abaSeletor_->limpaBilhete();
 }
 void JanelaPrincipal::edit9Exit() {
-    abaSeletor_->edit9Exit();
+    abaSeletor_->saiDosNumeros();
 }
 void JanelaPrincipal::sComboBox3Click() {
-    abaMatrizes_->sComboBox3Click();
+    abaMatrizes_->escolheMatriz();
 }
 EditorTexto& JanelaPrincipal::fechamento() {
     return abaFechamento_->memo();
@@ -575,7 +575,7 @@ void JanelaPrincipal::clicaFiguraJogo(const TModalidade& jogo) {
         return;
     }
     selecionaModalidade(jogo);
-    if (jogo.aba == AbaEscolha::Caixa && abaConcursos_) abaConcursos_->sBitBtn8Click();
+    if (jogo.aba == AbaEscolha::Caixa && abaConcursos_) abaConcursos_->vaiParaUltimo();
 }
 
 void JanelaPrincipal::selecionaModalidade(const TModalidade& jogo) {
@@ -806,7 +806,7 @@ bool JanelaPrincipal::FormShow() {
         }
     }
     testecampos();
-    abaConcursos_->sBitBtn8Click();
+    abaConcursos_->vaiParaUltimo();
     move(0, 0);
     if (cfg_->termoAceito()) return true;
     JanelaTermo termo(this);

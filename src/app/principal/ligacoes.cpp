@@ -84,7 +84,7 @@ QString LigacaoPaginasResultados::numerosEscolhidos() const {
            QString::fromStdString(janela_.seletor_.campoFixos());
 }
 void LigacaoPaginasResultados::mostraAlgarismos(const std::vector<std::string>& dezenas) {
-    janela_.abaSeletor_->sBitBtn20Click();
+    janela_.abaSeletor_->limpaAlgarismos();
     // Each digit once: a second toggle would switch it off again.
     std::set<int> dezena;
     std::set<int> unidade;
@@ -94,9 +94,9 @@ void LigacaoPaginasResultados::mostraAlgarismos(const std::vector<std::string>& 
         unidade.insert(d[1] - '0');
     }
     for (int d : dezena)
-        janela_.abaSeletor_->sSpeedButton103Click(d, true);
+        janela_.abaSeletor_->clicaAlgarismo(d, true);
     for (int u : unidade)
-        janela_.abaSeletor_->sSpeedButton103Click(u, false);
+        janela_.abaSeletor_->clicaAlgarismo(u, false);
 }
 void LigacaoPaginasResultados::concursoGravado() {
     janela_.abaImpressao_->atualizaBolao();
