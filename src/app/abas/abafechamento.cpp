@@ -281,7 +281,7 @@ void AbaFechamento::sButton14Click() {
         return;
     }
     descartesfiltro_ = 0;
-    janela_.comandos().sCheckBox48->setChecked(false);
+    janela_.comandos().limitarBilhetes->setChecked(false);
     const QStringList arquivos = dialogos::abreArquivos(
         this, QStringLiteral("Abrir fechamento"), QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
     if (arquivos.isEmpty()) {
@@ -297,7 +297,7 @@ void AbaFechamento::sButton14Click() {
     janela_.naoVerificado();
     janela_.defineStatus(QStringLiteral("Abrindo arquivo. Aguarde!"));
     // Opening filters with the snapshot taken by the last operation.
-    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    filtroAtivo_ = janela_.comandos().ativarFiltro->isChecked();
     TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro(deLista(memo1->linhas())) : nullptr;
     const int marcado = janela_.criterio().marcado;
     auto leitura = std::make_shared<LeituraFechamento>();

@@ -42,11 +42,11 @@ void LigacaoPaginasResultados::defineOcupado(bool ocupado) {
     for (QWidget* w : janela_.controlesDeOperacao())
         w->setEnabled(!ocupado);
     // The window's Parar stops a download as the panel's does.
-    janela_.comandos_->sButton3->setEnabled(ocupado || janela_.executor().ocupado());
+    janela_.comandos_->parar->setEnabled(ocupado || janela_.executor().ocupado());
     if (!ocupado) avanco(0, 0);
 }
 void LigacaoPaginasResultados::avanco(int feitos, int total) {
-    QProgressBar* barra = janela_.comandos_->sGauge1;
+    QProgressBar* barra = janela_.comandos_->barraProgresso;
     if (total <= 0) {
         janela_.executor().repousaBarra();
         return;
@@ -57,7 +57,7 @@ void LigacaoPaginasResultados::avanco(int feitos, int total) {
 }
 void LigacaoPaginasResultados::status(const QString& texto) {
     janela_.defineStatus(texto);
-    janela_.comandos_->sLabel1->setToolTip(texto);
+    janela_.comandos_->linhaStatus->setToolTip(texto);
 }
 QString LigacaoPaginasResultados::pastaTrabalho() const {
     return janela_.cfg_->pastaTrabalho();
@@ -113,7 +113,7 @@ void LigacaoPaginasResultados::limpaEstatisticas() {
     janela_.limpaEstatisticas();
 }
 void LigacaoPaginasResultados::resultadosCarregados() {
-    janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+    janela_.paginas_->setCurrentWidget(janela_.abaConferencia_);
     janela_.abaConferencia_->defineModo(ModoConferencia::Carregados);
     janela_.analisaSelecao();
 }
@@ -139,8 +139,8 @@ QString LigacaoPaginaPadroes::numerosSelecionados() const {
 }
 void LigacaoPaginaPadroes::marcaNoSeletor(const QString& numeros) {
     if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9"))) e->setText(numeros);
-    janela_.edit9Exit();
-    janela_.sPageControl1->setCurrentWidget(janela_.abaSeletor_);
+    janela_.saiDosNumeros();
+    janela_.paginas_->setCurrentWidget(janela_.abaSeletor_);
 }
 QString LigacaoPaginaPadroes::numerosDoConcurso() const {
     const auto* e = janela_.abaConcursos_->findChild<QLineEdit*>(QStringLiteral("sMaskEdit1"));
@@ -157,10 +157,10 @@ void LigacaoPaginaPadroes::defineStatus(const QString& texto) {
     janela_.defineStatus(texto);
 }
 void LigacaoPaginaPadroes::padroesAlterados() {
-    janela_.frmReducao_->atualizaPadroes();
+    janela_.editorFiltros_->atualizaPadroes();
 }
 void LigacaoPaginaPadroes::substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) {
-    JanelaFiltros& editor = *janela_.frmReducao_;
+    JanelaFiltros& editor = *janela_.editorFiltros_;
     editor.defineItens({});
     for (const TFiltro& f : filtros)
         editor.acrescentaFiltro(f);
@@ -206,7 +206,7 @@ void LigacaoPaginaConferencia::limpaEstatisticas() {
     janela_.limpaEstatisticas();
 }
 void LigacaoPaginaConferencia::mostraAbaConferencia() {
-    janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+    janela_.paginas_->setCurrentWidget(janela_.abaConferencia_);
 }
 void LigacaoPaginaConferencia::modoMudou() {
     janela_.analisaSelecao();
@@ -251,8 +251,8 @@ void LigacaoPaginaEstatisticas::marcaNoSeletor(const std::vector<int>& numeros, 
         campo += QStringLiteral(" %1").arg(n % 100, 2, 10, QLatin1Char('0'));
     if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9")))
         e->setText(campo.simplified());
-    janela_.edit9Exit();
-    janela_.sPageControl1->setCurrentWidget(janela_.abaSeletor_);
+    janela_.saiDosNumeros();
+    janela_.paginas_->setCurrentWidget(janela_.abaSeletor_);
 }
 std::function<bool(std::string_view)> LigacaoPaginaEstatisticas::filtroAtivo() {
     FiltroJanela& f = *janela_.filtro_;
@@ -286,7 +286,7 @@ bool LigacaoMatrizesJanela::ocupado() const {
     return !janela_.parado || janela_.ocupado();
 }
 void LigacaoMatrizesJanela::desmarcaLimiteBilhetes() {
-    janela_.comandos_->sCheckBox48->setChecked(false);
+    janela_.comandos_->limitarBilhetes->setChecked(false);
 }
 void LigacaoMatrizesJanela::testecampos() {
     janela_.listaMatrizes();
