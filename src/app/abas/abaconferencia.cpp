@@ -283,6 +283,10 @@ void AbaConferencia::defineSimulacao(const Simulacao& s) {
     Edit89->setValue(s.Edit89);
 }
 
+void AbaConferencia::defineSimulacoes(int quantidade) {
+    Edit7->setText(QString::number(quantidade));
+}
+
 QStringList AbaConferencia::relatorio() const {
     return Memo3->linhas();
 }

@@ -77,6 +77,8 @@ public:
     // sEdit41, Edit13 and Edit89 as the criterion keeps them in step.
     Simulacao simulacao() const;
     void defineSimulacao(const Simulacao& s);
+    // "Quantidade de simulações", as a results page sets it.
+    void defineSimulacoes(int quantidade);
     bool rodando() const { return rodando_; }
     QStringList relatorio() const;
     EditorTexto& relatorioPainel() { return *Memo3; }

@@ -531,6 +531,10 @@ void AbaImpressaoVolantes::sButton23Click() {
     online_->raise();
 }
 
+bool AbaImpressaoVolantes::doisPorBilhete() const {
+    return modelos_[0]->isChecked();
+}
+
 OpcoesImpressao AbaImpressaoVolantes::opcoes() const {
     OpcoesImpressao o;
     const bool a6 = sCheckBox21->isChecked();

@@ -254,7 +254,7 @@ void AbaMatrizes::sButton40Click() {
     auto progresso = std::make_shared<ProgressoGeracao>();
     progresso->linhas = static_cast<std::size_t>(memo1.contaLinhas());
     // The series filters with the snapshot taken by the last operation.
-    const bool filtroAtivo = janela_.comandos().ativarFiltro->isChecked();
+    const bool filtroAtivo = janela_.comandos().filtroLigado();
     TesteFiltro* filtro =
         filtroAtivo ? janela_.filtro().prepara(janela_.seletor().universo(), janela_.criterio().marcado,
                                                executor.parado(), deLista(memo1.linhas()))

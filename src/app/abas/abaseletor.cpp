@@ -426,6 +426,10 @@ void AbaSeletor::MarcaAlgNoSeletor() {
     edit9->setText(texto(numeros));
 }
 
+void AbaSeletor::defineNumerosACercar(const QString& numeros) {
+    edit9->setText(numeros);
+}
+
 void AbaSeletor::sBitBtn20Click() {
     janela_.seletor().limpaAlgarismos();
     atualizaAlgarismos();

@@ -238,11 +238,11 @@ void JanelaPrincipal::conectaPaginas() {
     ligacaoLateral_ =
         std::make_unique<LigacaoLateralJanela>(*cfg_, [this] { return abaImpressao_->opcoes(); });
     connect(criterio_, &PainelCriterio::ladoClicado, this,
-            [this](Capacidade jogo) { abreJanelaLateral(jogo, *ligacaoLateral_, this); });
-    const std::pair<const char*, Capacidade> laterais[] = {
-        {"KEMBRA - Fechamento para a LOTECA", Capacidade::Loteca},
-        {"KEMBRA - Fechamento para a LOTOGOL", Capacidade::Lotogol},
-        {"KEMBRA - Fechamento para a Super Sete", Capacidade::SuperSete}};
+            [this](JogoLateral jogo) { abreJanelaLateral(jogo, *ligacaoLateral_, this); });
+    const std::pair<const char*, JogoLateral> laterais[] = {
+        {"KEMBRA - Fechamento para a LOTECA", JogoLateral::Loteca},
+        {"KEMBRA - Fechamento para a LOTOGOL", JogoLateral::Lotogol},
+        {"KEMBRA - Fechamento para a Super Sete", JogoLateral::SuperSete}};
     for (const auto& [legenda, jogo] : laterais)
         registraJanela(QString::fromUtf8(legenda),
                        [this, j = jogo]() { return abreJanelaLateral(j, *ligacaoLateral_, this); });
@@ -286,13 +286,13 @@ void JanelaPrincipal::conectaPaginas() {
     connect(c.aplicarFiltro, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sBitBtn4Click);
     connect(c.abrirEditorFiltros, &QPushButton::clicked, this, &JanelaPrincipal::mostraEditorFiltros);
     connect(c.ativarFiltro, &QCheckBox::toggled, this, [this](bool ligado) {
-        if (ligado && filtro_->recusaOu()) comandos_->ativarFiltro->setChecked(false);
+        if (ligado && filtro_->recusaOu()) comandos_->desligaFiltro();
     });
     connect(c.limitarBilhetes, &QCheckBox::toggled, this, [this](bool ligado) {
         const TCriterio k = criterio();
         // A complete enumeration has no room for a ticket limit.
         if (ligado && k.marcado == k.garantia && k.garantia == k.condicao) {
-            comandos_->limitarBilhetes->setChecked(false);
+            comandos_->desligaLimite();
             return;
         }
         if (ligado) {
@@ -301,7 +301,7 @@ void JanelaPrincipal::conectaPaginas() {
         }
     });
     const auto desligaAtivar = [this](bool ligado) {
-        if (ligado) comandos_->limitarBilhetes->setChecked(false);
+        if (ligado) comandos_->desligaLimite();
     };
     connect(c.completarFechamento, &QCheckBox::toggled, this, desligaAtivar);
     connect(&usarMatriz, &QCheckBox::toggled, this, desligaAtivar);
@@ -637,7 +637,7 @@ void JanelaPrincipal::aplicaValidacao(const ResultadoValidacao& r) {
         seletor_.defineUniverso(r.universo);
         abaSeletor_->atualizaSeletor(true);
     }
-    if (r.regular) comandos_->limitarBilhetes->setChecked(false);
+    if (r.regular) comandos_->desligaLimite();
     criterio_->aplicaValidacao(r);
     if (!r.matriz.sLabel1.empty()) defineStatus(qs(r.matriz.sLabel1));
     paraCadaAba([&r](Aba& a) { a.aplicaValidacao(r); });
@@ -690,7 +690,7 @@ void JanelaPrincipal::mostraEditorFiltros() {
 }
 
 int JanelaPrincipal::quantidadeMaximaBilhetes() const {
-    return comandos_->maximoBilhetes->value();
+    return comandos_->limiteBilhetes();
 }
 int JanelaPrincipal::numerosPorBilhete() const {
     return criterio().marcado;

@@ -15,14 +15,9 @@
 #include "core/enderecos.h"
 #include "platform/configuracoes.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -73,8 +68,7 @@ void LigacaoPaginasResultados::selecionaModalidade(std::string_view codigomodali
 }
 
 bool LigacaoPaginasResultados::doisPorBilhete() const {
-    const auto* modelo = janela_.abaImpressao_->findChild<QRadioButton*>(QStringLiteral("sRadioButton3"));
-    return modelo && modelo->isChecked();
+    return janela_.abaImpressao_->doisPorBilhete();
 }
 bool LigacaoPaginasResultados::baixarTodas() const {
     return janela_.abaResultados_->baixarTodas();
@@ -121,8 +115,7 @@ void LigacaoPaginasResultados::confereResultado(const QString& dezenas, const QS
     janela_.abaConferencia_->confereResultado(dezenas, trevos);
 }
 void LigacaoPaginasResultados::defineSimulacoes(int quantidade) {
-    if (auto* e = janela_.abaConferencia_->findChild<QLineEdit*>(QStringLiteral("Edit7")))
-        e->setText(QString::number(quantidade));
+    janela_.abaConferencia_->defineSimulacoes(quantidade);
 }
 
 bool LigacaoPaginaPadroes::parado() const {
@@ -138,17 +131,15 @@ QString LigacaoPaginaPadroes::numerosSelecionados() const {
     return QString::fromStdString(janela_.seletor_.campoVariaveis());
 }
 void LigacaoPaginaPadroes::marcaNoSeletor(const QString& numeros) {
-    if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9"))) e->setText(numeros);
+    janela_.abaSeletor_->defineNumerosACercar(numeros);
     janela_.saiDosNumeros();
     janela_.paginas_->setCurrentWidget(janela_.abaSeletor_);
 }
 QString LigacaoPaginaPadroes::numerosDoConcurso() const {
-    const auto* e = janela_.abaConcursos_->findChild<QLineEdit*>(QStringLiteral("sMaskEdit1"));
-    return e ? e->text().trimmed() : QString();
+    return janela_.abaConcursos_->dezenasMostradas();
 }
 QString LigacaoPaginaPadroes::numeroDoConcurso() const {
-    const auto* n = janela_.abaConcursos_->findChild<QSpinBox*>(QStringLiteral("sSpinEdit4"));
-    return n ? QString::number(n->value()) : QString();
+    return QString::number(janela_.abaConcursos_->numeroMostrado());
 }
 void LigacaoPaginaPadroes::mostraAbaConcursos() {
     janela_.mostraPorLegenda(QStringLiteral("Concursos"));
@@ -249,8 +240,7 @@ void LigacaoPaginaEstatisticas::marcaNoSeletor(const std::vector<int>& numeros, 
     // A pool of 100 writes its last number as "00".
     for (int n : numeros)
         campo += QStringLiteral(" %1").arg(n % 100, 2, 10, QLatin1Char('0'));
-    if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9")))
-        e->setText(campo.simplified());
+    janela_.abaSeletor_->defineNumerosACercar(campo.simplified());
     janela_.saiDosNumeros();
     janela_.paginas_->setCurrentWidget(janela_.abaSeletor_);
 }
@@ -263,12 +253,10 @@ std::function<bool(std::string_view)> LigacaoPaginaEstatisticas::filtroAtivo() {
     return [teste](std::string_view bilhete) { return teste->mantem(bilhete); };
 }
 std::optional<QString> LigacaoPaginaEstatisticas::padraoSelecionado() const {
-    const auto* lista = janela_.abaPadroes_->findChild<QListWidget*>(QStringLiteral("sListBox1"));
+    const int linha = janela_.abaPadroes_->selecionado();
     const auto padroes = janela_.abaPadroes_->padroes();
-    if (!lista || lista->currentRow() < 0 || lista->currentRow() >= static_cast<int>(padroes.size()) ||
-        lista->selectedItems().isEmpty())
-        return std::nullopt;
-    return padroes[static_cast<std::size_t>(lista->currentRow())].second;
+    if (linha < 0 || linha >= static_cast<int>(padroes.size())) return std::nullopt;
+    return padroes[static_cast<std::size_t>(linha)].second;
 }
 
 // ---------------------------------------------------------------- matrix windows
@@ -286,7 +274,7 @@ bool LigacaoMatrizesJanela::ocupado() const {
     return !janela_.parado || janela_.ocupado();
 }
 void LigacaoMatrizesJanela::desmarcaLimiteBilhetes() {
-    janela_.comandos_->limitarBilhetes->setChecked(false);
+    janela_.comandos_->desligaLimite();
 }
 void LigacaoMatrizesJanela::testecampos() {
     janela_.listaMatrizes();

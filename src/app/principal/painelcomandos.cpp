@@ -2,10 +2,12 @@
 
 #include "app/comum/controles.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kembra {
@@ -76,6 +78,31 @@ void PainelComandos::defineStatus(const QString& texto) {
 
 QString PainelComandos::status() const {
     return linhaStatus->text();
+}
+
+bool PainelComandos::filtroLigado() const {
+    return ativarFiltro->isChecked();
+}
+void PainelComandos::desligaFiltro() {
+    ativarFiltro->setChecked(false);
+}
+bool PainelComandos::completar() const {
+    return completarFechamento->isChecked();
+}
+bool PainelComandos::limiteLigado() const {
+    return limitarBilhetes->isChecked();
+}
+int PainelComandos::limiteBilhetes() const {
+    return maximoBilhetes->value();
+}
+void PainelComandos::desligaLimite() {
+    limitarBilhetes->setChecked(false);
+}
+QWidget* PainelComandos::travaCompletar() const {
+    return completarFechamento;
+}
+QWidget* PainelComandos::travaAplicarFiltro() const {
+    return aplicarFiltro;
 }
 
 } // namespace kembra

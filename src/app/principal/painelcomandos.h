@@ -23,6 +23,17 @@ public:
     void defineStatus(const QString& texto);
     QString status() const;
 
+    // What the closure commands read and switch off, so pages need not reach the controls.
+    bool filtroLigado() const; // "Ativar filtro"
+    void desligaFiltro();
+    bool completar() const;    // "Completar"
+    bool limiteLigado() const; // "Ativar" of "Quantidade máxima de bilhetes:"
+    int limiteBilhetes() const;
+    void desligaLimite();
+    // Controls only some operations lock besides the usual ones.
+    QWidget* travaCompletar() const;
+    QWidget* travaAplicarFiltro() const;
+
     QLabel* linhaStatus = nullptr;
     QProgressBar* barraProgresso = nullptr;
     QGroupBox* grupoMaximoBilhetes = nullptr; // "Quantidade máxima de bilhetes:"

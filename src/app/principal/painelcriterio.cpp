@@ -1,6 +1,5 @@
 #include "app/principal/painelcriterio.h"
 
-#include "app/comum/capacidades.h"
 #include "app/comum/controles.h"
 #include "app/comum/numeros.h"
 
@@ -163,25 +162,21 @@ QWidget* PainelCriterio::montaEscolhaJogos() {
         figuras_.push_back(b);
         connect(b, &QToolButton::clicked, this, [this, &jogo] { Q_EMIT figuraClicada(jogo); });
     }
-    // The side games open windows of their own, each shown once it is built.
-    const std::tuple<const char*, const char*, QColor, Capacidade> lados[] = {
-        {"image7", "Loteca", QColor(0x1b, 0x5e, 0x20), Capacidade::Loteca},
-        {"image6", "Lotogol", QColor(0x0d, 0x47, 0xa1), Capacidade::Lotogol},
-        {"sSpeedButton144", "Super Sete", QColor(0x8e, 0x24, 0xaa), Capacidade::SuperSete}};
-    bool algumLado = false;
-    for (const auto& [nome, legenda, cor, capacidade] : lados) {
+    // The side games open windows of their own.
+    const std::tuple<const char*, const char*, QColor, JogoLateral> lados[] = {
+        {"image7", "Loteca", QColor(0x1b, 0x5e, 0x20), JogoLateral::Loteca},
+        {"image6", "Lotogol", QColor(0x0d, 0x47, 0xa1), JogoLateral::Lotogol},
+        {"sSpeedButton144", "Super Sete", QColor(0x8e, 0x24, 0xaa), JogoLateral::SuperSete}};
+    for (const auto& [nome, legenda, cor, lado] : lados) {
         auto* b = new QToolButton;
         b->setObjectName(QLatin1StringView(nome));
         b->setIcon(figuraLateral(QString::fromUtf8(legenda), cor, tamanho));
         b->setIconSize(tamanho);
         b->setToolTip(QString::fromUtf8(legenda));
         b->setAutoRaise(true);
-        b->setVisible(disponivel(capacidade));
-        algumLado = algumLado || disponivel(capacidade);
         linhas[2]->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, c = capacidade] { Q_EMIT ladoClicado(c); });
+        connect(b, &QToolButton::clicked, this, [this, j = lado] { Q_EMIT ladoClicado(j); });
     }
-    escolhaJogos_->setTabVisible(2, algumLado);
     for (auto* l : linhas)
         l->addStretch(1);
     h->addWidget(escolhaJogos_, 1);

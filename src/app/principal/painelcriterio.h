@@ -2,7 +2,7 @@
 // criterion fields and what the criterion means (minimum, regular or not, smallest stored matrix).
 #pragma once
 
-#include "app/comum/capacidades.h"
+#include "app/principal/jogolateral.h"
 
 #include "core/catalogo.h"
 #include "core/validacao.h"
@@ -45,7 +45,7 @@ Q_SIGNALS:
     // A criterion field was left; `anterior` is its text when it was entered.
     void campoSaiu(CampoCriterio qual, const QString& texto, const QString& anterior);
     void figuraClicada(const TModalidade& jogo);
-    void ladoClicado(Capacidade jogo); // Loteca, Lotogol or Super Sete tile
+    void ladoClicado(JogoLateral jogo); // Loteca, Lotogol or Super Sete tile
     void criarMatrizPedido(); // "Criar Matriz"
 
 protected:
