@@ -90,7 +90,7 @@ private Q_SLOTS:
         // Accepted once: the next start asks nothing.
         JanelaPrincipal outra(ini());
         outra.show();
-        QVERIFY(outra.FormShow());
+        QVERIFY(outra.iniciaAoMostrar());
         QVERIFY(!QApplication::activeModalWidget());
     }
 
