@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
         });
         return QApplication::exec();
     }
-    if (!janela.FormShow()) return 0;
+    if (!janela.iniciaAoMostrar()) return 0;
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ inline void defineCriterio(JanelaPrincipal& j, int apostar, int marcado, int gar
 inline void defineNumeros(JanelaPrincipal& j, const QString& variaveis, const QString& fixos = {}) {
     controle<QLineEdit>(j, "edit9")->setText(variaveis);
     controle<QLineEdit>(j, "edit11")->setText(fixos);
-    j.edit9Exit();
+    j.saiDosNumeros();
 }
 
 // Clicks a button and waits until the window reports the end of its operation; false on timeout.

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QElapsedTimer relogio;
         relogio.start();
-        j->sButton3Click();
+        j->para();
         QVERIFY(fim.wait(2000));
         QVERIFY(relogio.elapsed() < 1000);
         // A stopped run says how far it got, and states no share of the draws as a result.
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(dialogos::mostradas().last(),
                  QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
-        j->sButton3Click();
+        j->para();
         QVERIFY(fim.wait(2000));
     }
 
@@ -401,7 +401,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(j->codigomodalidade()), QStringLiteral("OU"));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 40);
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
-        j->sButton3Click();
+        j->para();
         QVERIFY(fim.wait(2000));
     }
 
@@ -441,7 +441,7 @@ private Q_SLOTS:
         QCOMPARE(lista->itemText(0), QStringLiteral("12 / 6 / 4 se 6 prêmios 3"));
         QCOMPARE(texto("sLabel46"), QStringLiteral("1"));
         lista->setCurrentIndex(0);
-        j->sComboBox3Click();
+        j->escolheMatriz();
         QCOMPARE(c<QSpinBox>("sEdit40")->value(), 3);
         QCOMPARE(texto("sLabel43"), QStringLiteral("1"));
         QCOMPARE(texto("sLabel54"), QStringLiteral("Gerado pelo KEMBRA"));

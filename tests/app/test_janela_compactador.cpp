@@ -112,7 +112,7 @@ private Q_SLOTS:
         teste::defineCriterio(*j, 10, 5, 3, 6);
         j->testecampos();
         dialogos::limpaMostradas();
-        j->sBitBtn13Click();
+        j->compacta();
         QCOMPARE(dialogos::mostradas(),
                  QStringList{QString::fromUtf8("Compactador não disponível para este tipo de fechamento.")});
     }

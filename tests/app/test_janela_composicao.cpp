@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(j->aplicaFiltroPrincipal(),
                  QStringLiteral("Aperte Parar antes: a janela principal está processando."));
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
-        j->sButton3Click();
+        j->para();
         QVERIFY(fim.wait(5000));
     }
 

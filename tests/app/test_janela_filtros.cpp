@@ -37,7 +37,7 @@ private:
     // The list as the filter editor holds it: the main window reads it from there.
     void usa(std::vector<ItemFiltro> v) {
         itens = std::move(v);
-        j->frmReducao().defineItens(itens);
+        j->editorFiltros().defineItens(itens);
     }
 
     // The 210 tickets of 6 out of 01..10, generated with the filter off.
@@ -152,7 +152,7 @@ private Q_SLOTS:
         teste::defineCriterio(*j, 10, 6, 6, 6);
         c<QSpinBox>("sSpinEdit1")->setValue(25);
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
-        j->frmReducao().geraIncremental();
+        j->editorFiltros().geraIncremental();
         QVERIFY(j->ocupado());
         QVERIFY(fim.wait(20000));
         QCOMPARE(memo1()->contaLinhas(), 25);
@@ -167,18 +167,18 @@ private Q_SLOTS:
     }
 
     void fecharComEditorAlterado() {
-        teste::controle<QLineEdit>(j->frmReducao(), "sEdit2")->setText(QStringLiteral("novo"));
-        j->frmReducao().cadastraFiltro();
-        QVERIFY(j->frmReducao().alterado());
+        teste::controle<QLineEdit>(j->editorFiltros(), "sEdit2")->setText(QStringLiteral("novo"));
+        j->editorFiltros().cadastraFiltro();
+        QVERIFY(j->editorFiltros().alterado());
         dialogos::proximaResposta(true);
         QVERIFY(!j->close());
         QCOMPARE(dialogos::mostradas().last(),
                  QStringLiteral("O conteúdo do Editor de Filtros foi alterado e não está salvo, quer visualizar este "
                                 "conteúdo antes de sair?"));
-        QVERIFY(j->frmReducao().isVisible());
+        QVERIFY(j->editorFiltros().isVisible());
         dialogos::proximaResposta(false);
         QVERIFY(j->close());
-        QVERIFY(!j->frmReducao().isVisible());
+        QVERIFY(!j->editorFiltros().isVisible());
     }
 };
 

@@ -174,14 +174,14 @@ private Q_SLOTS:
 
     void sempreVisivelValeParaOEditor() {
         c<QCheckBox>("sCheckBox34")->setChecked(true);
-        QVERIFY(j->frmReducao().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(j->editorFiltros().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         c<QCheckBox>("sCheckBox34")->setChecked(false);
-        QVERIFY(!j->frmReducao().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!j->editorFiltros().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     // " | " separates name and code in a .kbf file: a name holding it is refused.
     void nomeDeFiltroSemSeparador() {
-        auto& editor = j->frmReducao();
+        auto& editor = j->editorFiltros();
         editor.show();
         teste::controle<QLineEdit>(editor, "sEdit2")->setText(QStringLiteral("A | B"));
         teste::controle<QLineEdit>(editor, "sEdit1")->setText(QStringLiteral("01 02"));

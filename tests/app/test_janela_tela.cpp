@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     void editorDeFiltrosCabeNaTela() {
         j->mostraEditorFiltros();
-        auto& editor = j->frmReducao();
+        auto& editor = j->editorFiltros();
         QVERIFY(editor.minimumSizeHint().width() <= 1280);
         QVERIFY(editor.minimumSizeHint().height() <= 720);
         editor.resize(1280, 720);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QVERIFY(teste::clicaEEspera(*j, "sButton2", 0));
         QTRY_VERIFY_WITH_TIMEOUT(barra()->maximum() == 0, 2000);
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
-        j->sButton3Click();
+        j->para();
         QVERIFY(fim.wait(2000));
         QVERIFY(barra()->maximum() > 0);
         QCOMPARE(barra()->value(), 0);
@@ -220,7 +220,7 @@ private Q_SLOTS:
                  QStringLiteral("sTabSheet18"));
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("&Fechamento")), j.get());
         QCOMPARE(c<QTabWidget>("sPageControl1")->currentWidget()->objectName(), QStringLiteral("sTabSheet2"));
-        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Editor de Filtros")), &j->frmReducao());
+        QCOMPARE(j->mostraPorLegenda(QStringLiteral("Editor de Filtros")), &j->editorFiltros());
         QVERIFY(j->mostraPorLegenda(QStringLiteral("Não existe")) == nullptr);
     }
 

@@ -82,7 +82,7 @@ private Q_SLOTS:
             j.show();
             const QByteArray nome = botao.toUtf8();
             clicaNoModal(nome.constData());
-            QCOMPARE(j.FormShow(), segue);
+            QCOMPARE(j.iniciaAoMostrar(), segue);
         }
         QSettings guardado(ini(), QSettings::IniFormat);
         QCOMPARE(guardado.value(QStringLiteral("Termo3")).toString() == QStringLiteral("s"), segue);
@@ -90,7 +90,7 @@ private Q_SLOTS:
         // Accepted once: the next start asks nothing.
         JanelaPrincipal outra(ini());
         outra.show();
-        QVERIFY(outra.FormShow());
+        QVERIFY(outra.iniciaAoMostrar());
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -198,6 +198,14 @@ void AbaConcursos::montaTela() {
         });
 }
 
+QString AbaConcursos::dezenasMostradas() const {
+    return sMaskEdit1->text().trimmed();
+}
+
+int AbaConcursos::numeroMostrado() const {
+    return sSpinEdit4->value();
+}
+
 TConcurso AbaConcursos::concursoMostrado() const {
     const std::string cod = codigo();
     if (cod.empty()) return {};

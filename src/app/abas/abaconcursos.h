@@ -60,6 +60,9 @@ public:
     int ultimoconcurso() const { return ultimoconcurso_; }
     // The stored contest under the number shown; empty when none is stored.
     TConcurso concursoMostrado() const;
+    // The drawn numbers field as typed (trimmed) and the contest number shown.
+    QString dezenasMostradas() const;
+    int numeroMostrado() const;
 
     // Handlers, public for the main window and the tests.
     void carregaConcurso();       // load the contest shown

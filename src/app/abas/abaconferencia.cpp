@@ -285,6 +285,10 @@ void AbaConferencia::defineSimulacao(const Simulacao& s) {
     fixosSorteados_->setValue(s.Edit89);
 }
 
+void AbaConferencia::defineSimulacoes(int quantidade) {
+    Edit7->setText(QString::number(quantidade));
+}
+
 QStringList AbaConferencia::relatorio() const {
     return relatorio_->linhas();
 }

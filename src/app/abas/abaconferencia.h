@@ -77,6 +77,8 @@ public:
     // Drawn, random and fixed counts of the simulation, as the criterion keeps them in step.
     Simulacao simulacao() const;
     void defineSimulacao(const Simulacao& s);
+    // "Quantidade de simulações", as a results page sets it.
+    void defineSimulacoes(int quantidade);
     bool rodando() const { return rodando_; }
     QStringList relatorio() const;
     EditorTexto& relatorioPainel() { return *relatorio_; }

@@ -335,7 +335,7 @@ void AbaConfiguracoes::verificaVersao() {
     if (janela_.executor().ocupado()) return;
     atualizarVersao_->setEnabled(false);
     Configuracoes& cfg = janela_.configuracoes();
-    QProgressBar* barra = janela_.comandos().sGauge1;
+    QProgressBar* barra = janela_.executor().barra();
     QDir(cfg.pastaTrabalho()).mkpath(nomePasta(PastaDados::Resultados));
     baixaDoSite(this, barra, cfg, caminhoVersao(), QStringLiteral("versao.txt"),
                 [this, barra](const QString& arquivo) {

@@ -1,6 +1,5 @@
 #include "app/abas/abafechamento.h"
 
-#include "app/comum/capacidades.h"
 #include "app/comum/controles.h"
 #include "app/comum/conversoes.h"
 #include "app/comum/dialogos.h"
@@ -143,7 +142,7 @@ AbaFechamento::~AbaFechamento() = default;
 void AbaFechamento::aplicaValidacao(const ResultadoValidacao& r) {
     if (r.ligaUsarMatriz) sSlider4->setChecked(true);
     sButton14->setText(qs(r.sButton14));
-    sBitBtn13->setVisible(disponivel(Capacidade::Compactador) && r.sBitBtn13Visivel);
+    sBitBtn13->setVisible(r.sBitBtn13Visivel);
 }
 
 void AbaFechamento::mostraGarantido(bool garantido) {
@@ -281,7 +280,7 @@ void AbaFechamento::sButton14Click() {
         return;
     }
     descartesfiltro_ = 0;
-    janela_.comandos().sCheckBox48->setChecked(false);
+    janela_.comandos().desligaLimite();
     const QStringList arquivos = dialogos::abreArquivos(
         this, QStringLiteral("Abrir fechamento"), QStringLiteral("Arquivos de texto (*.txt);;Todos (*)"));
     if (arquivos.isEmpty()) {
@@ -297,7 +296,7 @@ void AbaFechamento::sButton14Click() {
     janela_.naoVerificado();
     janela_.defineStatus(QStringLiteral("Abrindo arquivo. Aguarde!"));
     // Opening filters with the snapshot taken by the last operation.
-    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    filtroAtivo_ = janela_.comandos().filtroLigado();
     TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro(deLista(memo1->linhas())) : nullptr;
     const int marcado = janela_.criterio().marcado;
     auto leitura = std::make_shared<LeituraFechamento>();

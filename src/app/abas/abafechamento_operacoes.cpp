@@ -90,14 +90,14 @@ bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
 
 bool AbaFechamento::filtroOuRecusado() {
     PainelComandos& c = janela_.comandos();
-    if (!c.sSlider5->isChecked() || !janela_.filtro().recusaOu()) return false;
-    c.sSlider5->setChecked(false);
+    if (!c.filtroLigado() || !janela_.filtro().recusaOu()) return false;
+    c.desligaFiltro();
     return true;
 }
 
 bool AbaFechamento::preparaOperacao() {
     if (filtroOuRecusado()) return false;
-    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    filtroAtivo_ = janela_.comandos().filtroLigado();
     // Off means off: a list that cannot be read does not stop an operation that will not use it.
     return !filtroAtivo_ || janela_.filtro().atualiza();
 }
@@ -197,8 +197,8 @@ void AbaFechamento::sButton2Click() {
 void AbaFechamento::Gerafechamento() {
     EntradaGeracao e = entradaGeracao();
     PainelComandos& cmd = janela_.comandos();
-    e.limiteAtivo = cmd.sCheckBox48->isChecked();
-    e.limite = cmd.sSpinEdit1->value();
+    e.limiteAtivo = cmd.limiteLigado();
+    e.limite = cmd.limiteBilhetes();
     if (const std::string p = problemaCriterio(e.criterio, janela_.seletor().universo()); !p.empty()) {
         dialogos::aviso(this, qs(p));
         encerraSemOperacao();
@@ -372,7 +372,7 @@ void AbaFechamento::sButton1Click() {
     e.criterio = janela_.criterio();
     e.tabelavariaveis = janela_.seletor().tabelavariaveis();
     e.fixos = janela_.seletor().textoFixos();
-    e.completar = janela_.comandos().sSlider6->isChecked();
+    e.completar = janela_.comandos().completar();
     if (filtroAtivo_) e.filtro = preparaFiltro({});
     garantido_ = false;
     auto linhas = deLista(memo1->linhas());
@@ -423,7 +423,7 @@ Executor::Operacao AbaFechamento::operacaoVerificacao(Operacao tipo, double tota
     operacao_ = tipo;
     Executor::Operacao op;
     op.travar = travaGerar();
-    op.travar.push_back(janela_.comandos().sSlider6);
+    op.travar.push_back(janela_.comandos().travaCompletar());
     op.estimaTempo = true;
     return op;
 }
@@ -514,7 +514,7 @@ void AbaFechamento::fimVerificacao(std::exception_ptr falha, const ResultadoVeri
     if (janela_.menorMatriz() == 0) janela_.defineMenorMatriz(memo1->contaLinhas() + 1);
     if (!falha && salvaMatrizVerificada(
                       r.interrompido, garantido_, filtroAtivo_, janela_.opcoes().salvarMenor,
-                      janela_.comandos().sSlider6->isChecked(),
+                      janela_.comandos().completar(),
                       static_cast<std::size_t>(memo1->contaLinhas()), std::to_string(janela_.menorMatriz())))
         janela_.gravaMatrizDoFechamento(true);
 }
@@ -542,7 +542,7 @@ void AbaFechamento::sBitBtn4Click() {
     auto mantidos = std::make_shared<std::vector<std::string>>();
     Executor::Operacao op;
     op.travar = travaGerar();
-    op.travar.push_back(janela_.comandos().sBitBtn4);
+    op.travar.push_back(janela_.comandos().travaAplicarFiltro());
     op.tarefa = [this, linhas, filtro, mantidos, &parado = executor.parado()] {
         for (const auto& l : linhas) {
             if (parado.load(std::memory_order_relaxed)) return;
@@ -581,7 +581,7 @@ void AbaFechamento::Memo1Exit() {
     janela_.defineStatus(QStringLiteral("Corrigindo edição. Aguarde!"));
     const int marcado = janela_.criterio().marcado;
     // The correction filters with the snapshot taken by the last operation.
-    filtroAtivo_ = janela_.comandos().sSlider5->isChecked();
+    filtroAtivo_ = janela_.comandos().filtroLigado();
     TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro({}) : nullptr;
     auto resultado = std::make_shared<ResultadoCorrecao>();
     operacao_ = Operacao::Correcao;

@@ -532,6 +532,10 @@ void AbaImpressaoVolantes::geraListaOnline() {
     online_->raise();
 }
 
+bool AbaImpressaoVolantes::doisPorBilhete() const {
+    return modelos_[0]->isChecked();
+}
+
 OpcoesImpressao AbaImpressaoVolantes::opcoes() const {
     OpcoesImpressao o;
     const bool a6 = modoA6_->isChecked();

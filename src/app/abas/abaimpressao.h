@@ -51,6 +51,8 @@ public:
     // Print mode and margins for the side-game windows, which print through the same engine.
     OpcoesImpressao opcoes() const;
     bool espelho() const;
+    // "2 por bilhete" is the model chosen.
+    bool doisPorBilhete() const;
 
     void leConfiguracoes(const Configuracoes& c) override;
     void salvaOpcoes(Configuracoes& c) const override;

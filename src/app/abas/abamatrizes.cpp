@@ -256,7 +256,7 @@ void AbaMatrizes::geraSerie() {
     auto progresso = std::make_shared<ProgressoGeracao>();
     progresso->linhas = static_cast<std::size_t>(fechamento.contaLinhas());
     // The series filters with the snapshot taken by the last operation.
-    const bool filtroAtivo = janela_.comandos().sSlider5->isChecked();
+    const bool filtroAtivo = janela_.comandos().filtroLigado();
     TesteFiltro* filtro =
         filtroAtivo ? janela_.filtro().prepara(janela_.seletor().universo(), janela_.criterio().marcado,
                                                executor.parado(), deLista(fechamento.linhas()))

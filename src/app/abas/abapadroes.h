@@ -66,6 +66,8 @@ public:
     void moverParaCima();
     void moverParaBaixo();
     void criarFiltrosDoConcurso();
+    // Row of the selected pattern, -1 when none is selected.
+    int selecionado() const;
 
 private:
     void mostraLista(int selecionado);
@@ -75,7 +77,6 @@ private:
     // Reads the current game's file into the list.
     void carrega();
     void seleciona(int linha);
-    int selecionado() const;
     // After every change of the list.
     void mudou(int selecionado);
 

@@ -427,6 +427,10 @@ void AbaSeletor::MarcaAlgNoSeletor() {
     variaveis_->setText(texto(numeros));
 }
 
+void AbaSeletor::defineNumerosACercar(const QString& numeros) {
+    variaveis_->setText(numeros);
+}
+
 void AbaSeletor::limpaAlgarismos() {
     janela_.seletor().limpaAlgarismos();
     atualizaAlgarismos();

@@ -50,6 +50,8 @@ public:
     void defineUniversoOutros(int universo);
     int totalTrevos() const;
     void defineTotalTrevos(int total);
+    // Writes the field of numbers to cover, as if typed; leaving the field marks them.
+    void defineNumerosACercar(const QString& numeros);
     EditorTexto& trevos();
     PainelTrevos& painelTrevos() { return *painelTrevos_; }
     // The trevo criterion of +Milionária and Euromillions: total, per ticket, guarantee, condition.

@@ -13,9 +13,10 @@ class LigacaoImpressao {
 public:
     virtual ~LigacaoImpressao() = default;
     virtual const TModalidade& modalidade() const = 0;
-    virtual std::vector<std::string> linhasFechamento() const = 0; // memo1
-    virtual std::vector<std::string> linhasTrevos() const = 0;     // Memo7: clovers or stars
-    // Recomputes the closure's cost (sEdit37) with the page's mirror-bet option and returns it.
+    virtual std::vector<std::string> linhasFechamento() const = 0; // the closure
+    virtual std::vector<std::string> linhasTrevos() const = 0;     // clovers or stars
+    // Recomputes the closure's cost ("Valor do fechamento (R$):") with the page's mirror-bet option and
+    // returns it.
     virtual double calculavalor() = 0;
     // A long operation runs ("&Parar" enabled).
     virtual bool ocupado() const = 0;

@@ -55,16 +55,16 @@ public:
     virtual void sorteiaSelecao() = 0; // "&Sortear Bilhete"
     virtual void limpaSelecao() = 0;   // "&Limpar Bilhete"
 
-    // The closure (memo1).
+    // The closure and its trevo lines.
     virtual EditorTexto& fechamento() = 0;
-    virtual EditorTexto& trevos() = 0; // Memo7
+    virtual EditorTexto& trevos() = 0;
     virtual void naoVerificado() = 0;
     // A verification found the closure guaranteed for the criterion and selection as they are now.
     virtual void registraVerificado() = 0;
     virtual void mostraFechamento() = 0;
     virtual double calculavalor() = 0;
 
-    // Status line (sLabel1) and the counter under the closure (Label2).
+    // Status line and the counter under the closure.
     virtual void defineStatus(const QString& texto) = 0;
     virtual void defineRotulo2(const QString& texto) = 0;
 
@@ -86,8 +86,8 @@ public:
     virtual void listaMatrizes() = 0;           // cargamatrizes
     virtual void gravaMatrizDoFechamento(bool soMenor) = 0; // "Criar Matriz"; the smallest after a verification
 
-    // The trevo panel of the selector (+Milionária and Euromillions), which Gerar and Verificar fill Memo7
-    // through, and its "Compactar": the compactor window with the trevo criterion.
+    // The trevo panel of the selector (+Milionária and Euromillions), which Gerar and Verificar fill the
+    // trevo lines through, and its "Compactar": the compactor window with the trevo criterion.
     virtual PainelTrevos& painelTrevos() = 0;
     virtual void compactaTrevos() = 0;
 };

@@ -17,7 +17,7 @@ public:
     // A long operation runs (parado is false); marking busy locks what would disturb a download.
     virtual bool ocupado() const = 0;
     virtual void defineOcupado(bool ocupado) = 0;
-    // sLabel1, text and hint.
+    // The status line, text and hint.
     virtual void status(const QString& texto) = 0;
     // The window's progress bar follows a download's count; total 0 returns it to rest.
     virtual void avanco(int /*feitos*/, int /*total*/) {}

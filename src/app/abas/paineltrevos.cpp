@@ -1,7 +1,6 @@
 #include "app/abas/paineltrevos.h"
 
 #include "app/abas/ligacaojanela.h"
-#include "app/comum/capacidades.h"
 #include "app/comum/controles.h"
 #include "app/comum/executor.h"
 #include "app/comum/editortexto.h"
@@ -116,7 +115,7 @@ PainelTrevos::PainelTrevos(LigacaoJanela& janela, QWidget* parent) : QGroupBox(p
 }
 
 bool PainelTrevos::usadoPor(const TModalidade& jogo) {
-    return disponivel(Capacidade::Trevos) && !jogo.especial.painelTrevos.empty();
+    return !jogo.especial.painelTrevos.empty();
 }
 
 int PainelTrevos::maior() const {

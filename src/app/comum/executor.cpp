@@ -46,6 +46,10 @@ void Executor::defineParar(QPushButton* parar) {
     if (parar_) parar_->setEnabled(ocupado_);
 }
 
+QProgressBar* Executor::barra() const {
+    return barra_;
+}
+
 void Executor::defineBarra(QProgressBar* barra) {
     barra_ = barra;
     repousaBarra();

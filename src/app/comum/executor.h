@@ -47,6 +47,8 @@ public:
     // "&Parar" is enabled exactly while something runs; the bar shows the running operation's progress.
     void defineParar(QPushButton* parar);
     void defineBarra(QProgressBar* barra);
+    // The bar a download outside the runner reports on.
+    QProgressBar* barra() const;
 
     // Starts `op`; false (nothing done) while another one runs. Called from an operation's end, `op` starts
     // once that one has unlocked its controls, and `terminou` waits for `op`.

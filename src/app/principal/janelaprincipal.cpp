@@ -96,18 +96,18 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
     montaJanela();
     filtro_ = std::make_unique<FiltroJanela>(this, abaDescartes_->ativar(), abaDescartes_->quantos(),
                                              abaDescartes_->lista());
-    executor_->defineParar(comandos_->sButton3);
-    executor_->defineBarra(comandos_->sGauge1);
+    executor_->defineParar(comandos_->parar);
+    executor_->defineBarra(comandos_->barraProgresso);
     connect(executor_.get(), &Executor::terminou, this, &JanelaPrincipal::fimDeOperacao);
-    frmReducao_ = std::make_unique<JanelaFiltros>(*this);
-    filtro_->defineFonte([this] { return frmReducao_->itens(); });
+    editorFiltros_ = std::make_unique<JanelaFiltros>(*this);
+    filtro_->defineFonte([this] { return editorFiltros_->itens(); });
     filtro_->defineConferencia([this] { return linhasConferencia(); });
     conectaPaginas();
     montaFerramentas();
     montaJanelasMatriz();
     registraJanela(QStringLiteral("Editor de Filtros"), [this]() -> QWidget* {
         mostraEditorFiltros();
-        return frmReducao_.get();
+        return editorFiltros_.get();
     });
     registraJanela(QStringLiteral("Termo de uso"), [this]() -> QWidget* {
         auto* termo = new JanelaTermo(this);
@@ -123,15 +123,15 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
         return sobre;
     });
 
-    Timer4 = new QTimer(this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    Timer4->setInterval(500);
-    connect(Timer4, &QTimer::timeout, this, &JanelaPrincipal::tique);
-    Timer4->start();
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(5000);
-    connect(Timer2, &QTimer::timeout, this, [this] {
+    relogioTique_ = new QTimer(this);
+    relogioTique_->setObjectName(QStringLiteral("Timer4"));
+    relogioTique_->setInterval(500);
+    connect(relogioTique_, &QTimer::timeout, this, &JanelaPrincipal::tique);
+    relogioTique_->start();
+    relogioRepouso_ = new QTimer(this);
+    relogioRepouso_->setObjectName(QStringLiteral("Timer2"));
+    relogioRepouso_->setInterval(5000);
+    connect(relogioRepouso_, &QTimer::timeout, this, [this] {
         if (parado && !ocupado()) executor_->repousaBarra();
         // A status line outlives its news only so long: idle, it returns to rest.
         constexpr qint64 kStatusMs = 15000;
@@ -140,7 +140,7 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
             comandos_->defineStatus(QStringLiteral("."));
         }
     });
-    Timer2->start();
+    relogioRepouso_->start();
 
     leConfiguracoes();
     montaPaginasResultados();
@@ -148,8 +148,8 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
     inicioConcluido_ = true;
     // Items that appear only after start-up, for the game read from the settings.
     abaImpressao_->mostraModalidade(*modalidade_, true);
-    sPageControl1->setTabVisible(sPageControl1->indexOf(abaImpressao_),
-                                 AbaImpressaoVolantes::visivelPara(*modalidade_, true));
+    paginas_->setTabVisible(paginas_->indexOf(abaImpressao_),
+                            AbaImpressaoVolantes::visivelPara(*modalidade_, true));
     naoVerificado();
     calculavalor();
     // Until the first operation, the status line says where the files go.
@@ -165,7 +165,7 @@ JanelaPrincipal::~JanelaPrincipal() {
     // Controls going away move the focus and would fire their handlers: silence them first.
     for (QObject* o : findChildren<QObject*>())
         o->blockSignals(true);
-    frmReducao_.reset();
+    editorFiltros_.reset();
     // The matrix windows reach the window through their adapter: they go before it does.
     delete compactador_;
     delete cobertura_;
@@ -176,7 +176,7 @@ JanelaPrincipal::~JanelaPrincipal() {
 
 void JanelaPrincipal::adicionaAba(Aba* aba, const QString& legenda) {
     abas_.push_back(aba);
-    sPageControl1->addTab(aba, legenda);
+    paginas_->addTab(aba, legenda);
 }
 
 template <typename F> void JanelaPrincipal::paraCadaAba(F f) const {
@@ -191,12 +191,12 @@ void JanelaPrincipal::montaJanela() {
     v->setSpacing(2);
     criterio_ = new PainelCriterio;
     v->addWidget(criterio_);
-    sPageControl1 = new QTabWidget;
-    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
-    sPageControl1->tabBar()->setStyle(new AbasEstreitas(sPageControl1->tabBar()));
-    QFont letraAbas = sPageControl1->tabBar()->font();
+    paginas_ = new QTabWidget;
+    paginas_->setObjectName(QStringLiteral("sPageControl1"));
+    paginas_->tabBar()->setStyle(new AbasEstreitas(paginas_->tabBar()));
+    QFont letraAbas = paginas_->tabBar()->font();
     letraAbas.setPointSizeF(letraAbas.pointSizeF() * 0.9);
-    sPageControl1->tabBar()->setFont(letraAbas);
+    paginas_->tabBar()->setFont(letraAbas);
     comandos_ = new PainelComandos;
     abaConfiguracoes_ = new AbaConfiguracoes(*this);
     abaSeletor_ = new AbaSeletor(*this);
@@ -217,8 +217,8 @@ void JanelaPrincipal::montaJanela() {
     adicionaAba(abaMaisOpcoes_, QStringLiteral("Mais opções"));
     adicionaAba(abaDescartes_, QStringLiteral("Descartes"));
     adicionaAba(new AbaTransformar(*this), QStringLiteral("Transformar"));
-    sPageControl1->setCurrentWidget(abaSeletor_);
-    v->addWidget(sPageControl1, 1);
+    paginas_->setCurrentWidget(abaSeletor_);
+    v->addWidget(paginas_, 1);
     v->addWidget(comandos_);
     setCentralWidget(centro);
     // Every tab in sight on a 1366 x 768 screen; a smaller screen gets what it has.
@@ -238,11 +238,11 @@ void JanelaPrincipal::conectaPaginas() {
     ligacaoLateral_ =
         std::make_unique<LigacaoLateralJanela>(*cfg_, [this] { return abaImpressao_->opcoes(); });
     connect(criterio_, &PainelCriterio::ladoClicado, this,
-            [this](Capacidade jogo) { abreJanelaLateral(jogo, *ligacaoLateral_, this); });
-    const std::pair<const char*, Capacidade> laterais[] = {
-        {"KEMBRA - Fechamento para a LOTECA", Capacidade::Loteca},
-        {"KEMBRA - Fechamento para a LOTOGOL", Capacidade::Lotogol},
-        {"KEMBRA - Fechamento para a Super Sete", Capacidade::SuperSete}};
+            [this](JogoLateral jogo) { abreJanelaLateral(jogo, *ligacaoLateral_, this); });
+    const std::pair<const char*, JogoLateral> laterais[] = {
+        {"KEMBRA - Fechamento para a LOTECA", JogoLateral::Loteca},
+        {"KEMBRA - Fechamento para a LOTOGOL", JogoLateral::Lotogol},
+        {"KEMBRA - Fechamento para a Super Sete", JogoLateral::SuperSete}};
     for (const auto& [legenda, jogo] : laterais)
         registraJanela(QString::fromUtf8(legenda),
                        [this, j = jogo]() { return abreJanelaLateral(j, *ligacaoLateral_, this); });
@@ -252,21 +252,21 @@ void JanelaPrincipal::conectaPaginas() {
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &JanelaPrincipal::confereVerificado);
     connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::Memo1Exit);
     connect(abaConfiguracoes_, &AbaConfiguracoes::limparPedido, abaFechamento_, &AbaFechamento::Button2Click);
-    connect(abaConfiguracoes_, &AbaConfiguracoes::salvarPedido, this, &JanelaPrincipal::sButton16Click);
+    connect(abaConfiguracoes_, &AbaConfiguracoes::salvarPedido, this, &JanelaPrincipal::salvaConfiguracoes);
     connect(abaConfiguracoes_, &AbaConfiguracoes::precoAlterado, this, [this] { calculavalor(); });
     connect(abaConfiguracoes_, &AbaConfiguracoes::tamanhoFonteAlterado, this, &JanelaPrincipal::aplicaTamanhoDaFonte);
     connect(abaConfiguracoes_, &AbaConfiguracoes::sempreVisivelAlterado, this, &JanelaPrincipal::aplicaSempreVisivel);
     connect(abaConfiguracoes_, &AbaConfiguracoes::verificacaoDeVersaoConcluida, this,
             &JanelaPrincipal::operacaoConcluida);
-    connect(abaImpressao_, &AbaImpressaoVolantes::salvarPedido, this, &JanelaPrincipal::sButton16Click);
+    connect(abaImpressao_, &AbaImpressaoVolantes::salvarPedido, this, &JanelaPrincipal::salvaConfiguracoes);
     connect(abaImpressao_, &AbaImpressaoVolantes::espelhoAlterado, this, [this] { calculavalor(); });
     connect(abaConferencia_, &AbaConferencia::quantidadeAlterada, this,
             [this](const QString& t) { criterio_->mostraCriarMatriz(criarMatrizVisivel(t.toStdString())); });
     connect(&abaFechamento_->transferir(), &QPushButton::clicked, abaConferencia_,
             &AbaConferencia::transfereDoFechamento);
     connect(abaMatrizes_, &AbaMatrizes::downloadConcluido, this, &JanelaPrincipal::operacaoConcluida);
-    connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        if (auto* a = qobject_cast<Aba*>(sPageControl1->currentWidget())) a->mostrada();
+    connect(paginas_, &QTabWidget::currentChanged, this, [this](int) {
+        if (auto* a = qobject_cast<Aba*>(paginas_->currentWidget())) a->mostrada();
     });
 
     // One setting shown in two places each.
@@ -280,30 +280,30 @@ void JanelaPrincipal::conectaPaginas() {
     connect(&salvarMatriz, &QCheckBox::toggled, &salvarMenor, &QCheckBox::setChecked);
 
     PainelComandos& c = *comandos_;
-    connect(c.sButton2, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton2Click);
-    connect(c.sButton1, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton1Click);
-    connect(c.sButton3, &QPushButton::clicked, this, &JanelaPrincipal::sButton3Click);
-    connect(c.sBitBtn4, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sBitBtn4Click);
-    connect(c.sBitBtnEditorFiltros, &QPushButton::clicked, this, &JanelaPrincipal::mostraEditorFiltros);
-    connect(c.sSlider5, &QCheckBox::toggled, this, [this](bool ligado) {
-        if (ligado && filtro_->recusaOu()) comandos_->sSlider5->setChecked(false);
+    connect(c.gerar, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton2Click);
+    connect(c.verificarGarantia, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton1Click);
+    connect(c.parar, &QPushButton::clicked, this, &JanelaPrincipal::para);
+    connect(c.aplicarFiltro, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sBitBtn4Click);
+    connect(c.abrirEditorFiltros, &QPushButton::clicked, this, &JanelaPrincipal::mostraEditorFiltros);
+    connect(c.ativarFiltro, &QCheckBox::toggled, this, [this](bool ligado) {
+        if (ligado && filtro_->recusaOu()) comandos_->desligaFiltro();
     });
-    connect(c.sCheckBox48, &QCheckBox::toggled, this, [this](bool ligado) {
+    connect(c.limitarBilhetes, &QCheckBox::toggled, this, [this](bool ligado) {
         const TCriterio k = criterio();
         // A complete enumeration has no room for a ticket limit.
         if (ligado && k.marcado == k.garantia && k.garantia == k.condicao) {
-            comandos_->sCheckBox48->setChecked(false);
+            comandos_->desligaLimite();
             return;
         }
         if (ligado) {
             abaFechamento_->usarMatriz().setChecked(false);
-            comandos_->sSlider6->setChecked(false);
+            comandos_->completarFechamento->setChecked(false);
         }
     });
     const auto desligaAtivar = [this](bool ligado) {
-        if (ligado) comandos_->sCheckBox48->setChecked(false);
+        if (ligado) comandos_->desligaLimite();
     };
-    connect(c.sSlider6, &QCheckBox::toggled, this, desligaAtivar);
+    connect(c.completarFechamento, &QCheckBox::toggled, this, desligaAtivar);
     connect(&usarMatriz, &QCheckBox::toggled, this, desligaAtivar);
 }
 
@@ -315,7 +315,7 @@ void JanelaPrincipal::montaPaginasResultados() {
     // In a scroll area like every other page: the window keeps fitting small screens.
     auto* pagina = new QWidget;
     rolagem(pagina, abaConcursos_);
-    sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
+    paginas_->insertTab(paginas_->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
     abaResultados_ = new AbaResultados(*ligacaoResultados_);
     // The results list sits beside the conference report, on the same page, scrolled when the screen is
     // small.
@@ -327,19 +327,17 @@ void JanelaPrincipal::montaPaginasResultados() {
 
     ligacaoPadroes_ = std::make_unique<LigacaoPaginaPadroes>(*this);
     abaPadroes_ = new AbaPadroes(*ligacaoPadroes_);
-    sPageControl1->insertTab(sPageControl1->indexOf(abaConferencia_) + 1, abaPadroes_,
-                             QStringLiteral("Padrões"));
+    paginas_->insertTab(paginas_->indexOf(abaConferencia_) + 1, abaPadroes_, QStringLiteral("Padrões"));
     abaPadroes_->abrir();
 
     ligacaoEstatisticas_ = std::make_unique<LigacaoPaginaEstatisticas>(*this);
     abaEstatisticas_ = new AbaEstatisticas(*ligacaoEstatisticas_);
-    sPageControl1->insertTab(sPageControl1->indexOf(abaPadroes_) + 1, abaEstatisticas_,
-                             QStringLiteral("Estatísticas"));
+    paginas_->insertTab(paginas_->indexOf(abaPadroes_) + 1, abaEstatisticas_, QStringLiteral("Estatísticas"));
 
     abaAnalise_ = new AbaAnalise(*this, *ligacaoConferencia_);
     abas_.push_back(abaAnalise_);
-    sPageControl1->insertTab(sPageControl1->indexOf(abaEstatisticas_) + 1, abaAnalise_,
-                             QStringLiteral("Análise de Números"));
+    paginas_->insertTab(paginas_->indexOf(abaEstatisticas_) + 1, abaAnalise_,
+                        QStringLiteral("Análise de Números"));
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &JanelaPrincipal::analisaSelecao);
 
     // The ledger of bets is checked whenever results are saved.
@@ -348,8 +346,7 @@ void JanelaPrincipal::montaPaginasResultados() {
     // Built after the settings were read: it takes them, and the game, now.
     abaApostas_->modalidadeSelecionada(modalidade());
     abaApostas_->leConfiguracoes(*cfg_);
-    sPageControl1->insertTab(sPageControl1->indexOf(abaAnalise_) + 1, abaApostas_,
-                             QStringLiteral("Minhas apostas"));
+    paginas_->insertTab(paginas_->indexOf(abaAnalise_) + 1, abaApostas_, QStringLiteral("Minhas apostas"));
     connect(abaConcursos_, &AbaConcursos::resultadosGravados, abaApostas_,
             &AbaApostas::confereComResultados);
     connect(abaResultados_, &AbaResultados::resultadosGravados, abaApostas_,
@@ -371,26 +368,26 @@ std::vector<std::pair<QString, QString>> JanelaPrincipal::padroes() const {
 // The tool windows live from start to end; their buttons sit beside the game tabs, leaving the page tabs the
 // whole width.
 void JanelaPrincipal::montaFerramentas() {
-    formCSN_ = new JanelaCSN(this);
+    csn_ = new JanelaCSN(this);
     ligacaoEqualizador_ = std::make_unique<LigacaoEqualizadorJanela>(*this);
     equalizador_ = new JanelaEqualizador(*ligacaoEqualizador_, this);
     auto* canto = new QWidget;
     auto* h = new QHBoxLayout(canto);
     h->setContentsMargins(0, 0, 0, 0);
-    sBitBtn47 = new QPushButton(QStringLiteral("CSN"));
-    sBitBtn47->setObjectName(QStringLiteral("sBitBtn47"));
-    sBitBtnEqualizador = new QPushButton(QStringLiteral("Equalizador"));
-    sBitBtnEqualizador->setObjectName(QStringLiteral("sBitBtnEqualizador"));
-    h->addWidget(sBitBtn47);
-    h->addWidget(sBitBtnEqualizador);
+    abrirCSN_ = new QPushButton(QStringLiteral("CSN"));
+    abrirCSN_->setObjectName(QStringLiteral("sBitBtn47"));
+    abrirEqualizador_ = new QPushButton(QStringLiteral("Equalizador"));
+    abrirEqualizador_->setObjectName(QStringLiteral("sBitBtnEqualizador"));
+    h->addWidget(abrirCSN_);
+    h->addWidget(abrirEqualizador_);
     criterio_->poeNoCanto(canto);
     const auto mostraCSN = [this]() -> QWidget* {
-        formCSN_->show();
-        formCSN_->raise();
-        return formCSN_;
+        csn_->show();
+        csn_->raise();
+        return csn_;
     };
-    connect(sBitBtn47, &QPushButton::clicked, this, mostraCSN);
-    connect(sBitBtnEqualizador, &QPushButton::clicked, this, &JanelaPrincipal::abreEqualizador);
+    connect(abrirCSN_, &QPushButton::clicked, this, mostraCSN);
+    connect(abrirEqualizador_, &QPushButton::clicked, this, &JanelaPrincipal::abreEqualizador);
     registraJanela(QStringLiteral("Gerar combinação pelo CSN"), mostraCSN);
     registraJanela(QStringLiteral("Equalizador de números"), [this]() -> QWidget* {
         const TCriterio k = criterio();
@@ -405,8 +402,8 @@ void JanelaPrincipal::montaJanelasMatriz() {
     ligacaoMatrizes_ = std::make_unique<LigacaoMatrizesJanela>(*this);
     compactador_ = new JanelaCompactador(this, *ligacaoMatrizes_);
     cobertura_ = new JanelaCobertura(this, *ligacaoMatrizes_);
-    connect(abaFechamento_, &AbaFechamento::compactarPedido, this, &JanelaPrincipal::sBitBtn13Click);
-    connect(abaFechamento_, &AbaFechamento::coberturaPedida, this, &JanelaPrincipal::sBitBtn48Click);
+    connect(abaFechamento_, &AbaFechamento::compactarPedido, this, &JanelaPrincipal::compacta);
+    connect(abaFechamento_, &AbaFechamento::coberturaPedida, this, &JanelaPrincipal::abreCobertura);
     // Pictures only: shown without waiting, for the criterion as it stands.
     registraJanela(compactador_->windowTitle(), [this]() -> QWidget* {
         if (!compactador_->preparaPrincipal()) return nullptr;
@@ -419,11 +416,11 @@ void JanelaPrincipal::montaJanelasMatriz() {
     });
 }
 
-void JanelaPrincipal::sBitBtn13Click() {
+void JanelaPrincipal::compacta() {
     compactador_->compactaPrincipal();
 }
 
-void JanelaPrincipal::sBitBtn48Click() {
+void JanelaPrincipal::abreCobertura() {
     cobertura_->exec();
     listaMatrizes();
     testecampos();
@@ -476,10 +473,10 @@ void JanelaPrincipal::sorteiaSelecao() {
 void JanelaPrincipal::limpaSelecao() {
     abaSeletor_->limpaBilhete();
 }
-void JanelaPrincipal::edit9Exit() {
+void JanelaPrincipal::saiDosNumeros() {
     abaSeletor_->saiDosNumeros();
 }
-void JanelaPrincipal::sComboBox3Click() {
+void JanelaPrincipal::escolheMatriz() {
     abaMatrizes_->escolheMatriz();
 }
 EditorTexto& JanelaPrincipal::fechamento() {
@@ -495,7 +492,7 @@ void JanelaPrincipal::compactaTrevos() {
     compactador_->compactaTrevo();
 }
 void JanelaPrincipal::mostraFechamento() {
-    sPageControl1->setCurrentWidget(abaFechamento_);
+    paginas_->setCurrentWidget(abaFechamento_);
 }
 void JanelaPrincipal::defineStatus(const QString& texto) {
     comandos_->defineStatus(comMilhares(texto));
@@ -528,8 +525,9 @@ std::vector<QWidget*> JanelaPrincipal::controlesDeOperacao() {
     for (QWidget* w : criterio_->campos())
         r.push_back(w);
     for (QWidget* w :
-         {static_cast<QWidget*>(comandos_->sButton2), static_cast<QWidget*>(comandos_->sButton1),
-          static_cast<QWidget*>(comandos_->sGroupBox11), static_cast<QWidget*>(comandos_->sSlider5)})
+         {static_cast<QWidget*>(comandos_->gerar), static_cast<QWidget*>(comandos_->verificarGarantia),
+          static_cast<QWidget*>(comandos_->grupoMaximoBilhetes),
+          static_cast<QWidget*>(comandos_->ativarFiltro)})
         r.push_back(w);
     return r;
 }
@@ -583,8 +581,8 @@ void JanelaPrincipal::selecionaModalidade(const TModalidade& jogo) {
     criterio_->mostraModalidade(jogo);
     paraCadaAba([&jogo](Aba& a) { a.modalidadeSelecionada(jogo); });
     abaImpressao_->mostraModalidade(jogo, inicioConcluido_);
-    sPageControl1->setTabVisible(sPageControl1->indexOf(abaImpressao_),
-                                 AbaImpressaoVolantes::visivelPara(jogo, inicioConcluido_));
+    paginas_->setTabVisible(paginas_->indexOf(abaImpressao_),
+                            AbaImpressaoVolantes::visivelPara(jogo, inicioConcluido_));
     abaConferencia_->limpaResultado();
     if (abaConcursos_) {
         abaConcursos_->modalidadeMudou();
@@ -639,7 +637,7 @@ void JanelaPrincipal::aplicaValidacao(const ResultadoValidacao& r) {
         seletor_.defineUniverso(r.universo);
         abaSeletor_->atualizaSeletor(true);
     }
-    if (r.regular) comandos_->sCheckBox48->setChecked(false);
+    if (r.regular) comandos_->desligaLimite();
     criterio_->aplicaValidacao(r);
     if (!r.matriz.sLabel1.empty()) defineStatus(qs(r.matriz.sLabel1));
     paraCadaAba([&r](Aba& a) { a.aplicaValidacao(r); });
@@ -660,7 +658,7 @@ void JanelaPrincipal::saiCampoCriterio(int qual, const QString& texto, const QSt
 
 // ---------------------------------------------------------------- long operations
 
-void JanelaPrincipal::sButton3Click() {
+void JanelaPrincipal::para() {
     executor_->para();
     // A results download runs outside the runner; the one Parar stops it too.
     if (abaResultados_ && abaResultados_->trabalhando()) abaResultados_->para();
@@ -686,13 +684,13 @@ void JanelaPrincipal::defineFonteFiltros(std::function<std::vector<ItemFiltro>()
 }
 
 void JanelaPrincipal::mostraEditorFiltros() {
-    frmReducao_->show();
-    frmReducao_->raise();
-    frmReducao_->activateWindow();
+    editorFiltros_->show();
+    editorFiltros_->raise();
+    editorFiltros_->activateWindow();
 }
 
 int JanelaPrincipal::quantidadeMaximaBilhetes() const {
-    return comandos_->sSpinEdit1->value();
+    return comandos_->limiteBilhetes();
 }
 int JanelaPrincipal::numerosPorBilhete() const {
     return criterio().marcado;
@@ -734,10 +732,10 @@ void JanelaPrincipal::aplicaTamanhoDaFonte(int pontos) {
 void JanelaPrincipal::aplicaSempreVisivel(bool ligado) {
     setWindowFlag(Qt::WindowStaysOnTopHint, ligado);
     show();
-    if (frmReducao_) {
-        const bool visivel = frmReducao_->isVisible();
-        frmReducao_->setWindowFlag(Qt::WindowStaysOnTopHint, ligado);
-        if (visivel) frmReducao_->show();
+    if (editorFiltros_) {
+        const bool visivel = editorFiltros_->isVisible();
+        editorFiltros_->setWindowFlag(Qt::WindowStaysOnTopHint, ligado);
+        if (visivel) editorFiltros_->show();
     }
 }
 
@@ -773,7 +771,7 @@ void JanelaPrincipal::gravaConfiguracoesAoFechar() {
     c.salva(); // failures at close are not reported
 }
 
-void JanelaPrincipal::sButton16Click() {
+void JanelaPrincipal::salvaConfiguracoes() {
     Configuracoes& c = *cfg_;
     paraCadaAba([&c](Aba& a) { a.salvaOpcoes(c); });
     if (c.salva())
@@ -793,16 +791,16 @@ void JanelaPrincipal::semeiaHistoricoInstalado() {
     if (!s.erro.isEmpty()) defineStatus(s.erro);
 }
 
-bool JanelaPrincipal::FormShow() {
+bool JanelaPrincipal::iniciaAoMostrar() {
     if (QGuiApplication::primaryScreen()) {
         const QSize tela = QGuiApplication::primaryScreen()->size();
         if (tela.width() < 1360 || tela.height() < 768) {
             const QString aviso = QStringLiteral("Melhor visualizado em resolução 1360x768 ou maior.");
-            comandos_->sLabel1->setText(aviso);
-            comandos_->sLabel1->setToolTip(aviso +
-                                           QStringLiteral("\rAltere a resolução do seu monitor conforme "
-                                                          "indicado e tenha uma melhor visualização deste "
-                                                          "aplicativo."));
+            comandos_->linhaStatus->setText(aviso);
+            comandos_->linhaStatus->setToolTip(
+                aviso + QStringLiteral("\rAltere a resolução do seu monitor conforme "
+                                       "indicado e tenha uma melhor visualização deste "
+                                       "aplicativo."));
         }
     }
     testecampos();
@@ -822,7 +820,7 @@ bool JanelaPrincipal::FormShow() {
 
 void JanelaPrincipal::closeEvent(QCloseEvent* e) {
     gravaConfiguracoesAoFechar();
-    if (frmReducao_->alterado() &&
+    if (editorFiltros_->alterado() &&
         dialogos::confirma(
             this, QStringLiteral("O conteúdo do Editor de Filtros foi alterado e não está salvo, quer "
                                  "visualizar este conteúdo antes de sair?"))) {
@@ -836,7 +834,7 @@ void JanelaPrincipal::closeEvent(QCloseEvent* e) {
         return;
     }
     // The editor is a window of its own: it must not keep the program running.
-    frmReducao_->hide();
+    editorFiltros_->hide();
     e->accept();
 }
 

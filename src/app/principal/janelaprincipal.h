@@ -71,7 +71,7 @@ public:
 
     // Idle (true) or a stop was requested; false while a long operation runs.
     std::atomic<bool> parado{true};
-    // Toggled by Timer4 every 500 ms; the running operation is refreshed when it is set.
+    // Toggled by the tick timer every 500 ms; the running operation is refreshed when it is set.
     std::atomic<bool> tiquevisor{false};
 
     bool ocupado() const;
@@ -79,18 +79,18 @@ public:
     void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
     std::string_view codigomodalidade() const { return modalidade_->codigomodalidade; }
 
-    void sButton3Click(); // Parar
-    void edit9Exit();     // the number fields were left
-    void sComboBox3Click();
-    void sButton16Click(); // Salvar Configurações
+    void para();          // Parar
+    void saiDosNumeros(); // the number fields were left
+    void escolheMatriz();
+    void salvaConfiguracoes(); // Salvar Configurações
     void mostraEditorFiltros();
-    void sBitBtn13Click(); // "&Compactar": the compactor on the criterion's matrix
-    void sBitBtn48Click(); // "Matriz sendo Condição > Bilhete"
-    JanelaFiltros& frmReducao() { return *frmReducao_; }
+    void compacta();      // "&Compactar": the compactor on the criterion's matrix
+    void abreCobertura(); // "Matriz sendo Condição > Bilhete"
+    JanelaFiltros& editorFiltros() { return *editorFiltros_; }
     // Where the filter list comes from (the filter editor; tests supply items directly).
     void defineFonteFiltros(std::function<std::vector<ItemFiltro>()> fonte);
     // After the window is shown: the terms of use. False when they were not accepted (the program ends).
-    bool FormShow();
+    bool iniciaAoMostrar();
     // The shipped history fills the game results the player lacks (missing or shorter files), then the
     // results panel counts again; the status line says what was added.
     void semeiaHistoricoInstalado();
@@ -210,11 +210,11 @@ private:
     std::optional<Verificado> verificado_;
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas_;
 
-    QTimer* Timer4 = nullptr;
-    QTimer* Timer2 = nullptr;
+    QTimer* relogioTique_ = nullptr;
+    QTimer* relogioRepouso_ = nullptr;
     QElapsedTimer statusDesde_; // when the status line last changed
     PainelCriterio* criterio_ = nullptr;
-    QTabWidget* sPageControl1 = nullptr;
+    QTabWidget* paginas_ = nullptr;
     PainelComandos* comandos_ = nullptr;
     std::vector<Aba*> abas_;
     AbaConfiguracoes* abaConfiguracoes_ = nullptr;
@@ -231,16 +231,16 @@ private:
     std::unique_ptr<LigacaoPaginaConferencia> ligacaoConferencia_;
     AbaAnalise* abaAnalise_ = nullptr;
     AbaApostas* abaApostas_ = nullptr;
-    JanelaCSN* formCSN_ = nullptr;
+    JanelaCSN* csn_ = nullptr;
     JanelaEqualizador* equalizador_ = nullptr;
-    QPushButton* sBitBtn47 = nullptr;
-    QPushButton* sBitBtnEqualizador = nullptr;
+    QPushButton* abrirCSN_ = nullptr;
+    QPushButton* abrirEqualizador_ = nullptr;
     AbaConferencia* abaConferencia_ = nullptr;
     AbaImpressaoVolantes* abaImpressao_ = nullptr;
     AbaMatrizes* abaMatrizes_ = nullptr;
     AbaMaisOpcoes* abaMaisOpcoes_ = nullptr;
     AbaDescartes* abaDescartes_ = nullptr;
-    std::unique_ptr<JanelaFiltros> frmReducao_;
+    std::unique_ptr<JanelaFiltros> editorFiltros_;
     std::unique_ptr<LigacaoLateralJanela> ligacaoLateral_;
     std::unique_ptr<LigacaoMatrizesJanela> ligacaoMatrizes_;
     JanelaCompactador* compactador_ = nullptr;

@@ -16,16 +16,16 @@ public:
 
     // The shared stop flag: true while idle or after a stop request.
     virtual std::atomic<bool>& paradoCompartilhado() = 0;
-    // "Quantidade máxima de bilhetes:" (sSpinEdit1) and the numbers per ticket of the current game.
+    // "Quantidade máxima de bilhetes:" and the numbers per ticket of the current game.
     virtual int quantidadeMaximaBilhetes() const = 0;
     virtual int numerosPorBilhete() const = 0;
-    // Pool size of the current game (Edit8), for the CSN.
+    // Pool size of the current game, for the CSN.
     virtual int totalDeNumeros() const = 0;
     // Lines of the conference list (the loaded results), oldest first.
     virtual std::vector<std::string> linhasConferencia() const = 0;
     // Patterns: name and numbers text; empty until patterns exist.
     virtual std::vector<std::pair<QString, QString>> padroes() const = 0;
-    // Presses the main window's "Aplicar filtro" (sBitBtn4); returns what the editor's status line says
+    // Presses the main window's "Aplicar filtro"; returns what the editor's status line says
     // about it (the main window may be busy or out of sight).
     virtual QString aplicaFiltroPrincipal() = 0;
 

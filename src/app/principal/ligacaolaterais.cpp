@@ -15,16 +15,16 @@ QString LigacaoLateralJanela::enderecoBase(Origem origem) const {
     return cfg_.enderecoBase(origem);
 }
 
-QWidget* abreJanelaLateral(Capacidade jogo, LigacaoLateral& ligacao, QWidget* pai) {
+QWidget* abreJanelaLateral(JogoLateral jogo, LigacaoLateral& ligacao, QWidget* pai) {
     QWidget* janela = nullptr;
     switch (jogo) {
-    case Capacidade::Loteca:
+    case JogoLateral::Loteca:
         janela = new LotecaJanela(ligacao, pai);
         break;
-    case Capacidade::Lotogol:
+    case JogoLateral::Lotogol:
         janela = new LotogolJanela(ligacao, pai);
         break;
-    case Capacidade::SuperSete:
+    case JogoLateral::SuperSete:
         janela = new SuperSeteJanela(ligacao, pai);
         break;
     default:

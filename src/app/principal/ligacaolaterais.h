@@ -1,8 +1,8 @@
 // What the Loteca, Lotogol and Super Sete windows reach in the main window, and their opening from the tiles.
 #pragma once
 
-#include "app/comum/capacidades.h"
 #include "app/janelas/janelalateral.h"
+#include "app/principal/jogolateral.h"
 
 #include <functional>
 
@@ -26,7 +26,7 @@ private:
     std::function<OpcoesImpressao()> impressao_;
 };
 
-// A new window of the side game (each frees itself when closed); null for other capabilities.
-QWidget* abreJanelaLateral(Capacidade jogo, LigacaoLateral& ligacao, QWidget* pai);
+// A new window of the side game (each frees itself when closed).
+QWidget* abreJanelaLateral(JogoLateral jogo, LigacaoLateral& ligacao, QWidget* pai);
 
 } // namespace kembra

@@ -15,14 +15,9 @@
 #include "core/enderecos.h"
 #include "platform/configuracoes.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -42,11 +37,11 @@ void LigacaoPaginasResultados::defineOcupado(bool ocupado) {
     for (QWidget* w : janela_.controlesDeOperacao())
         w->setEnabled(!ocupado);
     // The window's Parar stops a download as the panel's does.
-    janela_.comandos_->sButton3->setEnabled(ocupado || janela_.executor().ocupado());
+    janela_.comandos_->parar->setEnabled(ocupado || janela_.executor().ocupado());
     if (!ocupado) avanco(0, 0);
 }
 void LigacaoPaginasResultados::avanco(int feitos, int total) {
-    QProgressBar* barra = janela_.comandos_->sGauge1;
+    QProgressBar* barra = janela_.comandos_->barraProgresso;
     if (total <= 0) {
         janela_.executor().repousaBarra();
         return;
@@ -57,7 +52,7 @@ void LigacaoPaginasResultados::avanco(int feitos, int total) {
 }
 void LigacaoPaginasResultados::status(const QString& texto) {
     janela_.defineStatus(texto);
-    janela_.comandos_->sLabel1->setToolTip(texto);
+    janela_.comandos_->linhaStatus->setToolTip(texto);
 }
 QString LigacaoPaginasResultados::pastaTrabalho() const {
     return janela_.cfg_->pastaTrabalho();
@@ -73,8 +68,7 @@ void LigacaoPaginasResultados::selecionaModalidade(std::string_view codigomodali
 }
 
 bool LigacaoPaginasResultados::doisPorBilhete() const {
-    const auto* modelo = janela_.abaImpressao_->findChild<QRadioButton*>(QStringLiteral("sRadioButton3"));
-    return modelo && modelo->isChecked();
+    return janela_.abaImpressao_->doisPorBilhete();
 }
 bool LigacaoPaginasResultados::baixarTodas() const {
     return janela_.abaResultados_->baixarTodas();
@@ -113,7 +107,7 @@ void LigacaoPaginasResultados::limpaEstatisticas() {
     janela_.limpaEstatisticas();
 }
 void LigacaoPaginasResultados::resultadosCarregados() {
-    janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+    janela_.paginas_->setCurrentWidget(janela_.abaConferencia_);
     janela_.abaConferencia_->defineModo(ModoConferencia::Carregados);
     janela_.analisaSelecao();
 }
@@ -121,8 +115,7 @@ void LigacaoPaginasResultados::confereResultado(const QString& dezenas, const QS
     janela_.abaConferencia_->confereResultado(dezenas, trevos);
 }
 void LigacaoPaginasResultados::defineSimulacoes(int quantidade) {
-    if (auto* e = janela_.abaConferencia_->findChild<QLineEdit*>(QStringLiteral("Edit7")))
-        e->setText(QString::number(quantidade));
+    janela_.abaConferencia_->defineSimulacoes(quantidade);
 }
 
 bool LigacaoPaginaPadroes::parado() const {
@@ -138,17 +131,15 @@ QString LigacaoPaginaPadroes::numerosSelecionados() const {
     return QString::fromStdString(janela_.seletor_.campoVariaveis());
 }
 void LigacaoPaginaPadroes::marcaNoSeletor(const QString& numeros) {
-    if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9"))) e->setText(numeros);
-    janela_.edit9Exit();
-    janela_.sPageControl1->setCurrentWidget(janela_.abaSeletor_);
+    janela_.abaSeletor_->defineNumerosACercar(numeros);
+    janela_.saiDosNumeros();
+    janela_.paginas_->setCurrentWidget(janela_.abaSeletor_);
 }
 QString LigacaoPaginaPadroes::numerosDoConcurso() const {
-    const auto* e = janela_.abaConcursos_->findChild<QLineEdit*>(QStringLiteral("sMaskEdit1"));
-    return e ? e->text().trimmed() : QString();
+    return janela_.abaConcursos_->dezenasMostradas();
 }
 QString LigacaoPaginaPadroes::numeroDoConcurso() const {
-    const auto* n = janela_.abaConcursos_->findChild<QSpinBox*>(QStringLiteral("sSpinEdit4"));
-    return n ? QString::number(n->value()) : QString();
+    return QString::number(janela_.abaConcursos_->numeroMostrado());
 }
 void LigacaoPaginaPadroes::mostraAbaConcursos() {
     janela_.mostraPorLegenda(QStringLiteral("Concursos"));
@@ -157,10 +148,10 @@ void LigacaoPaginaPadroes::defineStatus(const QString& texto) {
     janela_.defineStatus(texto);
 }
 void LigacaoPaginaPadroes::padroesAlterados() {
-    janela_.frmReducao_->atualizaPadroes();
+    janela_.editorFiltros_->atualizaPadroes();
 }
 void LigacaoPaginaPadroes::substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) {
-    JanelaFiltros& editor = *janela_.frmReducao_;
+    JanelaFiltros& editor = *janela_.editorFiltros_;
     editor.defineItens({});
     for (const TFiltro& f : filtros)
         editor.acrescentaFiltro(f);
@@ -206,7 +197,7 @@ void LigacaoPaginaConferencia::limpaEstatisticas() {
     janela_.limpaEstatisticas();
 }
 void LigacaoPaginaConferencia::mostraAbaConferencia() {
-    janela_.sPageControl1->setCurrentWidget(janela_.abaConferencia_);
+    janela_.paginas_->setCurrentWidget(janela_.abaConferencia_);
 }
 void LigacaoPaginaConferencia::modoMudou() {
     janela_.analisaSelecao();
@@ -249,10 +240,9 @@ void LigacaoPaginaEstatisticas::marcaNoSeletor(const std::vector<int>& numeros, 
     // A pool of 100 writes its last number as "00".
     for (int n : numeros)
         campo += QStringLiteral(" %1").arg(n % 100, 2, 10, QLatin1Char('0'));
-    if (auto* e = janela_.abaSeletor_->findChild<QLineEdit*>(QStringLiteral("edit9")))
-        e->setText(campo.simplified());
-    janela_.edit9Exit();
-    janela_.sPageControl1->setCurrentWidget(janela_.abaSeletor_);
+    janela_.abaSeletor_->defineNumerosACercar(campo.simplified());
+    janela_.saiDosNumeros();
+    janela_.paginas_->setCurrentWidget(janela_.abaSeletor_);
 }
 std::function<bool(std::string_view)> LigacaoPaginaEstatisticas::filtroAtivo() {
     FiltroJanela& f = *janela_.filtro_;
@@ -263,12 +253,10 @@ std::function<bool(std::string_view)> LigacaoPaginaEstatisticas::filtroAtivo() {
     return [teste](std::string_view bilhete) { return teste->mantem(bilhete); };
 }
 std::optional<QString> LigacaoPaginaEstatisticas::padraoSelecionado() const {
-    const auto* lista = janela_.abaPadroes_->findChild<QListWidget*>(QStringLiteral("sListBox1"));
+    const int linha = janela_.abaPadroes_->selecionado();
     const auto padroes = janela_.abaPadroes_->padroes();
-    if (!lista || lista->currentRow() < 0 || lista->currentRow() >= static_cast<int>(padroes.size()) ||
-        lista->selectedItems().isEmpty())
-        return std::nullopt;
-    return padroes[static_cast<std::size_t>(lista->currentRow())].second;
+    if (linha < 0 || linha >= static_cast<int>(padroes.size())) return std::nullopt;
+    return padroes[static_cast<std::size_t>(linha)].second;
 }
 
 // ---------------------------------------------------------------- matrix windows
@@ -286,7 +274,7 @@ bool LigacaoMatrizesJanela::ocupado() const {
     return !janela_.parado || janela_.ocupado();
 }
 void LigacaoMatrizesJanela::desmarcaLimiteBilhetes() {
-    janela_.comandos_->sCheckBox48->setChecked(false);
+    janela_.comandos_->desligaLimite();
 }
 void LigacaoMatrizesJanela::testecampos() {
     janela_.listaMatrizes();

@@ -102,7 +102,8 @@ private:
     JanelaPrincipal& janela_;
 };
 
-// The conference reads and fills Memo2 and the contest shown; the number analysis reads the same list.
+// The conference reads and fills the conference list and the contest shown; the number analysis reads the
+// same list.
 class LigacaoPaginaConferencia : public LigacaoConferencia, public LigacaoAnalise {
 public:
     explicit LigacaoPaginaConferencia(JanelaPrincipal& janela) : janela_(janela) {}

@@ -19,22 +19,33 @@ class PainelComandos : public QWidget {
 public:
     explicit PainelComandos(QWidget* parent = nullptr);
 
-    // Status line (sLabel1): wraps, and its hint always repeats the whole text.
+    // Status line: wraps, and its hint always repeats the whole text.
     void defineStatus(const QString& texto);
     QString status() const;
 
-    QLabel* sLabel1 = nullptr;
-    QProgressBar* sGauge1 = nullptr;
-    QGroupBox* sGroupBox11 = nullptr; // "Quantidade máxima de bilhetes:"
-    QCheckBox* sCheckBox48 = nullptr; // "Ativar"
-    QSpinBox* sSpinEdit1 = nullptr;
-    QCheckBox* sSlider5 = nullptr;   // "Ativar filtro"
-    QPushButton* sBitBtn4 = nullptr; // "Aplicar filtro"
-    QPushButton* sBitBtnEditorFiltros = nullptr;
-    QCheckBox* sSlider6 = nullptr;   // "Completar"
-    QPushButton* sButton1 = nullptr; // "&Verificar garantia"
-    QPushButton* sButton2 = nullptr; // "&Gerar"
-    QPushButton* sButton3 = nullptr; // "&Parar"
+    // What the closure commands read and switch off, so pages need not reach the controls.
+    bool filtroLigado() const; // "Ativar filtro"
+    void desligaFiltro();
+    bool completar() const;    // "Completar"
+    bool limiteLigado() const; // "Ativar" of "Quantidade máxima de bilhetes:"
+    int limiteBilhetes() const;
+    void desligaLimite();
+    // Controls only some operations lock besides the usual ones.
+    QWidget* travaCompletar() const;
+    QWidget* travaAplicarFiltro() const;
+
+    QLabel* linhaStatus = nullptr;
+    QProgressBar* barraProgresso = nullptr;
+    QGroupBox* grupoMaximoBilhetes = nullptr; // "Quantidade máxima de bilhetes:"
+    QCheckBox* limitarBilhetes = nullptr;     // "Ativar"
+    QSpinBox* maximoBilhetes = nullptr;
+    QCheckBox* ativarFiltro = nullptr;    // "Ativar filtro"
+    QPushButton* aplicarFiltro = nullptr; // "Aplicar filtro"
+    QPushButton* abrirEditorFiltros = nullptr;
+    QCheckBox* completarFechamento = nullptr; // "Completar"
+    QPushButton* verificarGarantia = nullptr; // "&Verificar garantia"
+    QPushButton* gerar = nullptr;             // "&Gerar"
+    QPushButton* parar = nullptr;             // "&Parar"
 };
 
 } // namespace kembra

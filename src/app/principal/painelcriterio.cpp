@@ -1,6 +1,5 @@
 #include "app/principal/painelcriterio.h"
 
-#include "app/comum/capacidades.h"
 #include "app/comum/controles.h"
 #include "app/comum/numeros.h"
 
@@ -67,18 +66,18 @@ PainelCriterio::PainelCriterio(QWidget* parent) : QWidget(parent) {
     auto* g = new QGridLayout;
     g->setVerticalSpacing(1);
     topo->addLayout(g);
-    Edit1 = campo("Edit1", 2, 100, 60);
-    Edit2 = campo("Edit2", 2, 50, 50);
-    Edit5 = campo("Edit5", 0, 20, 17);
-    Edit6 = campo("Edit6", 1, 20, 20);
-    Edit10 = campo("Edit10", 0, 19, 0);
-    sEdit40 = campo("sEdit40", 1, 999, 1);
-    const std::pair<const char*, QSpinBox*> linhas[] = {{"Total de números a cercar", Edit1},
-                                                        {"Números por bilhete", Edit2},
-                                                        {"Garantia pretendida >=", Edit5},
-                                                        {"Condição para acerto", Edit6},
-                                                        {"Números fixos", Edit10},
-                                                        {"Quantidade de prêmios", sEdit40}};
+    apostar_ = campo("Edit1", 2, 100, 60);
+    marcado_ = campo("Edit2", 2, 50, 50);
+    garantia_ = campo("Edit5", 0, 20, 17);
+    condicao_ = campo("Edit6", 1, 20, 20);
+    fixo_ = campo("Edit10", 0, 19, 0);
+    premios_ = campo("sEdit40", 1, 999, 1);
+    const std::pair<const char*, QSpinBox*> linhas[] = {{"Total de números a cercar", apostar_},
+                                                        {"Números por bilhete", marcado_},
+                                                        {"Garantia pretendida >=", garantia_},
+                                                        {"Condição para acerto", condicao_},
+                                                        {"Números fixos", fixo_},
+                                                        {"Quantidade de prêmios", premios_}};
     int coluna = 0;
     for (const auto& [texto, s] : linhas) {
         auto* l = new QLabel(QString::fromUtf8(texto));
@@ -87,54 +86,54 @@ PainelCriterio::PainelCriterio(QWidget* parent) : QWidget(parent) {
         g->addWidget(s, 1, coluna);
         ++coluna;
     }
-    conectaCampo(Edit1, CampoCriterio::apostar);
-    conectaCampo(Edit2, CampoCriterio::marcado);
-    conectaCampo(Edit5, CampoCriterio::garantia);
-    conectaCampo(Edit6, CampoCriterio::condicao);
-    conectaCampo(Edit10, CampoCriterio::fixo);
-    conectaCampo(sEdit40, CampoCriterio::premios);
+    conectaCampo(apostar_, CampoCriterio::apostar);
+    conectaCampo(marcado_, CampoCriterio::marcado);
+    conectaCampo(garantia_, CampoCriterio::garantia);
+    conectaCampo(condicao_, CampoCriterio::condicao);
+    conectaCampo(fixo_, CampoCriterio::fixo);
+    conectaCampo(premios_, CampoCriterio::premios);
 
     // What the criterion means, refreshed by every validation.
-    sLabel78 = rotulo("sLabel78", QStringLiteral("Mínimo teórico ="));
-    sLabel78->setToolTip(QStringLiteral("Quantidade teórica mínima de bilhetes."));
-    sLabel61 = rotulo("sLabel61", QStringLiteral("Fechamento irregular"));
-    sLabel43 = rotulo("sLabel43", QStringLiteral("0"));
-    sLabel54 = rotuloElidido("sLabel54", QStringLiteral("."));
-    sLabel80 = rotuloLongo("sLabel80", QString());
+    minimoTeorico_ = rotulo("sLabel78", QStringLiteral("Mínimo teórico ="));
+    minimoTeorico_->setToolTip(QStringLiteral("Quantidade teórica mínima de bilhetes."));
+    regularidade_ = rotulo("sLabel61", QStringLiteral("Fechamento irregular"));
+    menorMatriz_ = rotulo("sLabel43", QStringLiteral("0"));
+    responsavelMatriz_ = rotuloElidido("sLabel54", QStringLiteral("."));
+    descricao_ = rotuloLongo("sLabel80", QString());
     auto* info = new QHBoxLayout;
-    info->addWidget(sLabel78);
+    info->addWidget(minimoTeorico_);
     info->addSpacing(12);
-    info->addWidget(sLabel61);
+    info->addWidget(regularidade_);
     info->addSpacing(12);
     info->addWidget(new QLabel(QStringLiteral("Menor matriz:")));
-    info->addWidget(sLabel43);
+    info->addWidget(menorMatriz_);
     info->addSpacing(12);
     info->addWidget(new QLabel(QStringLiteral("Responsável pela matriz:")));
-    info->addWidget(sLabel54, 1);
-    sBitBtn6 = botao("sBitBtn6", QStringLiteral("Criar Matriz"),
-                     QStringLiteral("Ignora a garantia e cria uma matriz"));
-    sBitBtn6->setVisible(false);
-    connect(sBitBtn6, &QPushButton::clicked, this, &PainelCriterio::criarMatrizPedido);
-    info->addWidget(sBitBtn6);
+    info->addWidget(responsavelMatriz_, 1);
+    criarMatriz_ = botao("sBitBtn6", QStringLiteral("Criar Matriz"),
+                         QStringLiteral("Ignora a garantia e cria uma matriz"));
+    criarMatriz_->setVisible(false);
+    connect(criarMatriz_, &QPushButton::clicked, this, &PainelCriterio::criarMatrizPedido);
+    info->addWidget(criarMatriz_);
     topo->addLayout(info);
-    topo->addWidget(sLabel80);
+    topo->addWidget(descricao_);
 }
 
 void PainelCriterio::poeNoCanto(QWidget* ferramentas) {
-    sPageControl2->setCornerWidget(ferramentas, Qt::TopRightCorner);
+    escolhaJogos_->setCornerWidget(ferramentas, Qt::TopRightCorner);
 }
 
 QWidget* PainelCriterio::montaEscolhaJogos() {
     auto* caixa = new QWidget;
     auto* h = new QHBoxLayout(caixa);
     h->setContentsMargins(0, 0, 0, 0);
-    Image8 = new QLabel;
-    Image8->setObjectName(QStringLiteral("Image8"));
-    Image8->setFixedSize(96, 60);
-    h->addWidget(Image8);
+    figuraAtual_ = new QLabel;
+    figuraAtual_->setObjectName(QStringLiteral("Image8"));
+    figuraAtual_->setFixedSize(96, 60);
+    h->addWidget(figuraAtual_);
 
-    sPageControl2 = new QTabWidget;
-    sPageControl2->setObjectName(QStringLiteral("sPageControl2"));
+    escolhaJogos_ = new QTabWidget;
+    escolhaJogos_->setObjectName(QStringLiteral("sPageControl2"));
     const QString legendas[] = {qs(legendaAba(AbaEscolha::Caixa)), qs(legendaAba(AbaEscolha::Outras)),
                                 QStringLiteral("Loteca/Lotogol/Super Sete")};
     std::array<QHBoxLayout*, 3> linhas{};
@@ -144,7 +143,7 @@ QWidget* PainelCriterio::montaEscolhaJogos() {
         linhas[i] = new QHBoxLayout(abas[i]);
         linhas[i]->setContentsMargins(2, 2, 2, 2);
         linhas[i]->setSpacing(2);
-        sPageControl2->addTab(abas[i], legendas[i]);
+        escolhaJogos_->addTab(abas[i], legendas[i]);
     }
     const QSize tamanho(88, 40);
     const QString estilo =
@@ -163,107 +162,106 @@ QWidget* PainelCriterio::montaEscolhaJogos() {
         figuras_.push_back(b);
         connect(b, &QToolButton::clicked, this, [this, &jogo] { Q_EMIT figuraClicada(jogo); });
     }
-    // The side games open windows of their own, each shown once it is built.
-    const std::tuple<const char*, const char*, QColor, Capacidade> lados[] = {
-        {"image7", "Loteca", QColor(0x1b, 0x5e, 0x20), Capacidade::Loteca},
-        {"image6", "Lotogol", QColor(0x0d, 0x47, 0xa1), Capacidade::Lotogol},
-        {"sSpeedButton144", "Super Sete", QColor(0x8e, 0x24, 0xaa), Capacidade::SuperSete}};
-    bool algumLado = false;
-    for (const auto& [nome, legenda, cor, capacidade] : lados) {
+    // The side games open windows of their own.
+    const std::tuple<const char*, const char*, QColor, JogoLateral> lados[] = {
+        {"image7", "Loteca", QColor(0x1b, 0x5e, 0x20), JogoLateral::Loteca},
+        {"image6", "Lotogol", QColor(0x0d, 0x47, 0xa1), JogoLateral::Lotogol},
+        {"sSpeedButton144", "Super Sete", QColor(0x8e, 0x24, 0xaa), JogoLateral::SuperSete}};
+    for (const auto& [nome, legenda, cor, lado] : lados) {
         auto* b = new QToolButton;
         b->setObjectName(QLatin1StringView(nome));
         b->setIcon(figuraLateral(QString::fromUtf8(legenda), cor, tamanho));
         b->setIconSize(tamanho);
         b->setToolTip(QString::fromUtf8(legenda));
         b->setAutoRaise(true);
-        b->setVisible(disponivel(capacidade));
-        algumLado = algumLado || disponivel(capacidade);
         linhas[2]->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, c = capacidade] { Q_EMIT ladoClicado(c); });
+        connect(b, &QToolButton::clicked, this, [this, j = lado] { Q_EMIT ladoClicado(j); });
     }
-    sPageControl2->setTabVisible(2, algumLado);
     for (auto* l : linhas)
         l->addStretch(1);
-    h->addWidget(sPageControl2, 1);
+    h->addWidget(escolhaJogos_, 1);
     return caixa;
 }
 
 void PainelCriterio::conectaCampo(QSpinBox* campo, CampoCriterio qual) {
     campo->installEventFilter(this);
     connect(campo, &QSpinBox::editingFinished, this, [this, campo, qual] {
-        const QString anterior = valoranterior;
-        valoranterior = campo->text();
+        const QString anterior = valorAnterior_;
+        valorAnterior_ = campo->text();
         Q_EMIT campoSaiu(qual, campo->text(), anterior);
     });
 }
 
 bool PainelCriterio::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn)
-        if (auto* s = qobject_cast<QSpinBox*>(objeto)) valoranterior = s->text();
+        if (auto* s = qobject_cast<QSpinBox*>(objeto)) valorAnterior_ = s->text();
     return QWidget::eventFilter(objeto, evento);
 }
 
 TCriterio PainelCriterio::criterio() const {
     TCriterio c;
-    c.apostar = Edit1->value();
-    c.marcado = Edit2->value();
-    c.garantia = Edit5->value();
-    c.condicao = Edit6->value();
-    c.fixo = Edit10->value();
-    c.premios = sEdit40->value();
+    c.apostar = apostar_->value();
+    c.marcado = marcado_->value();
+    c.garantia = garantia_->value();
+    c.condicao = condicao_->value();
+    c.fixo = fixo_->value();
+    c.premios = premios_->value();
     return c;
 }
 
 void PainelCriterio::defineCriterio(const TCriterio& c) {
-    Edit1->setValue(c.apostar);
-    Edit2->setValue(c.marcado);
-    Edit5->setValue(c.garantia);
-    Edit6->setValue(c.condicao);
-    Edit10->setValue(c.fixo);
-    sEdit40->setValue(c.premios);
+    apostar_->setValue(c.apostar);
+    marcado_->setValue(c.marcado);
+    garantia_->setValue(c.garantia);
+    condicao_->setValue(c.condicao);
+    fixo_->setValue(c.fixo);
+    premios_->setValue(c.premios);
 }
 
 void PainelCriterio::aplicaLimites(const LimitesCriterio& l) {
-    const std::pair<QSpinBox*, Intervalo> campos[] = {
-        {Edit1, l.apostar}, {Edit2, l.marcado}, {Edit5, l.garantia}, {Edit6, l.condicao}, {Edit10, l.fixo}};
+    const std::pair<QSpinBox*, Intervalo> campos[] = {{apostar_, l.apostar},
+                                                      {marcado_, l.marcado},
+                                                      {garantia_, l.garantia},
+                                                      {condicao_, l.condicao},
+                                                      {fixo_, l.fixo}};
     for (const auto& [s, i] : campos)
         s->setRange(i.minimo, i.maximo);
 }
 
 void PainelCriterio::habilitaMarcado(bool habilitado) {
-    Edit2->setEnabled(habilitado);
+    marcado_->setEnabled(habilitado);
 }
 
 void PainelCriterio::mostraModalidade(const TModalidade& jogo) {
-    Image8->setPixmap(figuraJogo(jogo, Image8->size()));
+    figuraAtual_->setPixmap(figuraJogo(jogo, figuraAtual_->size()));
     for (std::size_t i = 0; i < figuras_.size(); ++i)
         figuras_[i]->setChecked(&modalidades()[i] == &jogo);
-    sPageControl2->setCurrentIndex(jogo.aba == AbaEscolha::Caixa ? 0 : 1);
+    escolhaJogos_->setCurrentIndex(jogo.aba == AbaEscolha::Caixa ? 0 : 1);
 }
 
 void PainelCriterio::aplicaValidacao(const ResultadoValidacao& r) {
-    sLabel43->setText(qs(r.matriz.sLabel43));
-    sLabel54->setText(qs(r.matriz.sLabel54));
-    sLabel54->setToolTip(qs(r.matriz.sLabel54));
-    sLabel61->setText(qs(r.sLabel61));
-    sLabel80->setText(qs(r.sLabel80));
-    sLabel80->setToolTip(qs(r.sLabel80));
-    sLabel80->setVisible(!r.sLabel80.empty());
-    sLabel78->setText(comMilhares(qs(r.minimo.sLabel78)));
+    menorMatriz_->setText(qs(r.matriz.sLabel43));
+    responsavelMatriz_->setText(qs(r.matriz.sLabel54));
+    responsavelMatriz_->setToolTip(qs(r.matriz.sLabel54));
+    regularidade_->setText(qs(r.sLabel61));
+    descricao_->setText(qs(r.sLabel80));
+    descricao_->setToolTip(qs(r.sLabel80));
+    descricao_->setVisible(!r.sLabel80.empty());
+    minimoTeorico_->setText(comMilhares(qs(r.minimo.sLabel78)));
 }
 
 int PainelCriterio::menorMatriz() const {
-    return sLabel43->text().toInt();
+    return menorMatriz_->text().toInt();
 }
 void PainelCriterio::defineMenorMatriz(int bilhetes) {
-    sLabel43->setText(QString::number(bilhetes));
+    menorMatriz_->setText(QString::number(bilhetes));
 }
 void PainelCriterio::mostraCriarMatriz(bool visivel) {
-    sBitBtn6->setVisible(visivel);
+    criarMatriz_->setVisible(visivel);
 }
 
 std::vector<QWidget*> PainelCriterio::campos() const {
-    return {Edit1, Edit2, Edit5, Edit6, Edit10, sEdit40};
+    return {apostar_, marcado_, garantia_, condicao_, fixo_, premios_};
 }
 
 } // namespace kembra

@@ -2,7 +2,7 @@
 // criterion fields and what the criterion means (minimum, regular or not, smallest stored matrix).
 #pragma once
 
-#include "app/comum/capacidades.h"
+#include "app/principal/jogolateral.h"
 
 #include "core/catalogo.h"
 #include "core/validacao.h"
@@ -45,7 +45,7 @@ Q_SIGNALS:
     // A criterion field was left; `anterior` is its text when it was entered.
     void campoSaiu(CampoCriterio qual, const QString& texto, const QString& anterior);
     void figuraClicada(const TModalidade& jogo);
-    void ladoClicado(Capacidade jogo); // Loteca, Lotogol or Super Sete tile
+    void ladoClicado(JogoLateral jogo); // Loteca, Lotogol or Super Sete tile
     void criarMatrizPedido(); // "Criar Matriz"
 
 protected:
@@ -55,22 +55,22 @@ private:
     QWidget* montaEscolhaJogos();
     void conectaCampo(QSpinBox* campo, CampoCriterio qual);
 
-    QSpinBox* Edit1 = nullptr;
-    QSpinBox* Edit2 = nullptr;
-    QSpinBox* Edit5 = nullptr;
-    QSpinBox* Edit6 = nullptr;
-    QSpinBox* Edit10 = nullptr;
-    QSpinBox* sEdit40 = nullptr;
-    QLabel* Image8 = nullptr;
-    QTabWidget* sPageControl2 = nullptr;
+    QSpinBox* apostar_ = nullptr;
+    QSpinBox* marcado_ = nullptr;
+    QSpinBox* garantia_ = nullptr;
+    QSpinBox* condicao_ = nullptr;
+    QSpinBox* fixo_ = nullptr;
+    QSpinBox* premios_ = nullptr;
+    QLabel* figuraAtual_ = nullptr;
+    QTabWidget* escolhaJogos_ = nullptr;
     std::vector<QToolButton*> figuras_; // by catalogue order
-    QLabel* sLabel78 = nullptr;
-    QLabel* sLabel61 = nullptr;
-    QLabel* sLabel43 = nullptr;
-    QLabel* sLabel54 = nullptr;
-    QLabel* sLabel80 = nullptr;
-    QPushButton* sBitBtn6 = nullptr; // "Criar Matriz"
-    QString valoranterior;
+    QLabel* minimoTeorico_ = nullptr;
+    QLabel* regularidade_ = nullptr;
+    QLabel* menorMatriz_ = nullptr;
+    QLabel* responsavelMatriz_ = nullptr;
+    QLabel* descricao_ = nullptr;
+    QPushButton* criarMatriz_ = nullptr; // "Criar Matriz"
+    QString valorAnterior_;
 };
 
 // A coloured tile with the game's name, the name shrunk until it fits.
