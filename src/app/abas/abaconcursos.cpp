@@ -199,11 +199,11 @@ void AbaConcursos::montaTela() {
 }
 
 QString AbaConcursos::dezenasMostradas() const {
-    return sMaskEdit1->text().trimmed();
+    return dezenas_->text().trimmed();
 }
 
 int AbaConcursos::numeroMostrado() const {
-    return sSpinEdit4->value();
+    return concurso_->value();
 }
 
 TConcurso AbaConcursos::concursoMostrado() const {

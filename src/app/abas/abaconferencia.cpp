@@ -286,7 +286,7 @@ void AbaConferencia::defineSimulacao(const Simulacao& s) {
 }
 
 void AbaConferencia::defineSimulacoes(int quantidade) {
-    Edit7->setText(QString::number(quantidade));
+    quantidadeSimulacoes_->setText(QString::number(quantidade));
 }
 
 QStringList AbaConferencia::relatorio() const {
