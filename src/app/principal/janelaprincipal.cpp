@@ -250,8 +250,9 @@ void JanelaPrincipal::conectaPaginas() {
         if (!ocupado()) gravaMatrizDoFechamento();
     });
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &JanelaPrincipal::confereVerificado);
-    connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::Memo1Exit);
-    connect(abaConfiguracoes_, &AbaConfiguracoes::limparPedido, abaFechamento_, &AbaFechamento::Button2Click);
+    connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::corrigeEdicao);
+    connect(abaConfiguracoes_, &AbaConfiguracoes::limparPedido, abaFechamento_,
+            &AbaFechamento::limpaAntesDeGerar);
     connect(abaConfiguracoes_, &AbaConfiguracoes::salvarPedido, this, &JanelaPrincipal::sButton16Click);
     connect(abaConfiguracoes_, &AbaConfiguracoes::precoAlterado, this, [this] { calculavalor(); });
     connect(abaConfiguracoes_, &AbaConfiguracoes::tamanhoFonteAlterado, this, &JanelaPrincipal::aplicaTamanhoDaFonte);
@@ -280,10 +281,10 @@ void JanelaPrincipal::conectaPaginas() {
     connect(&salvarMatriz, &QCheckBox::toggled, &salvarMenor, &QCheckBox::setChecked);
 
     PainelComandos& c = *comandos_;
-    connect(c.sButton2, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton2Click);
-    connect(c.sButton1, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton1Click);
+    connect(c.sButton2, &QPushButton::clicked, abaFechamento_, &AbaFechamento::gera);
+    connect(c.sButton1, &QPushButton::clicked, abaFechamento_, &AbaFechamento::verificaGarantia);
     connect(c.sButton3, &QPushButton::clicked, this, &JanelaPrincipal::sButton3Click);
-    connect(c.sBitBtn4, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sBitBtn4Click);
+    connect(c.sBitBtn4, &QPushButton::clicked, abaFechamento_, &AbaFechamento::aplicaFiltro);
     connect(c.sBitBtnEditorFiltros, &QPushButton::clicked, this, &JanelaPrincipal::mostraEditorFiltros);
     connect(c.sSlider5, &QCheckBox::toggled, this, [this](bool ligado) {
         if (ligado && filtro_->recusaOu()) comandos_->sSlider5->setChecked(false);
@@ -703,7 +704,7 @@ std::vector<std::string> JanelaPrincipal::linhasConferencia() const {
 QString JanelaPrincipal::aplicaFiltroPrincipal() {
     if (executor_->ocupado())
         return QStringLiteral("Aperte Parar antes: a janela principal está processando.");
-    abaFechamento_->sBitBtn4Click();
+    abaFechamento_->aplicaFiltro();
     if (!isVisible() || isMinimized())
         return QStringLiteral("Filtro aplicado ao fechamento da janela principal, que está minimizada.");
     return QStringLiteral("Filtro aplicado ao fechamento da janela principal.");
