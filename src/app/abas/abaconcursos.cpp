@@ -227,8 +227,8 @@ void AbaConcursos::modalidadeMudou() {
     // A game without prize tiers (+Milionária) shows no headings over nothing.
     tituloGanhadores_->setVisible(!jogo.rateios.empty());
     tituloValores_->setVisible(!jogo.rateios.empty());
-    sPanel8->setVisible(!jogo.especial.painel8.empty());
-    sLabel11->setText(textoDe(jogo.especial.painel8));
+    sPanel8->setVisible(!jogo.especial.painelExtra.empty());
+    sLabel11->setText(textoDe(jogo.especial.painelExtra));
     painelSorteio_->setVisible(jogo.especial.escolhaSorteio);
     sSpinEdit4Change();
 }
@@ -255,7 +255,7 @@ void AbaConcursos::sSpinEdit4Change() {
         if (const auto c = armazem.le(cod, QString::number(sSpinEdit4->value()))) {
             const ExibicaoConcurso e = exibeConcurso(jogo, cod, *c);
             sDateEdit1->setText(e.data ? textoDe(textoData(*e.data)) : QString());
-            if (!jogo.especial.painel8.empty()) FotoEscudo->setText(textoDe(e.extra));
+            if (!jogo.especial.painelExtra.empty()) FotoEscudo->setText(textoDe(e.extra));
             sMaskEdit1->setText(textoDe(e.dezenas));
             for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
                 ganhadores_[i]->setValue(QString::fromStdString(e.faixas[i].ganhadores).toInt());

@@ -220,7 +220,7 @@ void AbaConferencia::defineLigacao(LigacaoConferencia& ligacao) {
 
 void AbaConferencia::aplicaValidacao(const ResultadoValidacao& r) {
     defineSimulacao(r.simulacao);
-    MaskEdit1->setInputMask(qs(mascaraQt(r.gruposMaskEdit1)));
+    MaskEdit1->setInputMask(qs(mascaraQt(r.gruposResultado)));
 }
 
 void AbaConferencia::modalidadeSelecionada(const TModalidade& jogo) {
@@ -278,9 +278,9 @@ Simulacao AbaConferencia::simulacao() const {
 }
 
 void AbaConferencia::defineSimulacao(const Simulacao& s) {
-    sEdit41->setValue(s.sEdit41);
-    Edit13->setValue(s.Edit13);
-    Edit89->setValue(s.Edit89);
+    sEdit41->setValue(s.sorteados);
+    Edit13->setValue(s.aleatorios);
+    Edit89->setValue(s.fixosSorteados);
 }
 
 QStringList AbaConferencia::relatorio() const {

@@ -209,7 +209,7 @@ QWidget* AbaConfiguracoes::montaGeral() {
 }
 
 void AbaConfiguracoes::aplicaValidacao(const ResultadoValidacao& r) {
-    Edit3->setText(comMilhares(qs(r.Edit3)));
+    Edit3->setText(comMilhares(qs(r.probabilidade)));
     Edit3->setCursorPosition(0);
 }
 

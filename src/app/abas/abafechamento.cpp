@@ -142,8 +142,8 @@ AbaFechamento::~AbaFechamento() = default;
 
 void AbaFechamento::aplicaValidacao(const ResultadoValidacao& r) {
     if (r.ligaUsarMatriz) usarMatriz_->setChecked(true);
-    abrir_->setText(qs(r.sButton14));
-    compactar_->setVisible(disponivel(Capacidade::Compactador) && r.sBitBtn13Visivel);
+    abrir_->setText(qs(r.abrirFechamento));
+    compactar_->setVisible(disponivel(Capacidade::Compactador) && r.compactarVisivel);
 }
 
 void AbaFechamento::mostraGarantido(bool garantido) {

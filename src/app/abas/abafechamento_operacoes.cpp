@@ -81,10 +81,10 @@ bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
         return false;
     }
     const CargaMatrizTrevos r = carregaMatrizEm(deLista(texto), tabela, c.porBilhete, nome);
-    lista.defineLinhas(paraLista(r.memo7));
+    lista.defineLinhas(paraLista(r.bilhetes));
     if (!r.mensagem.empty()) dialogos::mensagem(pai, qs(r.mensagem));
     if (!r.status.empty()) janela.defineStatus(qs(r.status));
-    return !r.memo7.empty();
+    return !r.bilhetes.empty();
 }
 } // namespace
 
@@ -318,7 +318,7 @@ void AbaFechamento::carregaMatrizGerar() {
         operacao_ = Operacao::Nenhuma;
         if (resultado->limpaFechamento) fechamento_->defineLinhas({});
         if (!resultado->mensagem.empty()) dialogos::mensagem(this, qs(resultado->mensagem));
-        janela_.defineStatus(qs(resultado->sLabel1));
+        janela_.defineStatus(qs(resultado->status));
         janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(fechamento_->contaLinhas()),
                                                       filtroAtivo_, progresso_->descartes)));
     };

@@ -106,7 +106,7 @@ void AbaMatrizes::cargamatrizes() {
     sComboBox3->clear();
     for (const auto& e : l.entradas)
         sComboBox3->addItem(qs(e));
-    sLabel46->setText(comMilhares(qs(l.sLabel46)));
+    sLabel46->setText(comMilhares(qs(l.total)));
     if (!l.erro.empty()) dialogos::mensagem(this, qs(l.erro));
 }
 
@@ -169,8 +169,8 @@ void AbaMatrizes::gravaMatrizDoFechamento() {
             janela_.defineStatus(qs(*g->recusa));
             return;
         }
-        janela_.defineStatus(qs(g->r.sLabel1));
-        if (g->r.sLabel1 == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(g->r.sLabel1));
+        janela_.defineStatus(qs(g->r.status));
+        if (g->r.status == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(g->r.status));
         if (g->r.salva) {
             cargamatrizes();
             janela_.testecampos();
@@ -276,7 +276,7 @@ void AbaMatrizes::sButton40Click() {
     };
     op.fim = [this, drena, resultado, progresso, filtroAtivo](std::exception_ptr falha) {
         drena();
-        janela_.defineStatus(falha ? QString::fromUtf8(kMensagemErroSerie) : qs(resultado->sLabel1));
+        janela_.defineStatus(falha ? QString::fromUtf8(kMensagemErroSerie) : qs(resultado->status));
         janela_.defineRotulo2(
             qs(textoEnumeracaoFinal(static_cast<std::size_t>(janela_.fechamento().contaLinhas()), filtroAtivo,
                                     progresso->descartes)));

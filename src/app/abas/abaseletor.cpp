@@ -260,9 +260,9 @@ void AbaSeletor::modalidadeSelecionada(const TModalidade& jogo) {
 }
 
 void AbaSeletor::aplicaValidacao(const ResultadoValidacao& r) {
-    edit9->setInputMask(qs(mascaraQt(r.gruposEdit9)));
-    edit11->setInputMask(qs(mascaraQt(r.gruposEdit11)));
-    edit11->setEnabled(r.edit11Habilitado);
+    edit9->setInputMask(qs(mascaraQt(r.gruposVariaveis)));
+    edit11->setInputMask(qs(mascaraQt(r.gruposFixos)));
+    edit11->setEnabled(r.fixosHabilitado);
     // The masks clear the fields: write the selection back in its normal form.
     escreveDoInicio(*edit9, texto(janela_.seletor().campoVariaveis()));
     escreveDoInicio(*edit11, texto(janela_.seletor().campoFixos()));

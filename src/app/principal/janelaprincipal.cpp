@@ -642,7 +642,7 @@ void JanelaPrincipal::aplicaValidacao(const ResultadoValidacao& r) {
     }
     if (r.regular) comandos_->sCheckBox48->setChecked(false);
     criterio_->aplicaValidacao(r);
-    if (!r.matriz.sLabel1.empty()) defineStatus(qs(r.matriz.sLabel1));
+    if (!r.matriz.aviso.empty()) defineStatus(qs(r.matriz.aviso));
     paraCadaAba([&r](Aba& a) { a.aplicaValidacao(r); });
     confereVerificado();
     // Game, selection size, guarantee and condition all pass here.
@@ -654,7 +654,7 @@ void JanelaPrincipal::saiCampoCriterio(int qual, const QString& texto, const QSt
     const SaidaCriterio s = saiCriterio(static_cast<CampoCriterio>(qual), texto.toStdString(),
                                         anterior.toStdString(), entradaValidacao());
     if (!s.mudou) return;
-    if (s.limpaMaskEdit1) abaConferencia_->limpaResultado();
+    if (s.limpaResultado) abaConferencia_->limpaResultado();
     aplicaValidacao(s.validacao);
     calculavalor();
 }
@@ -757,8 +757,9 @@ void JanelaPrincipal::leConfiguracoes() {
     testecampos();
     listaMatrizes();
     Simulacao s = simulacao();
-    s.Edit89 = criterio().fixo;
-    if (criterio().apostar < s.Edit89 + s.Edit13) s.Edit13 = criterio().apostar - s.Edit89;
+    s.fixosSorteados = criterio().fixo;
+    if (criterio().apostar < s.fixosSorteados + s.aleatorios)
+        s.aleatorios = criterio().apostar - s.fixosSorteados;
     defineSimulacao(s);
 }
 

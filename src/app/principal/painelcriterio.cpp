@@ -242,14 +242,14 @@ void PainelCriterio::mostraModalidade(const TModalidade& jogo) {
 }
 
 void PainelCriterio::aplicaValidacao(const ResultadoValidacao& r) {
-    sLabel43->setText(qs(r.matriz.sLabel43));
-    sLabel54->setText(qs(r.matriz.sLabel54));
-    sLabel54->setToolTip(qs(r.matriz.sLabel54));
-    sLabel61->setText(qs(r.sLabel61));
-    sLabel80->setText(qs(r.sLabel80));
-    sLabel80->setToolTip(qs(r.sLabel80));
-    sLabel80->setVisible(!r.sLabel80.empty());
-    sLabel78->setText(comMilhares(qs(r.minimo.sLabel78)));
+    sLabel43->setText(qs(r.matriz.bilhetes));
+    sLabel54->setText(qs(r.matriz.autor));
+    sLabel54->setToolTip(qs(r.matriz.autor));
+    sLabel61->setText(qs(r.regularidade));
+    sLabel80->setText(qs(r.descricao));
+    sLabel80->setToolTip(qs(r.descricao));
+    sLabel80->setVisible(!r.descricao.empty());
+    sLabel78->setText(comMilhares(qs(r.minimo.texto)));
 }
 
 int PainelCriterio::menorMatriz() const {
