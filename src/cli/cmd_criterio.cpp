@@ -38,9 +38,9 @@ int comandoCriterio(const std::vector<std::string>& args) {
               << "premios: " << c.premios << '\n'
               << "S: " << textoGeral15(r.minimo.S) << '\n'
               << "minimo: " << r.minimo.valor << '\n'
-              << "probabilidade: " << r.Edit3 << '\n'
-              << "regular: " << r.sLabel61 << '\n'
-              << "descricao: " << r.sLabel80 << '\n';
+              << "probabilidade: " << r.probabilidade << '\n'
+              << "regular: " << r.regularidade << '\n'
+              << "descricao: " << r.descricao << '\n';
     return 0;
 }
 

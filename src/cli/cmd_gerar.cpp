@@ -143,11 +143,11 @@ int comandoGerar(const std::vector<std::string>& args) {
                                                        pastaBibliotecaMatrizes(pastaDadosCli()), nome);
         arquivoMatriz = info.arquivo;
         const RotulosMatriz rotulos = rotulosMatriz(info, nome);
-        if (!rotulos.sLabel1.empty()) {
-            std::cerr << rotulos.sLabel1 << '\n';
+        if (!rotulos.aviso.empty()) {
+            std::cerr << rotulos.aviso << '\n';
             return 1;
         }
-        if (rotulos.sLabel43 != "0") {
+        if (rotulos.bilhetes != "0") {
             QStringList linhas;
             if (!leArquivoTexto(QString::fromStdString(arquivoMatriz), linhas)) {
                 std::cerr << mensagemErroLeitura(arquivoMatriz) << '\n';
@@ -199,7 +199,7 @@ int comandoGerar(const std::vector<std::string>& args) {
         std::cerr << kMensagemCarregandoMatriz << '\n';
         const ResultadoCargaMatriz r = carregaMatriz(*matriz, e, arquivoMatriz, parado, prog);
         if (!r.mensagem.empty()) std::cerr << r.mensagem << '\n';
-        std::cerr << r.sLabel1 << '\n';
+        std::cerr << r.status << '\n';
         if (r.limpaFechamento) {
             std::cerr << textoEnumeracaoFinal(0, false, 0) << '\n';
             return 1;

@@ -21,7 +21,7 @@ int comandoMatrizes(const std::vector<std::string>& args) {
     const std::vector<std::string> arquivos = nomesMatrizes(pasta, pastaBibliotecaMatrizes(pastaDadosCli()));
     const ListaMatrizes l = cargamatrizes(arquivos, jogo, universo, fixo);
     for (const auto& e : l.entradas) std::cout << e << '\n';
-    std::cout << "Total de matrizes: " << l.sLabel46 << '\n';
+    std::cout << "Total de matrizes: " << l.total << '\n';
     // Badly named files were passed over; the list of the others stands.
     if (!l.erro.empty()) std::cerr << l.erro << '\n';
     return 0;

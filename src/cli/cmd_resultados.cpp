@@ -107,7 +107,7 @@ int mostrar(const std::vector<std::string>& args) {
     const ExibicaoConcurso e = exibeConcurso(jogo, codigo, *c);
     std::cout << "Concurso: " << texto(numero) << '\n';
     std::cout << "Data: " << (e.data ? textoData(*e.data) : std::string()) << " (" << e.diaSemana << ")\n";
-    if (!jogo.especial.painel8.empty()) std::cout << jogo.especial.painel8 << ": " << e.extra << '\n';
+    if (!jogo.especial.painelExtra.empty()) std::cout << jogo.especial.painelExtra << ": " << e.extra << '\n';
     std::cout << "Números: " << e.dezenas << '\n';
     std::cout << "CSN: " << textoCsn(e.csn) << '\n';
     for (std::size_t i = 0; i < jogo.rateios.size() && i < kFaixasConcurso; ++i) {

@@ -37,20 +37,20 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
         leInfoMatrizBiblioteca(QString::fromStdString(pasta), pastaBibliotecaMatrizes(pastaDadosCli()), nome);
     const RotulosMatriz guardada = rotulosMatriz(info, nome);
     // A stored matrix that cannot be read is never replaced blindly.
-    if (!guardada.sLabel1.empty()) {
-        std::cerr << guardada.sLabel1 << '\n';
+    if (!guardada.aviso.empty()) {
+        std::cerr << guardada.aviso << '\n';
         return 1;
     }
     // A filtered closure no longer covers every draw of the criterion: it is never stored.
     if (!salvaMatrizVerificada(r.interrompido, r.garantido, e.filtro != nullptr, true, e.completar,
-                               r.fechamento.size(), guardada.sLabel43)) {
+                               r.fechamento.size(), guardada.bilhetes)) {
         if (e.filtro)
             std::cerr << "Matriz não salva: o fechamento passou pelo filtro (--filtro).\n";
         else if (!r.completouCem)
             std::cerr << "Matriz não salva: só um fechamento completado (--completar) e 100% coberto "
                          "é salvo.\n";
         else
-            std::cerr << "Matriz não salva: a matriz guardada tem " << guardada.sLabel43 << " bilhete(s).\n";
+            std::cerr << "Matriz não salva: a matriz guardada tem " << guardada.bilhetes << " bilhete(s).\n";
         return 0;
     }
     std::cerr << kMensagemAnalisandoMatriz << '\n';
@@ -69,7 +69,7 @@ int salvaMatriz(const Opcoes& op, const EntradaVerificacao& e, const ResultadoVe
     const std::string arquivo =
         QDir::toNativeSeparators(QDir(pastaJogador).filePath(QString::fromStdString(nome))).toStdString();
     const ResultadoGravacao g = gravamatriz(r.fechamento, e.criterio, e.tabelavariaveis, arquivo, grava);
-    std::cerr << g.sLabel1 << '\n';
+    std::cerr << g.status << '\n';
     if (!falha.empty()) std::cerr << falha << '\n';
     return g.salva || g.guardadaMenor ? 0 : 1;
 }

@@ -62,7 +62,7 @@ std::optional<std::vector<std::string>> trevosDaOpcao(const Opcoes& op, const TM
     CargaMatrizTrevos r = carregaMatrizEm(texto, tabela, c.porBilhete, info.arquivo);
     if (!r.mensagem.empty()) throw ErroArquivo{r.mensagem};
     if (!r.status.empty()) throw ErroArquivo{r.status};
-    return std::move(r.memo7);
+    return std::move(r.bilhetes);
 }
 
 std::string motivoArquivoTrevos(const std::vector<std::string>& linhas, const std::string& arquivo, int maior) {

@@ -12,15 +12,15 @@
 namespace kembra {
 
 struct AnaliseNumeros {
-    int ocorrenciasGarantia = 0; // sEdit1
-    int ocorrenciasCondicao = 0; // sEdit35
-    int ocorrencias = 0;         // sEdit2
-    double percentual = 0;       // sEdit34
-    int atraso = 0;              // sEdit3
-    int maiorAtraso = 0;         // sEdit33
-    int totalRepeticoes = 0;     // sEdit4
-    int repeticao = 0;           // sEdit31, in results (0 or at least 2)
-    int maiorRepeticao = 0;      // sEdit32, in results
+    int ocorrenciasGarantia = 0;
+    int ocorrenciasCondicao = 0;
+    int ocorrencias = 0;
+    double percentual = 0;
+    int atraso = 0;
+    int maiorAtraso = 0;
+    int totalRepeticoes = 0;
+    int repeticao = 0;      // in results (0 or at least 2)
+    int maiorRepeticao = 0; // in results
     friend bool operator==(const AnaliseNumeros&, const AnaliseNumeros&) = default;
 };
 
@@ -36,8 +36,8 @@ std::optional<AnaliseNumeros> analisanumeros(std::string_view conjunto,
                                              const std::vector<std::string>& resultados,
                                              const ParametrosAnalise& p);
 
-// The nine field texts in table order: sEdit1, sEdit35, sEdit2, sEdit34, sEdit3, sEdit33, sEdit4, sEdit31,
-// sEdit32. `percentual` is the text sEdit34 keeps when the analysis did not run.
+// The nine field texts in the order of kRotulosAnalise. `percentual` is the text the percentage field keeps
+// when the analysis did not run.
 std::array<std::string, 9> camposAnalise(const std::optional<AnaliseNumeros>& a,
                                          std::string_view percentual = "0");
 

@@ -171,7 +171,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.inicio = InicioCriterio{20, 10, 3, 7, 0, 7, 0};
         m.travas = {10, Intervalo{10, 10}, 7};
         m.rateios = {7, 6, 5, 4, 3};
-        m.especial.painel8 = "Time";
+        m.especial.painelExtra = "Time";
         m.preco = {"sCurrencyEdit5", "vlrtm", "Valor da Timemania", "10 números", 3.50, 0};
         m.impressao = impressao(AbaImpressao::AposInicio);
         m.teimosinha = teimosinha1a12;
@@ -256,7 +256,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.limites = {{7, 31}, {7, 15}, {0, 7}, {1, 7}, {0, 14}};
         m.inicio = InicioCriterio{10, 7, 5, 7, 0, 7, 0};
         m.rateios = {7, 6, 5, 4};
-        m.especial.painel8 = "Mês da Sorte";
+        m.especial.painelExtra = "Mês da Sorte";
         m.preco = {"sCurrencyEdit7", "vlrdds", "Valor do Dia de Sorte", "7 números", 2.50, 7};
         m.impressao = impressao(AbaImpressao::Visivel, {modelo("Modelo 1")}, 0);
         m.impressao.economica = true;
@@ -276,7 +276,7 @@ std::vector<TModalidade> montaCatalogo() {
         m.limites = {{6, 50}, {6, 15}, {0, 15}, {1, 15}, {0, 14}};
         m.inicio = InicioCriterio{12, 6, 4, 6, 0, 6, 0};
         m.travas = {6, Intervalo{6, 12}, 6};
-        m.especial.painel8 = "Trevos";
+        m.especial.painelExtra = "Trevos";
         m.especial.painelTrevos = "Trevos";
         m.especial.textoTrevos = "Escolha os números";
         m.especial.trevos = 6;
@@ -380,7 +380,7 @@ SelecaoModalidade selecionaModalidade(const TModalidade& jogo, const TCriterio& 
         c.garantia = i.garantia;
         c.condicao = i.condicao;
         c.fixo = i.fixo;
-        s.simulacao = {i.condicao, i.Edit13, i.Edit89};
+        s.simulacao = {i.condicao, i.aleatorios, i.fixosSorteados};
     }
     s.marcadoHabilitado = jogo.limites.marcado.minimo != jogo.limites.marcado.maximo;
     s.sorteadosHabilitado = jogo.sorteadosEditavel;

@@ -33,15 +33,15 @@ struct LimitesCriterio {
 inline constexpr Intervalo kLimitesPremios{1, 999};
 
 // Values written into the criterion and simulation fields when the game is selected;
-// the simulation's drawn count sEdit41 takes `condicao`.
+// the simulation's drawn count takes `condicao`.
 struct InicioCriterio {
     int apostar = 0;
     int marcado = 0;
     int garantia = 0;
     int condicao = 0;
     int fixo = 0;
-    int Edit13 = 0; // numbers drawn per contest in the simulation
-    int Edit89 = 0; // fixed numbers drawn in the simulation
+    int aleatorios = 0;     // numbers drawn per contest in the simulation
+    int fixosSorteados = 0; // fixed numbers drawn in the simulation
 };
 
 // Corrections of testecampos before the general rules; an empty bound leaves the field alone.
@@ -53,9 +53,9 @@ struct TravasCriterio {
 
 // The simulation fields the criterion keeps in step.
 struct Simulacao {
-    int sEdit41 = 20; // numbers drawn ("Total de números que são sorteados")
-    int Edit13 = 20;  // variable numbers drawn
-    int Edit89 = 0;   // fixed numbers drawn
+    int sorteados = 20;     // numbers drawn ("Total de números que são sorteados")
+    int aleatorios = 20;    // variable numbers drawn
+    int fixosSorteados = 0; // fixed numbers drawn
     friend bool operator==(const Simulacao&, const Simulacao&) = default;
 };
 
@@ -63,13 +63,13 @@ enum class AbaEscolha { Caixa, Outras };
 
 // "Concursos" tab, trevo selector and the other game-specific panels.
 struct ParteEspecial {
-    std::string_view painel8;      // caption of sPanel8 ("Time", "Mês da Sorte", "Trevos"); empty hides it
+    std::string_view painelExtra;  // "Time", "Mês da Sorte" or "Trevos" panel caption; empty hides it
     bool escolhaSorteio = false;   // "Primeiro sorteio" / "Segundo sorteio"
-    std::string_view painelTrevos; // caption of sPanel30 with Memo7; empty hides both
+    std::string_view painelTrevos; // caption of the trevo panel and its list; empty hides both
     std::string_view textoTrevos;  // extra caption of the trevo panel
-    int trevos = 0;                // trevos offered, 1..trevos; also the cap of the total trevos (Edit90)
+    int trevos = 0;                // trevos offered, 1..trevos; also the cap of the total trevos
     bool trevoConferencia = false; // trevo field of the conference
-    bool universoEditavel = false; // Edit8 shown
+    bool universoEditavel = false; // the pool field shown
 };
 
 // Price of the simple bet and how the cost grows with the ticket.
@@ -86,7 +86,7 @@ struct PrecoJogo {
 
 enum class AbaImpressao { Oculta, Visivel, AposInicio };
 
-// One of the slip-model radio buttons sRadioButton3..5.
+// One of the three slip-model radio buttons.
 struct ModeloVolante {
     bool visivel = false;
     std::string_view legenda; // empty: the caption is left as it is
@@ -95,7 +95,7 @@ struct ModeloVolante {
 
 struct ImpressaoJogo {
     AbaImpressao aba = AbaImpressao::Oculta;
-    std::array<ModeloVolante, 3> modelos{}; // sRadioButton3, sRadioButton4, sRadioButton5
+    std::array<ModeloVolante, 3> modelos{}; // the three slip-model radio buttons
     int preselecionado = -1;                // index into modelos, -1 when no model is offered
     bool modoA6 = false;                    // "Modo A6 no A4" shown
     bool espelho = false;                   // "Imprimir com aposta espelho" shown
@@ -125,13 +125,13 @@ struct TModalidade {
     std::string_view codigoResultados;  // results bundle file; empty when none
     std::string_view codigoResultados2; // with "Segundo sorteio"
 
-    int universo = 0;                // pool size; 0: set by the user (Edit8)
+    int universo = 0;                // pool size; 0: set by the user
     Intervalo universoLivre{2, 100}; // bounds of the user's pool
     LimitesCriterio limites;
     std::optional<InicioCriterio> inicio; // empty: selection writes no start value
     TravasCriterio travas;
     bool condicaoAcimaDoMarcado = false; // a condition above the ticket size is kept ("Usar matriz")
-    bool sorteadosEditavel = false;      // sEdit41 enabled
+    bool sorteadosEditavel = false;      // the drawn count field enabled
 
     std::vector<int> rateios; // hits of the "Rateio de" labels, in display order
     ParteEspecial especial;
@@ -180,7 +180,7 @@ struct SelecaoModalidade {
     Simulacao simulacao;
     bool marcadoHabilitado = true; // disabled where its range is a single value
     bool sorteadosHabilitado = false;
-    int totalTrevos = 0; // Edit90 after the game's cap
+    int totalTrevos = 0; // total trevos after the game's cap
 };
 SelecaoModalidade selecionaModalidade(const TModalidade& jogo, const TCriterio& atual,
                                       const Simulacao& simulacao, int outros, int totalTrevos);
@@ -188,7 +188,7 @@ SelecaoModalidade selecionaModalidade(const TModalidade& jogo, const TCriterio& 
 // Total trevos lowered to the number of trevos the game offers.
 int limitaTrevos(const TModalidade& jogo, int totalTrevos);
 
-// Edit8Exit: the user's pool clamped, then the criterion cascaded down from `apostar`.
+// Leaving the pool field: the user's pool clamped, then the criterion cascaded down from `apostar`.
 struct CascataUniverso {
     int universo;
     TCriterio criterio;

@@ -91,7 +91,7 @@ std::string textoMilhar(long long v);
 enum class ExtraConcurso { Nenhum, Time, Mes, Trevos };
 ExtraConcurso extraDoCodigo(std::string_view codigo);
 
-// Numbers drawn per contest of a game (sEdit41); 0 when the game has no draws of its own.
+// Numbers drawn per contest of a game; 0 when the game has no draws of its own.
 int sorteadosDe(const TModalidade& jogo);
 
 // What the tab shows of a contest file (load): date and weekday, extra text, numbers, tiers and CSN.

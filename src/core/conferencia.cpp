@@ -356,7 +356,7 @@ Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* 
         }
     }
 
-    // Trevo hits of every Memo7 line against each result: the same for every ticket.
+    // Trevo hits of every trevo line against each result: the same for every ticket.
     std::vector<std::array<std::int64_t, 3>> trevosPorResultado;
     if (mm) {
         trevosPorResultado.assign(resultados.mascaras.size(), {0, 0, 0});

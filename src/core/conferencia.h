@@ -22,13 +22,13 @@ namespace kembra {
 
 // The four ways of getting the results, in the order of the tab's radio buttons.
 enum class ModoConferencia {
-    SimularVariaveis, // sCheckBox2: draws among the chosen variable and fixed numbers
-    SimularTodos,     // sCheckBox3: draws among all numbers of the game
-    Digitado,         // sCheckBox5: one typed result
-    Carregados,       // sCheckBox4: the results list as it stands
+    SimularVariaveis, // draws among the chosen variable and fixed numbers
+    SimularTodos,     // draws among all numbers of the game
+    Digitado,         // one typed result
+    Carregados,       // the results list as it stands
 };
 
-// Detail comparison of sComboBox4; "<>" is accepted but selects no ticket.
+// Detail comparison of the conference; "<>" is accepted but selects no ticket.
 enum class Comparacao { Menor, MenorIgual, Igual, MaiorIgual, Maior, Diferente };
 // The field's text; anything else reads as ">=".
 Comparacao leComparacao(std::string_view texto);
@@ -64,11 +64,11 @@ struct ResultadoTrevos {
 };
 std::optional<ResultadoTrevos> leResultadoMaisMilionaria(std::string_view dezenas, std::string_view trevos);
 
-// The results line of a typed result (Memo2 of the typed mode).
+// The results line of a typed result (the results list of the typed mode).
 std::string linhaDigitada(const TModalidade& jogo, std::string_view dezenas, std::string_view trevos);
 
-// The simulation fields Edit13 (random variable numbers) and Edit89 (fixed numbers drawn) as leaving each
-// of them leaves the pair, against sEdit41 and the criterion.
+// The simulation fields of random variable numbers and of fixed numbers drawn as leaving each of them
+// leaves the pair, against the count of numbers drawn and the criterion.
 struct CamposSimulacao {
     int sorteados = 6;
     int aleatorios = 0;
@@ -81,11 +81,11 @@ CamposSimulacao saiFixosSorteados(CamposSimulacao c, int fixo);
 // The simulated draws of the two simulation modes.
 struct Sorteio {
     ModoConferencia modo = ModoConferencia::SimularTodos;
-    int quantidade = 1;                 // Edit7
-    int sorteados = 6;                  // sEdit41
-    int aleatorios = 0;                 // Edit13
-    int fixosSorteados = 0;             // Edit89
-    int universo = 60;                  // Edit8
+    int quantidade = 1;                 // simulated draws
+    int sorteados = 6;                  // numbers drawn per contest
+    int aleatorios = 0;                 // variable numbers drawn at random
+    int fixosSorteados = 0;             // fixed numbers drawn
+    int universo = 60;                  // pool size
     std::vector<std::string> variaveis; // tabelavariaveis: the chosen variable numbers, two digits each
     std::vector<std::string> fixos;     // the fixed-number field, in its order
     bool trevos = false;                // +Milionária: two trevos 1..6 follow
@@ -100,9 +100,9 @@ struct EntradaConferencia {
     const TModalidade* jogo = nullptr;
     ModoConferencia modo = ModoConferencia::Carregados;
     std::vector<std::string> fechamento; // memo1
-    std::vector<std::string> resultados; // Memo2
-    std::vector<std::string> trevos;     // Memo7 (+Milionária)
-    int sorteados = 6;                   // sEdit41
+    std::vector<std::string> resultados; // "Combinações para Conferência"
+    std::vector<std::string> trevos;     // trevo lines (+Milionária)
+    int sorteados = 6;                   // numbers drawn per contest
     int garantia = 4;
     int premios = 1;
     bool detalhar = false;
@@ -114,8 +114,8 @@ struct EntradaConferencia {
     double custoFechamento = 0; // calculavalor
     int threads = 1;
     // For the header.
-    int aleatorios = 0;     // Edit13
-    int fixosSorteados = 0; // Edit89
+    int aleatorios = 0;     // variable numbers drawn at random
+    int fixosSorteados = 0; // fixed numbers drawn
     int apostar = 0;
     int fixo = 0;
     int universo = 0;
@@ -162,8 +162,8 @@ std::optional<std::string_view> nadaConferido(const Contagem& c);
 Contagem contaConferencia(const EntradaConferencia& e, const std::atomic<bool>* parado = nullptr,
                           std::atomic<std::int64_t>* feitos = nullptr, const SaidaDetalhe* saida = nullptr);
 
-// The report lines of Memo3: header, detail, totals and the guarantee over the sample; a line tells how
-// many detail lines were left out.
+// The report lines of the conference: header, detail, totals and the guarantee over the sample; a line tells
+// how many detail lines were left out.
 std::vector<std::string> relatorioConferencia(const EntradaConferencia& e, const Contagem& c);
 // The report in its two parts around the detail, for writing the whole detail in between.
 std::vector<std::string> cabecalhoConferencia(const EntradaConferencia& e, const Contagem& c);

@@ -24,7 +24,7 @@ struct EntradaGeracao {
     std::vector<std::string> tabelavariaveis; // two-digit texts of the variable numbers, ascending
     std::string fixos;                        // fixed-number text (edit11), may be empty
     bool limiteAtivo = false;                 // "Ativar"
-    int limite = 10;                          // sSpinEdit1
+    int limite = 10;                          // maximum tickets
     TesteFiltro* filtro = nullptr;            // null while "Ativar filtro" is off
     CaminhoContagem caminho = CaminhoContagem::automatico; // how the search counts prizes
     std::size_t orcamentoIndice = kOrcamentoIndice;
@@ -94,7 +94,7 @@ bool geracompleto(const EntradaGeracao& entrada, std::atomic<bool>& parado, Prog
 // Reason the criterion cannot run a search or an enumeration, or empty when it can.
 std::string problemaCriterio(const TCriterio& c, int universo);
 
-// Label2 texts.
+// Texts of the closure counter.
 // The search draws at random among `sorteios`: "15 fechados em 40 combinações sorteadas de 210."
 std::string textoBusca(std::size_t linhas, std::uint64_t combinacoes, const ContagemExata& sorteios,
                        bool filtroAtivo, std::size_t descartes);

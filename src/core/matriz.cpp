@@ -135,7 +135,7 @@ ListaMatrizes cargamatrizes(const std::vector<std::string>& arquivos, const TMod
         if (listaMatriz(jogo, universo, fixo, v->n, v->k, v->m))
             r.entradas.push_back(entradaMatriz(*v, fixo));
     }
-    r.sLabel46 = std::to_string(r.entradas.size());
+    r.total = std::to_string(r.entradas.size());
     return r;
 }
 
@@ -166,9 +166,9 @@ std::optional<TCriterio> criterioDaEntrada(std::string_view entrada, const TCrit
 
 Simulacao ajustaSimulacao(int apostar, Simulacao s) {
     // The spin edits stop at 0, so every assignment is clamped there.
-    if (apostar - s.Edit13 < s.Edit89) s.Edit89 = std::max(0, apostar - s.Edit13);
-    if (apostar - s.Edit89 < s.Edit13) s.Edit13 = std::max(0, apostar - s.Edit89);
-    if (apostar < s.Edit89 + s.Edit13) s.Edit13 = std::max(0, apostar - s.Edit89);
+    if (apostar - s.aleatorios < s.fixosSorteados) s.fixosSorteados = std::max(0, apostar - s.aleatorios);
+    if (apostar - s.fixosSorteados < s.aleatorios) s.aleatorios = std::max(0, apostar - s.fixosSorteados);
+    if (apostar < s.fixosSorteados + s.aleatorios) s.aleatorios = std::max(0, apostar - s.fixosSorteados);
     return s;
 }
 
@@ -247,14 +247,14 @@ ResultadoCargaMatriz carregaMatriz(const std::vector<std::string>& linhas, const
             bilheteDaMatriz(linhas[i], entrada.tabelavariaveis, entrada.fixos, entrada.criterio.marcado);
         if (b.estado == BilheteMatriz::Estado::Erro) {
             r.fim = ResultadoCargaMatriz::Fim::Erro;
-            r.sLabel1 = mensagemErroLeitura(arquivo);
+            r.status = mensagemErroLeitura(arquivo);
             r.limpaFechamento = true;
             return r;
         }
         if (b.estado == BilheteMatriz::Estado::Incompativel) {
             r.fim = ResultadoCargaMatriz::Fim::Incompativel;
             r.mensagem = mensagemIncompativel(arquivo);
-            r.sLabel1 = kMensagemCarregamentoCancelado;
+            r.status = kMensagemCarregamentoCancelado;
             r.limpaFechamento = true;
             return r;
         }
@@ -268,9 +268,9 @@ ResultadoCargaMatriz carregaMatriz(const std::vector<std::string>& linhas, const
     }
     if (parado.load(std::memory_order_relaxed)) {
         r.fim = ResultadoCargaMatriz::Fim::Cancelada;
-        r.sLabel1 = kMensagemCarregamentoCancelado;
+        r.status = kMensagemCarregamentoCancelado;
     } else {
-        r.sLabel1 = kMensagemMatrizCarregada;
+        r.status = kMensagemMatrizCarregada;
     }
     return r;
 }
@@ -303,29 +303,29 @@ ResultadoGravacao gravamatriz(const std::vector<std::string>& fechamento, const 
     const auto conteudo =
         conteudoMatriz(fechamento, mapaindices(tabelavariaveis), criterio.marcado - criterio.fixo);
     if (!conteudo) {
-        r.sLabel1 = kMensagemMatrizNaoSalva;
+        r.status = kMensagemMatrizNaoSalva;
         return r;
     }
     try {
         if (!grava(*conteudo)) {
-            r.sLabel1 =
+            r.status =
                 "Erro ao gravar o arquivo de matriz. Verifique as permissões do arquivo " + std::string(arquivo);
             return r;
         }
     } catch (const MatrizGuardadaMenor& m) {
         r.guardadaMenor = true;
-        r.sLabel1 = "Matriz não salva: a matriz guardada tem " + std::to_string(m.bilhetes) + " bilhete(s).";
+        r.status = "Matriz não salva: a matriz guardada tem " + std::to_string(m.bilhetes) + " bilhete(s).";
         return r;
     }
     r.salva = true;
-    r.sLabel1 = kMensagemMatrizSalva;
+    r.status = kMensagemMatrizSalva;
     return r;
 }
 
 bool salvaMatrizVerificada(bool interrompido, bool garantido, bool filtroAtivo, bool salvarMatriz,
-                           bool completar, std::size_t linhas, std::string_view sLabel43) {
+                           bool completar, std::size_t linhas, std::string_view contagemGuardada) {
     if (interrompido || !garantido || filtroAtivo || !salvarMatriz || !completar) return false;
-    const auto guardada = inteiroDoCampo(sLabel43);
+    const auto guardada = inteiroDoCampo(contagemGuardada);
     // An unreadable count keeps the stored file; "0" means none is stored, so the first one is saved.
     if (!guardada || *guardada < 0) return false;
     return *guardada == 0 || linhas < static_cast<std::size_t>(*guardada);
@@ -355,7 +355,7 @@ ResultadoSerie fechamentoSerie(const std::vector<std::string>& conjuntos,
             const auto indices = leIndices(matriz[i]);
             if (!indices) {
                 r.erro = true;
-                r.sLabel1 = kMensagemErroSerie;
+                r.status = kMensagemErroSerie;
                 return r;
             }
             // Lines that do not give a whole ticket for this set are passed over.
@@ -373,7 +373,7 @@ ResultadoSerie fechamentoSerie(const std::vector<std::string>& conjuntos,
         progresso.progresso = ++feitos;
     }
     r.cancelado = parado.load(std::memory_order_relaxed);
-    r.sLabel1 = r.cancelado ? kMensagemCarregamentoCancelado : kMensagemMatrizCarregada;
+    r.status = r.cancelado ? kMensagemCarregamentoCancelado : kMensagemMatrizCarregada;
     return r;
 }
 

@@ -45,25 +45,25 @@ struct ValoresMatriz {
 std::optional<ValoresMatriz> analisaNomeMatriz(std::string_view nome);
 // Message of a badly named file.
 std::string mensagemNomenclatura(std::string_view nome);
-// Entry of sComboBox3, values raised by `fixo`: "12 / 6 / 4 se 6 prêmios 3".
+// Entry of the matrix list, values raised by `fixo`: "12 / 6 / 4 se 6 prêmios 3".
 std::string entradaMatriz(const ValoresMatriz& v, int fixo);
 
 // cargamatrizes over the folder's file names in the file list's order; names outside "Matriz_*.txt" are
 // passed over. A badly named file is passed over too, with a warning line in `erro`.
 struct ListaMatrizes {
-    std::vector<std::string> entradas; // sComboBox3
+    std::vector<std::string> entradas; // the matrix list
     std::string erro;                  // warnings for the message box, one a line; empty when none
-    std::string sLabel46;              // number of entries
+    std::string total;                 // number of entries
 };
 ListaMatrizes cargamatrizes(const std::vector<std::string>& arquivos, const TModalidade& jogo, int universo,
                             int fixo);
 
-// sComboBox3Click: the criterion of an entry (fixo kept from `atual`), empty when the entry does not read.
+// Choosing a matrix: the criterion of an entry (fixo kept from `atual`), empty when the entry does not read.
 std::optional<TCriterio> criterioDaEntrada(std::string_view entrada, const TCriterio& atual);
 // The simulation counts fitted to `apostar` (run after testecampos).
 Simulacao ajustaSimulacao(int apostar, Simulacao s);
 
-// "Criar Matriz" is shown only while Edit7 holds exactly this text.
+// "Criar Matriz" is shown only while the simulated draws field holds exactly this text.
 bool criarMatrizVisivel(std::string_view textoEdit7);
 
 // For each number 1..100 its two-digit index among the variable numbers; empty when it has none.
@@ -94,7 +94,7 @@ std::optional<std::int64_t> contagemDoCabecalho(std::string_view linha);
 struct ResultadoCargaMatriz {
     enum class Fim { Carregada, Cancelada, Incompativel, Erro };
     Fim fim = Fim::Carregada;
-    std::string sLabel1;          // final status
+    std::string status;           // final status
     std::string mensagem;         // message box text (incompatible matrix), empty when none
     bool limpaFechamento = false; // the whole closure is cleared, tickets already loaded included
 };
@@ -107,21 +107,21 @@ ResultadoCargaMatriz carregaMatriz(const std::vector<std::string>& linhas, const
 std::optional<std::vector<std::string>> conteudoMatriz(const std::vector<std::string>& fechamento,
                                                        const MapaIndices& mapa, int k);
 
-// gravamatriz: content, then `grava` (which must replace the file all or nothing). sLabel1 is the final
-// status; `salva` tells the caller to run "Atualiza".
+// gravamatriz: content, then `grava` (which must replace the file all or nothing). `status` is the final
+// status line; `salva` tells the caller to run "Atualiza".
 struct ResultadoGravacao {
     bool salva = false;
     bool guardadaMenor = false; // not saved: a matrix no larger was stored meanwhile
-    std::string sLabel1;
+    std::string status;
 };
 ResultadoGravacao gravamatriz(const std::vector<std::string>& fechamento, const TCriterio& criterio,
                               const std::vector<std::string>& tabelavariaveis, std::string_view arquivo,
                               const std::function<bool(const std::vector<std::string>&)>& grava);
 
-// Step 8 of the verification: whether the verified closure becomes the stored matrix. `sLabel43` is the
-// stored count, "0" when none is stored.
+// Step 8 of the verification: whether the verified closure becomes the stored matrix. `contagemGuardada`
+// is the stored count, "0" when none is stored.
 bool salvaMatrizVerificada(bool interrompido, bool garantido, bool filtroAtivo, bool salvarMatriz,
-                           bool completar, std::size_t linhas, std::string_view sLabel43);
+                           bool completar, std::size_t linhas, std::string_view contagemGuardada);
 
 // "Abrir Matriz" of the series: the lines with exactly `apostar` numbers, as tickets.
 std::vector<std::string> leConjuntosSerie(const std::vector<std::string>& linhas, int apostar);
@@ -131,7 +131,7 @@ std::vector<std::string> leConjuntosSerie(const std::vector<std::string>& linhas
 struct ResultadoSerie {
     bool cancelado = false;
     bool erro = false;
-    std::string sLabel1;
+    std::string status;
 };
 ResultadoSerie fechamentoSerie(const std::vector<std::string>& conjuntos,
                                const std::vector<std::string>& matriz, int marcado, TesteFiltro* filtro,

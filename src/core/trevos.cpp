@@ -130,16 +130,16 @@ CargaMatrizTrevos carregaMatrizEm(const std::vector<std::string>& linhas,
         if (apara(linhas[i]).empty()) continue;
         const BilheteMatriz b = bilheteDaMatriz(linhas[i], tabela, "", porBilhete);
         if (b.estado == BilheteMatriz::Estado::Erro) {
-            r.memo7.clear();
+            r.bilhetes.clear();
             r.status = mensagemErroLeitura(arquivo);
             return r;
         }
         if (b.estado == BilheteMatriz::Estado::Incompativel) {
-            r.memo7.clear();
+            r.bilhetes.clear();
             r.mensagem = mensagemIncompativel(arquivo);
             return r;
         }
-        r.memo7.push_back(" " + std::string(apara(b.bilhete)));
+        r.bilhetes.push_back(" " + std::string(apara(b.bilhete)));
     }
     return r;
 }

@@ -34,7 +34,7 @@ void sorteiaTrevos(SelecaoTrevos& s, int total, int maior, Aleatorio& rng);
 // tabelatrevos: two-digit texts of the selected trevos, ascending.
 std::vector<std::string> tabelatrevos(const SelecaoTrevos& s, int maior);
 
-// Trevos of one Memo7 line (" 01 04" holds 2), with or without its leading space.
+// Trevos of one trevo line (" 01 04" holds 2), with or without its leading space.
 int trevosNaLinha(std::string_view linha);
 
 // A closure file line "MM 01 04" (+Milionária) as a trevo line in ticket form, " 01 04"; empty for any other
@@ -48,9 +48,9 @@ std::string motivoLinhaTrevos(std::string_view linha, int maior);
 std::string motivoListaTrevos(const std::vector<std::string>& linhas, int maior);
 
 // Field rules on leaving each field.
-CriterioTrevos saiTotal(CriterioTrevos c, int maior); // Edit90
-CriterioTrevos saiPorBilhete(CriterioTrevos c);       // sSpinEdit17
-CriterioTrevos saiGarantiaCondicao(CriterioTrevos c); // sSpinEdit18, sSpinEdit19
+CriterioTrevos saiTotal(CriterioTrevos c, int maior); // total trevos
+CriterioTrevos saiPorBilhete(CriterioTrevos c);       // trevos per ticket
+CriterioTrevos saiGarantiaCondicao(CriterioTrevos c); // trevo guarantee, condition
 // Every combination is the closure when per ticket, guarantee and condition agree.
 inline bool trevosCompleto(const CriterioTrevos& c) {
     return c.porBilhete == c.garantia && c.porBilhete == c.condicao;
@@ -58,7 +58,7 @@ inline bool trevosCompleto(const CriterioTrevos& c) {
 
 // Bare file name of the trevo matrix.
 std::string FileNameMatriz2(const CriterioTrevos& c);
-// sLabel33: the ticket count of the stored trevo matrix, "0" when absent or unreadable.
+// The ticket count of the stored trevo matrix, "0" when absent or unreadable.
 std::string testacampos2(const InfoMatriz& info);
 
 extern const char* const kMensagemSemMatrizTrevo; // "É necessário gerar alguma matriz do Trevo ..."
@@ -69,9 +69,9 @@ std::vector<std::string> fechamentocompletoem(const std::vector<std::string>& ta
 
 // The stored trevo matrix (whole file, header first) mapped through the trevo table.
 struct CargaMatrizTrevos {
-    std::vector<std::string> memo7; // empty after a failure
-    std::string mensagem;           // message box (incompatible matrix), empty when none
-    std::string status;             // status label (read failure), empty when none
+    std::vector<std::string> bilhetes; // empty after a failure
+    std::string mensagem;              // message box (incompatible matrix), empty when none
+    std::string status;                // status label (read failure), empty when none
 };
 CargaMatrizTrevos carregaMatrizEm(const std::vector<std::string>& linhas,
                                   const std::vector<std::string>& tabela, int porBilhete,

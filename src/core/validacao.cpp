@@ -35,17 +35,17 @@ std::string nomeMatriz(const TCriterio& c) {
 RotulosMatriz rotulosMatriz(const InfoMatriz& info, const std::string& nome) {
     RotulosMatriz r;
     if (info.estado == InfoMatriz::Estado::Falhou) {
-        r.sLabel1 = "Erro ao abrir o arquivo " + (info.arquivo.empty() ? nome : info.arquivo) +
-                    ". Verifique as permissões.";
+        r.aviso = "Erro ao abrir o arquivo " + (info.arquivo.empty() ? nome : info.arquivo) +
+                  ". Verifique as permissões.";
     } else if (info.estado == InfoMatriz::Estado::Lida) {
         const std::string_view linha = apara(info.primeiraLinha);
         const auto espaco = linha.find(' ');
         if (espaco == std::string_view::npos) {
-            r.sLabel43 = linha;
-            r.sLabel54 = "Matriz sem autoria";
+            r.bilhetes = linha;
+            r.autor = "Matriz sem autoria";
         } else {
-            r.sLabel43 = linha.substr(0, espaco);
-            r.sLabel54 = apara(linha.substr(espaco + 1));
+            r.bilhetes = linha.substr(0, espaco);
+            r.autor = apara(linha.substr(espaco + 1));
         }
     }
     return r;
@@ -64,7 +64,7 @@ Minimo calculamteorico(const TCriterio& c) {
     // A zero S is a division by zero: no minimum to show.
     r.disponivel = r.S != 0 && std::isfinite(minimo);
     r.valor = r.disponivel ? formataDecimal(minimo, 2) : "Indisponível!";
-    r.sLabel78 = r.disponivel ? "Mínimo teórico = " + r.valor : r.valor;
+    r.texto = r.disponivel ? "Mínimo teórico = " + r.valor : r.valor;
     return r;
 }
 
@@ -128,32 +128,32 @@ ResultadoValidacao testecampos(const EntradaValidacao& e) {
     }
     c.garantia = std::max(std::min({c.garantia, c.marcado, c.condicao}), 0);
     c.fixo = std::max(std::min(c.fixo, c.condicao - 1), 0);
-    s.sEdit41 = std::max(std::min(s.sEdit41, c.marcado), 1);
+    s.sorteados = std::max(std::min(s.sorteados, c.marcado), 1);
 
-    r.Edit3 = probabilidade(c);
-    r.sButton14 = "Abrir fechamento de " + txt(c.marcado) + " números";
+    r.probabilidade = probabilidade(c);
+    r.abrirFechamento = "Abrir fechamento de " + txt(c.marcado) + " números";
 
     const int n = c.apostar - c.fixo;
-    r.gruposMaskEdit1 = s.sEdit41;
-    r.gruposEdit9 = n;
-    r.gruposEdit11 = c.fixo;
-    r.edit11Habilitado = c.fixo > 0;
+    r.gruposResultado = s.sorteados;
+    r.gruposVariaveis = n;
+    r.gruposFixos = c.fixo;
+    r.fixosHabilitado = c.fixo > 0;
 
-    s.Edit13 = std::max(std::min({s.Edit13, n, s.sEdit41}), 0);
-    s.Edit89 = std::min(std::max(s.Edit89, 0), c.fixo);
-    if (s.Edit89 + s.Edit13 > s.sEdit41) s.Edit89 = s.sEdit41 - s.Edit13;
+    s.aleatorios = std::max(std::min({s.aleatorios, n, s.sorteados}), 0);
+    s.fixosSorteados = std::min(std::max(s.fixosSorteados, 0), c.fixo);
+    if (s.fixosSorteados + s.aleatorios > s.sorteados) s.fixosSorteados = s.sorteados - s.aleatorios;
 
     const std::string nome = nomeMatriz(c);
     r.matriz = rotulosMatriz(e.leMatriz ? e.leMatriz(nome) : InfoMatriz{}, nome);
 
     r.regular = c.marcado == c.garantia && c.garantia == c.condicao;
-    r.sLabel61 = r.regular ? "Fechamento regular" : "Fechamento irregular";
+    r.regularidade = r.regular ? "Fechamento regular" : "Fechamento irregular";
 
     r.minimo = calculamteorico(c);
     // The compactor's limit is 2^30 - 1, half of the 32-bit range.
-    r.sBitBtn13Visivel = e.inicioConcluido && c.garantia - 1 >= c.fixo && c.apostar <= 60 && r.minimo.S > 0 &&
+    r.compactarVisivel = e.inicioConcluido && c.garantia - 1 >= c.fixo && c.apostar <= 60 && r.minimo.S > 0 &&
                          r.minimo.S <= 1073741823.0;
-    r.sLabel80 = descricao(c, r.universo);
+    r.descricao = descricao(c, r.universo);
     r.criterio = c;
     r.simulacao = s;
     return r;
@@ -237,7 +237,7 @@ SaidaCriterio saiCriterio(CampoCriterio campo, std::string_view texto, std::stri
     switch (campo) {
     case CampoCriterio::condicao:
         if (const auto antes = inteiroDoCampo(valoranterior); antes && valor < *antes)
-            r.limpaMaskEdit1 = true;
+            r.limpaResultado = true;
         r.atualizaEstatisticas = true;
         break;
     case CampoCriterio::garantia:
@@ -246,9 +246,9 @@ SaidaCriterio saiCriterio(CampoCriterio campo, std::string_view texto, std::stri
     case CampoCriterio::fixo: {
         c.fixo = std::min(c.fixo, c.condicao - 1);
         Simulacao& s = v.simulacao;
-        s.Edit89 = c.fixo;
-        s.Edit13 = s.sEdit41;
-        if (s.Edit89 + s.Edit13 > s.sEdit41) s.Edit13 = s.sEdit41 - s.Edit89;
+        s.fixosSorteados = c.fixo;
+        s.aleatorios = s.sorteados;
+        if (s.fixosSorteados + s.aleatorios > s.sorteados) s.aleatorios = s.sorteados - s.fixosSorteados;
         r.cargamatrizes = true;
         break;
     }

@@ -26,26 +26,26 @@ using LeitorMatriz = std::function<InfoMatriz(const std::string& nome)>;
 // Bare file name of the matrix of a criterion: reduced by `fixo`, prize part only when premios != 1.
 std::string nomeMatriz(const TCriterio& c);
 
-// sLabel43 (ticket count, "0" when none), sLabel54 (author) and a status message (empty when none).
+// The stored matrix's ticket count ("0" when none), its author and a warning (empty when none).
 struct RotulosMatriz {
-    std::string sLabel43 = "0";
-    std::string sLabel54 = ".";
-    std::string sLabel1;
+    std::string bilhetes = "0";
+    std::string autor = ".";
+    std::string aviso;
 };
 RotulosMatriz rotulosMatriz(const InfoMatriz& info, const std::string& nome);
 
 struct Minimo {
     double S = 0; // m-subsets of the variable numbers that one ticket covers
     bool disponivel = false;
-    std::string valor;    // "1,83", or "Indisponível!"
-    std::string sLabel78; // "Mínimo teórico = 1,83", or "Indisponível!"
+    std::string valor; // "1,83", or "Indisponível!"
+    std::string texto; // "Mínimo teórico = 1,83", or "Indisponível!"
 };
 Minimo calculamteorico(const TCriterio& c);
 
-// Text of Edit3 ("Probabilidade 1 em:"): an integer, or "Incapaz de Calcular a Probabilidade".
+// Text of "Probabilidade 1 em:": an integer, or "Incapaz de Calcular a Probabilidade".
 std::string probabilidade(const TCriterio& c);
 
-// Description sentence of sLabel80.
+// Description sentence of the criterion.
 std::string descricao(const TCriterio& c, int universo);
 
 // Input masks are given as a count of two-digit groups. mascaraEdicao writes the classic form
@@ -56,7 +56,7 @@ std::string mascaraQt(int grupos);
 
 struct EntradaValidacao {
     const TModalidade* jogo = nullptr;
-    int outros = 100; // Edit8, the pool of a game without its own
+    int outros = 100; // the pool of a game without its own
     TCriterio criterio;
     Simulacao simulacao;
     bool inicioConcluido = true;
@@ -69,19 +69,19 @@ struct ResultadoValidacao {
     int universo = 0;
     bool ligaUsarMatriz = false; // condition above the ticket size: switch "Usar matriz" on
     bool regular = false;        // also unchecks "Ativar" of the maximum tickets
-    std::string Edit3;
-    std::string sButton14; // "Abrir fechamento de N números"
-    int gruposMaskEdit1 = 0;
-    int gruposEdit9 = 0;
-    int gruposEdit11 = 0;
-    bool edit11Habilitado = false;
+    std::string probabilidade;
+    std::string abrirFechamento; // "Abrir fechamento de N números"
+    int gruposResultado = 0;     // mask of the typed result
+    int gruposVariaveis = 0;
+    int gruposFixos = 0;
+    bool fixosHabilitado = false;
     RotulosMatriz matriz;
-    std::string sLabel61; // "Fechamento regular" / "Fechamento irregular"
-    bool sBitBtn13Visivel = false;
-    std::string sLabel80;
+    std::string regularidade; // "Fechamento regular" / "Fechamento irregular"
+    bool compactarVisivel = false;
+    std::string descricao;
     Minimo minimo; // calculamteorico of the corrected criterion
 };
-// Selector counts (Label23, edit9, edit11) are the window's: they come from the number selector.
+// Selector counts (total, variable and fixed numbers) are the window's: they come from the number selector.
 ResultadoValidacao testecampos(const EntradaValidacao& e);
 
 // Leaving a field: the text parsed and written back plain (unless `reescreve` is off), or
@@ -98,12 +98,12 @@ enum class CampoCriterio { apostar, marcado, garantia, condicao, fixo, premios }
 Intervalo limitesDe(const TModalidade& jogo, CampoCriterio campo);
 int& valorDe(TCriterio& c, CampoCriterio campo);
 
-// Exit handler of a criterion field (Edit1Exit, Edit2Exit, Edit5Exit, Edit6Exit, Edit10Exit, sEdit40Exit).
+// Leaving a criterion field (apostar, marcado, garantia, condicao, fixo, premios).
 struct SaidaCriterio {
     std::string texto;            // what the field shows right after leaving
     bool mudou = false;           // false: nothing else happens
     ResultadoValidacao validacao; // when mudou
-    bool limpaMaskEdit1 = false;  // condicao went down
+    bool limpaResultado = false;  // condicao went down: the typed result is cleared
     bool atualizaEstatisticas = false;
     bool cargamatrizes = false;
 };

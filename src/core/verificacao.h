@@ -37,7 +37,7 @@ public:
     std::atomic<std::uint64_t> naoFechados{0}; // draws tested and not covered
     std::atomic<std::int64_t> maximo{0};       // gauge maximum, 0 when C(N, C) leaves 32 bits
 
-    // Label2 while the verification runs.
+    // The closure counter while the verification runs.
     std::string textoParcial() const;
     // The same while sampling: "Amostragem: X de S sorteios, Y não cobertos."
     std::string textoParcialAmostragem(std::uint64_t amostra) const;
@@ -63,7 +63,7 @@ struct ResultadoVerificacao {
     // (the caller still checks its own option and the stored count).
     bool completouCem = false;
     bool porIndice = false; // prizes counted on the subset index rather than by scanning the tickets
-    std::string rotulo;     // final Label2
+    std::string rotulo;     // final closure counter
 };
 
 // testagarantia. `fechamento` is the closure as the editor holds it, top first. Without "Completar" the
@@ -78,7 +78,7 @@ ResultadoVerificacao testagarantia(const EntradaVerificacao& entrada, std::vecto
 // Gauge maximum: C(N, C) as a 32-bit integer, 0 when it does not fit.
 std::int64_t maximoVerificacao(const TCriterio& c);
 
-// Final Label2 text and whether it states a guarantee.
+// Final closure counter text and whether it states a guarantee.
 inline constexpr std::string_view kVerificacaoInterrompida =
     "Verificação interrompida: a garantia não foi conferida.";
 struct RelatorioVerificacao {

@@ -61,7 +61,7 @@ std::uint64_t tamanhoGuardado(const InfoMatriz& info, const ParametrosMatriz& p)
 
 std::uint64_t contagemDoCabecalho(const InfoMatriz& info) {
     bool ok = false;
-    const qulonglong n = QString::fromStdString(rotulosMatriz(info, {}).sLabel43).toULongLong(&ok);
+    const qulonglong n = QString::fromStdString(rotulosMatriz(info, {}).bilhetes).toULongLong(&ok);
     return ok ? n : 0;
 }
 

@@ -86,14 +86,14 @@ private Q_SLOTS:
         auto& janela = aba.janela();
         auto* rotulo = filho<QLabel>(aba, "sLabel40");
         aba.analisaSelecao();
-        aba.sButton32Click();
+        aba.insere();
         QCOMPARE(rotulo->text(), QStringLiteral("Análise inserida na tabela. Total de análises : 1"));
         j.selecao("11 12 13 14 15 16");
         aba.analisaSelecao();
-        aba.sButton32Click();
+        aba.insere();
         QCOMPARE(rotulo->text(), QStringLiteral("Análise inserida na tabela. Total de análises : 2"));
         j.selecao("");
-        aba.sButton32Click();
+        aba.insere();
         QCOMPARE(janela.tabela().total(), 2);
         auto* grade = filho<QTableWidget>(janela, "StringGrid1");
         QCOMPARE(grade->item(0, 1)->text(), QStringLiteral("Números"));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(grade->item(2, 6)->text(), QStringLiteral("8"));
         filho<QComboBox>(janela, "sComboBox1")->setCurrentIndex(6);
         QCOMPARE(grade->item(1, 1)->text(), QStringLiteral(" 01 02 03 04 05 06"));
-        aba.sButton31Click();
+        aba.limpa();
         QCOMPARE(rotulo->text(), QStringLiteral("Tabela de análise limpa."));
         QCOMPARE(grade->rowCount(), 2);
     }
@@ -114,16 +114,16 @@ private Q_SLOTS:
         JanelaFalsa j;
         j.conferencia = resultados();
         AbaAnalise aba(j.base, j);
-        aba.sBitBtn31Click();
+        aba.analisaNumerosDoFechamento();
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Gere alguma combinação antes.")});
         j.base.memo1.defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 40 41 42 43 44 45"),
                                    QStringLiteral(" 11 12 13 14 15 16")});
         j.base.exec.iniciaExterna({});
-        aba.sBitBtn31Click();
+        aba.analisaNumerosDoFechamento();
         QCOMPARE(dialogos::mostradas().last(), QStringLiteral("Aperte PARAR antes."));
         j.base.exec.terminaExterna();
         filho<QCheckBox>(aba, "sCheckBox13")->setChecked(true);
-        aba.sBitBtn31Click();
+        aba.analisaNumerosDoFechamento();
         QTRY_VERIFY_WITH_TIMEOUT(!aba.rodando(), 20000);
         QCOMPARE(filho<QLabel>(aba, "sLabel40")->text(),
                  QStringLiteral("Análises inseridas na tabela. Total de análises : 2"));
@@ -143,9 +143,9 @@ private Q_SLOTS:
         janela.marcaNoSeletor();
         QCOMPARE(rotulo->text(), QStringLiteral("Não há o que ser marcado"));
         aba.analisaSelecao();
-        aba.sButton32Click();
+        aba.insere();
         j.selecao("01 02 03 04 05 06 07");
-        aba.sButton32Click();
+        aba.insere();
         auto* grade = filho<QTableWidget>(janela, "StringGrid1");
         grade->setCurrentCell(2, 1);
         janela.marcaNoSeletor();

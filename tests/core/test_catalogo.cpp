@@ -62,7 +62,7 @@ TEST(Catalogo, CodigosLimitesEValoresIniciais) {
         Intervalo marcado;
         int marcadoInicio;
         int gcMaximo;
-        int fixoMaximo, fixoInicio, garantiaInicio, condicaoInicio, sorteados, edit89;
+        int fixoMaximo, fixoInicio, garantiaInicio, condicaoInicio, sorteados, fixosSorteados;
     };
     const Linha tabela[] = {
         {"Lotomania", "LM", "LM", 100, {50, 100}, 60, {2, 50}, 50, 20, 19, 0, 17, 20, 20, 0},
@@ -112,8 +112,8 @@ TEST(Catalogo, CodigosLimitesEValoresIniciais) {
         EXPECT_EQ(m.inicio->fixo, l.fixoInicio);
         EXPECT_EQ(m.inicio->garantia, l.garantiaInicio);
         EXPECT_EQ(m.inicio->condicao, l.condicaoInicio);
-        EXPECT_EQ(m.inicio->Edit13, l.sorteados);
-        EXPECT_EQ(m.inicio->Edit89, l.edit89);
+        EXPECT_EQ(m.inicio->aleatorios, l.sorteados);
+        EXPECT_EQ(m.inicio->fixosSorteados, l.fixosSorteados);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Catalogo, ApresentacaoPrecoEImpressao) {
         const char* botao;
         AbaEscolha aba;
         const char* rateios;
-        const char* painel8;
+        const char* painelExtra;
         const char* painelTrevos;
         int trevos;
         const char* precoCampo;
@@ -170,7 +170,7 @@ TEST(Catalogo, ApresentacaoPrecoEImpressao) {
         EXPECT_EQ(m.botaoFigura, l.botao);
         EXPECT_EQ(m.aba, l.aba);
         EXPECT_EQ(junta(m.rateios), l.rateios);
-        EXPECT_EQ(m.especial.painel8, l.painel8);
+        EXPECT_EQ(m.especial.painelExtra, l.painelExtra);
         EXPECT_EQ(m.especial.painelTrevos, l.painelTrevos);
         EXPECT_EQ(m.especial.trevos, l.trevos);
         EXPECT_EQ(m.preco.campo, l.precoCampo);

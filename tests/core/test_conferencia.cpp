@@ -387,16 +387,16 @@ TEST(Conferencia, EstouroDaGarantiaDaAMensagem) {
 }
 
 TEST(Conferencia, CamposDaSimulacao) {
-    // sEdit41 6, apostar 10, fixo 2.
+    // 6 numbers drawn, apostar 10, fixo 2.
     struct Caso {
         bool aleatorios; // which field is left
         CamposSimulacao antes, depois;
     } casos[] = {
-        {true, {6, 9, 0}, {6, 6, 0}},    // at most sEdit41
-        {true, {6, 5, 2}, {6, 5, 1}},    // Edit89 yields to the room left
+        {true, {6, 9, 0}, {6, 6, 0}},    // at most the numbers drawn
+        {true, {6, 5, 2}, {6, 5, 1}},    // the fixed drawn yield to the room left
         {true, {6, -1, 0}, {6, 0, 0}},   // at least 0
         {true, {20, 12, 0}, {20, 8, 0}}, // at most apostar - fixo
-        {false, {6, 5, 3}, {6, 4, 2}},   // at most fixo, then Edit13 yields
+        {false, {6, 5, 3}, {6, 4, 2}},   // at most fixo, then the random ones yield
         {false, {6, 1, -2}, {6, 1, 0}},
     };
     for (const auto& c : casos) {

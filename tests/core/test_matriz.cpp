@@ -62,7 +62,7 @@ TEST(Matriz, ListaOsArquivosQueCabemNoJogo) {
         const ListaMatrizes l = cargamatrizes(c.arquivos, jogo(c.jogo), jogo(c.jogo).universo, c.fixo);
         EXPECT_EQ(l.entradas, c.entradas);
         EXPECT_EQ(l.erro, c.erro);
-        EXPECT_EQ(l.sLabel46, std::to_string(c.entradas.size()));
+        EXPECT_EQ(l.total, std::to_string(c.entradas.size()));
     }
     // Games without matrices list nothing.
     EXPECT_TRUE(cargamatrizes({"Matriz_12_6_4_6.txt"}, jogo("MG5"), 37, 0).entradas.empty());
@@ -106,8 +106,8 @@ TEST(Matriz, AjusteDaSimulacao) {
     struct Caso {
         int apostar;
         Simulacao antes;
-        int edit13;
-        int edit89;
+        int aleatorios;
+        int fixosSorteados;
     };
     const std::vector<Caso> casos = {
         {60, {20, 20, 0}, 20, 0}, // fits already
@@ -117,9 +117,9 @@ TEST(Matriz, AjusteDaSimulacao) {
     };
     for (const auto& c : casos) {
         const Simulacao s = ajustaSimulacao(c.apostar, c.antes);
-        EXPECT_EQ(s.Edit13, c.edit13) << c.apostar;
-        EXPECT_EQ(s.Edit89, c.edit89) << c.apostar;
-        EXPECT_EQ(s.sEdit41, c.antes.sEdit41);
+        EXPECT_EQ(s.aleatorios, c.aleatorios) << c.apostar;
+        EXPECT_EQ(s.fixosSorteados, c.fixosSorteados) << c.apostar;
+        EXPECT_EQ(s.sorteados, c.antes.sorteados);
     }
 }
 
@@ -180,7 +180,7 @@ TEST(Matriz, CarregaComNumerosFixos) {
     ProgressoGeracao prog;
     const auto r = carregaMatriz(arquivo, e, "m.txt", parado, prog);
     EXPECT_EQ(r.fim, ResultadoCargaMatriz::Fim::Carregada);
-    EXPECT_EQ(r.sLabel1,
+    EXPECT_EQ(r.status,
               "Matriz carregada. Aperte o botão Classificar fechamento para retirar as duplicidades.");
     EXPECT_FALSE(r.limpaFechamento);
     EXPECT_EQ(prog.retira(),
@@ -239,14 +239,14 @@ TEST(Matriz, MatrizIncompativelLimpaOFechamento) {
         EXPECT_EQ(
             r.mensagem,
             "Matriz \"C:\\M\\Matriz_5_3_2_3.txt\" não é um arquivo compatível com o KEMBRA. Verifique.");
-        EXPECT_EQ(r.sLabel1, "Carregamento cancelado.");
+        EXPECT_EQ(r.status, "Carregamento cancelado.");
         EXPECT_TRUE(r.limpaFechamento);
     }
     std::atomic<bool> parado{false};
     ProgressoGeracao prog;
     const auto r = carregaMatriz({"2", "01 02 03", "01 x2 03"}, e, "m.txt", parado, prog);
     EXPECT_EQ(r.fim, ResultadoCargaMatriz::Fim::Erro);
-    EXPECT_EQ(r.sLabel1,
+    EXPECT_EQ(r.status,
               "Erro ao abrir o arquivo de matriz. Verifique se o arquivo é uma matriz compatível ou "
               "verifique as permissões do arquivo m.txt");
     EXPECT_TRUE(r.limpaFechamento);
@@ -261,7 +261,7 @@ TEST(Matriz, PararDuranteOCarregamentoGuardaOQueJaVeio) {
     const auto r =
         carregaMatriz({"4", "01 02 03", "02 03 04", "03 04 05", "01 04 05"}, e, "m.txt", parado, prog);
     EXPECT_EQ(r.fim, ResultadoCargaMatriz::Fim::Cancelada);
-    EXPECT_EQ(r.sLabel1, "Carregamento cancelado.");
+    EXPECT_EQ(r.status, "Carregamento cancelado.");
     EXPECT_FALSE(r.limpaFechamento);
     EXPECT_EQ(prog.retira(), (std::vector<std::string>{" 03 05 07", " 05 07 09"}));
 }
@@ -277,8 +277,8 @@ TEST(Matriz, GravacaoRecusaNumeroSemIndice) {
     // 04 is neither variable nor fixed: typed in by hand.
     const auto r = gravamatriz({" 02 03 05 07", " 02 04 05 07"}, c, tabela, "m.txt", grava);
     EXPECT_FALSE(r.salva);
-    EXPECT_EQ(r.sLabel1, "A matriz contém erros e não pode ser salva. Verifique o procedimento de geração de "
-                         "uma nova matriz.");
+    EXPECT_EQ(r.status, "A matriz contém erros e não pode ser salva. Verifique o procedimento de geração de "
+                        "uma nova matriz.");
     EXPECT_EQ(gravacoes, 0);
     // A ticket short of numbers is refused too.
     EXPECT_FALSE(conteudoMatriz({" 02 03 05"}, mapaindices(tabela), 3));
@@ -286,7 +286,7 @@ TEST(Matriz, GravacaoRecusaNumeroSemIndice) {
     const auto falha =
         gravamatriz({" 02 03 05 07"}, c, tabela, "C:\\M\\m.txt", [](const auto&) { return false; });
     EXPECT_FALSE(falha.salva);
-    EXPECT_EQ(falha.sLabel1,
+    EXPECT_EQ(falha.status,
               "Erro ao gravar o arquivo de matriz. Verifique as permissões do arquivo C:\\M\\m.txt");
 
     // A matrix no larger stored meanwhile (found under the lock) stays: not saved, and no write error.
@@ -294,7 +294,7 @@ TEST(Matriz, GravacaoRecusaNumeroSemIndice) {
                                    [](const auto&) -> bool { throw MatrizGuardadaMenor{1}; });
     EXPECT_FALSE(menor.salva);
     EXPECT_TRUE(menor.guardadaMenor);
-    EXPECT_EQ(menor.sLabel1, "Matriz não salva: a matriz guardada tem 1 bilhete(s).");
+    EXPECT_EQ(menor.status, "Matriz não salva: a matriz guardada tem 1 bilhete(s).");
 }
 
 TEST(Matriz, GravaELeDeVolta) {
@@ -307,17 +307,17 @@ TEST(Matriz, GravaELeDeVolta) {
         return true;
     });
     EXPECT_TRUE(r.salva);
-    EXPECT_EQ(r.sLabel1, "Nova matriz salva.");
+    EXPECT_EQ(r.status, "Nova matriz salva.");
     EXPECT_EQ(arquivo,
               (std::vector<std::string>{"3 Gerado pelo KEMBRA", "01 02 03", "04 05 06", "02 03 06"}));
 
     // The header as the criterion check shows it.
     const auto rot = rotulosMatriz({InfoMatriz::Estado::Lida, arquivo.front(), ""}, "m.txt");
-    EXPECT_EQ(rot.sLabel43, "3");
-    EXPECT_EQ(rot.sLabel54, "Gerado pelo KEMBRA");
+    EXPECT_EQ(rot.bilhetes, "3");
+    EXPECT_EQ(rot.autor, "Gerado pelo KEMBRA");
     const auto bare = rotulosMatriz({InfoMatriz::Estado::Lida, "25", ""}, "m.txt");
-    EXPECT_EQ(bare.sLabel43, "25");
-    EXPECT_EQ(bare.sLabel54, "Matriz sem autoria");
+    EXPECT_EQ(bare.bilhetes, "25");
+    EXPECT_EQ(bare.autor, "Matriz sem autoria");
 
     EntradaGeracao e = entradaCom(tabela, "02", 4);
     std::atomic<bool> parado{false};
@@ -333,7 +333,7 @@ TEST(Matriz, GravaELeDeVolta) {
 }
 
 TEST(Matriz, QuandoAVerificacaoSalva) {
-    // interrompido, garantido, filtro, salvar, completar, linhas, sLabel43
+    // interrompido, garantido, filtro, salvar, completar, linhas, stored count
     EXPECT_TRUE(salvaMatrizVerificada(false, true, false, true, true, 10, "12"));
     EXPECT_TRUE(salvaMatrizVerificada(false, true, false, true, true, 10, "0"));
     EXPECT_FALSE(salvaMatrizVerificada(false, true, false, true, true, 12, "12"));
@@ -355,7 +355,7 @@ TEST(Matriz, FechamentoEmSerie) {
     ProgressoGeracao prog;
     const auto r = fechamentoSerie(conjuntos, matriz, 3, nullptr, parado, prog);
     EXPECT_FALSE(r.cancelado);
-    EXPECT_EQ(r.sLabel1,
+    EXPECT_EQ(r.status,
               "Matriz carregada. Aperte o botão Classificar fechamento para retirar as duplicidades.");
     EXPECT_EQ(prog.retira(), (std::vector<std::string>{" 01 02 03", " 03 04 05", " 10 20 30", " 30 40 50",
                                                        " 11 12 13", " 13 14 15"}));
@@ -366,14 +366,14 @@ TEST(Matriz, FechamentoEmSerie) {
     ProgressoGeracao prog2;
     const auto parou = fechamentoSerie(conjuntos, matriz, 3, &filtro, parado, prog2);
     EXPECT_TRUE(parou.cancelado);
-    EXPECT_EQ(parou.sLabel1, "Carregamento cancelado.");
+    EXPECT_EQ(parou.status, "Carregamento cancelado.");
     EXPECT_EQ(prog2.retira().size(), 3u);
 
     parado = false;
     ProgressoGeracao prog3;
     const auto erro = fechamentoSerie(conjuntos, {"1", "01 zz 03"}, 3, nullptr, parado, prog3);
     EXPECT_TRUE(erro.erro);
-    EXPECT_EQ(erro.sLabel1, "Erro ao carregar a matriz.");
+    EXPECT_EQ(erro.status, "Erro ao carregar a matriz.");
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_P(SeletorCampos, FormaNormal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edit9Exit, SeletorCampos,
+    SaiDosCampos, SeletorCampos,
     ::testing::Values(CasoCampos{"Vazios", "", "", "", ""},
                       CasoCampos{"JaNormal", "01 02 03", "10 20", "01 02 03", "10 20"},
                       CasoCampos{"ForaDeOrdemESemZero", "3 12 1", "", "01 03 12", ""},

@@ -90,15 +90,15 @@ TEST(Trevos, MatrizGuardada) {
 
     const std::vector<std::string> tabela = {"02", "05", "07", "09"};
     auto r = carregaMatrizEm({"2 Gerado pelo KEMBRA", " 01 04", "", " 02 03"}, tabela, 2, "m.txt");
-    EXPECT_EQ(r.memo7, (std::vector<std::string>{" 02 09", " 05 07"}));
+    EXPECT_EQ(r.bilhetes, (std::vector<std::string>{" 02 09", " 05 07"}));
     EXPECT_TRUE(r.mensagem.empty());
     r = carregaMatrizEm({"2", " 01 05", " 02 03"}, tabela, 2, "m.txt"); // index beyond the trevos
-    EXPECT_TRUE(r.memo7.empty());
+    EXPECT_TRUE(r.bilhetes.empty());
     EXPECT_EQ(r.mensagem, "Matriz \"m.txt\" não é um arquivo compatível com o KEMBRA. Verifique.");
     r = carregaMatrizEm({"2", " 01 02 03"}, tabela, 2, "m.txt"); // three per line for two
     EXPECT_FALSE(r.mensagem.empty());
     r = carregaMatrizEm({"2", " 01 02", " xx yy"}, tabela, 2, "m.txt");
-    EXPECT_TRUE(r.memo7.empty());
+    EXPECT_TRUE(r.bilhetes.empty());
     EXPECT_NE(r.status.find("Erro ao abrir o arquivo de matriz."), std::string::npos);
 }
 

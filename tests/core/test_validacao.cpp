@@ -56,7 +56,7 @@ TEST(Minimo, SomaSMinimoEProbabilidade) {
         const Minimo m = calculamteorico(c.c);
         EXPECT_EQ(m.S, c.S);
         EXPECT_EQ(m.valor, c.minimo);
-        EXPECT_EQ(m.sLabel78, m.disponivel ? "Mínimo teórico = " + m.valor : std::string("Indisponível!"));
+        EXPECT_EQ(m.texto, m.disponivel ? "Mínimo teórico = " + m.valor : std::string("Indisponível!"));
         EXPECT_EQ(probabilidade(c.c), c.probabilidade);
     }
 }
@@ -119,25 +119,25 @@ TEST(Testecampos, SimulacaoMascarasELegendas) {
     struct Caso {
         TCriterio c;
         Simulacao antes, depois;
-        int edit9, edit11;
+        int gruposVariaveis, gruposFixos;
     };
     const Caso casos[] = {
-        {{12, 6, 4, 6, 0, 1}, {20, 8, 3}, {6, 6, 0}, 12, 0}, // drawn count down to marcado, Edit89 to fixo
+        {{12, 6, 4, 6, 0, 1}, {20, 8, 3}, {6, 6, 0}, 12, 0}, // drawn count down to marcado, fixed to fixo
         {{12, 6, 4, 6, 0, 1}, {0, 0, 0}, {1, 0, 0}, 12, 0},  // drawn count at least 1
-        {{12, 6, 4, 6, 2, 1}, {6, 6, 2}, {6, 6, 0}, 10, 2},  // Edit89 gives way to Edit13
+        {{12, 6, 4, 6, 2, 1}, {6, 6, 2}, {6, 6, 0}, 10, 2},  // fixed drawn give way to random ones
         {{12, 6, 4, 6, 2, 1}, {6, 4, 2}, {6, 4, 2}, 10, 2},
-        {{8, 6, 4, 6, 3, 1}, {6, 9, 1}, {6, 5, 1}, 5, 3},    // Edit13 up to the variable numbers
+        {{8, 6, 4, 6, 3, 1}, {6, 9, 1}, {6, 5, 1}, 5, 3},    // random ones up to the variable numbers
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << "fixo " << c.c.fixo << " sim " << c.antes.sEdit41 << "/"
-                                        << c.antes.Edit13 << "/" << c.antes.Edit89);
+        SCOPED_TRACE(testing::Message() << "fixo " << c.c.fixo << " sim " << c.antes.sorteados << "/"
+                                        << c.antes.aleatorios << "/" << c.antes.fixosSorteados);
         const auto r = testecampos(entrada("MS", c.c, c.antes));
         EXPECT_EQ(r.simulacao, c.depois);
-        EXPECT_EQ(r.gruposMaskEdit1, c.depois.sEdit41);
-        EXPECT_EQ(r.gruposEdit9, c.edit9);
-        EXPECT_EQ(r.gruposEdit11, c.edit11);
-        EXPECT_EQ(r.edit11Habilitado, c.edit11 > 0);
-        EXPECT_EQ(r.sButton14, "Abrir fechamento de 6 números");
+        EXPECT_EQ(r.gruposResultado, c.depois.sorteados);
+        EXPECT_EQ(r.gruposVariaveis, c.gruposVariaveis);
+        EXPECT_EQ(r.gruposFixos, c.gruposFixos);
+        EXPECT_EQ(r.fixosHabilitado, c.gruposFixos > 0);
+        EXPECT_EQ(r.abrirFechamento, "Abrir fechamento de 6 números");
     }
     EXPECT_EQ(mascaraEdicao(3), "99 99 99;1;_");
     EXPECT_EQ(mascaraEdicao(0), ";1;_");
@@ -145,23 +145,23 @@ TEST(Testecampos, SimulacaoMascarasELegendas) {
     EXPECT_EQ(mascaraQt(0), "");
 
     const auto irregular = testecampos(entrada("MS", {10, 6, 4, 6, 0, 1}));
-    EXPECT_EQ(irregular.sLabel61, "Fechamento irregular");
+    EXPECT_EQ(irregular.regularidade, "Fechamento irregular");
     EXPECT_FALSE(irregular.regular);
-    EXPECT_EQ(irregular.Edit3, "2");
-    EXPECT_EQ(irregular.minimo.sLabel78, "Mínimo teórico = 1,83");
+    EXPECT_EQ(irregular.probabilidade, "2");
+    EXPECT_EQ(irregular.minimo.texto, "Mínimo teórico = 1,83");
     const auto regular = testecampos(entrada("MS", {10, 6, 6, 6, 0, 1}));
-    EXPECT_EQ(regular.sLabel61, "Fechamento regular");
+    EXPECT_EQ(regular.regularidade, "Fechamento regular");
     EXPECT_TRUE(regular.regular);
     EXPECT_EQ(regular.minimo.valor, "210,00");
 }
 
 TEST(Testecampos, Descricao) {
-    EXPECT_EQ(testecampos(entrada("MS", {10, 6, 4, 6, 0, 2})).sLabel80,
+    EXPECT_EQ(testecampos(entrada("MS", {10, 6, 4, 6, 0, 2})).descricao,
               "O fechamento selecionado tem por objetivo cercar, entre os bilhetes gerados com 6 número(s) "
               "por aposta, no mínimo 2 bilhete(s) com 4 ponto(s) caso ocorra acerto de 6 número(s) "
               "variável(eis) entre 10 número(s) escolhido(s) dos 60 possíveis desta modalidade. Isso ocorre "
               "se o fechamento estiver 100% completo.");
-    EXPECT_EQ(testecampos(entrada("OU", {12, 6, 4, 6, 2, 1}, {6, 6, 0}, 40)).sLabel80,
+    EXPECT_EQ(testecampos(entrada("OU", {12, 6, 4, 6, 2, 1}, {6, 6, 0}, 40)).descricao,
               "O fechamento selecionado tem por objetivo cercar, entre os bilhetes gerados com 6 número(s) "
               "por aposta, no mínimo 1 bilhete(s) com 4 ponto(s) caso ocorra acerto de 2 número(s) fixo(s) "
               "e 4 número(s) variável(eis) entre 12 número(s) escolhido(s) dos 40 possíveis desta "
@@ -189,7 +189,7 @@ TEST(Testecampos, BotaoCompactar) {
     for (const Caso& c : casos) {
         EntradaValidacao e = entrada(c.jogo, c.c);
         e.inicioConcluido = c.inicioConcluido;
-        EXPECT_EQ(testecampos(e).sBitBtn13Visivel, c.visivel) << c.nome;
+        EXPECT_EQ(testecampos(e).compactarVisivel, c.visivel) << c.nome;
     }
 }
 
@@ -210,8 +210,8 @@ TEST(Testecampos, MatrizArmazenada) {
         };
         const auto r = testecampos(e);
         EXPECT_EQ(pedido, nome);
-        EXPECT_EQ(r.matriz.sLabel43, "0");
-        EXPECT_EQ(r.matriz.sLabel54, ".");
+        EXPECT_EQ(r.matriz.bilhetes, "0");
+        EXPECT_EQ(r.matriz.autor, ".");
     }
 
     using enum InfoMatriz::Estado;
@@ -233,9 +233,9 @@ TEST(Testecampos, MatrizArmazenada) {
         EntradaValidacao e = entrada("MS", {12, 6, 4, 6, 0, 1});
         e.leMatriz = [&c](const std::string&) { return c.info; };
         const auto r = testecampos(e);
-        EXPECT_EQ(r.matriz.sLabel43, c.contagem) << c.info.primeiraLinha;
-        EXPECT_EQ(r.matriz.sLabel54, c.autor) << c.info.primeiraLinha;
-        EXPECT_EQ(r.matriz.sLabel1, c.status) << c.info.primeiraLinha;
+        EXPECT_EQ(r.matriz.bilhetes, c.contagem) << c.info.primeiraLinha;
+        EXPECT_EQ(r.matriz.autor, c.autor) << c.info.primeiraLinha;
+        EXPECT_EQ(r.matriz.aviso, c.status) << c.info.primeiraLinha;
     }
 }
 
@@ -281,14 +281,14 @@ TEST(Campos, SaidaDosCamposDoCriterio) {
     EXPECT_EQ(saiCriterio(CampoCriterio::premios, "5000", "1", ms).validacao.criterio.premios, 999);
 
     const auto desce = saiCriterio(CampoCriterio::condicao, "5", "6", ms);
-    EXPECT_TRUE(desce.limpaMaskEdit1);
+    EXPECT_TRUE(desce.limpaResultado);
     EXPECT_TRUE(desce.atualizaEstatisticas);
     EXPECT_EQ(desce.validacao.criterio.condicao, 5);
-    EXPECT_FALSE(saiCriterio(CampoCriterio::condicao, "6", "5", ms).limpaMaskEdit1);
+    EXPECT_FALSE(saiCriterio(CampoCriterio::condicao, "6", "5", ms).limpaResultado);
     EXPECT_TRUE(saiCriterio(CampoCriterio::garantia, "3", "4", ms).atualizaEstatisticas);
     EXPECT_FALSE(saiCriterio(CampoCriterio::apostar, "13", "12", ms).atualizaEstatisticas);
 
-    // Edit10Exit: fixo below the condition, the simulation follows, the matrices are listed again.
+    // Leaving fixo: fixo below the condition, the simulation follows, the matrices are listed again.
     const EntradaValidacao cond3 = entrada("MS", {12, 6, 3, 3, 0, 1}, {6, 6, 0});
     const auto fixo = saiCriterio(CampoCriterio::fixo, "3", "0", cond3);
     EXPECT_EQ(fixo.texto, "3");

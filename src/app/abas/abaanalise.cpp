@@ -62,22 +62,22 @@ void AbaAnalise::montaTela() {
         connect(p, &QPushButton::clicked, this, acao);
         b->addWidget(p);
     };
-    poe(sButton32, "sButton32", QStringLiteral("&Insere análise"), &AbaAnalise::sButton32Click);
-    poe(sButton31, "sButton31", QStringLiteral("Limpa análise"), &AbaAnalise::sButton31Click);
-    poe(sButton33, "sButton33", QStringLiteral("Visuali&za análise"), &AbaAnalise::sButton33Click);
+    poe(inserir_, "sButton32", QStringLiteral("&Insere análise"), &AbaAnalise::insere);
+    poe(limpar_, "sButton31", QStringLiteral("Limpa análise"), &AbaAnalise::limpa);
+    poe(visualizar_, "sButton33", QStringLiteral("Visuali&za análise"), &AbaAnalise::visualiza);
     b->addStretch(1);
     v->addLayout(b);
     auto* fe = new QHBoxLayout;
-    sBitBtn31 = botao("sBitBtn31", QStringLiteral("Analisar números do fechamento"));
-    connect(sBitBtn31, &QPushButton::clicked, this, &AbaAnalise::sBitBtn31Click);
-    fe->addWidget(sBitBtn31);
-    sCheckBox13 =
+    analisarFechamento_ = botao("sBitBtn31", QStringLiteral("Analisar números do fechamento"));
+    connect(analisarFechamento_, &QPushButton::clicked, this, &AbaAnalise::analisaNumerosDoFechamento);
+    fe->addWidget(analisarFechamento_);
+    somenteCondicao_ =
         caixa("sCheckBox13", QStringLiteral("Incluir somente os que atenderem a condição para acerto"));
-    fe->addWidget(sCheckBox13);
+    fe->addWidget(somenteCondicao_);
     fe->addStretch(1);
     v->addLayout(fe);
-    sLabel40 = rotulo("sLabel40", QStringLiteral("."));
-    v->addWidget(sLabel40);
+    situacao_ = rotulo("sLabel40", QStringLiteral("."));
+    v->addWidget(situacao_);
     v->addStretch(1);
 }
 
@@ -106,26 +106,26 @@ void AbaAnalise::analisaSelecao() {
     mostraCampos(camposAnalise(a, campos_[3]->text().toStdString()));
 }
 
-void AbaAnalise::sButton32Click() {
+void AbaAnalise::insere() {
     // The selection as its fields read: variable numbers, a blank, fixed numbers.
     const std::string v = std::string(apara(janela_.seletor().campoVariaveis()));
     const std::string f = std::string(apara(janela_.seletor().campoFixos()));
     if (!formAnalise_->insere(v + " " + f, campos())) return;
-    sLabel40->setText(qs(kAnaliseInserida) + QString::number(formAnalise_->tabela().total()));
+    situacao_->setText(qs(kAnaliseInserida) + QString::number(formAnalise_->tabela().total()));
 }
 
-void AbaAnalise::sButton31Click() {
+void AbaAnalise::limpa() {
     formAnalise_->limpa();
-    sLabel40->setText(qs(kTabelaLimpa));
+    situacao_->setText(qs(kTabelaLimpa));
 }
 
-void AbaAnalise::sButton33Click() {
+void AbaAnalise::visualiza() {
     formAnalise_->show();
     formAnalise_->raise();
     formAnalise_->activateWindow();
 }
 
-void AbaAnalise::sBitBtn31Click() {
+void AbaAnalise::analisaNumerosDoFechamento() {
     auto ex = std::make_shared<Execucao>();
     ex->fechamento = janela_.fechamento().bilhetes();
     if (ex->fechamento.empty()) {
@@ -140,12 +140,12 @@ void AbaAnalise::sBitBtn31Click() {
     const TCriterio c = janela_.criterio();
     ex->resultados = ligacao_.linhasConferencia();
     ex->parametros = {c.garantia, c.condicao, ligacao_.usaResultadosCarregados(), false};
-    ex->somenteCondicao = sCheckBox13->isChecked();
+    ex->somenteCondicao = somenteCondicao_->isChecked();
     execucao_ = ex;
-    sButton31Click();
+    limpa();
     Executor::Operacao op;
     op.travar = janela_.controlesDeOperacao();
-    op.travar.push_back(sBitBtn31);
+    op.travar.push_back(analisarFechamento_);
     op.tarefa = [ex, &parado = executor.parado()] {
         ex->preenchidas = analisaFechamento(ex->tabela, ex->fechamento, ex->resultados, ex->parametros,
                                             ex->somenteCondicao, &parado, &ex->feitos);
@@ -157,7 +157,7 @@ void AbaAnalise::sBitBtn31Click() {
         const auto feita = std::move(execucao_);
         execucao_.reset();
         formAnalise_->defineTabela(std::move(feita->tabela));
-        sLabel40->setText(qs(kAnalisesInseridas) + QString::number(feita->preenchidas));
+        situacao_->setText(qs(kAnalisesInseridas) + QString::number(feita->preenchidas));
     };
     if (!executor.inicia(std::move(op))) execucao_.reset();
 }

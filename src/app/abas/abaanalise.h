@@ -31,7 +31,7 @@ public:
     virtual ~LigacaoAnalise() = default;
     // The conference mode "Usar resultados carregados" is selected.
     virtual bool usaResultadosCarregados() const = 0;
-    virtual std::vector<std::string> linhasConferencia() const = 0; // Memo2
+    virtual std::vector<std::string> linhasConferencia() const = 0; // "Combinações para Conferência"
 };
 
 class AbaAnalise : public Aba, private LigacaoJanelaAnalise {
@@ -50,10 +50,10 @@ public:
     // condicao change, after loading results and after marking numbers from the statistics.
     void analisaSelecao();
 
-    void sButton32Click(); // "&Insere análise"
-    void sButton31Click(); // "Limpa análise"
-    void sButton33Click(); // "Visuali&za análise"
-    void sBitBtn31Click(); // "Analisar números do fechamento"
+    void insere();                     // "&Insere análise"
+    void limpa();                      // "Limpa análise"
+    void visualiza();                  // "Visuali&za análise"
+    void analisaNumerosDoFechamento(); // "Analisar números do fechamento"
     void para();           // "&Parar" of the runner
 
 private:
@@ -68,12 +68,12 @@ private:
     std::unique_ptr<JanelaAnalise> formAnalise_;
     std::shared_ptr<Execucao> execucao_;
     std::array<QLineEdit*, 9> campos_{};
-    QPushButton* sButton32 = nullptr;
-    QPushButton* sButton31 = nullptr;
-    QPushButton* sButton33 = nullptr;
-    QPushButton* sBitBtn31 = nullptr;
-    QCheckBox* sCheckBox13 = nullptr;
-    QLabel* sLabel40 = nullptr;
+    QPushButton* inserir_ = nullptr;
+    QPushButton* limpar_ = nullptr;
+    QPushButton* visualizar_ = nullptr;
+    QPushButton* analisarFechamento_ = nullptr;
+    QCheckBox* somenteCondicao_ = nullptr;
+    QLabel* situacao_ = nullptr;
 };
 
 } // namespace kembra

@@ -235,8 +235,8 @@ void AbaConcursos::modalidadeMudou() {
     // A game without prize tiers (+Milionária) shows no headings over nothing.
     tituloGanhadores_->setVisible(!jogo.rateios.empty());
     tituloValores_->setVisible(!jogo.rateios.empty());
-    painelExtra_->setVisible(!jogo.especial.painel8.empty());
-    legendaExtra_->setText(textoDe(jogo.especial.painel8));
+    painelExtra_->setVisible(!jogo.especial.painelExtra.empty());
+    legendaExtra_->setText(textoDe(jogo.especial.painelExtra));
     painelSorteio_->setVisible(jogo.especial.escolhaSorteio);
     carregaConcurso();
 }
@@ -263,7 +263,7 @@ void AbaConcursos::carregaConcurso() {
         if (const auto c = armazem.le(cod, QString::number(concurso_->value()))) {
             const ExibicaoConcurso e = exibeConcurso(jogo, cod, *c);
             data_->setText(e.data ? textoDe(textoData(*e.data)) : QString());
-            if (!jogo.especial.painel8.empty()) extra_->setText(textoDe(e.extra));
+            if (!jogo.especial.painelExtra.empty()) extra_->setText(textoDe(e.extra));
             dezenas_->setText(textoDe(e.dezenas));
             for (std::size_t i = 0; i < kFaixasConcurso; ++i) {
                 ganhadores_[i]->setValue(QString::fromStdString(e.faixas[i].ganhadores).toInt());

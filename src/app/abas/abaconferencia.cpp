@@ -222,7 +222,7 @@ void AbaConferencia::defineLigacao(LigacaoConferencia& ligacao) {
 
 void AbaConferencia::aplicaValidacao(const ResultadoValidacao& r) {
     defineSimulacao(r.simulacao);
-    resultadoDigitado_->setInputMask(qs(mascaraQt(r.gruposMaskEdit1)));
+    resultadoDigitado_->setInputMask(qs(mascaraQt(r.gruposResultado)));
 }
 
 void AbaConferencia::modalidadeSelecionada(const TModalidade& jogo) {
@@ -280,9 +280,9 @@ Simulacao AbaConferencia::simulacao() const {
 }
 
 void AbaConferencia::defineSimulacao(const Simulacao& s) {
-    sorteados_->setValue(s.sEdit41);
-    aleatorios_->setValue(s.Edit13);
-    fixosSorteados_->setValue(s.Edit89);
+    sorteados_->setValue(s.sorteados);
+    aleatorios_->setValue(s.aleatorios);
+    fixosSorteados_->setValue(s.fixosSorteados);
 }
 
 void AbaConferencia::defineSimulacoes(int quantidade) {

@@ -209,7 +209,7 @@ QWidget* AbaConfiguracoes::montaGeral() {
 }
 
 void AbaConfiguracoes::aplicaValidacao(const ResultadoValidacao& r) {
-    probabilidade_->setText(comMilhares(qs(r.Edit3)));
+    probabilidade_->setText(comMilhares(qs(r.probabilidade)));
     probabilidade_->setCursorPosition(0);
 }
 

@@ -11,20 +11,20 @@ AbaDescartes::AbaDescartes(LigacaoJanela& janela, QWidget* parent) : Aba(janela,
     setObjectName(QStringLiteral("sTabSheetDescartes"));
     auto* v = new QVBoxLayout(this);
     auto* h = new QHBoxLayout;
-    sCheckBox1 = caixa("sCheckBox1", QStringLiteral("Ativar"));
-    sSpinEdit12 = campo("sSpinEdit12", 1, 100000, 10);
-    sSpinEdit12->setGroupSeparatorShown(true);
-    h->addWidget(sCheckBox1);
+    ativar_ = caixa("sCheckBox1", QStringLiteral("Ativar"));
+    quantos_ = campo("sSpinEdit12", 1, 100000, 10);
+    quantos_->setGroupSeparatorShown(true);
+    h->addWidget(ativar_);
     h->addWidget(new QLabel(QStringLiteral("Exibir quantos?")));
-    h->addWidget(sSpinEdit12);
+    h->addWidget(quantos_);
     h->addStretch(1);
     v->addLayout(h);
-    sMemo3 = new EditorTexto;
-    sMemo3->setObjectName(QStringLiteral("sMemo3"));
-    sMemo3->setReadOnly(true);
-    v->addWidget(sMemo3, 1);
-    connect(sCheckBox1, &QCheckBox::toggled, this, [this](bool ligado) {
-        if (ligado) sMemo3->defineLinhas({});
+    lista_ = new EditorTexto;
+    lista_->setObjectName(QStringLiteral("sMemo3"));
+    lista_->setReadOnly(true);
+    v->addWidget(lista_, 1);
+    connect(ativar_, &QCheckBox::toggled, this, [this](bool ligado) {
+        if (ligado) lista_->defineLinhas({});
     });
 }
 

@@ -16,14 +16,14 @@ class AbaDescartes : public Aba {
 public:
     explicit AbaDescartes(LigacaoJanela& janela, QWidget* parent = nullptr);
 
-    QCheckBox* ativar() const { return sCheckBox1; }
-    QSpinBox* quantos() const { return sSpinEdit12; }
-    EditorTexto* lista() const { return sMemo3; }
+    QCheckBox* ativar() const { return ativar_; }
+    QSpinBox* quantos() const { return quantos_; }
+    EditorTexto* lista() const { return lista_; }
 
 private:
-    QCheckBox* sCheckBox1 = nullptr;
-    QSpinBox* sSpinEdit12 = nullptr;
-    EditorTexto* sMemo3 = nullptr;
+    QCheckBox* ativar_ = nullptr;
+    QSpinBox* quantos_ = nullptr;
+    EditorTexto* lista_ = nullptr;
 };
 
 } // namespace kembra

@@ -55,76 +55,76 @@ QPixmap indicador(bool garantido) {
 AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janela, parent) {
     setObjectName(QStringLiteral("sTabSheet2"));
     auto* v = new QVBoxLayout(this);
-    memo1 = new EditorTexto;
-    memo1->setObjectName(QStringLiteral("memo1"));
-    memo1->setReadOnly(true);
-    memo1->setMinimumHeight(120);
-    connect(memo1, &EditorTexto::saiuDoEditor, this, &AbaFechamento::Memo1Exit);
-    v->addWidget(memo1, 1);
+    fechamento_ = new EditorTexto;
+    fechamento_->setObjectName(QStringLiteral("memo1"));
+    fechamento_->setReadOnly(true);
+    fechamento_->setMinimumHeight(120);
+    connect(fechamento_, &EditorTexto::saiuDoEditor, this, &AbaFechamento::corrigeEdicao);
+    v->addWidget(fechamento_, 1);
 
     auto* h = new QHBoxLayout;
     auto* total = new QVBoxLayout;
     total->addWidget(new QLabel(QStringLiteral("Total de combinações geradas")));
-    Label2 = rotuloLongo("Label2", QStringLiteral("0"));
-    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    total->addWidget(Label2);
+    total_ = rotuloLongo("Label2", QStringLiteral("0"));
+    total_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    total->addWidget(total_);
     h->addLayout(total, 1);
-    Image15 = rotulo("Image15", {});
-    Image15->setPixmap(indicador(true));
-    Image15->setToolTip(QStringLiteral("Fechamento garantido"));
-    Image19 = rotulo("Image19", {});
-    Image19->setPixmap(indicador(false));
-    Image19->setToolTip(QStringLiteral("Fechamento não verificado"));
-    h->addWidget(Image15);
-    h->addWidget(Image19);
+    marcaGarantido_ = rotulo("Image15", {});
+    marcaGarantido_->setPixmap(indicador(true));
+    marcaGarantido_->setToolTip(QStringLiteral("Fechamento garantido"));
+    marcaNaoVerificado_ = rotulo("Image19", {});
+    marcaNaoVerificado_->setPixmap(indicador(false));
+    marcaNaoVerificado_->setToolTip(QStringLiteral("Fechamento não verificado"));
+    h->addWidget(marcaGarantido_);
+    h->addWidget(marcaNaoVerificado_);
     v->addLayout(h);
 
-    sButton15 = botao("sButton15", QStringLiteral("Classificar fechamento"));
-    sButton34 = botao("sButton34", QStringLiteral("Limpar fechamento"));
-    sCheckBox28 = caixa("sCheckBox28", QStringLiteral("Ativar edição"));
-    connect(sButton15, &QPushButton::clicked, this, &AbaFechamento::sButton15Click);
-    connect(sButton34, &QPushButton::clicked, this, &AbaFechamento::sButton34Click);
-    connect(sCheckBox28, &QCheckBox::toggled, this, [this](bool ligado) {
-        memo1->setReadOnly(!ligado);
+    classificar_ = botao("sButton15", QStringLiteral("Classificar fechamento"));
+    limpar_ = botao("sButton34", QStringLiteral("Limpar fechamento"));
+    ativarEdicao_ = caixa("sCheckBox28", QStringLiteral("Ativar edição"));
+    connect(classificar_, &QPushButton::clicked, this, &AbaFechamento::classifica);
+    connect(limpar_, &QPushButton::clicked, this, &AbaFechamento::limpa);
+    connect(ativarEdicao_, &QCheckBox::toggled, this, [this](bool ligado) {
+        fechamento_->setReadOnly(!ligado);
         if (ligado) janela_.naoVerificado();
     });
-    sButton14 = botao("sButton14", QStringLiteral("Abrir fechamento"));
-    connect(sButton14, &QPushButton::clicked, this, &AbaFechamento::sButton14Click);
-    sButton13 = botao("sButton13", QStringLiteral("Salvar fechamento"));
-    connect(sButton13, &QPushButton::clicked, this, &AbaFechamento::sButton13Click);
-    sBitBtn13 = botao("sBitBtn13", QStringLiteral("&Compactar"));
-    sBitBtn13->setVisible(false);
-    connect(sBitBtn13, &QPushButton::clicked, this, &AbaFechamento::compactarPedido);
-    sBitBtn48 = botao("sBitBtn48", QStringLiteral("Matriz sendo Condição > Bilhete"),
-                      QStringLiteral("Gera matrizes em que a condição de acerto é maior que os números por "
-                                     "bilhete."));
-    connect(sBitBtn48, &QPushButton::clicked, this, &AbaFechamento::coberturaPedida);
-    sSlider4 = caixa("sSlider4", QStringLiteral("Usar matriz"));
+    abrir_ = botao("sButton14", QStringLiteral("Abrir fechamento"));
+    connect(abrir_, &QPushButton::clicked, this, &AbaFechamento::abre);
+    salvar_ = botao("sButton13", QStringLiteral("Salvar fechamento"));
+    connect(salvar_, &QPushButton::clicked, this, &AbaFechamento::salva);
+    compactar_ = botao("sBitBtn13", QStringLiteral("&Compactar"));
+    compactar_->setVisible(false);
+    connect(compactar_, &QPushButton::clicked, this, &AbaFechamento::compactarPedido);
+    cobertura_ = botao("sBitBtn48", QStringLiteral("Matriz sendo Condição > Bilhete"),
+                       QStringLiteral("Gera matrizes em que a condição de acerto é maior que os números por "
+                                      "bilhete."));
+    connect(cobertura_, &QPushButton::clicked, this, &AbaFechamento::coberturaPedida);
+    usarMatriz_ = caixa("sSlider4", QStringLiteral("Usar matriz"));
     auto* comandos = new QHBoxLayout;
-    comandos->addWidget(sSlider4);
-    comandos->addWidget(sBitBtn13);
-    comandos->addWidget(sBitBtn48);
-    comandos->addWidget(sButton14);
-    comandos->addWidget(sButton13);
-    comandos->addWidget(sCheckBox28);
-    comandos->addWidget(sButton15);
-    comandos->addWidget(sButton34);
-    sButton36 = botao("sButton36", QStringLiteral("Transferir"));
-    sButton36->setToolTip(QStringLiteral("Transfere o fechamento para a lista de conferência."));
-    comandos->addWidget(sButton36);
+    comandos->addWidget(usarMatriz_);
+    comandos->addWidget(compactar_);
+    comandos->addWidget(cobertura_);
+    comandos->addWidget(abrir_);
+    comandos->addWidget(salvar_);
+    comandos->addWidget(ativarEdicao_);
+    comandos->addWidget(classificar_);
+    comandos->addWidget(limpar_);
+    transferir_ = botao("sButton36", QStringLiteral("Transferir"));
+    transferir_->setToolTip(QStringLiteral("Transfere o fechamento para a lista de conferência."));
+    comandos->addWidget(transferir_);
     comandos->addStretch(1);
     v->addLayout(comandos);
 
     auto* custo = new QHBoxLayout;
-    sEdit37 = campoTexto("sEdit37");
-    sEdit37->setReadOnly(true);
-    sEdit37->setToolTip(
+    valor_ = campoTexto("sEdit37");
+    valor_->setReadOnly(true);
+    valor_->setToolTip(
         QStringLiteral("= (Total de bilhetes) * (Valor da aposta com o total de números por bilhete)"));
-    sBitBtn11 = botao("sBitBtn11", QStringLiteral("Calcular"));
-    connect(sBitBtn11, &QPushButton::clicked, this, [this] { janela_.calculavalor(); });
+    calcular_ = botao("sBitBtn11", QStringLiteral("Calcular"));
+    connect(calcular_, &QPushButton::clicked, this, [this] { janela_.calculavalor(); });
     custo->addWidget(new QLabel(QStringLiteral("Valor do fechamento (R$):")));
-    custo->addWidget(sEdit37);
-    custo->addWidget(sBitBtn11);
+    custo->addWidget(valor_);
+    custo->addWidget(calcular_);
     auto* aviso =
         rotuloLongo("sLabel71", QStringLiteral("O valor descrito neste campo é simulado, talvez NÃO "
                                                "represente o valor real da aposta."));
@@ -132,7 +132,7 @@ AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janel
     v->addLayout(custo);
     // One line each (the whole text in the tooltip): wrapped labels ask the page for height at every
     // width and left blank rows; the editor takes the free height.
-    for (QLabel* l : {Label2, aviso})
+    for (QLabel* l : {total_, aviso})
         l->setWordWrap(false);
     mostraGarantido(false);
 }
@@ -140,24 +140,24 @@ AbaFechamento::AbaFechamento(LigacaoJanela& janela, QWidget* parent) : Aba(janel
 AbaFechamento::~AbaFechamento() = default;
 
 void AbaFechamento::aplicaValidacao(const ResultadoValidacao& r) {
-    if (r.ligaUsarMatriz) sSlider4->setChecked(true);
-    sButton14->setText(qs(r.sButton14));
-    sBitBtn13->setVisible(r.sBitBtn13Visivel);
+    if (r.ligaUsarMatriz) usarMatriz_->setChecked(true);
+    abrir_->setText(qs(r.abrirFechamento));
+    compactar_->setVisible(r.compactarVisivel);
 }
 
 void AbaFechamento::mostraGarantido(bool garantido) {
     garantido_ = garantido;
-    Image15->setVisible(garantido);
-    Image19->setVisible(!garantido);
+    marcaGarantido_->setVisible(garantido);
+    marcaNaoVerificado_->setVisible(!garantido);
 }
 
 void AbaFechamento::defineRotulo2(const QString& texto) {
-    Label2->setText(texto);
-    Label2->setToolTip(texto);
+    total_->setText(texto);
+    total_->setToolTip(texto);
 }
 
 void AbaFechamento::defineValor(const QString& texto) {
-    sEdit37->setText(texto);
+    valor_->setText(texto);
 }
 
 // ---------------------------------------------------------------- closure commands
@@ -197,30 +197,30 @@ void AbaFechamento::recusaForaDoUniverso(std::vector<std::string>& bilhetes, Mas
                               .arg(universo));
 }
 
-void AbaFechamento::sButton15Click() {
+void AbaFechamento::classifica() {
     if (janela_.executor().ocupado()) return;
-    memo1->setVisible(false);
-    std::vector<std::string> linhas = deLista(memo1->linhas());
+    fechamento_->setVisible(false);
+    std::vector<std::string> linhas = deLista(fechamento_->linhas());
     const std::size_t antes = linhas.size();
     if (antes >= 2) {
         classificafechamento(linhas);
-        memo1->defineLinhas(paraLista(linhas));
+        fechamento_->defineLinhas(paraLista(linhas));
     }
     janela_.defineRotulo2(qs(textoClassificacao(linhas.size(), antes)));
-    memo1->setVisible(true);
+    fechamento_->setVisible(true);
 }
 
-void AbaFechamento::sButton34Click() {
+void AbaFechamento::limpa() {
     if (janela_.executor().ocupado()) return;
     janela_.naoVerificado();
-    memo1->defineLinhas({});
+    fechamento_->defineLinhas({});
     janela_.trevos().defineLinhas({});
     janela_.calculavalor();
     janela_.defineRotulo2(QStringLiteral("."));
 }
 
-void AbaFechamento::Button2Click() {
-    if (!janela_.opcoes().naoLimpar) memo1->defineLinhas({});
+void AbaFechamento::limpaAntesDeGerar() {
+    if (!janela_.opcoes().naoLimpar) fechamento_->defineLinhas({});
     janela_.defineRotulo2(QStringLiteral("0"));
 }
 
@@ -238,13 +238,13 @@ CabecalhoFechamento AbaFechamento::cabecalhoFechamento() const {
     return h;
 }
 
-void AbaFechamento::sButton13Click() {
+void AbaFechamento::salva() {
     if (janela_.executor().ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder salvar um fechamento."));
         return;
     }
     const CabecalhoFechamento cabecalho = cabecalhoFechamento();
-    if (memo1->contaLinhas() == 0) {
+    if (fechamento_->contaLinhas() == 0) {
         dialogos::mensagem(
             this, QStringLiteral("Fechamento não gerado para poder ser exportado para arquivo. Tente "
                                  "gerar o fechamento antes."));
@@ -257,7 +257,7 @@ void AbaFechamento::sButton13Click() {
     if (QFileInfo(arquivo).suffix().isEmpty()) arquivo += QStringLiteral(".txt");
     const std::vector<std::string> trevos =
         cabecalho.codigo == "MM" ? deLista(janela_.trevos().linhas()) : std::vector<std::string>{};
-    const auto linhas = linhasFechamento(cabecalho, trevos, deLista(memo1->linhas()));
+    const auto linhas = linhasFechamento(cabecalho, trevos, deLista(fechamento_->linhas()));
     const QString nome = QFileInfo(arquivo).fileName();
     if (gravaArquivoTexto(arquivo, paraLista(linhas)))
         dialogos::informacao(this, QStringLiteral("Arquivo %1 gerado com sucesso.").arg(nome));
@@ -265,7 +265,7 @@ void AbaFechamento::sButton13Click() {
         dialogos::erro(this, QStringLiteral("Erro ao gerar o arquivo %1.").arg(nome));
 }
 
-void AbaFechamento::sButton14Click() {
+void AbaFechamento::abre() {
     Executor& executor = janela_.executor();
     if (executor.ocupado()) {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir um fechamento."));
@@ -287,9 +287,9 @@ void AbaFechamento::sButton14Click() {
         revalida();
         return;
     }
-    sEdit37->clear();
+    valor_->clear();
     if (!janela_.opcoes().naoLimpar) {
-        memo1->defineLinhas({});
+        fechamento_->defineLinhas({});
         janela_.trevos().defineLinhas({});
     }
     janela_.limpaSelecao();
@@ -297,7 +297,7 @@ void AbaFechamento::sButton14Click() {
     janela_.defineStatus(QStringLiteral("Abrindo arquivo. Aguarde!"));
     // Opening filters with the snapshot taken by the last operation.
     filtroAtivo_ = janela_.comandos().filtroLigado();
-    TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro(deLista(memo1->linhas())) : nullptr;
+    TesteFiltro* filtro = filtroAtivo_ ? preparaFiltro(deLista(fechamento_->linhas())) : nullptr;
     const int marcado = janela_.criterio().marcado;
     auto leitura = std::make_shared<LeituraFechamento>();
     auto falhas = std::make_shared<int>(0);
@@ -305,7 +305,7 @@ void AbaFechamento::sButton14Click() {
     operacao_ = Operacao::Abertura;
     Executor::Operacao op;
     op.travar = travaGerar();
-    op.ocultar = {memo1};
+    op.ocultar = {fechamento_};
     op.tarefa = [&parado = executor.parado(), arquivos, marcado, filtro, leitura, falhas, arquivoDoTrevoRecusado] {
         for (const QString& a : arquivos) {
             if (parado.load(std::memory_order_relaxed)) break;
@@ -322,7 +322,7 @@ void AbaFechamento::sButton14Click() {
     op.fim = [this, leitura, falhas, marcado, arquivoDoTrevoRecusado](std::exception_ptr) {
         operacao_ = Operacao::Nenhuma;
         recusaForaDoUniverso(leitura->bilhetes, leitura->numeros);
-        memo1->acrescenta(paraLista(leitura->bilhetes));
+        fechamento_->acrescenta(paraLista(leitura->bilhetes));
         janela_.trevos().acrescenta(paraLista(leitura->trevos));
         descartesfiltro_ = leitura->descartes;
         if (*falhas > 0) {
@@ -335,7 +335,7 @@ void AbaFechamento::sButton14Click() {
         if (!leitura->trevoRecusado.empty())
             dialogos::mensagem(this, QStringLiteral("Trevos não abertos do arquivo %1, linha %2.")
                                          .arg(*arquivoDoTrevoRecusado, qs(leitura->trevoRecusado)));
-        janela_.defineRotulo2(qs(textoLeitura(static_cast<std::size_t>(memo1->contaLinhas()), marcado,
+        janela_.defineRotulo2(qs(textoLeitura(static_cast<std::size_t>(fechamento_->contaLinhas()), marcado,
                                               filtroAtivo_, descartesfiltro_)));
     };
     executor.inicia(std::move(op));

@@ -40,25 +40,25 @@ public:
 
     void aplicaValidacao(const ResultadoValidacao& r) override;
 
-    EditorTexto& memo() { return *memo1; }
-    QCheckBox& usarMatriz() { return *sSlider4; }
+    EditorTexto& memo() { return *fechamento_; }
+    QCheckBox& usarMatriz() { return *usarMatriz_; }
     // "Transferir": the closure to the conference list; the main window routes it.
-    QPushButton& transferir() { return *sButton36; }
+    QPushButton& transferir() { return *transferir_; }
     // The guarantee indicator: the green check only for a verified closure.
     void mostraGarantido(bool garantido);
     void defineRotulo2(const QString& texto);
     void defineValor(const QString& texto);
     bool garantido() const { return garantido_; }
 
-    void sButton2Click();  // Gerar
-    void sButton1Click();  // Verificar garantia
-    void sBitBtn4Click();  // Aplicar filtro
-    void sButton15Click(); // Classificar fechamento
-    void sButton34Click(); // Limpar fechamento
-    void Button2Click();   // clear step before generation
-    void Memo1Exit();      // correction after hand editing
-    void sButton13Click(); // Salvar fechamento
-    void sButton14Click(); // Abrir fechamento
+    void gera();              // Gerar
+    void verificaGarantia();  // Verificar garantia
+    void aplicaFiltro();      // Aplicar filtro
+    void classifica();        // Classificar fechamento
+    void limpa();             // Limpar fechamento
+    void limpaAntesDeGerar(); // clear step before generation
+    void corrigeEdicao();     // correction after hand editing
+    void salva();             // Salvar fechamento
+    void abre();              // Abrir fechamento
 
     // The filter editor's generator feeds the closure.
     void iniciaIncremental();
@@ -102,21 +102,21 @@ private:
     bool filtroAtivo_ = false;
     std::size_t descartesfiltro_ = 0;
 
-    EditorTexto* memo1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Image15 = nullptr;
-    QLabel* Image19 = nullptr;
-    QPushButton* sButton15 = nullptr;
-    QPushButton* sButton34 = nullptr;
-    QPushButton* sButton36 = nullptr;
-    QCheckBox* sCheckBox28 = nullptr;
-    QPushButton* sButton14 = nullptr;
-    QPushButton* sButton13 = nullptr;
-    QPushButton* sBitBtn13 = nullptr;
-    QPushButton* sBitBtn48 = nullptr;
-    QCheckBox* sSlider4 = nullptr;
-    QLineEdit* sEdit37 = nullptr;
-    QPushButton* sBitBtn11 = nullptr;
+    EditorTexto* fechamento_ = nullptr;
+    QLabel* total_ = nullptr;
+    QLabel* marcaGarantido_ = nullptr;
+    QLabel* marcaNaoVerificado_ = nullptr;
+    QPushButton* classificar_ = nullptr;
+    QPushButton* limpar_ = nullptr;
+    QPushButton* transferir_ = nullptr;
+    QCheckBox* ativarEdicao_ = nullptr;
+    QPushButton* abrir_ = nullptr;
+    QPushButton* salvar_ = nullptr;
+    QPushButton* compactar_ = nullptr;
+    QPushButton* cobertura_ = nullptr;
+    QCheckBox* usarMatriz_ = nullptr;
+    QLineEdit* valor_ = nullptr;
+    QPushButton* calcular_ = nullptr;
 };
 
 } // namespace kembra

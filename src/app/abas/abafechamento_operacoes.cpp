@@ -59,32 +59,32 @@ bool trevosProntosParaGerar(LigacaoJanela& janela, QWidget* pai) {
     return false;
 }
 
-// Memo7 from the selected trevos (drawn anew when they do not number the total): every combination when
-// `todas` or the trevo criterion asks for them, otherwise the stored trevo matrix. False when it failed.
+// The trevo list from the selected trevos (drawn anew when they do not number the total): every combination
+// when `todas` or the trevo criterion asks for them, otherwise the stored trevo matrix. False when it failed.
 bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
     PainelTrevos& painel = janela.painelTrevos();
     const std::vector<std::string> tabela = painel.completaSelecao();
     const CriterioTrevos c = painel.criterio();
-    EditorTexto& memo7 = painel.memo7();
+    EditorTexto& lista = painel.memo7();
     if (todas || trevosCompleto(c)) {
         // At most C(9, 4) = 126 lines: nothing to stop.
         const std::atomic<bool> nunca{false};
-        memo7.defineLinhas(paraLista(fechamentocompletoem(tabela, c.porBilhete, nunca)));
-        return memo7.contaLinhas() > 0;
+        lista.defineLinhas(paraLista(fechamentocompletoem(tabela, c.porBilhete, nunca)));
+        return lista.contaLinhas() > 0;
     }
     const QString arquivo = painel.arquivoMatriz();
     const std::string nome = QDir::toNativeSeparators(arquivo).toStdString();
     QStringList texto;
     if (!leArquivoTexto(arquivo, texto)) {
-        memo7.defineLinhas({});
+        lista.defineLinhas({});
         janela.defineStatus(qs(mensagemErroLeitura(nome)));
         return false;
     }
     const CargaMatrizTrevos r = carregaMatrizEm(deLista(texto), tabela, c.porBilhete, nome);
-    memo7.defineLinhas(paraLista(r.memo7));
+    lista.defineLinhas(paraLista(r.bilhetes));
     if (!r.mensagem.empty()) dialogos::mensagem(pai, qs(r.mensagem));
     if (!r.status.empty()) janela.defineStatus(qs(r.status));
-    return !r.memo7.empty();
+    return !r.bilhetes.empty();
 }
 } // namespace
 
@@ -128,7 +128,7 @@ EntradaGeracao AbaFechamento::entradaGeracao() const {
 
 void AbaFechamento::encerraSemOperacao() {
     operacao_ = Operacao::Nenhuma;
-    memo1->setVisible(true);
+    fechamento_->setVisible(true);
     janela_.executor().encerraSemTarefa();
 }
 
@@ -139,25 +139,25 @@ void AbaFechamento::drenaNovos() {
     if (operacao_ == Operacao::Busca) {
         // Newest first: the last ticket found goes to the top.
         std::reverse(novos.begin(), novos.end());
-        memo1->insereNoTopo(paraLista(novos));
+        fechamento_->insereNoTopo(paraLista(novos));
     } else {
-        memo1->acrescenta(paraLista(novos));
+        fechamento_->acrescenta(paraLista(novos));
     }
 }
 
 // ---------------------------------------------------------------- Gerar
 
-void AbaFechamento::sButton2Click() {
+void AbaFechamento::gera() {
     if (janela_.executor().ocupado()) return;
     if (!trevosProntosParaGerar(janela_, this)) return;
     janela_.testecampos();
     if (!preparaOperacao()) return;
-    sEdit37->clear();
+    valor_->clear();
     janela_.naoVerificado();
     descartesfiltro_ = 0;
     QDir(QDir::currentPath()).mkpath(QStringLiteral("Kembra_Matrizes"));
     if (!selecaoConfere()) {
-        Button2Click();
+        limpaAntesDeGerar();
         janela_.sorteiaSelecao();
     }
     // A trevo list that cannot be built stops here: a closure without its trevos cannot be bet.
@@ -183,14 +183,14 @@ void AbaFechamento::sButton2Click() {
         return;
     }
     if (c.condicao > c.marcado) {
-        Button2Click();
+        limpaAntesDeGerar();
         // Only a stored matrix can serve this criterion; with one, the next Gerar loads it.
-        sSlider4->setChecked(true);
+        usarMatriz_->setChecked(true);
         if (janela_.menorMatriz() == 0) dialogos::mensagem(this, QStringLiteral("Matriz não existe."));
         encerraSemOperacao();
         return;
     }
-    Button2Click();
+    limpaAntesDeGerar();
     Gerafechamento();
 }
 
@@ -204,20 +204,22 @@ void AbaFechamento::Gerafechamento() {
         encerraSemOperacao();
         return;
     }
-    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(fechamento_->linhas()));
     janela_.defineStatus(QStringLiteral("Pare quando quiser."));
 
     progresso_ = std::make_unique<ProgressoGeracao>();
     const ContagemExata sorteios = sorteiosExatos(e.criterio.variaveis(), e.criterio.condicaoVariavel());
-    auto busca = std::make_shared<BuscaAleatoria>(std::move(e), deLista(memo1->linhas()), janela_.aleatorio(),
-                                                  janela_.executor().parado(), *progresso_);
+    auto busca =
+        std::make_shared<BuscaAleatoria>(std::move(e), deLista(fechamento_->linhas()), janela_.aleatorio(),
+                                         janela_.executor().parado(), *progresso_);
     operacao_ = Operacao::Busca;
     Executor::Operacao op;
     op.travar = travaGerar();
     op.tarefa = [busca] { busca->executa(); };
     const auto rotulo = [this, sorteios] {
-        janela_.defineRotulo2(qs(textoBusca(static_cast<std::size_t>(memo1->contaLinhas()),
-                                            progresso_->combinacoes, sorteios, filtroAtivo_, progresso_->descartes)));
+        janela_.defineRotulo2(
+            qs(textoBusca(static_cast<std::size_t>(fechamento_->contaLinhas()), progresso_->combinacoes,
+                          sorteios, filtroAtivo_, progresso_->descartes)));
     };
     // The search has no end of its own: the bar shows activity and the label the counters.
     op.tique = [this, rotulo] {
@@ -243,42 +245,42 @@ void AbaFechamento::geracompleto() {
         return;
     }
     descartesfiltro_ = 0;
-    Button2Click();
-    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
+    limpaAntesDeGerar();
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(fechamento_->linhas()));
     progresso_ = std::make_unique<ProgressoGeracao>();
-    progresso_->linhas = static_cast<std::size_t>(memo1->contaLinhas());
+    progresso_->linhas = static_cast<std::size_t>(fechamento_->contaLinhas());
     const double total =
         combinacao(static_cast<int>(e.tabelavariaveis.size()), e.criterio.marcado - e.criterio.fixo);
     operacao_ = Operacao::Completa;
     auto completo = std::make_shared<bool>(false);
     Executor::Operacao op;
     op.travar = travaGerar();
-    op.ocultar = {memo1};
+    op.ocultar = {fechamento_};
     op.tarefa = [this, e = std::move(e), completo, &parado = janela_.executor().parado()] {
         *completo = kembra::geracompleto(e, parado, *progresso_);
     };
     op.tique = [this, total] {
         drenaNovos();
-        janela_.defineRotulo2(qs(
-            textoEnumeracaoParcial(static_cast<std::size_t>(memo1->contaLinhas()), progresso_->descartes)));
+        janela_.defineRotulo2(qs(textoEnumeracaoParcial(static_cast<std::size_t>(fechamento_->contaLinhas()),
+                                                        progresso_->descartes)));
         return Avanco{static_cast<double>(progresso_->progresso.load()), total};
     };
     op.fim = [this, completo](std::exception_ptr falha) {
         drenaNovos();
         operacao_ = Operacao::Nenhuma;
-        janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(memo1->contaLinhas()),
+        janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(fechamento_->contaLinhas()),
                                                       filtroAtivo_, progresso_->descartes)));
         // Judged by whether the run finished, not by the gauge.
         janela_.defineStatus(*completo ? QStringLiteral("Processamento concluído.")
                                        : QStringLiteral("Processamento cancelado."));
         if (falha) dialogos::mensagem(this, descreveFalha(falha, kMensagem32BitsGerar));
-        if (janela_.opcoes().naoLimpar) sButton15Click();
+        if (janela_.opcoes().naoLimpar) classifica();
     };
     janela_.executor().inicia(std::move(op));
 }
 
 void AbaFechamento::carregaMatrizGerar() {
-    if (!janela_.opcoes().naoLimpar) memo1->defineLinhas({});
+    if (!janela_.opcoes().naoLimpar) fechamento_->defineLinhas({});
     janela_.defineStatus(QString::fromUtf8(kMensagemCarregandoMatriz));
     // The player's matrix or the installed library's, whichever is smaller.
     const QString arquivo = qs(leInfoMatrizBiblioteca(janela_.pastaMatrizes(), pastaBibliotecaMatrizes(),
@@ -288,36 +290,36 @@ void AbaFechamento::carregaMatrizGerar() {
     QStringList texto;
     if (!leArquivoTexto(arquivo, texto)) {
         janela_.defineStatus(qs(mensagemErroLeitura(nome)));
-        memo1->defineLinhas({});
+        fechamento_->defineLinhas({});
         encerraSemOperacao();
         return;
     }
     EntradaGeracao e = entradaGeracao();
-    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(memo1->linhas()));
+    if (filtroAtivo_) e.filtro = preparaFiltro(deLista(fechamento_->linhas()));
     progresso_ = std::make_unique<ProgressoGeracao>();
-    progresso_->linhas = static_cast<std::size_t>(memo1->contaLinhas());
+    progresso_->linhas = static_cast<std::size_t>(fechamento_->contaLinhas());
     const double total = janela_.menorMatriz();
     operacao_ = Operacao::Matriz;
     auto resultado = std::make_shared<ResultadoCargaMatriz>();
     Executor::Operacao op;
     op.travar = travaGerar();
-    op.ocultar = {memo1};
+    op.ocultar = {fechamento_};
     op.tarefa = [this, e = std::move(e), linhas = deLista(texto), nome, resultado,
                  &parado = janela_.executor().parado()] {
         *resultado = carregaMatriz(linhas, e, nome, parado, *progresso_);
     };
     op.tique = [this, total] {
         drenaNovos();
-        janela_.defineRotulo2(QString::number(memo1->contaLinhas()));
+        janela_.defineRotulo2(QString::number(fechamento_->contaLinhas()));
         return Avanco{static_cast<double>(progresso_->progresso.load()), total};
     };
     op.fim = [this, resultado](std::exception_ptr) {
         drenaNovos();
         operacao_ = Operacao::Nenhuma;
-        if (resultado->limpaFechamento) memo1->defineLinhas({});
+        if (resultado->limpaFechamento) fechamento_->defineLinhas({});
         if (!resultado->mensagem.empty()) dialogos::mensagem(this, qs(resultado->mensagem));
-        janela_.defineStatus(qs(resultado->sLabel1));
-        janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(memo1->contaLinhas()),
+        janela_.defineStatus(qs(resultado->status));
+        janela_.defineRotulo2(qs(textoEnumeracaoFinal(static_cast<std::size_t>(fechamento_->contaLinhas()),
                                                       filtroAtivo_, progresso_->descartes)));
     };
     janela_.executor().inicia(std::move(op));
@@ -325,7 +327,7 @@ void AbaFechamento::carregaMatrizGerar() {
 
 // ---------------------------------------------------------------- Verificar garantia
 
-void AbaFechamento::sButton1Click() {
+void AbaFechamento::verificaGarantia() {
     Executor& executor = janela_.executor();
     if (executor.ocupado()) return;
     const TCriterio c = janela_.criterio();
@@ -335,7 +337,7 @@ void AbaFechamento::sButton1Click() {
     }
     if (!preparaOperacao()) return;
     janela_.naoVerificado();
-    sEdit37->clear();
+    valor_->clear();
     descartesfiltro_ = 0;
     // Euromillions: every combination of the Lucky Stars.
     if (PainelTrevos::usadoPor(janela_.modalidade()) && janela_.modalidade().codigomodalidade == "EM" &&
@@ -344,7 +346,7 @@ void AbaFechamento::sButton1Click() {
         encerraSemOperacao();
         return;
     }
-    if (memo1->contaLinhas() == 0) {
+    if (fechamento_->contaLinhas() == 0) {
         dialogos::mensagem(this, QString::fromUtf8(kMensagemFechamentoVazio));
         encerraSemOperacao();
         return;
@@ -375,7 +377,7 @@ void AbaFechamento::sButton1Click() {
     e.completar = janela_.comandos().completar();
     if (filtroAtivo_) e.filtro = preparaFiltro({});
     garantido_ = false;
-    auto linhas = deLista(memo1->linhas());
+    auto linhas = deLista(fechamento_->linhas());
     // Beyond the time budget the full run would keep the player waiting: sample, if the player agrees.
     PlanoVerificacao plano;
     try {
@@ -455,7 +457,7 @@ void AbaFechamento::fimAmostragem(std::exception_ptr falha, const ResultadoAmost
         dialogos::mensagem(this, descreveFalha(falha, kMensagem32BitsValidar));
         return;
     }
-    memo1->defineLinhas(paraLista(r.fechamento));
+    fechamento_->defineLinhas(paraLista(r.fechamento));
     janela_.defineStatus(QStringLiteral("."));
     // The uncovered draws on one wrapped line, so that the editor keeps its height.
     QStringList texto, sorteios;
@@ -475,7 +477,7 @@ void AbaFechamento::fimAmostragem(std::exception_ptr falha, const ResultadoAmost
     QMetaObject::invokeMethod(
         this,
         [this, e] {
-            if (!janela_.executor().ocupado()) iniciaAmostragem(e, deLista(memo1->linhas()));
+            if (!janela_.executor().ocupado()) iniciaAmostragem(e, deLista(fechamento_->linhas()));
         },
         Qt::QueuedConnection);
 }
@@ -504,24 +506,24 @@ void AbaFechamento::fimVerificacao(std::exception_ptr falha, const ResultadoVeri
         garantido_ = false;
     } else {
         janela_.defineStatus(QString::fromUtf8(kStatusFinalizando));
-        memo1->defineLinhas(paraLista(r.fechamento));
+        fechamento_->defineLinhas(paraLista(r.fechamento));
         janela_.defineStatus(QStringLiteral("."));
         janela_.defineRotulo2(qs(r.rotulo));
         descartesfiltro_ = r.descartes;
         mostraGarantido(r.garantido);
         if (r.garantido) janela_.registraVerificado();
     }
-    if (janela_.menorMatriz() == 0) janela_.defineMenorMatriz(memo1->contaLinhas() + 1);
+    if (janela_.menorMatriz() == 0) janela_.defineMenorMatriz(fechamento_->contaLinhas() + 1);
     if (!falha && salvaMatrizVerificada(
                       r.interrompido, garantido_, filtroAtivo_, janela_.opcoes().salvarMenor,
                       janela_.comandos().completar(),
-                      static_cast<std::size_t>(memo1->contaLinhas()), std::to_string(janela_.menorMatriz())))
+                      static_cast<std::size_t>(fechamento_->contaLinhas()), std::to_string(janela_.menorMatriz())))
         janela_.gravaMatrizDoFechamento(true);
 }
 
 // ---------------------------------------------------------------- Aplicar filtro
 
-void AbaFechamento::sBitBtn4Click() {
+void AbaFechamento::aplicaFiltro() {
     if (filtroOuRecusado()) return;
     Executor& executor = janela_.executor();
     if (executor.ocupado()) {
@@ -529,12 +531,12 @@ void AbaFechamento::sBitBtn4Click() {
         return;
     }
     if (!janela_.filtro().atualiza()) return;
-    if (memo1->contaLinhas() == 0) {
+    if (fechamento_->contaLinhas() == 0) {
         dialogos::mensagem(this, QStringLiteral("Gere ou abra algum fechamento antes."));
         return;
     }
     janela_.defineStatus(QStringLiteral("Aplicando filtro."));
-    const std::vector<std::string> linhas = deLista(memo1->linhas());
+    const std::vector<std::string> linhas = deLista(fechamento_->linhas());
     progresso_ = std::make_unique<ProgressoGeracao>();
     progresso_->maximo = static_cast<std::int64_t>(linhas.size());
     TesteFiltro* filtro = preparaFiltro({});
@@ -559,7 +561,7 @@ void AbaFechamento::sBitBtn4Click() {
         if (!completo) {
             janela_.defineStatus(QStringLiteral("Filtro cancelado."));
         } else {
-            memo1->defineLinhas(paraLista(*mantidos));
+            fechamento_->defineLinhas(paraLista(*mantidos));
             janela_.naoVerificado();
             janela_.defineRotulo2(QStringLiteral("%1. Sendo %2 eliminados pelo filtro.")
                                       .arg(mantidos->size())
@@ -572,11 +574,11 @@ void AbaFechamento::sBitBtn4Click() {
 
 // ---------------------------------------------------------------- correction of a hand edit
 
-void AbaFechamento::Memo1Exit() {
+void AbaFechamento::corrigeEdicao() {
     Executor& executor = janela_.executor();
-    if (!sCheckBox28->isChecked() || executor.ocupado()) return;
-    const std::vector<std::string> linhas = deLista(memo1->linhas());
-    memo1->defineLinhas({});
+    if (!ativarEdicao_->isChecked() || executor.ocupado()) return;
+    const std::vector<std::string> linhas = deLista(fechamento_->linhas());
+    fechamento_->defineLinhas({});
     descartesfiltro_ = 0;
     janela_.defineStatus(QStringLiteral("Corrigindo edição. Aguarde!"));
     const int marcado = janela_.criterio().marcado;
@@ -587,19 +589,20 @@ void AbaFechamento::Memo1Exit() {
     operacao_ = Operacao::Correcao;
     Executor::Operacao op;
     op.travar = janela_.controlesDeOperacao();
-    op.ocultar = {memo1};
+    op.ocultar = {fechamento_};
     op.tarefa = [linhas, marcado, filtro, resultado, &parado = executor.parado()] {
         *resultado = corrigeedicao(linhas, marcado, filtro, parado);
     };
     op.fim = [this, resultado, marcado](std::exception_ptr) {
         operacao_ = Operacao::Nenhuma;
         recusaForaDoUniverso(resultado->bilhetes, resultado->numeros);
-        memo1->acrescenta(paraLista(resultado->bilhetes));
+        fechamento_->acrescenta(paraLista(resultado->bilhetes));
         descartesfiltro_ = resultado->descartes;
         marcaNumerosDoFechamento(resultado->numeros);
-        janela_.defineRotulo2(qs(textoCorrecao(static_cast<std::size_t>(memo1->contaLinhas()), marcado)));
+        janela_.defineRotulo2(
+            qs(textoCorrecao(static_cast<std::size_t>(fechamento_->contaLinhas()), marcado)));
         janela_.defineStatus(QStringLiteral("Correção concluída."));
-        sCheckBox28->setChecked(false);
+        ativarEdicao_->setChecked(false);
     };
     executor.inicia(std::move(op));
     // The click that took the focus away runs once the correction is done, as the player meant it.
@@ -610,12 +613,12 @@ void AbaFechamento::Memo1Exit() {
 
 void AbaFechamento::iniciaIncremental() {
     janela_.mostraFechamento();
-    memo1->defineLinhas({});
-    janela_.executor().iniciaExterna({&janela_.comandos()}, {memo1});
+    fechamento_->defineLinhas({});
+    janela_.executor().iniciaExterna({&janela_.comandos()}, {fechamento_});
 }
 
 void AbaFechamento::recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) {
-    memo1->acrescenta(paraLista(bilhetes));
+    fechamento_->acrescenta(paraLista(bilhetes));
     janela_.defineRotulo2(QString::number(total));
 }
 

@@ -107,7 +107,7 @@ void AbaMatrizes::cargamatrizes() {
     matrizes_->clear();
     for (const auto& e : l.entradas)
         matrizes_->addItem(qs(e));
-    totalMatrizes_->setText(comMilhares(qs(l.sLabel46)));
+    totalMatrizes_->setText(comMilhares(qs(l.total)));
     if (!l.erro.empty()) dialogos::mensagem(this, qs(l.erro));
 }
 
@@ -170,8 +170,8 @@ void AbaMatrizes::gravaMatrizDoFechamento(bool soMenor) {
             janela_.defineStatus(qs(*g->recusa));
             return;
         }
-        janela_.defineStatus(qs(g->r.sLabel1));
-        if (g->r.sLabel1 == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(g->r.sLabel1));
+        janela_.defineStatus(qs(g->r.status));
+        if (g->r.status == kMensagemMatrizNaoSalva) dialogos::mensagem(this, qs(g->r.status));
         if (!g->falha.empty()) dialogos::mensagem(this, qs(g->falha));
         if (g->r.salva) {
             cargamatrizes();
@@ -278,7 +278,7 @@ void AbaMatrizes::geraSerie() {
     };
     op.fim = [this, drena, resultado, progresso, filtroAtivo](std::exception_ptr falha) {
         drena();
-        janela_.defineStatus(falha ? QString::fromUtf8(kMensagemErroSerie) : qs(resultado->sLabel1));
+        janela_.defineStatus(falha ? QString::fromUtf8(kMensagemErroSerie) : qs(resultado->status));
         janela_.defineRotulo2(
             qs(textoEnumeracaoFinal(static_cast<std::size_t>(janela_.fechamento().contaLinhas()), filtroAtivo,
                                     progresso->descartes)));

@@ -16,13 +16,13 @@ namespace kembra {
 
 AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(parent), principal_(principal) {
     setObjectName(QStringLiteral("sTabSheetPadroes"));
-    sListBox1 = new QListWidget;
-    sListBox1->setObjectName(QStringLiteral("sListBox1"));
-    sListBox2 = new QListWidget;
-    sListBox2->setObjectName(QStringLiteral("sListBox2"));
-    sListBox2->setVisible(false);
-    sEdit5 = campoTexto("sEdit5");
-    sEdit5->setPlaceholderText(QStringLiteral("Nome do padrão"));
+    nomes_ = new QListWidget;
+    nomes_->setObjectName(QStringLiteral("sListBox1"));
+    numeros_ = new QListWidget;
+    numeros_->setObjectName(QStringLiteral("sListBox2"));
+    numeros_->setVisible(false);
+    nome_ = campoTexto("sEdit5");
+    nome_->setPlaceholderText(QStringLiteral("Nome do padrão"));
 
     auto* cadastrarB = botao("botaoCadastrarPadrao", QStringLiteral("Cadastrar"));
     auto* alterarB = botao("botaoAlterarPadrao", QStringLiteral("Alterar"));
@@ -35,7 +35,7 @@ AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(par
 
     auto* nome = new QHBoxLayout;
     nome->addWidget(new QLabel(QStringLiteral("Nome do padrão")));
-    nome->addWidget(sEdit5, 1);
+    nome->addWidget(nome_, 1);
     auto* botoes = new QGridLayout;
     botoes->addWidget(cadastrarB, 0, 0);
     botoes->addWidget(alterarB, 0, 1);
@@ -47,8 +47,8 @@ AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(par
     auto* v = new QVBoxLayout(this);
     v->addLayout(nome);
     v->addLayout(botoes);
-    v->addWidget(sListBox1, 1);
-    v->addWidget(sListBox2);
+    v->addWidget(nomes_, 1);
+    v->addWidget(numeros_);
     v->addWidget(criarB);
 
     connect(cadastrarB, &QPushButton::clicked, this, &AbaPadroes::cadastrar);
@@ -62,8 +62,8 @@ AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(par
     });
     connect(criarB, &QPushButton::clicked, this, &AbaPadroes::criarFiltrosDoConcurso);
     // A click, not a programmatic selection, marks the selector.
-    connect(sListBox1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { seleciona(sListBox1->row(i)); });
+    connect(nomes_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { seleciona(nomes_->row(i)); });
 }
 
 std::vector<std::pair<QString, QString>> AbaPadroes::padroes() const {
@@ -78,17 +78,17 @@ QString AbaPadroes::arquivo() const {
 }
 
 void AbaPadroes::mostraLista(int selecionado) {
-    sListBox1->clear();
-    sListBox2->clear();
+    nomes_->clear();
+    numeros_->clear();
     for (const auto& p : lista_.itens()) {
-        sListBox1->addItem(qs(p.nome));
-        sListBox2->addItem(qs(p.numeros));
+        nomes_->addItem(qs(p.nome));
+        numeros_->addItem(qs(p.numeros));
     }
-    if (selecionado >= 0 && selecionado < sListBox1->count()) sListBox1->setCurrentRow(selecionado);
+    if (selecionado >= 0 && selecionado < nomes_->count()) nomes_->setCurrentRow(selecionado);
 }
 
 int AbaPadroes::selecionado() const {
-    return sListBox1->selectedItems().isEmpty() ? -1 : sListBox1->currentRow();
+    return nomes_->selectedItems().isEmpty() ? -1 : nomes_->currentRow();
 }
 
 void AbaPadroes::mudou(int selecionado) {
@@ -100,7 +100,7 @@ void AbaPadroes::mudou(int selecionado) {
 void AbaPadroes::seleciona(int linha) {
     if (!principal_.parado() || linha < 0 || linha >= static_cast<int>(lista_.itens().size())) return;
     const auto& p = lista_.itens()[static_cast<std::size_t>(linha)];
-    sEdit5->setText(qs(p.nome));
+    nome_->setText(qs(p.nome));
     principal_.marcaNoSeletor(qs(p.numeros));
 }
 
@@ -143,11 +143,11 @@ void AbaPadroes::cadastrar() {
     if (!principal_.parado()) return;
     listaDoJogoAtual();
     if (const auto m =
-            lista_.cadastra(sEdit5->text().toStdString(), principal_.numerosSelecionados().toStdString())) {
+            lista_.cadastra(nome_->text().toStdString(), principal_.numerosSelecionados().toStdString())) {
         dialogos::mensagem(this, qs(*m));
         return;
     }
-    sEdit5->clear();
+    nome_->clear();
     mudou(static_cast<int>(lista_.itens().size()) - 1);
 }
 
@@ -155,12 +155,12 @@ void AbaPadroes::alterar() {
     if (!principal_.parado()) return;
     listaDoJogoAtual();
     const int linha = selecionado();
-    if (const auto m = lista_.altera(linha, sEdit5->text().toStdString(),
+    if (const auto m = lista_.altera(linha, nome_->text().toStdString(),
                                      principal_.numerosSelecionados().toStdString())) {
         dialogos::mensagem(this, qs(*m));
         return;
     }
-    sEdit5->clear();
+    nome_->clear();
     mudou(linha);
 }
 

@@ -36,7 +36,7 @@ public:
     virtual QString numerosDoConcurso() const = 0;
     virtual QString numeroDoConcurso() const = 0;
     virtual void mostraAbaConcursos() = 0;
-    // The main window's status label (sLabel11) and its hint.
+    // The main window's status label and its hint.
     virtual void defineStatus(const QString& texto) = 0;
     // The pattern list changed: the filter editor refreshes its pattern box.
     virtual void padroesAlterados() = 0;
@@ -83,9 +83,9 @@ private:
     LigacaoPadroes& principal_;
     ListaPadroes lista_;
     std::string jogoDaLista_; // the game code the list was read for
-    QListWidget* sListBox1 = nullptr; // names
-    QListWidget* sListBox2 = nullptr; // numbers, hidden
-    QLineEdit* sEdit5 = nullptr;
+    QListWidget* nomes_ = nullptr;   // names
+    QListWidget* numeros_ = nullptr; // numbers, hidden
+    QLineEdit* nome_ = nullptr;
 };
 
 } // namespace kembra

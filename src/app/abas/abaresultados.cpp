@@ -52,16 +52,16 @@ void AbaResultados::montaTela() {
     auto* painel = new QGroupBox(QStringLiteral("Resultados Oficiais"));
     painel->setObjectName(QStringLiteral("PainelResultadosOficiais"));
     auto* g = new QGridLayout(painel);
-    sButton26 = botao("sButton26", QStringLiteral("Baixar"),
-                      QStringLiteral("Baixa do site o histórico de resultados da modalidade."));
-    sCheckBox38 = caixa("sCheckBox38", QStringLiteral("Baixar Todas Modalidades"));
-    Label121 = rotulo("Label121", QStringLiteral("0"));
-    Edit83 = campoTexto("Edit83");
-    Edit84 = campoTexto("Edit84");
-    Edit83->setMaximumWidth(80);
-    Edit84->setMaximumWidth(80);
-    sButton6 = botao("sButton6", QStringLiteral("Carregar selecionados"));
-    sBitBtn33 = botao("sBitBtn33", QStringLiteral("Carregar todos"));
+    baixar_ = botao("sButton26", QStringLiteral("Baixar"),
+                    QStringLiteral("Baixa do site o histórico de resultados da modalidade."));
+    baixarTodas_ = caixa("sCheckBox38", QStringLiteral("Baixar Todas Modalidades"));
+    baixados_ = rotulo("Label121", QStringLiteral("0"));
+    inicio_ = campoTexto("Edit83");
+    fim_ = campoTexto("Edit84");
+    inicio_->setMaximumWidth(80);
+    fim_->setMaximumWidth(80);
+    carregarSelecionados_ = botao("sButton6", QStringLiteral("Carregar selecionados"));
+    carregarTodos_ = botao("sBitBtn33", QStringLiteral("Carregar todos"));
     botaoHistorico_ =
         botao("sButtonAtualizaHistorico", QStringLiteral("Atualizar histórico pela Caixa"),
               QStringLiteral("Baixa da Caixa, um a um, só os concursos posteriores ao último do arquivo de "
@@ -78,19 +78,19 @@ void AbaResultados::montaTela() {
     progresso_->setObjectName(QStringLiteral("ProgressoResultados"));
     progresso_->setValue(0);
 
-    g->addWidget(sButton26, 0, 0);
-    g->addWidget(sCheckBox38, 0, 1, 1, 2);
+    g->addWidget(baixar_, 0, 0);
+    g->addWidget(baixarTodas_, 0, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Resultados Baixados")), 1, 0);
-    g->addWidget(Label121, 1, 1);
+    g->addWidget(baixados_, 1, 1);
     auto* faixa = new QHBoxLayout;
     faixa->addWidget(new QLabel(QStringLiteral("de")));
-    faixa->addWidget(Edit83);
+    faixa->addWidget(inicio_);
     faixa->addWidget(new QLabel(QStringLiteral("a")));
-    faixa->addWidget(Edit84);
+    faixa->addWidget(fim_);
     faixa->addStretch(1);
     g->addLayout(faixa, 2, 0, 1, 3);
-    g->addWidget(sButton6, 3, 0);
-    g->addWidget(sBitBtn33, 3, 1);
+    g->addWidget(carregarSelecionados_, 3, 0);
+    g->addWidget(carregarTodos_, 3, 1);
     g->addWidget(botaoHistorico_, 4, 0);
     g->addWidget(botaoImportar_, 4, 1);
     g->addWidget(botaoImportarJson_, 4, 2);
@@ -100,18 +100,18 @@ void AbaResultados::montaTela() {
 
     auto* lista = new QGroupBox(QStringLiteral("Combinações para Conferência"));
     auto* l = new QVBoxLayout(lista);
-    Memo2 = new EditorTexto;
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    l->addWidget(Memo2);
+    conferencia_ = new EditorTexto;
+    conferencia_->setObjectName(QStringLiteral("Memo2"));
+    conferencia_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    conferencia_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    l->addWidget(conferencia_);
     v->addWidget(lista, 1);
 
-    connect(sButton26, &QPushButton::clicked, this, [this] { sButton26Click(); });
-    connect(sButton6, &QPushButton::clicked, this, [this] { sButton6Click(); });
-    connect(sBitBtn33, &QPushButton::clicked, this, [this] { sBitBtn33Click(); });
-    connect(Edit83, &QLineEdit::editingFinished, this, [this] { Edit83Exit(); });
-    connect(Edit84, &QLineEdit::editingFinished, this, [this] { Edit84Exit(); });
+    connect(baixar_, &QPushButton::clicked, this, [this] { baixa(); });
+    connect(carregarSelecionados_, &QPushButton::clicked, this, [this] { carregaSelecionados(); });
+    connect(carregarTodos_, &QPushButton::clicked, this, [this] { carregaTodos(); });
+    connect(inicio_, &QLineEdit::editingFinished, this, [this] { saiDoInicio(); });
+    connect(fim_, &QLineEdit::editingFinished, this, [this] { saiDoFim(); });
     connect(botaoHistorico_, &QPushButton::clicked, this, [this] { atualizaHistorico(); });
     connect(botaoImportar_, &QPushButton::clicked, this, [this] { importaPlanilha(); });
     connect(botaoImportarJson_, &QPushButton::clicked, this, [this] { importaJson(); });
@@ -119,11 +119,11 @@ void AbaResultados::montaTela() {
 }
 
 std::vector<std::string> AbaResultados::linhasConferencia() const {
-    return deLista(Memo2->linhas());
+    return deLista(conferencia_->linhas());
 }
 
 bool AbaResultados::baixarTodas() const {
-    return sCheckBox38->isChecked();
+    return baixarTodas_->isChecked();
 }
 
 bool AbaResultados::trabalhando() const {
@@ -135,9 +135,9 @@ std::string AbaResultados::codigo() const {
 }
 
 void AbaResultados::mostraFaixa() {
-    Label121->setText(QString::number(faixa_.baixados));
-    Edit83->setText(QString::number(faixa_.de));
-    Edit84->setText(QString::number(faixa_.a));
+    baixados_->setText(QString::number(faixa_.baixados));
+    inicio_->setText(QString::number(faixa_.de));
+    fim_->setText(QString::number(faixa_.a));
 }
 
 void AbaResultados::contaresultados() {
@@ -156,59 +156,59 @@ void AbaResultados::saiFaixa(QLineEdit* campo, FaixaResultados (*regra)(FaixaRes
     ligacao_.defineSimulacoes(faixa_.a - faixa_.de + 1);
 }
 
-void AbaResultados::Edit83Exit() {
-    saiFaixa(Edit83, saiDe);
+void AbaResultados::saiDoInicio() {
+    saiFaixa(inicio_, saiDe);
 }
 
-void AbaResultados::Edit84Exit() {
-    saiFaixa(Edit84, saiA);
+void AbaResultados::saiDoFim() {
+    saiFaixa(fim_, saiA);
 }
 
-void AbaResultados::sButton6Click() {
+void AbaResultados::carregaSelecionados() {
     if (ligacao_.ocupado() || trabalhando()) {
         dialogos::mensagem(this, qs(kAperteParar));
         return;
     }
-    Memo2->setVisible(false);
+    conferencia_->setVisible(false);
     ligacao_.limpaEstatisticas();
     // The typed range as it stands, also when the field was not left.
     bool okDe = false;
     bool okA = false;
-    const int de = Edit83->text().trimmed().toInt(&okDe);
-    const int a = Edit84->text().trimmed().toInt(&okA);
+    const int de = inicio_->text().trimmed().toInt(&okDe);
+    const int a = fim_->text().trimmed().toInt(&okA);
     if (okDe) faixa_.de = de;
     if (okA) faixa_.a = a;
     if (faixa_.a < faixa_.de) {
         dialogos::mensagem(this, qs(kDeMaiorQueA));
-        Memo2->setVisible(true);
+        conferencia_->setVisible(true);
         return;
     }
-    sButton6->setEnabled(false);
+    carregarSelecionados_->setEnabled(false);
     const std::string cod = codigo();
     const auto linhas = cod.empty() ? std::nullopt : leResultados(ligacao_.pastaTrabalho(), cod);
     if (!linhas) {
         // The list of another game or of a deleted file is no result of this one.
-        Memo2->defineLinhas({});
+        conferencia_->defineLinhas({});
         ligacao_.status(QStringLiteral("Sem resultados."));
     } else {
-        Memo2->defineLinhas(
+        conferencia_->defineLinhas(
             paraLista(carregaResultados(*linhas, faixa_, extraDoCodigo(cod) == ExtraConcurso::Trevos)));
         if (faixa_.a < faixa_.de + 1) ligacao_.status(QStringLiteral("Tarefa Concluída."));
         ligacao_.resultadosCarregados();
     }
-    Memo2->setVisible(true);
-    sButton6->setEnabled(true);
+    conferencia_->setVisible(true);
+    carregarSelecionados_->setEnabled(true);
 }
 
-void AbaResultados::sBitBtn33Click() {
+void AbaResultados::carregaTodos() {
     if (ligacao_.ocupado() || trabalhando()) return;
-    sBitBtn33->setEnabled(false);
-    Edit83->setText(QStringLiteral("1"));
-    sButton6Click();
-    sBitBtn33->setEnabled(true);
+    carregarTodos_->setEnabled(false);
+    inicio_->setText(QStringLiteral("1"));
+    carregaSelecionados();
+    carregarTodos_->setEnabled(true);
 }
 
-void AbaResultados::sButton26Click() {
+void AbaResultados::baixa() {
     if (ligacao_.ocupado() || trabalhando()) {
         dialogos::mensagem(this, qs(kAperteParar));
         return;
@@ -223,7 +223,7 @@ void AbaResultados::sButton26Click() {
         fila_.push_back({});
     ligacao_.defineOcupado(true);
     setCursor(Qt::WaitCursor);
-    sButton26->setEnabled(false);
+    baixar_->setEnabled(false);
     botaoParar_->setEnabled(true);
     baixaPacoteProximo();
 }
@@ -265,7 +265,7 @@ void AbaResultados::terminaPacotes() {
     } else {
         ligacao_.status(QStringLiteral("."));
     }
-    sButton26->setEnabled(true);
+    baixar_->setEnabled(true);
     botaoParar_->setEnabled(false);
     progresso_->setValue(0);
     ligacao_.defineOcupado(false);

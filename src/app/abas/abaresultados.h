@@ -1,5 +1,5 @@
 // The panel "Resultados Oficiais" of the "Conferência e Resultados" tab with the list "Combinações para
-// Conferência" (Memo2): results histories fetched, counted, and a range of contests loaded into the list.
+// Conferência": results histories fetched, counted, and a range of contests loaded into the list.
 #pragma once
 
 #include "app/abas/ligacaoresultados.h"
@@ -32,12 +32,12 @@ public:
     // Dupla Sena's "Segundo sorteio" (the draw choice of the "Concursos" tab).
     virtual bool segundoSorteio() const = 0;
     virtual QString baseSite() const = 0;
-    // Before a load: Label116 "0", the frequency chart and number list cleared.
+    // Before a load: the statistics count "0", the frequency chart and number list cleared.
     virtual void limpaEstatisticas() = 0;
-    // After a load into Memo2: the "Conferência" tab shown, "Usar resultados carregados" selected and
+    // After a load into the list: the "Conferência" tab shown, "Usar resultados carregados" selected and
     // analisanumeros run.
     virtual void resultadosCarregados() = 0;
-    // Edit7, the count of simulated draws, follows the range.
+    // The count of simulated draws follows the range.
     virtual void defineSimulacoes(int quantidade) = 0;
 };
 
@@ -47,18 +47,18 @@ class AbaResultados : public QWidget {
 public:
     explicit AbaResultados(LigacaoResultados& ligacao, QWidget* parent = nullptr);
 
-    // Memo2's lines, oldest first, as the conference, the statistics and the filters read them.
+    // The list's lines, oldest first, as the conference, the statistics and the filters read them.
     std::vector<std::string> linhasConferencia() const;
-    EditorTexto* conferencia() const { return Memo2; }
+    EditorTexto* conferencia() const { return conferencia_; }
     bool baixarTodas() const;
 
     // Handlers, public for the main window and the tests.
     void contaresultados();
-    void sButton26Click(); // "Baixar"
-    void sButton6Click();  // "Carregar selecionados"
-    void sBitBtn33Click(); // "Carregar todos"
-    void Edit83Exit();
-    void Edit84Exit();
+    void baixa();               // "Baixar"
+    void carregaSelecionados(); // "Carregar selecionados"
+    void carregaTodos();        // "Carregar todos"
+    void saiDoInicio();
+    void saiDoFim();
     void atualizaHistorico(); // "Atualizar histórico pela Caixa"
     void importaPlanilha();   // "Importar planilha (CSV)"
     void importaJson();       // "Importar histórico (JSON)"
@@ -90,19 +90,19 @@ private:
     std::vector<std::string_view> fila_;
     QString erros_;
 
-    QPushButton* sButton26 = nullptr;
-    QPushButton* sButton6 = nullptr;
-    QPushButton* sBitBtn33 = nullptr;
-    QCheckBox* sCheckBox38 = nullptr;
-    QLineEdit* Edit83 = nullptr;
-    QLineEdit* Edit84 = nullptr;
-    QLabel* Label121 = nullptr;
+    QPushButton* baixar_ = nullptr;
+    QPushButton* carregarSelecionados_ = nullptr;
+    QPushButton* carregarTodos_ = nullptr;
+    QCheckBox* baixarTodas_ = nullptr;
+    QLineEdit* inicio_ = nullptr;
+    QLineEdit* fim_ = nullptr;
+    QLabel* baixados_ = nullptr;
     QPushButton* botaoHistorico_ = nullptr;
     QPushButton* botaoImportar_ = nullptr;
     QPushButton* botaoImportarJson_ = nullptr;
     QPushButton* botaoParar_ = nullptr;
     QProgressBar* progresso_ = nullptr;
-    EditorTexto* Memo2 = nullptr;
+    EditorTexto* conferencia_ = nullptr;
 };
 
 } // namespace kembra

@@ -261,9 +261,9 @@ void AbaSeletor::modalidadeSelecionada(const TModalidade& jogo) {
 }
 
 void AbaSeletor::aplicaValidacao(const ResultadoValidacao& r) {
-    variaveis_->setInputMask(qs(mascaraQt(r.gruposEdit9)));
-    fixos_->setInputMask(qs(mascaraQt(r.gruposEdit11)));
-    fixos_->setEnabled(r.edit11Habilitado);
+    variaveis_->setInputMask(qs(mascaraQt(r.gruposVariaveis)));
+    fixos_->setInputMask(qs(mascaraQt(r.gruposFixos)));
+    fixos_->setEnabled(r.fixosHabilitado);
     // The masks clear the fields: write the selection back in its normal form.
     escreveDoInicio(*variaveis_, texto(janela_.seletor().campoVariaveis()));
     escreveDoInicio(*fixos_, texto(janela_.seletor().campoFixos()));

@@ -27,46 +27,46 @@ AbaTransformar::AbaTransformar(LigacaoJanela& janela, QWidget* parent) : Aba(jan
     explica->setWordWrap(true);
     v->addWidget(explica);
     auto* h = new QHBoxLayout;
-    sBitBtn29 =
+    transformar_ =
         botao("sBitBtn29", QStringLiteral("Transformar"),
               QStringLiteral("Transforma o jogo desta tela em outra garantia. Experimente reduzir o valor "
                              "do campo \"Garantia pretendida\" e execute este botão. Só use para jogos "
                              "completos e filtrados, não use em fechamentos."));
-    sBitBtn30 = botao("sBitBtn30", QStringLiteral("Transferir"),
-                      QStringLiteral("Transfere todo o conteúdo do campo abaixo para a guia Fechamento."));
-    sLabel16 = rotulo("sLabel16", QString());
-    h->addWidget(sBitBtn29);
-    h->addWidget(sBitBtn30);
-    h->addWidget(sLabel16);
+    transferir_ = botao("sBitBtn30", QStringLiteral("Transferir"),
+                        QStringLiteral("Transfere todo o conteúdo do campo abaixo para a guia Fechamento."));
+    total_ = rotulo("sLabel16", QString());
+    h->addWidget(transformar_);
+    h->addWidget(transferir_);
+    h->addWidget(total_);
     h->addStretch(1);
     v->addLayout(h);
-    sMemo2 = new EditorTexto;
-    sMemo2->setObjectName(QStringLiteral("sMemo2"));
-    v->addWidget(sMemo2, 1);
+    transformado_ = new EditorTexto;
+    transformado_->setObjectName(QStringLiteral("sMemo2"));
+    v->addWidget(transformado_, 1);
     mostraTotal(0);
-    connect(sBitBtn29, &QPushButton::clicked, this, &AbaTransformar::sBitBtn29Click);
-    connect(sBitBtn30, &QPushButton::clicked, this, &AbaTransformar::sBitBtn30Click);
+    connect(transformar_, &QPushButton::clicked, this, &AbaTransformar::transformaJogo);
+    connect(transferir_, &QPushButton::clicked, this, &AbaTransformar::transfere);
 }
 
 void AbaTransformar::mostraTotal(std::size_t n) {
-    sLabel16->setText(QStringLiteral("Total: ") +
-                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(static_cast<qulonglong>(n)));
+    total_->setText(QStringLiteral("Total: ") +
+                    QLocale(QLocale::Portuguese, QLocale::Brazil).toString(static_cast<qulonglong>(n)));
 }
 
-void AbaTransformar::sBitBtn29Click() {
+void AbaTransformar::transformaJogo() {
     Executor& ex = janela_.executor();
     if (ex.ocupado()) return;
-    sMemo2->defineLinhas({});
+    transformado_->defineLinhas({});
     lidas_ = 0;
     mantidas_ = 0;
     auto resultado = std::make_shared<std::vector<std::string>>();
     const double total = janela_.fechamento().contaLinhas();
     Executor::Operacao op;
     std::vector<QWidget*> travar = janela_.controlesDeOperacao();
-    travar.push_back(sBitBtn29);
-    travar.push_back(sBitBtn30);
+    travar.push_back(transformar_);
+    travar.push_back(transferir_);
     op.travar = std::move(travar);
-    op.ocultar = {sMemo2};
+    op.ocultar = {transformado_};
     op.tarefa = [this, linhas = deLista(janela_.fechamento().linhas()), g = janela_.criterio().garantia,
                  resultado, &parado = ex.parado()] {
         *resultado = transforma(linhas, g, parado, [this](std::size_t lidas, std::size_t mantidas) {
@@ -79,15 +79,15 @@ void AbaTransformar::sBitBtn29Click() {
         return Avanco{static_cast<double>(lidas_.load()), total};
     };
     op.fim = [this, resultado](std::exception_ptr) {
-        sMemo2->defineLinhas(paraLista(*resultado));
+        transformado_->defineLinhas(paraLista(*resultado));
         mostraTotal(resultado->size());
     };
     ex.inicia(std::move(op));
 }
 
-void AbaTransformar::sBitBtn30Click() {
+void AbaTransformar::transfere() {
     if (janela_.executor().ocupado()) return;
-    janela_.fechamento().defineLinhas(sMemo2->linhas());
+    janela_.fechamento().defineLinhas(transformado_->linhas());
     janela_.naoVerificado();
     janela_.calculavalor();
     janela_.mostraFechamento();

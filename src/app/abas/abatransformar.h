@@ -20,16 +20,16 @@ class AbaTransformar : public Aba {
 public:
     explicit AbaTransformar(LigacaoJanela& janela, QWidget* parent = nullptr);
 
-    void sBitBtn29Click(); // "Transformar"
-    void sBitBtn30Click(); // "Transferir"
+    void transformaJogo(); // "Transformar"
+    void transfere();      // "Transferir"
 
 private:
     void mostraTotal(std::size_t n);
 
-    QPushButton* sBitBtn29 = nullptr;
-    QPushButton* sBitBtn30 = nullptr;
-    EditorTexto* sMemo2 = nullptr;
-    QLabel* sLabel16 = nullptr;
+    QPushButton* transformar_ = nullptr;
+    QPushButton* transferir_ = nullptr;
+    EditorTexto* transformado_ = nullptr;
+    QLabel* total_ = nullptr;
     std::atomic<std::size_t> lidas_{0};
     std::atomic<std::size_t> mantidas_{0};
 };

@@ -164,9 +164,9 @@ void JanelaCompactador::Verificaarquivo() {
     const InfoMatriz info = leInfoMatrizBiblioteca(pasta_, pastaBibliotecaMatrizes(), nome);
     const RotulosMatriz r = rotulosMatriz(info, nome);
     const bool lida = info.estado == InfoMatriz::Estado::Lida;
-    tamanho_->setText(lida ? qs(r.sLabel43) : QStringLiteral("."));
-    responsavel_->setText(lida ? qs(r.sLabel54) : QStringLiteral("."));
-    if (!r.sLabel1.empty()) resultado_->setText(qs(r.sLabel1));
+    tamanho_->setText(lida ? qs(r.bilhetes) : QStringLiteral("."));
+    responsavel_->setText(lida ? qs(r.autor) : QStringLiteral("."));
+    if (!r.aviso.empty()) resultado_->setText(qs(r.aviso));
 }
 
 void JanelaCompactador::limpaResultados() {

@@ -250,8 +250,8 @@ void JanelaPrincipal::conectaPaginas() {
         if (!ocupado()) gravaMatrizDoFechamento(false);
     });
     connect(abaSeletor_, &AbaSeletor::selecaoMudou, this, &JanelaPrincipal::confereVerificado);
-    connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::Memo1Exit);
-    connect(abaConfiguracoes_, &AbaConfiguracoes::limparPedido, abaFechamento_, &AbaFechamento::Button2Click);
+    connect(abaSeletor_, &AbaSeletor::trevosEditados, abaFechamento_, &AbaFechamento::corrigeEdicao);
+    connect(abaConfiguracoes_, &AbaConfiguracoes::limparPedido, abaFechamento_, &AbaFechamento::limpaAntesDeGerar);
     connect(abaConfiguracoes_, &AbaConfiguracoes::salvarPedido, this, &JanelaPrincipal::salvaConfiguracoes);
     connect(abaConfiguracoes_, &AbaConfiguracoes::precoAlterado, this, [this] { calculavalor(); });
     connect(abaConfiguracoes_, &AbaConfiguracoes::tamanhoFonteAlterado, this, &JanelaPrincipal::aplicaTamanhoDaFonte);
@@ -280,10 +280,10 @@ void JanelaPrincipal::conectaPaginas() {
     connect(&salvarMatriz, &QCheckBox::toggled, &salvarMenor, &QCheckBox::setChecked);
 
     PainelComandos& c = *comandos_;
-    connect(c.gerar, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton2Click);
-    connect(c.verificarGarantia, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sButton1Click);
+    connect(c.gerar, &QPushButton::clicked, abaFechamento_, &AbaFechamento::gera);
+    connect(c.verificarGarantia, &QPushButton::clicked, abaFechamento_, &AbaFechamento::verificaGarantia);
     connect(c.parar, &QPushButton::clicked, this, &JanelaPrincipal::para);
-    connect(c.aplicarFiltro, &QPushButton::clicked, abaFechamento_, &AbaFechamento::sBitBtn4Click);
+    connect(c.aplicarFiltro, &QPushButton::clicked, abaFechamento_, &AbaFechamento::aplicaFiltro);
     connect(c.abrirEditorFiltros, &QPushButton::clicked, this, &JanelaPrincipal::mostraEditorFiltros);
     connect(c.ativarFiltro, &QCheckBox::toggled, this, [this](bool ligado) {
         if (ligado && filtro_->recusaOu()) comandos_->desligaFiltro();
@@ -639,7 +639,7 @@ void JanelaPrincipal::aplicaValidacao(const ResultadoValidacao& r) {
     }
     if (r.regular) comandos_->desligaLimite();
     criterio_->aplicaValidacao(r);
-    if (!r.matriz.sLabel1.empty()) defineStatus(qs(r.matriz.sLabel1));
+    if (!r.matriz.aviso.empty()) defineStatus(qs(r.matriz.aviso));
     paraCadaAba([&r](Aba& a) { a.aplicaValidacao(r); });
     confereVerificado();
     // Game, selection size, guarantee and condition all pass here.
@@ -651,7 +651,7 @@ void JanelaPrincipal::saiCampoCriterio(int qual, const QString& texto, const QSt
     const SaidaCriterio s = saiCriterio(static_cast<CampoCriterio>(qual), texto.toStdString(),
                                         anterior.toStdString(), entradaValidacao());
     if (!s.mudou) return;
-    if (s.limpaMaskEdit1) abaConferencia_->limpaResultado();
+    if (s.limpaResultado) abaConferencia_->limpaResultado();
     aplicaValidacao(s.validacao);
     calculavalor();
 }
@@ -701,7 +701,7 @@ std::vector<std::string> JanelaPrincipal::linhasConferencia() const {
 QString JanelaPrincipal::aplicaFiltroPrincipal() {
     if (executor_->ocupado())
         return QStringLiteral("Aperte Parar antes: a janela principal está processando.");
-    abaFechamento_->sBitBtn4Click();
+    abaFechamento_->aplicaFiltro();
     if (!isVisible() || isMinimized())
         return QStringLiteral("Filtro aplicado ao fechamento da janela principal, que está minimizada.");
     return QStringLiteral("Filtro aplicado ao fechamento da janela principal.");
@@ -754,8 +754,9 @@ void JanelaPrincipal::leConfiguracoes() {
     testecampos();
     listaMatrizes();
     Simulacao s = simulacao();
-    s.Edit89 = criterio().fixo;
-    if (criterio().apostar < s.Edit89 + s.Edit13) s.Edit13 = criterio().apostar - s.Edit89;
+    s.fixosSorteados = criterio().fixo;
+    if (criterio().apostar < s.fixosSorteados + s.aleatorios)
+        s.aleatorios = criterio().apostar - s.fixosSorteados;
     defineSimulacao(s);
 }
 

@@ -240,14 +240,14 @@ void PainelCriterio::mostraModalidade(const TModalidade& jogo) {
 }
 
 void PainelCriterio::aplicaValidacao(const ResultadoValidacao& r) {
-    menorMatriz_->setText(qs(r.matriz.sLabel43));
-    responsavelMatriz_->setText(qs(r.matriz.sLabel54));
-    responsavelMatriz_->setToolTip(qs(r.matriz.sLabel54));
-    regularidade_->setText(qs(r.sLabel61));
-    descricao_->setText(qs(r.sLabel80));
-    descricao_->setToolTip(qs(r.sLabel80));
-    descricao_->setVisible(!r.sLabel80.empty());
-    minimoTeorico_->setText(comMilhares(qs(r.minimo.sLabel78)));
+    menorMatriz_->setText(qs(r.matriz.bilhetes));
+    responsavelMatriz_->setText(qs(r.matriz.autor));
+    responsavelMatriz_->setToolTip(qs(r.matriz.autor));
+    regularidade_->setText(qs(r.regularidade));
+    descricao_->setText(qs(r.descricao));
+    descricao_->setToolTip(qs(r.descricao));
+    descricao_->setVisible(!r.descricao.empty());
+    minimoTeorico_->setText(comMilhares(qs(r.minimo.texto)));
 }
 
 int PainelCriterio::menorMatriz() const {
