@@ -105,7 +105,7 @@ JanelaFiltros::JanelaFiltros(LigacaoFiltros& principal, QWidget* parent)
     TimerIncremental->setInterval(500);
     connect(TimerIncremental, &QTimer::timeout, this, &JanelaFiltros::drenaIncremental);
 
-    selecionaTipo(1);
+    selecionaTipo(TipoFiltro::Manter);
     defineLimites(0, 0);
 }
 
@@ -236,16 +236,16 @@ QWidget* JanelaFiltros::montaTipos() {
     auto* grupo = new QButtonGroup(this);
     grupo->setExclusive(true);
     for (const auto& t : tiposEditor()) {
-        const QByteArray nome = "sRadioButton" + QByteArray::number(t.codigo);
+        const QByteArray nome = "sRadioButton" + QByteArray::number(codigoDe(t.codigo));
         auto* r = new QRadioButton(qs(t.legenda));
         r->setObjectName(QString::fromLatin1(nome));
         if (*t.dica) r->setToolTip(qs(t.dica));
-        grupo->addButton(r, t.codigo);
-        radios_[static_cast<std::size_t>(t.codigo)] = r;
-        const int i = t.codigo - 1;
+        grupo->addButton(r, codigoDe(t.codigo));
+        radios_[static_cast<std::size_t>(codigoDe(t.codigo))] = r;
+        const int i = codigoDe(t.codigo) - 1;
         grade->addWidget(r, i % 17, i / 17);
-        const int codigo = t.codigo;
-        connect(r, &QRadioButton::clicked, this, [this, codigo] { selecionaTipo(codigo); });
+        const TipoFiltro tipo = t.codigo;
+        connect(r, &QRadioButton::clicked, this, [this, tipo] { selecionaTipo(tipo); });
     }
     return g;
 }
@@ -530,11 +530,11 @@ bool JanelaFiltros::validaEntrada(bool exigeXY) {
         dialogos::mensagem(this, QString::fromUtf8(msgIncompleto));
         return false;
     }
-    if (tipo_ == 9 && contaCasas() != 1) {
+    if (tipo_ == TipoFiltro::LimitaPosicao && contaCasas() != 1) {
         dialogos::mensagem(this, QString::fromUtf8(msgCasa));
         return false;
     }
-    if (tipo_ == 18 && contaCasas() != 1) {
+    if (tipo_ == TipoFiltro::FalhaPosicionada && contaCasas() != 1) {
         dialogos::mensagem(this, QString::fromUtf8(msgPosicao));
         return false;
     }
@@ -663,13 +663,15 @@ void JanelaFiltros::selecionaEntrada(int linha) {
     if (e) {
         selecionaTipo(e->tipo);
         defineLimites(e->minimo, e->maximo);
-        if (e->tipo == 20 || e->tipo == 6) sScrollBar3->setValue(e->acertos);
+        if (e->tipo == TipoFiltro::AcertosConferencia || e->tipo == TipoFiltro::Consecutivos) sScrollBar3->setValue(e->acertos);
         if (ehCondicaoXY(e->tipo)) {
             defineCondicao(0, qs(e->x));
             defineCondicao(1, qs(e->y));
             carregaCondicao(sRadioButtonY->isChecked() ? 1 : 0);
-        } else if (e->tipo == 3 || e->tipo == 4 || e->tipo == 5 || e->tipo == 6 || e->tipo == 10 ||
-                   e->tipo == 19 || e->tipo == 20) {
+        } else if (e->tipo == TipoFiltro::SequenciaPorDuplo || e->tipo == TipoFiltro::SomaGeral ||
+                   e->tipo == TipoFiltro::Distancia || e->tipo == TipoFiltro::Consecutivos ||
+                   e->tipo == TipoFiltro::Agrupamento || e->tipo == TipoFiltro::Csn ||
+                   e->tipo == TipoFiltro::AcertosConferencia) {
             limpaGrade();
         } else {
             selecao_ = numerosDoCampo(e->numeros);
@@ -682,10 +684,10 @@ void JanelaFiltros::selecionaEntrada(int linha) {
 
 // ---- Kind, bounds and selector ----
 
-void JanelaFiltros::selecionaTipo(int codigo) {
+void JanelaFiltros::selecionaTipo(TipoFiltro codigo) {
     const TipoEditor& t = tipoEditor(codigo);
     tipo_ = codigo;
-    if (QRadioButton* r = radios_[static_cast<std::size_t>(codigo)]; !r->isChecked()) r->setChecked(true);
+    if (QRadioButton* r = radios_[static_cast<std::size_t>(codigoDe(codigo))]; !r->isChecked()) r->setChecked(true);
     sScrollBar1->setRange(t.minimo, t.maximo);
     sScrollBar2->setRange(t.minimo, t.maximo);
     sScrollBar1->setPageStep(std::max(1, (t.maximo - t.minimo) / 20));
@@ -715,7 +717,7 @@ void JanelaFiltros::selecionaTipo(int codigo) {
         break;
     }
     sLabel8->setText(qs(t.titulo));
-    if (codigo == 19) {
+    if (codigo == TipoFiltro::Csn) {
         sEdit1->clear();
         Label3->setText(QStringLiteral("0"));
     }
@@ -726,7 +728,7 @@ void JanelaFiltros::selecionaTipo(int codigo) {
         sRadioButtonX->setText(qs(legendas[0]));
         sRadioButtonY->setText(qs(legendas[1]));
     }
-    sPanel7->setVisible(codigo == 20);
+    sPanel7->setVisible(codigo == TipoFiltro::AcertosConferencia);
 }
 
 void JanelaFiltros::defineLimites(int minimo, int maximo) {
@@ -873,11 +875,11 @@ void JanelaFiltros::selecionaPadrao(int indice) {
     const auto padroes = principal_.padroes();
     if (indice < 0 || indice >= static_cast<int>(padroes.size())) return;
     QString prefixo;
-    if (tipo_ == 1)
+    if (tipo_ == TipoFiltro::Manter)
         prefixo = QStringLiteral("MANTER DE ");
-    else if (tipo_ == 2)
+    else if (tipo_ == TipoFiltro::Eliminar)
         prefixo = QStringLiteral("ELIMINAR DE ");
-    else if (tipo_ == 16)
+    else if (tipo_ == TipoFiltro::Ausentes)
         prefixo = QStringLiteral("AUSENTES DE ");
     else
         return;
@@ -1002,7 +1004,7 @@ void JanelaFiltros::desenhaAnalise(const AnaliseFiltro& a) {
 void JanelaFiltros::analisaFiltro() {
     const std::vector<std::string> linhas = principal_.linhasConferencia();
     const int minimo = sScrollBar1->value(), maximo = sScrollBar2->value();
-    if (tipo_ == 9 && contaCasas() == 1 && !linhas.empty()) {
+    if (tipo_ == TipoFiltro::LimitaPosicao && contaCasas() == 1 && !linhas.empty()) {
         sMemo1->hide();
         sMemo1->clear();
         int casa = 0;
@@ -1016,7 +1018,7 @@ void JanelaFiltros::analisaFiltro() {
         }
         return;
     }
-    if (tipo_ == 19) {
+    if (tipo_ == TipoFiltro::Csn) {
         sMemo1->clear();
         sMemo1->show();
         try {
