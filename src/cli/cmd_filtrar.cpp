@@ -27,7 +27,7 @@ int comandoFiltrar(const std::vector<std::string>& args) {
         return 1;
     }
     const bool temCsn =
-        std::any_of(compilados.begin(), compilados.end(), [](const EntradaFiltro& e) { return e.tipo == 19; });
+        std::any_of(compilados.begin(), compilados.end(), [](const EntradaFiltro& e) { return e.tipo == TipoFiltro::Csn; });
     // The CSN is a rank among the game's combinations: without them every ticket would be eliminated.
     if (temCsn && (!jogo || jogo->universo == 0 || marcado == 0))
         throw ErroUso{"O filtro de número de sequência (CSN) precisa de --jogo (com universo fixo) e --marcado."};

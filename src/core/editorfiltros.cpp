@@ -19,41 +19,41 @@ constexpr ModoSeletor D = ModoSeletor::Desligado;
 constexpr ModoSeletor G = ModoSeletor::SoGrade;
 
 const std::array<TipoEditor, 33> tabela{{
-    {1, "Manter", "Mantém no filtro o critério selecionado.", 0, 99, A, "Seletor de números"},
-    {2, "Eliminar", "", 0, 99, A, "Seletor de números"},
-    {3, "Sequência por duplo", "Quantidade de sequências que podem aparecer.", 0, 99, D, naoAtivo},
-    {4, "Soma geral", "Limita no método da SOMA das dezenas.", 0, 5050, D, naoAtivo},
-    {5, "Distância", "Distância máxima e mínima que as dezenas podem aparecer.", 1, 99, D, naoAtivo},
-    {6, "Números consecutivos", "", 2, 99, D, naoAtivo},
-    {7, "Elimina pela unidade do número", "", 0, 99, A, "Seletor de unidades dos números"},
-    {8, "Elimina pela dezena do número", "", 0, 99, A, "Seletor pela dezena dos números"},
-    {9, "Limitar número por posição", "", 0, 99, G, "Seletor de posição"},
-    {10, "Agrupamento", "Define um grupo de filtros", 0, 1000, D, "Seletor não ativo para agrupamento"},
-    {11, "Soma pela unidade do número", "", 0, 1000, D, naoAtivo},
-    {12, "Soma pela dezena do número", "", 0, 1000, D, naoAtivo},
-    {13, "Não permitir repetições", "Não deixa repetir dezenas nas combinações geradas", 0, 100, D,
+    {TipoFiltro::Manter, "Manter", "Mantém no filtro o critério selecionado.", 0, 99, A, "Seletor de números"},
+    {TipoFiltro::Eliminar, "Eliminar", "", 0, 99, A, "Seletor de números"},
+    {TipoFiltro::SequenciaPorDuplo, "Sequência por duplo", "Quantidade de sequências que podem aparecer.", 0, 99, D, naoAtivo},
+    {TipoFiltro::SomaGeral, "Soma geral", "Limita no método da SOMA das dezenas.", 0, 5050, D, naoAtivo},
+    {TipoFiltro::Distancia, "Distância", "Distância máxima e mínima que as dezenas podem aparecer.", 1, 99, D, naoAtivo},
+    {TipoFiltro::Consecutivos, "Números consecutivos", "", 2, 99, D, naoAtivo},
+    {TipoFiltro::EliminaPelaUnidade, "Elimina pela unidade do número", "", 0, 99, A, "Seletor de unidades dos números"},
+    {TipoFiltro::EliminaPelaDezena, "Elimina pela dezena do número", "", 0, 99, A, "Seletor pela dezena dos números"},
+    {TipoFiltro::LimitaPosicao, "Limitar número por posição", "", 0, 99, G, "Seletor de posição"},
+    {TipoFiltro::Agrupamento, "Agrupamento", "Define um grupo de filtros", 0, 1000, D, "Seletor não ativo para agrupamento"},
+    {TipoFiltro::SomaUnidades, "Soma pela unidade do número", "", 0, 1000, D, naoAtivo},
+    {TipoFiltro::SomaDezenas, "Soma pela dezena do número", "", 0, 1000, D, naoAtivo},
+    {TipoFiltro::SemRepeticao, "Não permitir repetições", "Não deixa repetir dezenas nas combinações geradas", 0, 100, D,
      "Seletor não ativo para filtro dinâmico"},
-    {14, "Elimina pela conferência", "", 0, 100, D, naoAtivo},
-    {15, "Quantidade de algarismos", "", 0, 10, D, naoAtivo},
-    {16, "Ausentes", "", 0, 99, A, "Seletor de números ausentes"},
-    {17, "Amplitude", "", 1, 99, D, "Seletor não ativo para amplitude"},
-    {18, "Falha posicionada", "", 0, 99, G, "Seletor de posição da falha"},
-    {19, "Número de sequência (CSN)", "", 1, 60000000, D, "Seletor não ativo para o CSN"},
-    {20, "Acertos pela conferência", "", 0, 10000, D, naoAtivo},
-    {21, "Se tem X, então não pode Y", "", 0, 99, A, "Seletor de números"},
-    {22, "Se tem X, então deve ter Y", "", 0, 99, A, "Seletor de números"},
-    {23, "Se não tem X, então não pode Y", "", 0, 99, A, "Seletor de números"},
-    {24, "Se não tem X, então deve ter Y", "", 0, 99, A, "Seletor de números"},
-    {25, "Manter por posição", "", 1, 50, A, "Seletor de números"},
-    {26, "Eliminar por posição", "", 1, 50, A, "Seletor de números"},
-    {27, "Limitador de agrupamento", "Define um grupo de filtros", 1, 1000, D,
+    {TipoFiltro::EliminaPelaConferencia, "Elimina pela conferência", "", 0, 100, D, naoAtivo},
+    {TipoFiltro::Algarismos, "Quantidade de algarismos", "", 0, 10, D, naoAtivo},
+    {TipoFiltro::Ausentes, "Ausentes", "", 0, 99, A, "Seletor de números ausentes"},
+    {TipoFiltro::Amplitude, "Amplitude", "", 1, 99, D, "Seletor não ativo para amplitude"},
+    {TipoFiltro::FalhaPosicionada, "Falha posicionada", "", 0, 99, G, "Seletor de posição da falha"},
+    {TipoFiltro::Csn, "Número de sequência (CSN)", "", 1, 60000000, D, "Seletor não ativo para o CSN"},
+    {TipoFiltro::AcertosConferencia, "Acertos pela conferência", "", 0, 10000, D, naoAtivo},
+    {TipoFiltro::SeTemXNaoPodeY, "Se tem X, então não pode Y", "", 0, 99, A, "Seletor de números"},
+    {TipoFiltro::SeTemXDeveTerY, "Se tem X, então deve ter Y", "", 0, 99, A, "Seletor de números"},
+    {TipoFiltro::SeNaoTemXNaoPodeY, "Se não tem X, então não pode Y", "", 0, 99, A, "Seletor de números"},
+    {TipoFiltro::SeNaoTemXDeveTerY, "Se não tem X, então deve ter Y", "", 0, 99, A, "Seletor de números"},
+    {TipoFiltro::ManterPorPosicao, "Manter por posição", "", 1, 50, A, "Seletor de números"},
+    {TipoFiltro::EliminarPorPosicao, "Eliminar por posição", "", 1, 50, A, "Seletor de números"},
+    {TipoFiltro::LimitadorAgrupamento, "Limitador de agrupamento", "Define um grupo de filtros", 1, 1000, D,
      "Seletor não ativo para agrupamento"},
-    {28, "Se tem...", "", 1, 1, D, "Seletor não ativo para SE TEM"},
-    {29, "Se não tem...", "", 1, 1, D, "Seletor não ativo para SE NÃO TEM"},
-    {30, "Então não pode...", "", 1, 1, D, "Seletor não ativo para ENTÃO NÃO PODE"},
-    {31, "Então deve ter...", "", 1, 1, D, "Seletor não ativo para ENTÃO DEVE TER"},
-    {32, "...Fim do condicional", "", 1, 1, D, "Seletor não ativo para FIM CONDICIONAL"},
-    {33, "Soma do seletor ", "Mantém no filtro o critério selecionado.", 0, 5050, A,
+    {TipoFiltro::SeTem, "Se tem...", "", 1, 1, D, "Seletor não ativo para SE TEM"},
+    {TipoFiltro::SeNaoTem, "Se não tem...", "", 1, 1, D, "Seletor não ativo para SE NÃO TEM"},
+    {TipoFiltro::EntaoNaoPode, "Então não pode...", "", 1, 1, D, "Seletor não ativo para ENTÃO NÃO PODE"},
+    {TipoFiltro::EntaoDeveTer, "Então deve ter...", "", 1, 1, D, "Seletor não ativo para ENTÃO DEVE TER"},
+    {TipoFiltro::FimCondicional, "...Fim do condicional", "", 1, 1, D, "Seletor não ativo para FIM CONDICIONAL"},
+    {TipoFiltro::SomaSeletor, "Soma do seletor ", "Mantém no filtro o critério selecionado.", 0, 5050, A,
      "Seletor de números para a soma"},
 }};
 
@@ -93,35 +93,36 @@ const std::array<TipoEditor, 33>& tiposEditor() {
     return tabela;
 }
 
-const TipoEditor& tipoEditor(int codigo) {
+const TipoEditor& tipoEditor(TipoFiltro tipo) {
+    const int codigo = codigoDe(tipo);
     if (codigo < 1 || codigo > 33) throw std::out_of_range("tipo de filtro desconhecido");
     return tabela[static_cast<std::size_t>(codigo - 1)];
 }
 
-bool mostraAnalise(int codigo) {
-    switch (codigo) {
-    case 1:
-    case 2:
-    case 9:
-    case 16:
-    case 18:
-    case 19:
-    case 25:
-    case 26:
-    case 33:
+bool mostraAnalise(TipoFiltro tipo) {
+    switch (tipo) {
+    case TipoFiltro::Manter:
+    case TipoFiltro::Eliminar:
+    case TipoFiltro::LimitaPosicao:
+    case TipoFiltro::Ausentes:
+    case TipoFiltro::FalhaPosicionada:
+    case TipoFiltro::Csn:
+    case TipoFiltro::ManterPorPosicao:
+    case TipoFiltro::EliminarPorPosicao:
+    case TipoFiltro::SomaSeletor:
         return true;
     default:
         return false;
     }
 }
 
-std::array<const char*, 2> legendasXY(int codigo) {
-    switch (codigo) {
-    case 22:
+std::array<const char*, 2> legendasXY(TipoFiltro tipo) {
+    switch (tipo) {
+    case TipoFiltro::SeTemXDeveTerY:
         return {"Se tem", "Então deve ter"};
-    case 23:
+    case TipoFiltro::SeNaoTemXNaoPodeY:
         return {"Se não tem", "Então não pode"};
-    case 24:
+    case TipoFiltro::SeNaoTemXDeveTerY:
         return {"Se não tem", "Então deve ter"};
     default:
         return {"Se tem", "Então não pode"};
@@ -151,21 +152,21 @@ std::optional<CondicaoXY> leDicaCondicao(std::string_view dica) {
 }
 
 std::string montaCodigo(const EntradaEditor& e) {
-    const std::string codigo = limiteDoisDigitos(e.tipo);
+    const std::string codigo = limiteDoisDigitos(codigoDe(e.tipo));
     switch (e.tipo) {
-    case 3:
-    case 4:
-    case 5:
+    case TipoFiltro::SequenciaPorDuplo:
+    case TipoFiltro::SomaGeral:
+    case TipoFiltro::Distancia:
         return codigo + " ||| " + std::to_string(e.minimo) + " || " + std::to_string(e.maximo);
-    case 6:
-        return "06 ||| " + std::to_string(e.minimo) + " || " + std::to_string(e.maximo) + " | " +
+    case TipoFiltro::Consecutivos:
+        return codigo + " ||| " + std::to_string(e.minimo) + " || " + std::to_string(e.maximo) + " | " +
                std::to_string(e.acertos);
     default:
         break;
     }
     const std::string inicio =
         limiteDoisDigitos(e.minimo) + " | " + limiteDoisDigitos(e.maximo) + " | " + codigo;
-    if (e.tipo == 20) return inicio + " | " + std::to_string(e.acertos) + " | " + std::to_string(e.acertos);
+    if (e.tipo == TipoFiltro::AcertosConferencia) return inicio + " | " + std::to_string(e.acertos) + " | " + std::to_string(e.acertos);
     if (ehCondicaoXY(e.tipo)) return inicio + " | " + e.x + " | " + e.y;
     return inicio + " |  " + std::string(apara(e.numeros));
 }
@@ -182,7 +183,7 @@ std::optional<EntradaEditor> leCodigo(std::string_view c) {
         const auto mn = inteiro(c.substr(a + 5, b - a - 5));
         const auto mx = inteiro(resto.substr(0, p));
         if (!mn || !mx) return std::nullopt;
-        e.tipo = 6;
+        e.tipo = TipoFiltro::Consecutivos;
         e.minimo = *mn;
         e.maximo = *mx;
         if (p != std::string_view::npos)
@@ -198,7 +199,7 @@ std::optional<EntradaEditor> leCodigo(std::string_view c) {
         if (partes.size() != 2) return std::nullopt;
         const auto mn = inteiro(partes[0]), mx = inteiro(partes[1]);
         if (!mn || !mx) return std::nullopt;
-        e.tipo = (curto[1] - '0');
+        e.tipo = TipoFiltro{curto[1] - '0'};
         e.minimo = *mn;
         e.maximo = *mx;
         return e;
@@ -207,10 +208,10 @@ std::optional<EntradaEditor> leCodigo(std::string_view c) {
     if (partes.size() < 3) return std::nullopt;
     const auto mn = inteiro(partes[0]), mx = inteiro(partes[1]), tipo = inteiro(partes[2]);
     if (!mn || !mx || !tipo || *tipo < 1 || *tipo > 33) return std::nullopt;
-    e.tipo = *tipo;
+    e.tipo = TipoFiltro{*tipo};
     e.minimo = *mn;
     e.maximo = *mx;
-    if (e.tipo == 20) {
+    if (e.tipo == TipoFiltro::AcertosConferencia) {
         if (partes.size() < 4) return std::nullopt;
         const auto p = inteiro(partes[3]);
         if (!p) return std::nullopt;
@@ -360,7 +361,7 @@ std::string textoCobertura(long long cobertos, long long total) {
 bool ehManterAtivo(const ItemFiltro& item) {
     if (!item.ativo) return false;
     const auto e = leCodigo(item.filtro.codigo);
-    return e && e->tipo == 1;
+    return e && e->tipo == TipoFiltro::Manter;
 }
 
 bool deixaSoManter(std::vector<ItemFiltro>& itens) {

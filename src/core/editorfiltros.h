@@ -26,27 +26,27 @@ enum class ModoSeletor {
 
 // One kind as the editor offers it.
 struct TipoEditor {
-    int codigo;
+    TipoFiltro codigo;
     const char* legenda; // radio caption
     const char* dica;    // radio hint, may be empty
     int minimo;          // range of the two bound bars
     int maximo;
     ModoSeletor seletor;
-    const char* titulo; // caption of the selector's title (sLabel8)
+    const char* titulo; // caption above the number selector
 };
 
 // The 33 kinds, in code order (index = code - 1).
 const std::array<TipoEditor, 33>& tiposEditor();
 // The kind of a code 1..33; throws std::out_of_range otherwise.
-const TipoEditor& tipoEditor(int codigo);
-// Kinds for which the analysis panel (sPanel4) is shown.
-bool mostraAnalise(int codigo);
+const TipoEditor& tipoEditor(TipoFiltro tipo);
+// Kinds for which the analysis panel is shown.
+bool mostraAnalise(TipoFiltro tipo);
 // Two-set conditionals (21 to 24): the X/Y panel.
-inline bool ehCondicaoXY(int codigo) {
-    return codigo >= 21 && codigo <= 24;
+inline bool ehCondicaoXY(TipoFiltro tipo) {
+    return tipo >= TipoFiltro::SeTemXNaoPodeY && tipo <= TipoFiltro::SeNaoTemXDeveTerY;
 }
 // Captions of the X/Y panel's two radio buttons for kinds 21 to 24.
-std::array<const char*, 2> legendasXY(int codigo);
+std::array<const char*, 2> legendasXY(TipoFiltro tipo);
 
 // "7" -> "07": a one-character bound gets a leading zero (forms 3 to 5); other texts unchanged.
 std::string limiteDoisDigitos(int valor);
@@ -66,7 +66,7 @@ std::optional<CondicaoXY> leDicaCondicao(std::string_view dica);
 
 // The entry being edited, as the controls hold it.
 struct EntradaEditor {
-    int tipo = 1;
+    TipoFiltro tipo = TipoFiltro::Manter;
     int minimo = 0;
     int maximo = 0;
     std::string numeros; // trimmed field text: the payload of form 5

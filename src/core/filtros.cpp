@@ -6,6 +6,7 @@
 #include <limits>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace kembra {
 
@@ -75,8 +76,14 @@ bool contem(const Mascara& m, int v) {
     return v >= 1 && v <= 100 && m.tem(v);
 }
 
+Mascara mascaraDaLinha(std::string_view linha) {
+    return mascaraDe(" " + std::string(apara(linha)));
+}
+
+} // namespace
+
 // The ticket read once per call.
-struct Bilhete {
+struct BilheteLido {
     std::string texto; // leading blank + trimmed text
     int n = 0;
     std::array<int, 101> valor{};   // "00" = 100
@@ -84,7 +91,15 @@ struct Bilhete {
     Mascara m;
 };
 
-void leBilhete(std::string_view entrada, Bilhete& b) {
+// One entry of a measured kind on one ticket: the measure the discards list shows and whether it passes.
+struct Medida {
+    int medida = 0;
+    bool passa = false;
+};
+
+namespace {
+
+void leBilhete(std::string_view entrada, BilheteLido& b) {
     b.texto.assign(1, ' ');
     b.texto.append(apara(entrada));
     b.n = std::min(numerosDe(b.texto), 100);
@@ -98,23 +113,169 @@ void leBilhete(std::string_view entrada, Bilhete& b) {
     }
 }
 
-// Kind 20: lines with exactly p hits, stopping past mx. Kinds 13/14: hits of the first line in range, -1 if
-// none.
-int contaLinhas(const std::vector<Mascara>& linhas, const Mascara& t, int mn, int mx, bool exatos, int p) {
-    int conta = 0;
-    for (const auto& linha : linhas) {
-        const int h = acertos(t, linha);
-        if (exatos) {
-            if (h == p && ++conta > mx) break;
-        } else if (dentro(h, mn, mx)) {
-            return h;
-        }
-    }
-    return exatos ? conta : -1;
+Medida naFaixa(const EntradaFiltro& e, int medida) {
+    return {medida, dentro(medida, e.minimo, e.maximo)};
 }
 
-Mascara mascaraDaLinha(std::string_view linha) {
-    return mascaraDe(" " + std::string(apara(linha)));
+Medida manterOuEliminar(const EntradaFiltro& e, const BilheteLido& b) {
+    const int h = acertos(b.m, e.numeros);
+    return {h, dentro(h, e.minimo, e.maximo) == (e.tipo == TipoFiltro::Manter)};
+}
+
+Medida sequenciasPorDuplo(const EntradaFiltro& e, const BilheteLido& b) {
+    int pares = 0;
+    for (int k = 0; k + 1 < b.n; ++k)
+        pares += b.valor[k + 1] == b.valor[k] + 1;
+    return naFaixa(e, pares);
+}
+
+Medida somaGeral(const EntradaFiltro& e, const BilheteLido& b) {
+    int soma = 0;
+    for (int k = 0; k < b.n; ++k)
+        soma += b.valor[k];
+    return naFaixa(e, soma);
+}
+
+// Both bounds on the gaps between neighbours; the discards list shows 0.
+Medida distancia(const EntradaFiltro& e, const BilheteLido& b) {
+    int menor = 100, maior = 0;
+    for (int k = 0; k + 1 < b.n; ++k) {
+        const int d = b.valor[k + 1] - b.valor[k];
+        menor = std::min(menor, d);
+        maior = std::max(maior, d);
+    }
+    return {0, menor >= e.minimo && maior <= e.maximo};
+}
+
+// Runs of consecutive numbers at least `minimo` long, none longer than `maximo`; the discards list shows 0.
+Medida consecutivos(const EntradaFiltro& e, const BilheteLido& b) {
+    int maior = 0, menor = 99, corrida = 1;
+    for (int k = 0; k < b.n; ++k) {
+        // The end mark 01 closes the last run.
+        const int proximo = k + 1 < b.n ? b.valor[k + 1] : 1;
+        if (proximo == b.valor[k] + 1) {
+            ++corrida;
+            continue;
+        }
+        if (corrida >= e.minimo) {
+            maior = std::max(maior, corrida);
+            menor = std::min(menor, corrida);
+        }
+        corrida = 1;
+    }
+    if (menor == 1) menor = 0;
+    if (menor > maior) menor = maior;
+    return {0, menor >= e.minimo && maior <= e.maximo};
+}
+
+// Positions whose unit (or tens) digit equals the payload's number at the same position, as written.
+Medida unidadeOuDezena(const EntradaFiltro& e, const BilheteLido& b) {
+    const int lim = std::min<int>(b.n, static_cast<int>(e.escritos.size()));
+    const bool unidade = e.tipo == TipoFiltro::EliminaPelaUnidade;
+    int iguais = 0;
+    for (int k = 0; k < lim; ++k)
+        iguais += unidade ? b.escrito[k] % 10 == e.escritos[k] % 10 : b.escrito[k] / 10 == e.escritos[k] / 10;
+    return {iguais, !dentro(iguais, e.minimo, e.maximo)};
+}
+
+Medida numeroNaPosicao(const EntradaFiltro& e, const BilheteLido& b) {
+    const bool existe = e.posicaoValida && e.posicao >= 1 && e.posicao <= b.n;
+    return naFaixa(e, existe ? b.escrito[e.posicao - 1] : 0);
+}
+
+Medida somaUnidades(const EntradaFiltro& e, const BilheteLido& b) {
+    int soma = 0;
+    for (int k = 0; k < b.n; ++k)
+        soma += b.escrito[k] % 10;
+    return naFaixa(e, soma);
+}
+
+Medida somaDezenas(const EntradaFiltro& e, const BilheteLido& b) {
+    int soma = 0;
+    for (int k = 0; k < b.n; ++k)
+        soma += b.escrito[k] / 10;
+    return naFaixa(e, soma);
+}
+
+// Passes when no line has hits within the bounds; the measure is the hits of the first line that has, -1
+// if none.
+Medida semAcertosNaFaixa(const EntradaFiltro& e, const BilheteLido& b, const std::vector<Mascara>& linhas) {
+    for (const auto& linha : linhas)
+        if (const int h = acertos(b.m, linha); dentro(h, e.minimo, e.maximo)) return {h, false};
+    return {-1, true};
+}
+
+Medida algarismos(const EntradaFiltro& e, const BilheteLido& b) {
+    unsigned vistos = 0;
+    for (char ch : b.texto)
+        if (ch >= '0' && ch <= '9') vistos |= 1u << (ch - '0');
+    return naFaixa(e, std::popcount(vistos));
+}
+
+Medida ausentes(const EntradaFiltro& e, const BilheteLido& b) {
+    return naFaixa(e, e.numeros.conta() - acertos(b.m, e.numeros));
+}
+
+Medida amplitude(const EntradaFiltro& e, const BilheteLido& b) {
+    return naFaixa(e, b.n > 0 ? b.valor[b.n - 1] - b.valor[0] : 0);
+}
+
+Medida falhaPosicionada(const EntradaFiltro& e, const BilheteLido& b) {
+    // posicao comes from a file: compared without arithmetic, so a huge value cannot overflow.
+    return naFaixa(e, e.posicaoValida && e.posicao >= 1 && e.posicao < b.n
+                          ? b.valor[e.posicao] - b.valor[e.posicao - 1] - 1
+                          : -1);
+}
+
+Medida numeroDeSequencia(const EntradaFiltro& e, const BilheteLido& b, int universo, int marcado) {
+    // Ranks beyond 32 bits are above every bound the editor allows.
+    const auto csn = csnInteiro(b.texto, universo, marcado);
+    return naFaixa(e, !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max())));
+}
+
+// Lines with exactly the entry's count of hits; counting stops past the upper bound.
+Medida acertosPelaConferencia(const EntradaFiltro& e, const BilheteLido& b, const std::vector<Mascara>& linhas) {
+    int conta = 0;
+    for (const auto& linha : linhas)
+        if (acertos(b.m, linha) == e.acertosConferencia && ++conta > e.maximo) break;
+    return naFaixa(e, conta);
+}
+
+Medida condicaoXY(const EntradaFiltro& e, const BilheteLido& b) {
+    const bool x = dentro(acertos(b.m, e.x), e.minX, e.maxX);
+    const bool y = dentro(acertos(b.m, e.y), e.minY, e.maxY);
+    bool passa = false;
+    switch (e.tipo) {
+    case TipoFiltro::SeTemXNaoPodeY:
+        passa = !x || !y;
+        break;
+    case TipoFiltro::SeTemXDeveTerY:
+        passa = !x || y;
+        break;
+    case TipoFiltro::SeNaoTemXNaoPodeY:
+        passa = x || !y;
+        break;
+    default:
+        passa = x || y;
+        break;
+    }
+    return {passa, passa};
+}
+
+// Every position from `minimo` to `maximo` holds one of the payload's numbers.
+Medida numerosPorPosicao(const EntradaFiltro& e, const BilheteLido& b) {
+    bool todas = e.maximo >= e.minimo && e.minimo >= 1 && e.maximo <= b.n;
+    for (int k = e.minimo; todas && k <= e.maximo; ++k)
+        todas = contem(e.numeros, b.valor[k - 1]);
+    const bool passa = todas == (e.tipo == TipoFiltro::ManterPorPosicao);
+    return {passa, passa};
+}
+
+Medida somaDoSeletor(const EntradaFiltro& e, const BilheteLido& b) {
+    int soma = 0;
+    for (int k = 0; k < b.n; ++k)
+        if (contem(e.numeros, b.valor[k])) soma += b.valor[k];
+    return naFaixa(e, soma);
 }
 
 } // namespace
@@ -141,17 +302,15 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
         // A file line is trimmed when read, which takes the blank after the last " |" of an empty payload.
         const std::string codigo = f.codigo.ends_with(" |") ? f.codigo + ' ' : f.codigo;
         const std::string_view c = codigo;
-        int curto = 0;
-        if (c.find("06 |||") != std::string_view::npos)
-            curto = 6;
-        else if (c.find("03 |||") != std::string_view::npos)
-            curto = 3;
-        else if (c.find("04 |||") != std::string_view::npos)
-            curto = 4;
-        else if (c.find("05 |||") != std::string_view::npos)
-            curto = 5;
+        std::optional<TipoFiltro> curto;
+        for (const TipoFiltro t : {TipoFiltro::Consecutivos, TipoFiltro::SequenciaPorDuplo, TipoFiltro::SomaGeral,
+                                   TipoFiltro::Distancia})
+            if (c.find(doisdigitos(codigoDe(t)) + " |||") != std::string_view::npos) {
+                curto = t;
+                break;
+            }
         if (curto) {
-            e.tipo = curto;
+            e.tipo = *curto;
             const auto resto = c.substr(c.find(" |||") + 4);
             const auto partes = divide(resto, " || ");
             if (partes.size() != 2) falha(f, "texto codificado fora do formato.");
@@ -165,54 +324,57 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
         if (partes.size() < 3) falha(f, "texto codificado fora do formato.");
         e.minimo = limite(f, partes[0]);
         e.maximo = limite(f, partes[1]);
-        if (!inteiro(partes[2], e.tipo))
+        int codigoTipo = 0;
+        if (!inteiro(partes[2], codigoTipo))
             falha(f, "tipo \"" + std::string(apara(partes[2])) + "\" desconhecido.");
+        e.tipo = TipoFiltro{codigoTipo};
         std::string_view carga;
         if (partes.size() > 3) carga = apara(c.substr(static_cast<std::size_t>(partes[3].data() - c.data())));
         switch (e.tipo) {
-        case 1:
-        case 2:
-        case 16:
-        case 25:
-        case 26:
-        case 33:
+        case TipoFiltro::Manter:
+        case TipoFiltro::Eliminar:
+        case TipoFiltro::Ausentes:
+        case TipoFiltro::ManterPorPosicao:
+        case TipoFiltro::EliminarPorPosicao:
+        case TipoFiltro::SomaSeletor:
             leNumeros(f, carga, e.numeros, nullptr);
             break;
-        case 7:
-        case 8:
+        case TipoFiltro::EliminaPelaUnidade:
+        case TipoFiltro::EliminaPelaDezena:
             leNumeros(f, carga, e.numeros, &e.escritos);
             break;
-        case 9:
-        case 18: {
+        case TipoFiltro::LimitaPosicao:
+        case TipoFiltro::FalhaPosicionada: {
             int p = 0;
             e.posicaoValida = inteiro(carga, p);
             // The selector's cell "00" is position 100.
-            if (e.tipo == 9 && p == 0) p = 100;
+            if (e.tipo == TipoFiltro::LimitaPosicao && p == 0) p = 100;
             e.posicao = p;
             break;
         }
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 17:
-        case 10:
-        case 27:
-        case 28:
-        case 29:
-        case 30:
-        case 31:
-        case 32:
+        case TipoFiltro::SomaUnidades:
+        case TipoFiltro::SomaDezenas:
+        case TipoFiltro::SemRepeticao:
+        case TipoFiltro::EliminaPelaConferencia:
+        case TipoFiltro::Algarismos:
+        case TipoFiltro::Amplitude:
+        case TipoFiltro::Agrupamento:
+        case TipoFiltro::LimitadorAgrupamento:
+        case TipoFiltro::SeTem:
+        case TipoFiltro::SeNaoTem:
+        case TipoFiltro::EntaoNaoPode:
+        case TipoFiltro::EntaoDeveTer:
+        case TipoFiltro::FimCondicional:
+        case TipoFiltro::Csn:
             break;
-        case 20:
+        case TipoFiltro::AcertosConferencia:
             if (partes.size() < 4 || !inteiro(partes[3], e.acertosConferencia))
                 falha(f, "quantidade de acertos ausente.");
             break;
-        case 21:
-        case 22:
-        case 23:
-        case 24:
+        case TipoFiltro::SeTemXNaoPodeY:
+        case TipoFiltro::SeTemXDeveTerY:
+        case TipoFiltro::SeNaoTemXNaoPodeY:
+        case TipoFiltro::SeNaoTemXDeveTerY:
             if (partes.size() != 9) falha(f, "condição X ou Y fora do formato.");
             e.minX = limite(f, partes[3]);
             e.maxX = limite(f, partes[4]);
@@ -221,10 +383,9 @@ std::vector<EntradaFiltro> compilafiltros(const std::vector<TFiltro>& filtrosati
             e.maxY = limite(f, partes[7]);
             leNumeros(f, partes[8], e.y, nullptr);
             break;
-        case 19:
-            break;
         default:
-            falha(f, "tipo " + doisdigitos(e.tipo) + " desconhecido.");
+            // Kinds 03 to 06 are read only in their short form.
+            falha(f, "tipo " + doisdigitos(codigoTipo) + " desconhecido.");
         }
         saida.push_back(std::move(e));
     }
@@ -241,7 +402,7 @@ void AvaliadorFiltro::ativaDescartes(int quantos) {
 }
 
 void AvaliadorFiltro::acumulaFechamento(std::vector<std::string> inicial) {
-    acumula_ = std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == 13; });
+    acumula_ = std::any_of(entradas_.begin(), entradas_.end(), [](const EntradaFiltro& e) { return e.tipo == TipoFiltro::SemRepeticao; });
     acumulado_.clear();
     if (acumula_)
         for (const auto& l : inicial) acumulado_.push_back(mascaraDaLinha(l));
@@ -269,300 +430,260 @@ void AvaliadorFiltro::erro(const char* mensagem) {
         mensagens_.emplace_back(mensagem);
 }
 
-bool AvaliadorFiltro::mantem(std::string_view entrada) {
-    if (entradas_.empty()) return true;
-    thread_local Bilhete b;
-    leBilhete(entrada, b);
-    const int n = b.n;
+// What block markers and verdicts make of one ticket's way through the list: the open group and limiter, the
+// open conditional block, and what eliminated the ticket.
+struct PercursoFiltro {
+    enum class Motivo { Entrada, Grupo, Limitador };
 
     bool veredito = true;
     bool grupo = false, limitador = false;
-    int gMin = 0, gMax = 0, gConta = 0, lMin = 0, lMax = 0, lConta = 0;
-    int abertura = 0, consequencia = 0; // 28/29 and 30/31 while a block is open
-    bool desligado = false;
+    int minGrupo = 0, maxGrupo = 0, contaGrupo = 0;
+    int minLimitador = 0, maxLimitador = 0, contaLimitador = 0;
+    std::optional<TipoFiltro> abertura;     // "Se tem..." or "Se não tem..." while a block is open
+    std::optional<TipoFiltro> consequencia; // "Então não pode..." or "Então deve ter..."
+    bool desligado = false;                 // the condition failed: the consequences do not apply
     const std::string* nomeGrupo = nullptr;
     const std::string* nomeLimitador = nullptr;
     const EntradaFiltro* falhou = nullptr;
     int medidaFalha = 0;
-    enum class Motivo { Entrada, Grupo, Limitador } motivo = Motivo::Entrada;
+    Motivo motivo = Motivo::Entrada;
     int totalFalha = 0;
+
+    bool condicionalAberto() const { return abertura || consequencia; }
 
     // A group is judged when it closes: inside a limiter a failing group only lowers the limiter's count,
     // outside any limiter it eliminates the ticket. Each limiter judges only its own groups.
-    const auto fechaGrupo = [&] {
+    bool fechaGrupo() {
         if (!grupo) return true;
         grupo = false;
         veredito = true;
-        if (dentro(gConta, gMin, gMax)) return true;
+        if (dentro(contaGrupo, minGrupo, maxGrupo)) return true;
         if (limitador) {
-            --lConta;
+            --contaLimitador;
             return true;
         }
         veredito = false;
         motivo = Motivo::Grupo;
-        totalFalha = gConta;
+        totalFalha = contaGrupo;
         return false;
-    };
-    const auto fechaLimitador = [&] {
+    }
+
+    bool fechaLimitador() {
         if (!limitador) return true;
         limitador = false;
-        veredito = dentro(lConta, lMin, lMax);
+        veredito = dentro(contaLimitador, minLimitador, maxLimitador);
         if (!veredito) {
             motivo = Motivo::Limitador;
-            totalFalha = lConta;
+            totalFalha = contaLimitador;
         }
         return veredito;
-    };
-
-    for (const auto& e : entradas_) {
-        switch (e.tipo) {
-        case 10:
-            if (!fechaGrupo()) goto fim;
-            grupo = true;
-            gMin = e.minimo;
-            gMax = e.maximo;
-            gConta = 0;
-            nomeGrupo = &e.nome;
-            // Each group counts as passed until it is found to fail.
-            if (limitador) ++lConta;
-            break;
-        case 27:
-            if (!fechaGrupo() || !fechaLimitador()) goto fim;
-            limitador = true;
-            lMin = e.minimo;
-            lMax = e.maximo;
-            lConta = 0;
-            nomeLimitador = &e.nome;
-            break;
-        case 28:
-        case 29:
-            if (abertura || consequencia) {
-                erro(e.tipo == 28 ? msgSeTem : msgSeNaoTem);
-            } else {
-                abertura = e.tipo;
-                desligado = false;
-            }
-            break;
-        case 30:
-        case 31:
-            if (!abertura)
-                erro(e.tipo == 30 ? msgEntaoNaoPode : msgEntaoDeveTer);
-            else
-                consequencia = e.tipo;
-            break;
-        case 32:
-            if (!abertura || !consequencia) {
-                erro(msgFim);
-            } else {
-                abertura = consequencia = 0;
-                desligado = false;
-            }
-            break;
-        default: {
-            int medida = 0;
-            bool passa = false;
-            const int mn = e.minimo, mx = e.maximo;
-            switch (e.tipo) {
-            case 1:
-            case 2:
-                medida = acertos(b.m, e.numeros);
-                passa = dentro(medida, mn, mx) == (e.tipo == 1);
-                break;
-            case 3:
-                for (int k = 0; k + 1 < n; ++k)
-                    medida += b.valor[k + 1] == b.valor[k] + 1;
-                passa = dentro(medida, mn, mx);
-                break;
-            case 4:
-                for (int k = 0; k < n; ++k)
-                    medida += b.valor[k];
-                passa = dentro(medida, mn, mx);
-                break;
-            case 5: {
-                int menor = 100, maior = 0;
-                for (int k = 0; k + 1 < n; ++k) {
-                    const int d = b.valor[k + 1] - b.valor[k];
-                    menor = std::min(menor, d);
-                    maior = std::max(maior, d);
-                }
-                passa = menor >= mn && maior <= mx;
-                break;
-            }
-            case 6: {
-                int maior = 0, menor = 99, corrida = 1;
-                for (int k = 0; k < n; ++k) {
-                    // The end mark 01 closes the last run.
-                    const int proximo = k + 1 < n ? b.valor[k + 1] : 1;
-                    if (proximo == b.valor[k] + 1) {
-                        ++corrida;
-                        continue;
-                    }
-                    if (corrida >= mn) {
-                        maior = std::max(maior, corrida);
-                        menor = std::min(menor, corrida);
-                    }
-                    corrida = 1;
-                }
-                if (menor == 1) menor = 0;
-                if (menor > maior) menor = maior;
-                passa = menor >= mn && maior <= mx;
-                break;
-            }
-            case 7:
-            case 8: {
-                const int lim = std::min<int>(n, static_cast<int>(e.escritos.size()));
-                for (int k = 0; k < lim; ++k) {
-                    if (e.tipo == 7)
-                        medida += b.escrito[k] % 10 == e.escritos[k] % 10;
-                    else
-                        medida += b.escrito[k] / 10 == e.escritos[k] / 10;
-                }
-                passa = !dentro(medida, mn, mx);
-                break;
-            }
-            case 9:
-                if (!e.posicaoValida || (e.posicao >= 1 && e.posicao > n))
-                    erro(msgCasa);
-                else if (e.posicao >= 1)
-                    medida = b.escrito[e.posicao - 1];
-                passa = dentro(medida, mn, mx);
-                break;
-            case 11:
-                for (int k = 0; k < n; ++k)
-                    medida += b.escrito[k] % 10;
-                passa = dentro(medida, mn, mx);
-                break;
-            case 12:
-                for (int k = 0; k < n; ++k)
-                    medida += b.escrito[k] / 10;
-                passa = dentro(medida, mn, mx);
-                break;
-            case 13:
-            case 14:
-                medida = contaLinhas(e.tipo == 14 ? mascaras(contexto_.conferencia, conferenciaM_)
-                                     : acumula_   ? acumulado_
-                                                  : mascaras(contexto_.fechamento, fechamentoM_),
-                                     b.m, mn, mx, false, 0);
-                passa = medida < 0;
-                break;
-            case 15: {
-                unsigned vistos = 0;
-                for (char ch : b.texto)
-                    if (ch >= '0' && ch <= '9') vistos |= 1u << (ch - '0');
-                medida = std::popcount(vistos);
-                passa = dentro(medida, mn, mx);
-                break;
-            }
-            case 16:
-                medida = e.numeros.conta() - acertos(b.m, e.numeros);
-                passa = dentro(medida, mn, mx);
-                break;
-            case 17:
-                medida = n > 0 ? b.valor[n - 1] - b.valor[0] : 0;
-                passa = dentro(medida, mn, mx);
-                break;
-            case 19: {
-                // Ranks beyond 32 bits are above every bound the editor allows.
-                const auto csn = csnInteiro(b.texto, contexto_.universo, contexto_.marcado);
-                medida = !csn ? -1 : static_cast<int>(std::min<long long>(*csn, std::numeric_limits<int>::max()));
-                passa = dentro(medida, mn, mx);
-                break;
-            }
-            case 18:
-                // posicao comes from a file: compared without arithmetic, so a huge value cannot overflow.
-                medida = e.posicaoValida && e.posicao >= 1 && e.posicao < n
-                             ? b.valor[e.posicao] - b.valor[e.posicao - 1] - 1
-                             : -1;
-                passa = dentro(medida, mn, mx);
-                break;
-            case 20:
-                medida = contaLinhas(mascaras(contexto_.conferencia, conferenciaM_), b.m, mn, mx, true,
-                                     e.acertosConferencia);
-                passa = dentro(medida, mn, mx);
-                break;
-            case 21:
-            case 22:
-            case 23:
-            case 24: {
-                const bool x = dentro(acertos(b.m, e.x), e.minX, e.maxX);
-                const bool y = dentro(acertos(b.m, e.y), e.minY, e.maxY);
-                if (e.tipo == 21)
-                    passa = !x || !y;
-                else if (e.tipo == 22)
-                    passa = !x || y;
-                else if (e.tipo == 23)
-                    passa = x || !y;
-                else
-                    passa = x || y;
-                medida = passa;
-                break;
-            }
-            case 25:
-            case 26: {
-                bool todas = mx >= mn && mn >= 1 && mx <= n;
-                for (int k = mn; todas && k <= mx; ++k)
-                    todas = contem(e.numeros, b.valor[k - 1]);
-                passa = todas == (e.tipo == 25);
-                medida = passa;
-                break;
-            }
-            case 33:
-                for (int k = 0; k < n; ++k)
-                    if (contem(e.numeros, b.valor[k])) medida += b.valor[k];
-                passa = dentro(medida, mn, mx);
-                break;
-            }
-            if (e.tipo == 5 || e.tipo == 6) medida = 0;
-
-            if (abertura) {
-                if (!consequencia) {
-                    if ((abertura == 28 && !passa) || (abertura == 29 && passa)) desligado = true;
-                    veredito = true;
-                } else if (desligado) {
-                    veredito = true;
-                } else {
-                    veredito = consequencia == 30 ? !passa : passa;
-                }
-            } else {
-                veredito = passa;
-            }
-            if (!veredito) {
-                falhou = &e;
-                medidaFalha = medida;
-            }
-            if (grupo && veredito) ++gConta;
-            break;
-        }
-        }
-        if (grupo && (abertura || consequencia)) erro(msgAgrupamento);
-        // Inside a group a failing member does not stop evaluation; the group's count decides.
-        if (!veredito && !grupo) goto fim;
     }
-    if (fechaGrupo()) fechaLimitador();
 
-fim:
-    if (veredito) {
-        if (acumula_) acumulado_.push_back(b.m);
+    bool abreGrupo(const EntradaFiltro& e) {
+        if (!fechaGrupo()) return false;
+        grupo = true;
+        minGrupo = e.minimo;
+        maxGrupo = e.maximo;
+        contaGrupo = 0;
+        nomeGrupo = &e.nome;
+        // Each group counts as passed until it is found to fail.
+        if (limitador) ++contaLimitador;
         return true;
     }
 
-    ++descartes_;
-    if (coletando_) {
-        if (static_cast<int>(linhas_.size()) >= quantos_) {
-            coletando_ = false;
-        } else {
-            if (motivo == Motivo::Limitador)
-                linhas_.push_back(b.texto + " -> LIMITE DE AGRUPAMENTO -> Total = " +
-                                  std::to_string(totalFalha) + " -> ELIMINADO POR -> " + *nomeLimitador);
-            else if (motivo == Motivo::Grupo)
-                linhas_.push_back(b.texto + " -> AGRUPAMENTO -> Total = " + std::to_string(totalFalha) +
-                                  " -> ELIMINADO POR -> " + *nomeGrupo);
-            else
-                linhas_.push_back(b.texto + " -> Total = " + std::to_string(medidaFalha) +
-                                  " -> ELIMINADO POR -> " + (falhou ? falhou->nome : std::string()));
-        }
+    bool abreLimitador(const EntradaFiltro& e) {
+        if (!fechaGrupo() || !fechaLimitador()) return false;
+        limitador = true;
+        minLimitador = e.minimo;
+        maxLimitador = e.maximo;
+        contaLimitador = 0;
+        nomeLimitador = &e.nome;
+        return true;
     }
+
+    // A conditional marker out of sequence returns the message that cancels the operation.
+    const char* abreCondicional(TipoFiltro tipo) {
+        if (condicionalAberto()) return tipo == TipoFiltro::SeTem ? msgSeTem : msgSeNaoTem;
+        abertura = tipo;
+        desligado = false;
+        return nullptr;
+    }
+
+    const char* abreConsequencia(TipoFiltro tipo) {
+        if (!abertura) return tipo == TipoFiltro::EntaoNaoPode ? msgEntaoNaoPode : msgEntaoDeveTer;
+        consequencia = tipo;
+        return nullptr;
+    }
+
+    const char* fechaCondicional() {
+        if (!abertura || !consequencia) return msgFim;
+        abertura.reset();
+        consequencia.reset();
+        desligado = false;
+        return nullptr;
+    }
+
+    // Inside a conditional block the entries before "Então" only decide whether the ones after it apply.
+    void julga(const EntradaFiltro& e, bool passa, int medida) {
+        if (abertura) {
+            if (!consequencia) {
+                if (passa != (*abertura == TipoFiltro::SeTem)) desligado = true;
+                veredito = true;
+            } else if (desligado) {
+                veredito = true;
+            } else {
+                veredito = *consequencia == TipoFiltro::EntaoNaoPode ? !passa : passa;
+            }
+        } else {
+            veredito = passa;
+        }
+        if (!veredito) {
+            falhou = &e;
+            medidaFalha = medida;
+        }
+        if (grupo && veredito) ++contaGrupo;
+    }
+};
+
+bool AvaliadorFiltro::mantem(std::string_view entrada) {
+    if (entradas_.empty()) return true;
+    thread_local BilheteLido b;
+    leBilhete(entrada, b);
+    PercursoFiltro percurso;
+    if (percorre(b, percurso)) {
+        if (acumula_) acumulado_.push_back(b.m);
+        return true;
+    }
+    registraDescarte(b, percurso);
     return false;
+}
+
+bool AvaliadorFiltro::percorre(const BilheteLido& b, PercursoFiltro& percurso) {
+    for (const auto& e : entradas_) {
+        switch (e.tipo) {
+        case TipoFiltro::Agrupamento:
+            if (!percurso.abreGrupo(e)) return false;
+            break;
+        case TipoFiltro::LimitadorAgrupamento:
+            if (!percurso.abreLimitador(e)) return false;
+            break;
+        case TipoFiltro::SeTem:
+        case TipoFiltro::SeNaoTem:
+            if (const char* m = percurso.abreCondicional(e.tipo)) erro(m);
+            break;
+        case TipoFiltro::EntaoNaoPode:
+        case TipoFiltro::EntaoDeveTer:
+            if (const char* m = percurso.abreConsequencia(e.tipo)) erro(m);
+            break;
+        case TipoFiltro::FimCondicional:
+            if (const char* m = percurso.fechaCondicional()) erro(m);
+            break;
+        default: {
+            const Medida m = avalia(e, b);
+            percurso.julga(e, m.passa, m.medida);
+            break;
+        }
+        }
+        if (percurso.grupo && percurso.condicionalAberto()) erro(msgAgrupamento);
+        // Inside a group a failing member does not stop evaluation; the group's count decides.
+        if (!percurso.veredito && !percurso.grupo) return false;
+    }
+    return percurso.fechaGrupo() && percurso.fechaLimitador();
+}
+
+Medida AvaliadorFiltro::avalia(const EntradaFiltro& e, const BilheteLido& b) {
+    Medida r;
+    switch (e.tipo) {
+    case TipoFiltro::Manter:
+    case TipoFiltro::Eliminar:
+        r = manterOuEliminar(e, b);
+        break;
+    case TipoFiltro::SequenciaPorDuplo:
+        r = sequenciasPorDuplo(e, b);
+        break;
+    case TipoFiltro::SomaGeral:
+        r = somaGeral(e, b);
+        break;
+    case TipoFiltro::Distancia:
+        r = distancia(e, b);
+        break;
+    case TipoFiltro::Consecutivos:
+        r = consecutivos(e, b);
+        break;
+    case TipoFiltro::EliminaPelaUnidade:
+    case TipoFiltro::EliminaPelaDezena:
+        r = unidadeOuDezena(e, b);
+        break;
+    case TipoFiltro::LimitaPosicao:
+        if (!e.posicaoValida || (e.posicao >= 1 && e.posicao > b.n)) erro(msgCasa);
+        r = numeroNaPosicao(e, b);
+        break;
+    case TipoFiltro::SomaUnidades:
+        r = somaUnidades(e, b);
+        break;
+    case TipoFiltro::SomaDezenas:
+        r = somaDezenas(e, b);
+        break;
+    case TipoFiltro::SemRepeticao:
+        r = semAcertosNaFaixa(e, b, acumula_ ? acumulado_ : mascaras(contexto_.fechamento, fechamentoM_));
+        break;
+    case TipoFiltro::EliminaPelaConferencia:
+        r = semAcertosNaFaixa(e, b, mascaras(contexto_.conferencia, conferenciaM_));
+        break;
+    case TipoFiltro::Algarismos:
+        r = algarismos(e, b);
+        break;
+    case TipoFiltro::Ausentes:
+        r = ausentes(e, b);
+        break;
+    case TipoFiltro::Amplitude:
+        r = amplitude(e, b);
+        break;
+    case TipoFiltro::FalhaPosicionada:
+        r = falhaPosicionada(e, b);
+        break;
+    case TipoFiltro::Csn:
+        r = numeroDeSequencia(e, b, contexto_.universo, contexto_.marcado);
+        break;
+    case TipoFiltro::AcertosConferencia:
+        r = acertosPelaConferencia(e, b, mascaras(contexto_.conferencia, conferenciaM_));
+        break;
+    case TipoFiltro::SeTemXNaoPodeY:
+    case TipoFiltro::SeTemXDeveTerY:
+    case TipoFiltro::SeNaoTemXNaoPodeY:
+    case TipoFiltro::SeNaoTemXDeveTerY:
+        r = condicaoXY(e, b);
+        break;
+    case TipoFiltro::ManterPorPosicao:
+    case TipoFiltro::EliminarPorPosicao:
+        r = numerosPorPosicao(e, b);
+        break;
+    case TipoFiltro::SomaSeletor:
+        r = somaDoSeletor(e, b);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+void AvaliadorFiltro::registraDescarte(const BilheteLido& b, const PercursoFiltro& percurso) {
+    ++descartes_;
+    if (!coletando_) return;
+    if (static_cast<int>(linhas_.size()) >= quantos_) {
+        coletando_ = false;
+        return;
+    }
+    using Motivo = PercursoFiltro::Motivo;
+    if (percurso.motivo == Motivo::Limitador)
+        linhas_.push_back(b.texto + " -> LIMITE DE AGRUPAMENTO -> Total = " + std::to_string(percurso.totalFalha) +
+                          " -> ELIMINADO POR -> " + *percurso.nomeLimitador);
+    else if (percurso.motivo == Motivo::Grupo)
+        linhas_.push_back(b.texto + " -> AGRUPAMENTO -> Total = " + std::to_string(percurso.totalFalha) +
+                          " -> ELIMINADO POR -> " + *percurso.nomeGrupo);
+    else
+        linhas_.push_back(b.texto + " -> Total = " + std::to_string(percurso.medidaFalha) + " -> ELIMINADO POR -> " +
+                          (percurso.falhou ? percurso.falhou->nome : std::string()));
 }
 
 std::vector<TFiltro> filtrosDoKbf(const std::vector<std::string>& linhas) {

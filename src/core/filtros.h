@@ -26,6 +26,47 @@ struct ItemFiltro {
     bool ativo = true;
 };
 
+// The kinds of entry, valued as their code in the coded text and in .kbf files.
+enum class TipoFiltro : int {
+    Manter = 1,
+    Eliminar = 2,
+    SequenciaPorDuplo = 3,
+    SomaGeral = 4,
+    Distancia = 5,
+    Consecutivos = 6,
+    EliminaPelaUnidade = 7,
+    EliminaPelaDezena = 8,
+    LimitaPosicao = 9,
+    Agrupamento = 10,
+    SomaUnidades = 11,
+    SomaDezenas = 12,
+    SemRepeticao = 13,
+    EliminaPelaConferencia = 14,
+    Algarismos = 15,
+    Ausentes = 16,
+    Amplitude = 17,
+    FalhaPosicionada = 18,
+    Csn = 19,
+    AcertosConferencia = 20,
+    SeTemXNaoPodeY = 21,
+    SeTemXDeveTerY = 22,
+    SeNaoTemXNaoPodeY = 23,
+    SeNaoTemXDeveTerY = 24,
+    ManterPorPosicao = 25,
+    EliminarPorPosicao = 26,
+    LimitadorAgrupamento = 27,
+    SeTem = 28,
+    SeNaoTem = 29,
+    EntaoNaoPode = 30,
+    EntaoDeveTer = 31,
+    FimCondicional = 32,
+    SomaSeletor = 33,
+};
+
+constexpr int codigoDe(TipoFiltro tipo) {
+    return static_cast<int>(tipo);
+}
+
 inline constexpr const char* avisoFiltroOu = "Filtro não pode terminar com o condicional OU. Verifique!";
 
 // The checked items, in list order.
@@ -46,7 +87,7 @@ public:
 // One entry as evaluation reads it; numbers are kept both as values ("00" = 100) and as written.
 struct EntradaFiltro {
     std::string nome;
-    int tipo = 0;
+    TipoFiltro tipo = TipoFiltro::Manter;
     int minimo = 0;
     int maximo = 0;
     Mascara numeros;                            // payload as a set (kinds 01, 02, 16, 25, 26, 33)
@@ -68,6 +109,10 @@ struct ContextoFiltro {
     int universo = 0; // pool size and numbers per ticket of the game, for kind 19
     int marcado = 0;
 };
+
+struct BilheteLido;
+struct PercursoFiltro;
+struct Medida;
 
 // The filter test over a compiled snapshot, for one operation.
 class AvaliadorFiltro final : public TesteFiltro {
@@ -97,6 +142,11 @@ public:
 
 private:
     void erro(const char* mensagem);
+    // The ticket through the list, up to the entry that eliminates it or the end of the list; true keeps it.
+    bool percorre(const BilheteLido& bilhete, PercursoFiltro& percurso);
+    // Whether the ticket passes one entry of a measured kind, and the measure the discards list shows.
+    Medida avalia(const EntradaFiltro& entrada, const BilheteLido& bilhete);
+    void registraDescarte(const BilheteLido& bilhete, const PercursoFiltro& percurso);
 
     std::vector<EntradaFiltro> entradas_;
     ContextoFiltro contexto_;

@@ -71,7 +71,7 @@ std::vector<TFiltro> filtrosDoConcurso(std::string_view numerosConcurso, const s
         const int h = acertos(concurso, mascaraDe(" " + numeros));
         const std::string limite = limiteDoisDigitos(h);
         r.push_back({p.nome + " MIN " + std::to_string(h) + " MAX " + std::to_string(h),
-                     limite + " | " + limite + " | 01 |  " + numeros});
+                     limite + " | " + limite + " | " + limiteDoisDigitos(codigoDe(TipoFiltro::Manter)) + " |  " + numeros});
     }
     return r;
 }

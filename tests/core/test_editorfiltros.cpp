@@ -14,7 +14,7 @@ namespace {
 
 EntradaEditor entrada(int tipo, int mn, int mx, std::string numeros = {}, int acertos = 0) {
     EntradaEditor e;
-    e.tipo = tipo;
+    e.tipo = TipoFiltro{tipo};
     e.minimo = mn;
     e.maximo = mx;
     e.numeros = std::move(numeros);
@@ -63,33 +63,33 @@ ItemFiltro item(const std::string& nome, const std::string& codigo, bool ativo =
 TEST(TiposEditor, TabelaNaOrdemDosCodigos) {
     const auto& t = tiposEditor();
     for (int i = 0; i < 33; ++i)
-        EXPECT_EQ(t[static_cast<std::size_t>(i)].codigo, i + 1);
-    EXPECT_STREQ(tipoEditor(1).legenda, "Manter");
-    EXPECT_STREQ(tipoEditor(1).dica, "Mantém no filtro o critério selecionado.");
-    EXPECT_EQ(tipoEditor(4).maximo, 5050);
-    EXPECT_EQ(tipoEditor(6).minimo, 2);
-    EXPECT_EQ(tipoEditor(19).maximo, 60000000);
-    EXPECT_EQ(tipoEditor(9).seletor, ModoSeletor::SoGrade);
-    EXPECT_EQ(tipoEditor(18).seletor, ModoSeletor::SoGrade);
-    EXPECT_EQ(tipoEditor(13).seletor, ModoSeletor::Desligado);
-    EXPECT_STREQ(tipoEditor(32).titulo, "Seletor não ativo para FIM CONDICIONAL");
-    EXPECT_STREQ(tipoEditor(33).legenda, "Soma do seletor ");
-    EXPECT_STREQ(tipoEditor(24).legenda, "Se não tem X, então deve ter Y");
-    EXPECT_THROW(tipoEditor(0), std::out_of_range);
-    EXPECT_THROW(tipoEditor(34), std::out_of_range);
+        EXPECT_EQ(codigoDe(t[static_cast<std::size_t>(i)].codigo), i + 1);
+    EXPECT_STREQ(tipoEditor(TipoFiltro::Manter).legenda, "Manter");
+    EXPECT_STREQ(tipoEditor(TipoFiltro::Manter).dica, "Mantém no filtro o critério selecionado.");
+    EXPECT_EQ(tipoEditor(TipoFiltro::SomaGeral).maximo, 5050);
+    EXPECT_EQ(tipoEditor(TipoFiltro::Consecutivos).minimo, 2);
+    EXPECT_EQ(tipoEditor(TipoFiltro::Csn).maximo, 60000000);
+    EXPECT_EQ(tipoEditor(TipoFiltro::LimitaPosicao).seletor, ModoSeletor::SoGrade);
+    EXPECT_EQ(tipoEditor(TipoFiltro::FalhaPosicionada).seletor, ModoSeletor::SoGrade);
+    EXPECT_EQ(tipoEditor(TipoFiltro::SemRepeticao).seletor, ModoSeletor::Desligado);
+    EXPECT_STREQ(tipoEditor(TipoFiltro::FimCondicional).titulo, "Seletor não ativo para FIM CONDICIONAL");
+    EXPECT_STREQ(tipoEditor(TipoFiltro::SomaSeletor).legenda, "Soma do seletor ");
+    EXPECT_STREQ(tipoEditor(TipoFiltro::SeNaoTemXDeveTerY).legenda, "Se não tem X, então deve ter Y");
+    EXPECT_THROW(tipoEditor(TipoFiltro{0}), std::out_of_range);
+    EXPECT_THROW(tipoEditor(TipoFiltro{34}), std::out_of_range);
 }
 
 TEST(TiposEditor, PainelDeAnaliseEXY) {
     std::set<int> analise;
     for (int c = 1; c <= 33; ++c)
-        if (mostraAnalise(c)) analise.insert(c);
+        if (mostraAnalise(TipoFiltro{c})) analise.insert(c);
     EXPECT_EQ(analise, (std::set<int>{1, 2, 9, 16, 18, 19, 25, 26, 33}));
-    EXPECT_STREQ(legendasXY(21)[0], "Se tem");
-    EXPECT_STREQ(legendasXY(21)[1], "Então não pode");
-    EXPECT_STREQ(legendasXY(22)[1], "Então deve ter");
-    EXPECT_STREQ(legendasXY(23)[0], "Se não tem");
-    EXPECT_STREQ(legendasXY(24)[0], "Se não tem");
-    EXPECT_STREQ(legendasXY(24)[1], "Então deve ter");
+    EXPECT_STREQ(legendasXY(TipoFiltro::SeTemXNaoPodeY)[0], "Se tem");
+    EXPECT_STREQ(legendasXY(TipoFiltro::SeTemXNaoPodeY)[1], "Então não pode");
+    EXPECT_STREQ(legendasXY(TipoFiltro::SeTemXDeveTerY)[1], "Então deve ter");
+    EXPECT_STREQ(legendasXY(TipoFiltro::SeNaoTemXNaoPodeY)[0], "Se não tem");
+    EXPECT_STREQ(legendasXY(TipoFiltro::SeNaoTemXDeveTerY)[0], "Se não tem");
+    EXPECT_STREQ(legendasXY(TipoFiltro::SeNaoTemXDeveTerY)[1], "Então deve ter");
 }
 
 TEST(CodigoEditor, Forma5ManterComLimitesDeDoisDigitos) {
@@ -99,7 +99,7 @@ TEST(CodigoEditor, Forma5ManterComLimitesDeDoisDigitos) {
     EXPECT_EQ(c.substr(16), "05 10 15");
     const auto e = leCodigo(c);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->tipo, 1);
+    EXPECT_EQ(e->tipo, TipoFiltro::Manter);
     EXPECT_EQ(e->minimo, 2);
     EXPECT_EQ(e->maximo, 3);
     EXPECT_EQ(e->numeros, "05 10 15");
@@ -111,7 +111,7 @@ TEST(CodigoEditor, Forma1SemPreenchimento) {
     EXPECT_EQ(montaCodigo(entrada(5, 1, 9)), "05 ||| 1 || 9");
     const auto e = leCodigo("04 ||| 150 || 210");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->tipo, 4);
+    EXPECT_EQ(e->tipo, TipoFiltro::SomaGeral);
     EXPECT_EQ(e->minimo, 150);
     EXPECT_EQ(e->maximo, 210);
     EXPECT_TRUE(e->numeros.empty());
@@ -121,7 +121,7 @@ TEST(CodigoEditor, Forma2ConsecutivosGuardaQtdDeAcertos) {
     EXPECT_EQ(montaCodigo(entrada(6, 3, 3, "", 5)), "06 ||| 3 || 3 | 5");
     const auto e = leCodigo("06 ||| 2 || 4 | 7");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->tipo, 6);
+    EXPECT_EQ(e->tipo, TipoFiltro::Consecutivos);
     EXPECT_EQ(e->minimo, 2);
     EXPECT_EQ(e->maximo, 4);
     EXPECT_EQ(e->acertos, 7);
@@ -133,7 +133,7 @@ TEST(CodigoEditor, Forma3AcertosPelaConferencia) {
     EXPECT_EQ(montaCodigo(entrada(20, 0, 100, "", 4)), "00 | 100 | 20 | 4 | 4");
     const auto e = leCodigo("05 | 100 | 20 | 3 | 3");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->tipo, 20);
+    EXPECT_EQ(e->tipo, TipoFiltro::AcertosConferencia);
     EXPECT_EQ(e->minimo, 5);
     EXPECT_EQ(e->maximo, 100);
     EXPECT_EQ(e->acertos, 3);
@@ -147,7 +147,7 @@ TEST(CodigoEditor, Forma4CondicaoXY) {
     EXPECT_EQ(c, "00 | 00 | 21 | 2 | 2 | 01 02 | 1 | 6 | 10 20 30");
     const auto l = leCodigo(c);
     ASSERT_TRUE(l);
-    EXPECT_EQ(l->tipo, 21);
+    EXPECT_EQ(l->tipo, TipoFiltro::SeTemXNaoPodeY);
     EXPECT_EQ(l->x, "2 | 2 | 01 02");
     EXPECT_EQ(l->y, "1 | 6 | 10 20 30");
     const auto x = leDicaCondicao(l->x);
@@ -166,7 +166,7 @@ TEST(CodigoEditor, Forma5PosicaoEMarcadores) {
     EXPECT_EQ(montaCodigo(entrada(10, 0, 1000)), "00 | 1000 | 10 |  ");
     const auto e = leCodigo("01 | 01 | 28 |  ");
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->tipo, 28);
+    EXPECT_EQ(e->tipo, TipoFiltro::SeTem);
     EXPECT_TRUE(e->numeros.empty());
     EXPECT_FALSE(leCodigo("lixo"));
     EXPECT_FALSE(leCodigo("01 | 02 | 77 |  05"));

@@ -462,5 +462,5 @@ TEST(Filtros, ArquivoKbf) {
     const auto r = filtrosDoKbf({"REP | 04 | 06 | 13 |  "});
     const auto compilados = compilafiltros(r);
     ASSERT_EQ(compilados.size(), 1u);
-    EXPECT_EQ(compilados[0].tipo, 13);
+    EXPECT_EQ(compilados[0].tipo, TipoFiltro::SemRepeticao);
 }

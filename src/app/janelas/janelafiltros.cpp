@@ -105,7 +105,7 @@ JanelaFiltros::JanelaFiltros(LigacaoFiltros& principal, QWidget* parent)
     relogioIncremental_->setInterval(500);
     connect(relogioIncremental_, &QTimer::timeout, this, &JanelaFiltros::drenaIncremental);
 
-    selecionaTipo(1);
+    selecionaTipo(TipoFiltro::Manter);
     defineLimites(0, 0);
 }
 
@@ -234,16 +234,16 @@ QWidget* JanelaFiltros::montaTipos() {
     auto* grupo = new QButtonGroup(this);
     grupo->setExclusive(true);
     for (const auto& t : tiposEditor()) {
-        const QByteArray nome = "sRadioButton" + QByteArray::number(t.codigo);
+        const QByteArray nome = "sRadioButton" + QByteArray::number(codigoDe(t.codigo));
         auto* r = new QRadioButton(qs(t.legenda));
         r->setObjectName(QString::fromLatin1(nome));
         if (*t.dica) r->setToolTip(qs(t.dica));
-        grupo->addButton(r, t.codigo);
-        radios_[static_cast<std::size_t>(t.codigo)] = r;
-        const int i = t.codigo - 1;
+        grupo->addButton(r, codigoDe(t.codigo));
+        radios_[static_cast<std::size_t>(codigoDe(t.codigo))] = r;
+        const int i = codigoDe(t.codigo) - 1;
         grade->addWidget(r, i % 17, i / 17);
-        const int codigo = t.codigo;
-        connect(r, &QRadioButton::clicked, this, [this, codigo] { selecionaTipo(codigo); });
+        const TipoFiltro tipo = t.codigo;
+        connect(r, &QRadioButton::clicked, this, [this, tipo] { selecionaTipo(tipo); });
     }
     return g;
 }
@@ -529,11 +529,11 @@ bool JanelaFiltros::validaEntrada(bool exigeXY) {
         dialogos::mensagem(this, QString::fromUtf8(msgIncompleto));
         return false;
     }
-    if (tipo_ == 9 && contaCasas() != 1) {
+    if (tipo_ == TipoFiltro::LimitaPosicao && contaCasas() != 1) {
         dialogos::mensagem(this, QString::fromUtf8(msgCasa));
         return false;
     }
-    if (tipo_ == 18 && contaCasas() != 1) {
+    if (tipo_ == TipoFiltro::FalhaPosicionada && contaCasas() != 1) {
         dialogos::mensagem(this, QString::fromUtf8(msgPosicao));
         return false;
     }
@@ -662,13 +662,13 @@ void JanelaFiltros::selecionaEntrada(int linha) {
     if (e) {
         selecionaTipo(e->tipo);
         defineLimites(e->minimo, e->maximo);
-        if (e->tipo == 20 || e->tipo == 6) barraAcertos_->setValue(e->acertos);
+        if (e->tipo == TipoFiltro::AcertosConferencia || e->tipo == TipoFiltro::Consecutivos) barraAcertos_->setValue(e->acertos);
         if (ehCondicaoXY(e->tipo)) {
             defineCondicao(0, qs(e->x));
             defineCondicao(1, qs(e->y));
             carregaCondicao(opcaoY_->isChecked() ? 1 : 0);
-        } else if (e->tipo == 3 || e->tipo == 4 || e->tipo == 5 || e->tipo == 6 || e->tipo == 10 ||
-                   e->tipo == 19 || e->tipo == 20) {
+        } else if (e->tipo == TipoFiltro::SequenciaPorDuplo || e->tipo == TipoFiltro::SomaGeral || e->tipo == TipoFiltro::Distancia || e->tipo == TipoFiltro::Consecutivos || e->tipo == TipoFiltro::Agrupamento ||
+                   e->tipo == TipoFiltro::Csn || e->tipo == TipoFiltro::AcertosConferencia) {
             limpaGrade();
         } else {
             selecao_ = numerosDoCampo(e->numeros);
@@ -681,10 +681,10 @@ void JanelaFiltros::selecionaEntrada(int linha) {
 
 // ---- Kind, bounds and selector ----
 
-void JanelaFiltros::selecionaTipo(int codigo) {
+void JanelaFiltros::selecionaTipo(TipoFiltro codigo) {
     const TipoEditor& t = tipoEditor(codigo);
     tipo_ = codigo;
-    if (QRadioButton* r = radios_[static_cast<std::size_t>(codigo)]; !r->isChecked()) r->setChecked(true);
+    if (QRadioButton* r = radios_[static_cast<std::size_t>(codigoDe(codigo))]; !r->isChecked()) r->setChecked(true);
     barraMinimo_->setRange(t.minimo, t.maximo);
     barraMaximo_->setRange(t.minimo, t.maximo);
     barraMinimo_->setPageStep(std::max(1, (t.maximo - t.minimo) / 20));
@@ -714,7 +714,7 @@ void JanelaFiltros::selecionaTipo(int codigo) {
         break;
     }
     tituloSeletor_->setText(qs(t.titulo));
-    if (codigo == 19) {
+    if (codigo == TipoFiltro::Csn) {
         campoNumeros_->clear();
         selecionados_->setText(QStringLiteral("0"));
     }
@@ -725,7 +725,7 @@ void JanelaFiltros::selecionaTipo(int codigo) {
         opcaoX_->setText(qs(legendas[0]));
         opcaoY_->setText(qs(legendas[1]));
     }
-    painelAcertos_->setVisible(codigo == 20);
+    painelAcertos_->setVisible(codigo == TipoFiltro::AcertosConferencia);
 }
 
 void JanelaFiltros::defineLimites(int minimo, int maximo) {
@@ -872,11 +872,11 @@ void JanelaFiltros::selecionaPadrao(int indice) {
     const auto padroes = principal_.padroes();
     if (indice < 0 || indice >= static_cast<int>(padroes.size())) return;
     QString prefixo;
-    if (tipo_ == 1)
+    if (tipo_ == TipoFiltro::Manter)
         prefixo = QStringLiteral("MANTER DE ");
-    else if (tipo_ == 2)
+    else if (tipo_ == TipoFiltro::Eliminar)
         prefixo = QStringLiteral("ELIMINAR DE ");
-    else if (tipo_ == 16)
+    else if (tipo_ == TipoFiltro::Ausentes)
         prefixo = QStringLiteral("AUSENTES DE ");
     else
         return;
@@ -1001,7 +1001,7 @@ void JanelaFiltros::desenhaAnalise(const AnaliseFiltro& a) {
 void JanelaFiltros::analisaFiltro() {
     const std::vector<std::string> linhas = principal_.linhasConferencia();
     const int minimo = barraMinimo_->value(), maximo = barraMaximo_->value();
-    if (tipo_ == 9 && contaCasas() == 1 && !linhas.empty()) {
+    if (tipo_ == TipoFiltro::LimitaPosicao && contaCasas() == 1 && !linhas.empty()) {
         textoAnalise_->hide();
         textoAnalise_->clear();
         int casa = 0;
@@ -1015,7 +1015,7 @@ void JanelaFiltros::analisaFiltro() {
         }
         return;
     }
-    if (tipo_ == 19) {
+    if (tipo_ == TipoFiltro::Csn) {
         textoAnalise_->clear();
         textoAnalise_->show();
         try {

@@ -78,8 +78,8 @@ public:
     QString nomeArquivo() const { return nomeArquivo_; }
 
     // Events of the controls, public so the main window and tests can drive them.
-    void selecionaTipo(int codigo); // a kind's radio button
-    int tipoSelecionado() const { return tipo_; }
+    void selecionaTipo(TipoFiltro codigo); // a kind's radio button
+    int tipoSelecionado() const { return codigoDe(tipo_); }
     void clicaCasa(int numero); // a grid cell, 1..100
     bool casaSelecionada(int numero) const { return selecao_.tem(numero); }
     int contaCasas() const { return selecao_.conta(); }
@@ -127,7 +127,7 @@ private:
 
     LigacaoFiltros& principal_;
     std::unique_ptr<Aleatorio> rng_;
-    int tipo_ = 1;
+    TipoFiltro tipo_ = TipoFiltro::Manter;
     Mascara selecao_;
     bool gerando_ = false;
     bool carregando_ = false;
