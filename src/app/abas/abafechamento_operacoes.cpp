@@ -53,7 +53,7 @@ bool trevosProntosParaGerar(LigacaoJanela& janela, QWidget* pai) {
     PainelTrevos& painel = janela.painelTrevos();
     painel.testacampos2();
     if (trevosCompleto(painel.criterio()) || !painel.semMatriz()) return true;
-    if (janela.modalidade().codigomodalidade == "MM") painel.sBitBtn49Click();
+    if (janela.modalidade().codigomodalidade == "MM") painel.compacta();
     if (!painel.semMatriz()) return true;
     dialogos::mensagem(pai, QString::fromUtf8(kMensagemSemMatrizTrevo));
     return false;
@@ -65,7 +65,7 @@ bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
     PainelTrevos& painel = janela.painelTrevos();
     const std::vector<std::string> tabela = painel.completaSelecao();
     const CriterioTrevos c = painel.criterio();
-    EditorTexto& lista = painel.memo7();
+    EditorTexto& lista = painel.lista();
     if (todas || trevosCompleto(c)) {
         // At most C(9, 4) = 126 lines: nothing to stop.
         const std::atomic<bool> nunca{false};

@@ -240,7 +240,7 @@ void AbaSeletor::defineTotalTrevos(int total) {
     painelTrevos_->defineTotalTrevos(total);
 }
 EditorTexto& AbaSeletor::trevos() {
-    return painelTrevos_->memo7();
+    return painelTrevos_->lista();
 }
 CriterioTrevos AbaSeletor::criterioTrevos() const {
     return painelTrevos_->criterio();
@@ -380,7 +380,7 @@ void AbaSeletor::sorteiaBilhete() {
     atualizaAlgarismos();
     atualizaSeletor();
     // A new ticket comes with new trevos.
-    if (!painelTrevos_->isHidden()) painelTrevos_->sBitBtn10Click();
+    if (!painelTrevos_->isHidden()) painelTrevos_->sorteia();
 }
 
 void AbaSeletor::marcaEspelho() {

@@ -57,60 +57,60 @@ PainelTrevos::PainelTrevos(LigacaoJanela& janela, QWidget* parent) : QGroupBox(p
     auto* campos = new QGridLayout;
     campos->setHorizontalSpacing(4);
     campos->setVerticalSpacing(2);
-    Edit90 = campo("Edit90", 2, 9, 2);
-    Edit90->setToolTip(QStringLiteral("Quantidade total de trevos a apostar"));
-    sSpinEdit17 = campo("sSpinEdit17", 2, 6, 2);
-    sSpinEdit17->setToolTip(QStringLiteral("Trevos marcados por bilhete"));
-    sSpinEdit18 = campo("sSpinEdit18", 1, 2, 2);
-    sSpinEdit18->setToolTip(QStringLiteral("Garantia mínima escolhida"));
-    sSpinEdit19 = campo("sSpinEdit19", 1, 2, 2);
-    sSpinEdit19->setToolTip(
+    totalTrevos_ = campo("Edit90", 2, 9, 2);
+    totalTrevos_->setToolTip(QStringLiteral("Quantidade total de trevos a apostar"));
+    porBilhete_ = campo("sSpinEdit17", 2, 6, 2);
+    porBilhete_->setToolTip(QStringLiteral("Trevos marcados por bilhete"));
+    garantia_ = campo("sSpinEdit18", 1, 2, 2);
+    garantia_->setToolTip(QStringLiteral("Garantia mínima escolhida"));
+    condicao_ = campo("sSpinEdit19", 1, 2, 2);
+    condicao_->setToolTip(
         QStringLiteral("Condição de acerto para ocorrer a garantia entre o total de trevos escolhidos"));
-    const std::pair<const char*, QSpinBox*> rotulos[] = {{"Total:", Edit90},
-                                                         {"Por bilhete:", sSpinEdit17},
-                                                         {"Garantia:", sSpinEdit18},
-                                                         {"Condição:", sSpinEdit19}};
+    const std::pair<const char*, QSpinBox*> rotulos[] = {{"Total:", totalTrevos_},
+                                                         {"Por bilhete:", porBilhete_},
+                                                         {"Garantia:", garantia_},
+                                                         {"Condição:", condicao_}};
     for (int i = 0; i < 4; ++i) {
         campos->addWidget(new QLabel(QString::fromUtf8(rotulos[i].first)), i / 2, (i % 2) * 2);
         campos->addWidget(rotulos[i].second, i / 2, (i % 2) * 2 + 1);
     }
     campos->setColumnStretch(4, 1);
-    connect(Edit90, &QSpinBox::editingFinished, this, &PainelTrevos::Edit90Exit);
-    connect(sSpinEdit17, &QSpinBox::editingFinished, this, &PainelTrevos::sSpinEdit17Exit);
-    connect(sSpinEdit18, &QSpinBox::editingFinished, this, &PainelTrevos::sSpinEdit18Exit);
-    connect(sSpinEdit19, &QSpinBox::editingFinished, this, &PainelTrevos::sSpinEdit18Exit);
+    connect(totalTrevos_, &QSpinBox::editingFinished, this, &PainelTrevos::saiDoTotal);
+    connect(porBilhete_, &QSpinBox::editingFinished, this, &PainelTrevos::saiDoPorBilhete);
+    connect(garantia_, &QSpinBox::editingFinished, this, &PainelTrevos::saiDaGarantiaOuCondicao);
+    connect(condicao_, &QSpinBox::editingFinished, this, &PainelTrevos::saiDaGarantiaOuCondicao);
 
     auto* comandos = linha();
     comandos->addWidget(new QLabel(QStringLiteral("Matriz:")));
-    sLabel33 = rotulo("sLabel33", QStringLiteral("0"));
-    comandos->addWidget(sLabel33);
+    bilhetesMatriz_ = rotulo("sLabel33", QStringLiteral("0"));
+    comandos->addWidget(bilhetesMatriz_);
     comandos->addStretch(1);
-    sBitBtn10 = botao("sBitBtn10", QStringLiteral("Sortear"),
+    sortear_ = botao("sBitBtn10", QStringLiteral("Sortear"),
                       QStringLiteral("Preenche o Seletor de Dezenas de forma aleatória"));
-    sBitBtn9 =
+    limpar_ =
         botao("sBitBtn9", QStringLiteral("Limpar"), QStringLiteral("Limpa o seletor de dezenas a apostar"));
-    sBitBtn49 = botao("sBitBtn49", QStringLiteral("Compactar"));
-    connect(sBitBtn10, &QPushButton::clicked, this, &PainelTrevos::sBitBtn10Click);
-    connect(sBitBtn9, &QPushButton::clicked, this, &PainelTrevos::sBitBtn9Click);
-    connect(sBitBtn49, &QPushButton::clicked, this, &PainelTrevos::sBitBtn49Click);
-    comandos->addWidget(sBitBtn10);
-    comandos->addWidget(sBitBtn9);
-    comandos->addWidget(sBitBtn49);
+    compactar_ = botao("sBitBtn49", QStringLiteral("Compactar"));
+    connect(sortear_, &QPushButton::clicked, this, &PainelTrevos::sorteia);
+    connect(limpar_, &QPushButton::clicked, this, &PainelTrevos::limpa);
+    connect(compactar_, &QPushButton::clicked, this, &PainelTrevos::compacta);
+    comandos->addWidget(sortear_);
+    comandos->addWidget(limpar_);
+    comandos->addWidget(compactar_);
 
     auto* controles = new QVBoxLayout;
     controles->addLayout(botoes);
     controles->addLayout(campos);
     controles->addLayout(comandos);
-    Memo7 = new EditorTexto;
-    Memo7->setObjectName(QStringLiteral("Memo7"));
-    Memo7->setReadOnly(true);
-    Memo7->setFixedWidth(110);
-    Memo7->setMaximumHeight(120);
-    connect(Memo7, &EditorTexto::saiuDoEditor, this, &PainelTrevos::trevosEditados);
+    lista_ = new EditorTexto;
+    lista_->setObjectName(QStringLiteral("Memo7"));
+    lista_->setReadOnly(true);
+    lista_->setFixedWidth(110);
+    lista_->setMaximumHeight(120);
+    connect(lista_, &EditorTexto::saiuDoEditor, this, &PainelTrevos::trevosEditados);
     auto* h = new QHBoxLayout;
     h->setSpacing(6);
     h->addLayout(controles, 1);
-    h->addWidget(Memo7);
+    h->addWidget(lista_);
     v->addLayout(h);
 }
 
@@ -137,23 +137,23 @@ void PainelTrevos::modalidadeSelecionada(const TModalidade& jogo) {
 }
 
 CriterioTrevos PainelTrevos::criterio() const {
-    return {Edit90->value(), sSpinEdit17->value(), sSpinEdit18->value(), sSpinEdit19->value()};
+    return {totalTrevos_->value(), porBilhete_->value(), garantia_->value(), condicao_->value()};
 }
 
 int PainelTrevos::totalTrevos() const {
-    return Edit90->value();
+    return totalTrevos_->value();
 }
 
 void PainelTrevos::defineTotalTrevos(int total) {
-    Edit90->setValue(total);
-    Edit90Exit();
+    totalTrevos_->setValue(total);
+    saiDoTotal();
 }
 
 void PainelTrevos::aplicaCriterio(const CriterioTrevos& c) {
-    Edit90->setValue(c.total);
-    sSpinEdit17->setValue(c.porBilhete);
-    sSpinEdit18->setValue(c.garantia);
-    sSpinEdit19->setValue(c.condicao);
+    totalTrevos_->setValue(c.total);
+    porBilhete_->setValue(c.porBilhete);
+    garantia_->setValue(c.garantia);
+    condicao_->setValue(c.condicao);
     testacampos2();
 }
 
@@ -163,35 +163,35 @@ void PainelTrevos::mostraSelecao() {
 }
 
 void PainelTrevos::StaticText101Click(int trevo) {
-    alternaTrevo(selecao_, trevo, Edit90->value(), maior());
+    alternaTrevo(selecao_, trevo, totalTrevos_->value(), maior());
     mostraSelecao();
 }
 
-void PainelTrevos::sBitBtn9Click() {
+void PainelTrevos::limpa() {
     selecao_.fill(false);
     mostraSelecao();
 }
 
-void PainelTrevos::sBitBtn10Click() {
-    sorteiaTrevos(selecao_, Edit90->value(), maior(), janela_.aleatorio());
+void PainelTrevos::sorteia() {
+    sorteiaTrevos(selecao_, totalTrevos_->value(), maior(), janela_.aleatorio());
     mostraSelecao();
 }
 
-void PainelTrevos::sBitBtn49Click() {
+void PainelTrevos::compacta() {
     // The compactor refuses by itself while an operation runs.
     janela_.compactaTrevos();
     testacampos2();
 }
 
-void PainelTrevos::Edit90Exit() {
+void PainelTrevos::saiDoTotal() {
     aplicaCriterio(saiTotal(criterio(), maior()));
 }
 
-void PainelTrevos::sSpinEdit17Exit() {
+void PainelTrevos::saiDoPorBilhete() {
     aplicaCriterio(saiPorBilhete(criterio()));
 }
 
-void PainelTrevos::sSpinEdit18Exit() {
+void PainelTrevos::saiDaGarantiaOuCondicao() {
     aplicaCriterio(saiGarantiaCondicao(criterio()));
 }
 
@@ -200,18 +200,18 @@ QString PainelTrevos::arquivoMatriz() const {
 }
 
 void PainelTrevos::testacampos2() {
-    sLabel33->setText(
+    bilhetesMatriz_->setText(
         qs(kembra::testacampos2(leInfoMatriz(janela_.pastaMatrizes(), FileNameMatriz2(criterio())))));
 }
 
 bool PainelTrevos::semMatriz() const {
-    return sLabel33->text() == QLatin1StringView("0");
+    return bilhetesMatriz_->text() == QLatin1StringView("0");
 }
 
 std::vector<std::string> PainelTrevos::completaSelecao() {
-    if (contaTrevos(selecao_, maior()) != Edit90->value()) {
-        Memo7->defineLinhas({});
-        sBitBtn10Click();
+    if (contaTrevos(selecao_, maior()) != totalTrevos_->value()) {
+        lista_->defineLinhas({});
+        sorteia();
     }
     return tabelatrevos(selecao_, maior());
 }

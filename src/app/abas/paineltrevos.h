@@ -1,5 +1,5 @@
 // The trevo panel of the selector page: trevos of +Milionária (1..6) and Lucky Stars of Euromillions (1..9),
-// their criterion, the stored trevo matrix count and the trevo list Memo7 built next to the closure.
+// their criterion, the stored trevo matrix count and the trevo list built next to the closure.
 #pragma once
 
 #include "core/trevos.h"
@@ -32,33 +32,33 @@ public:
 
     void modalidadeSelecionada(const TModalidade& jogo);
 
-    // Total (Edit90), per ticket (sSpinEdit17), guarantee (sSpinEdit18) and condition (sSpinEdit19).
+    // Total (totalTrevos_), per ticket (porBilhete_), guarantee (garantia_) and condition (condicao_).
     CriterioTrevos criterio() const;
     SelecaoTrevos selecao() const { return selecao_; }
     int totalTrevos() const;
     // Writes the total and applies its field rules.
     void defineTotalTrevos(int total);
-    EditorTexto& memo7() { return *Memo7; }
+    EditorTexto& lista() { return *lista_; }
 
     void StaticText101Click(int trevo); // every trevo button
-    void sBitBtn9Click();               // Limpar
-    void sBitBtn10Click();              // Sortear
-    void sBitBtn49Click();              // Compactar
-    void Edit90Exit();
-    void sSpinEdit17Exit();
-    void sSpinEdit18Exit(); // also sSpinEdit19
-    // sLabel33: the ticket count of the stored trevo matrix.
+    void limpa();               // Limpar
+    void sorteia();              // Sortear
+    void compacta();              // Compactar
+    void saiDoTotal();
+    void saiDoPorBilhete();
+    void saiDaGarantiaOuCondicao(); // also the condition
+    // bilhetesMatriz_: the ticket count of the stored trevo matrix.
     void testacampos2();
     bool semMatriz() const;
 
-    // Gerar and Verificar: when the selected trevos do not number the total, Memo7 is cleared and the
+    // Gerar and Verificar: when the selected trevos do not number the total, lista_ is cleared and the
     // trevos drawn anew; returns tabelatrevos.
     std::vector<std::string> completaSelecao();
     // Full path of the trevo matrix of the criterion.
     QString arquivoMatriz() const;
 
 Q_SIGNALS:
-    // Memo7 was left (the correction of a hand edit).
+    // lista_ was left (the correction of a hand edit).
     void trevosEditados();
 
 private:
@@ -70,15 +70,15 @@ private:
     SelecaoTrevos selecao_{};
     QLabel* legenda_ = nullptr;
     std::array<QToolButton*, 10> botoes_{}; // StaticText101..109 by trevo 1..9
-    QSpinBox* Edit90 = nullptr;
-    QSpinBox* sSpinEdit17 = nullptr;
-    QSpinBox* sSpinEdit18 = nullptr;
-    QSpinBox* sSpinEdit19 = nullptr;
-    QLabel* sLabel33 = nullptr;
-    QPushButton* sBitBtn9 = nullptr;
-    QPushButton* sBitBtn10 = nullptr;
-    QPushButton* sBitBtn49 = nullptr;
-    EditorTexto* Memo7 = nullptr;
+    QSpinBox* totalTrevos_ = nullptr;
+    QSpinBox* porBilhete_ = nullptr;
+    QSpinBox* garantia_ = nullptr;
+    QSpinBox* condicao_ = nullptr;
+    QLabel* bilhetesMatriz_ = nullptr;
+    QPushButton* limpar_ = nullptr;
+    QPushButton* sortear_ = nullptr;
+    QPushButton* compactar_ = nullptr;
+    EditorTexto* lista_ = nullptr;
 };
 
 } // namespace kembra
