@@ -21,8 +21,7 @@ class JanelaBase : public LigacaoJanela {
 public:
     const TModalidade* jogo = porCodigo("MS");
     TCriterio crit{10, 6, 4, 6, 0, 1};
-    std::atomic<bool> parado{true};
-    Executor exec{parado};
+    Executor exec;
     QStringList estados;
     Seletor sel{60};
     EditorTexto memo1;

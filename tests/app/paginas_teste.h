@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/comum/dialogos.h"
+#include "app/comum/executor.h"
 #include "janela_teste.h"
 
 #include "../support/servidor_http.h"
@@ -13,7 +14,27 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 namespace kembra::teste {
+
+// The window's side of a results page's downloads and operations; the page's fake adds the rest.
+template <class Ligacao>
+class OperacoesFalsas : public Ligacao {
+public:
+    bool ocupadoAgora = false; // a download runs
+    std::function<void()> pararDownload;
+    std::unique_ptr<Executor> runner = std::make_unique<Executor>();
+
+    bool ocupado() const override { return ocupadoAgora || runner->ocupado(); }
+    void iniciaDownload(std::function<void()> parar) override {
+        ocupadoAgora = true;
+        pararDownload = std::move(parar);
+    }
+    void terminaDownload() override { ocupadoAgora = false; }
+    bool executa(Executor::Operacao op) override { return runner->inicia(std::move(op)); }
+};
 
 // Answers the paths it was given (the query ignored), anything else with 404.
 class ServidorRespostas : public ServidorHttp {

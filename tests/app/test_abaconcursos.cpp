@@ -22,10 +22,9 @@ using namespace kembra::teste;
 
 namespace {
 
-class JanelaFalsa : public LigacaoConcursos {
+class JanelaFalsa : public OperacoesFalsas<LigacaoConcursos> {
 public:
     const TModalidade* jogo = porCodigo("MS");
-    bool ocupadoAgora = false;
     bool todas = false;
     QStringList estados;
     QString pasta;
@@ -35,8 +34,6 @@ public:
 
     const TModalidade& modalidadeAtual() const override { return *jogo; }
     bool doisPorBilhete() const override { return false; }
-    bool ocupado() const override { return ocupadoAgora; }
-    void defineOcupado(bool o) override { ocupadoAgora = o; }
     void status(const QString& t) override { estados << t; }
     QString pastaTrabalho() const override { return pasta; }
     QString baseApi() const override { return api; }

@@ -31,8 +31,7 @@ public:
     std::vector<std::string> linhas;
     int pool = 60;
     int aposta = 10;
-    std::atomic<bool> parado = true;
-    Executor executor_{parado};
+    Executor executor_;
     QStringList estados;
     std::vector<int> marcados;
     bool limpou = false;

@@ -22,11 +22,10 @@ using namespace kembra::teste;
 
 namespace {
 
-class JanelaFalsa : public LigacaoResultados {
+class JanelaFalsa : public OperacoesFalsas<LigacaoResultados> {
 public:
     const TModalidade* jogo = porCodigo("MS");
     bool segundo = false;
-    bool ocupadoAgora = false;
     QStringList estados;
     QList<QPoint> avancos;
     QString pasta;
@@ -35,8 +34,6 @@ public:
     int simulacoes = 0;
 
     const TModalidade& modalidadeAtual() const override { return *jogo; }
-    bool ocupado() const override { return ocupadoAgora; }
-    void defineOcupado(bool o) override { ocupadoAgora = o; }
     void status(const QString& t) override { estados << t; }
     void avanco(int feitos, int total) override { avancos << QPoint(feitos, total); }
     QString pastaTrabalho() const override { return pasta; }
@@ -179,7 +176,9 @@ private Q_SLOTS:
         AbaResultados aba(janela_);
         dialogos::proximoArquivo(arquivo);
         controle<QPushButton>(aba, "sButtonImportaJson")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!janela_.ocupadoAgora, 15000);
+        QVERIFY(janela_.ocupado());
+        QVERIFY(!controle<QPushButton>(aba, "sButtonImportaJson")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!janela_.ocupado(), 15000);
         QCOMPARE(janela_.estados.last(), QStringLiteral("2 concursos lidos, 2 novos; 2 linhas em ms.txt."));
         QCOMPARE(controle<QLabel>(aba, "Label121")->text(), QStringLiteral("2"));
         QVERIFY(controle<QPushButton>(aba, "sButtonImportaJson")->isEnabled());

@@ -30,7 +30,7 @@ namespace {
 
 class PrincipalFalsa final : public LigacaoFiltros {
 public:
-    std::atomic<bool> parado{true};
+    Executor runner;
     int maximo = 100;
     int tamanho = 6;
     int universo = 60;
@@ -44,7 +44,7 @@ public:
     std::size_t ultimoTotal = 0;
     std::size_t totalFinal = 0;
 
-    std::atomic<bool>& paradoCompartilhado() override { return parado; }
+    Executor& executor() override { return runner; }
     int quantidadeMaximaBilhetes() const override { return maximo; }
     int numerosPorBilhete() const override { return tamanho; }
     int totalDeNumeros() const override { return universo; }
@@ -55,7 +55,7 @@ public:
         if (aoAplicar) aoAplicar();
         return QStringLiteral("aplicado");
     }
-    void iniciaIncremental() override { ++inicios; }
+    void iniciaIncremental(Executor::Operacao&) override { ++inicios; }
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override {
         recebidos.insert(recebidos.end(), bilhetes.begin(), bilhetes.end());
         ultimoTotal = total;
@@ -570,7 +570,7 @@ private Q_SLOTS:
             QCOMPARE(numerosDe(t), 6);
             QCOMPARE(acertos(mascaraDe(t), dez), 6);
         }
-        QVERIFY(p->parado.load());
+        QVERIFY(!p->runner.ocupado());
         QVERIFY(!j->gerando());
         QVERIFY(c<QPushButton>("botaoGerarIncremental")->isEnabled());
         QVERIFY(!c<QPushButton>("botaoPararProcessamento")->isEnabled());
@@ -586,7 +586,7 @@ private Q_SLOTS:
         QSignalSpy fim(j.get(), &JanelaFiltros::incrementalConcluido);
         clica("botaoGerarIncremental");
         QVERIFY(j->gerando());
-        QVERIFY(!p->parado.load());
+        QVERIFY(p->runner.ocupado());
         QVERIFY(!c<QPushButton>("botaoGerarIncremental")->isEnabled());
         QVERIFY(c<QPushButton>("botaoPararProcessamento")->isEnabled());
         // A second press while it runs does nothing.
@@ -599,7 +599,7 @@ private Q_SLOTS:
         clica("botaoPararProcessamento");
         if (fim.isEmpty()) QVERIFY(fim.wait(5000));
         QCOMPARE(p->totalFinal, 0u);
-        QVERIFY(p->parado.load());
+        QVERIFY(!p->runner.ocupado());
         QVERIFY(c<QPushButton>("botaoGerarIncremental")->isEnabled());
     }
 
@@ -616,10 +616,10 @@ private Q_SLOTS:
         QCOMPARE(p->inicios, 0);
         // While another operation runs nothing happens.
         dialogos::limpaMostradas();
-        p->parado = false;
+        p->runner.iniciaExterna({});
         clica("botaoGerarIncremental");
         QVERIFY(dialogos::mostradas().isEmpty());
-        p->parado = true;
+        p->runner.terminaExterna();
     }
 
     void nomeComSeparadorRecusado() {

@@ -20,8 +20,8 @@ class TesteExecutor : public QObject {
 private Q_SLOTS:
     // Each control gets its own state back, also one that was already off or inside a locked parent.
     void travaEDestravaCadaControle() {
-        std::atomic<bool> parado{true};
-        Executor ex(parado);
+        Executor ex;
+        std::atomic<bool>& parado = ex.parado();
         QWidget janela;
         auto* painel = new QWidget(&janela);
         auto* dentro = new QPushButton(painel);
@@ -66,8 +66,8 @@ private Q_SLOTS:
     // An operation started from another's end runs after that one let go of its controls, with Parar of
     // its own; `terminou` comes once, after both.
     void operacaoIniciadaNoFimDeOutra() {
-        std::atomic<bool> parado{true};
-        Executor ex(parado);
+        Executor ex;
+        std::atomic<bool>& parado = ex.parado();
         QWidget janela;
         auto* botao = new QPushButton(&janela);
         auto* parar = new QPushButton(&janela);
@@ -99,8 +99,8 @@ private Q_SLOTS:
 
     // Parar reaches the worker; a failure reaches the end; the bar shows activity, then a percentage.
     void pararFalhaEBarra() {
-        std::atomic<bool> parado{true};
-        Executor ex(parado);
+        Executor ex;
+        std::atomic<bool>& parado = ex.parado();
         QProgressBar barra;
         ex.defineBarra(&barra);
         std::atomic<int> feito{0};
@@ -123,6 +123,54 @@ private Q_SLOTS:
         ex.para();
         QVERIFY(fim.wait(2000));
         QVERIFY(recebida != nullptr);
+    }
+
+    // The bar follows the work on the runner's own tick, with no window driving it.
+    void tiqueProprioAtualizaBarra() {
+        Executor ex;
+        QProgressBar barra;
+        ex.defineBarra(&barra);
+        std::atomic<int> feito{0};
+        Executor::Operacao op;
+        op.tarefa = [&] {
+            feito = 3;
+            while (!ex.parado())
+                QThread::msleep(5);
+        };
+        op.tique = [&] { return Avanco{static_cast<double>(feito), 4.0}; };
+        QVERIFY(ex.inicia(op));
+        QTRY_COMPARE_WITH_TIMEOUT(barra.value() * 4, barra.maximum() * 3, 3000);
+        QSignalSpy fim(&ex, &Executor::terminou);
+        ex.para();
+        QVERIFY(fim.wait(2000));
+    }
+
+    // A download runs on the event loop: Parar reaches it through its own stop, the controls are locked and
+    // given back, and a runner going away with one still running does not wait for it.
+    void operacaoExternaParaETermina() {
+        QWidget janela;
+        auto* botao = new QPushButton(&janela);
+        auto* parar = new QPushButton(&janela);
+        int paradas = 0;
+        {
+            Executor ex;
+            ex.defineParar(parar);
+            ex.iniciaExterna({botao}, {}, [&] { ++paradas; });
+            QVERIFY(ex.ocupado() && !ex.parado());
+            QVERIFY(!botao->isEnabled() && parar->isEnabled());
+            QVERIFY(!ex.inicia({})); // one at a time
+            ex.para();
+            QCOMPARE(paradas, 1);
+            QSignalSpy fim(&ex, &Executor::terminou);
+            ex.terminaExterna();
+            QCOMPARE(fim.count(), 1);
+            QVERIFY(botao->isEnabled() && !parar->isEnabled() && ex.parado() && !ex.ocupado());
+            ex.para();
+            QCOMPARE(paradas, 1); // the stop went with the download
+
+            ex.iniciaExterna({botao}, {}, [&] { ++paradas; });
+        }
+        QCOMPARE(paradas, 2);
     }
 
     void duracaoLegivel_data() {

@@ -45,7 +45,7 @@ private:
         QVERIFY(!c<QPushButton>("sButton3")->isEnabled());
         QVERIFY(!c<QSpinBox>("Edit1")->isReadOnly());
         QVERIFY(c<QWidget>("sPanel3")->isEnabled());
-        QVERIFY(j->parado.load());
+        QVERIFY(j->executor().parado().load());
         QVERIFY(!j->ocupado());
     }
 

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(texto("Label2"), QStringLiteral("210 bilhete(s) lido(s) com 6 números marcados por bilhete."));
         QCOMPARE(texto("sLabel1"), QStringLiteral("Arquivo aberto."));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 10); // the selector follows the numbers read
-        QVERIFY(j->parado.load());
+        QVERIFY(j->executor().parado().load());
         QVERIFY(c<QPushButton>("sButton2")->isEnabled());
     }
 

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(c<EditorTexto>("sMemo3")->linhas().first(),
                  QStringLiteral(" 01 02 03 04 05 06 -> Total = 1 -> ELIMINADO POR -> SEM 01"));
         QVERIFY(!c<QCheckBox>("sCheckBox1")->isChecked());
-        QVERIFY(j->parado.load());
+        QVERIFY(j->executor().parado().load());
         QVERIFY(c<QPushButton>("sButton2")->isEnabled());
     }
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(texto("Label2"),
                  QStringLiteral("25. Aperte Classificar para remover possíveis duplicidades."));
         QVERIFY(c<QPushButton>("sButton2")->isEnabled());
-        QVERIFY(j->parado.load());
+        QVERIFY(j->executor().parado().load());
     }
 
     void fecharComEditorAlterado() {

@@ -411,7 +411,7 @@ void AbaConcursos::baixa(bool selecionado) {
             fila_.push_back(c);
     else
         fila_.push_back({});
-    ligacao_.defineOcupado(true);
+    ligacao_.iniciaDownload([this] { paraDownload(); });
     setCursor(Qt::WaitCursor);
     baixarUltimo_->setEnabled(false);
     baixarSelecionado_->setEnabled(false);
@@ -455,7 +455,7 @@ void AbaConcursos::terminaDownload() {
     baixarSelecionado_->setEnabled(true);
     parar_->setEnabled(false);
     progresso_->setValue(0);
-    ligacao_.defineOcupado(false);
+    ligacao_.terminaDownload();
     unsetCursor();
     ligacao_.concursosBaixados();
     if (!selecionado_)

@@ -61,7 +61,7 @@ public:
     void abre();              // Abrir fechamento
 
     // The filter editor's generator feeds the closure.
-    void iniciaIncremental();
+    void iniciaIncremental(Executor::Operacao& op);
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total);
     void terminaIncremental(std::size_t total);
 

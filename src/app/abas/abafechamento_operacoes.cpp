@@ -611,10 +611,11 @@ void AbaFechamento::corrigeEdicao() {
 
 // ---------------------------------------------------------------- the filter editor's generator
 
-void AbaFechamento::iniciaIncremental() {
+void AbaFechamento::iniciaIncremental(Executor::Operacao& op) {
     janela_.mostraFechamento();
     fechamento_->defineLinhas({});
-    janela_.executor().iniciaExterna({&janela_.comandos()}, {fechamento_});
+    op.travar.push_back(&janela_.comandos());
+    op.ocultar.push_back(fechamento_);
 }
 
 void AbaFechamento::recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) {
@@ -625,7 +626,6 @@ void AbaFechamento::recebeIncremental(const std::vector<std::string>& bilhetes, 
 void AbaFechamento::terminaIncremental(std::size_t total) {
     janela_.defineRotulo2(
         QStringLiteral("%1. Aperte Classificar para remover possíveis duplicidades.").arg(total));
-    janela_.executor().terminaExterna();
 }
 
 } // namespace kembra

@@ -3,7 +3,6 @@
 #include "app/comum/controles.h"
 #include "app/comum/conversoes.h"
 #include "app/comum/dialogos.h"
-#include "app/comum/trabalho.h"
 #include "app/comum/editortexto.h"
 #include "core/enderecos.h"
 #include "platform/historicojson.h"
@@ -221,7 +220,7 @@ void AbaResultados::baixa() {
             fila_.push_back(c);
     else
         fila_.push_back({});
-    ligacao_.defineOcupado(true);
+    ligacao_.iniciaDownload([this] { para(); });
     setCursor(Qt::WaitCursor);
     baixar_->setEnabled(false);
     botaoParar_->setEnabled(true);
@@ -268,7 +267,7 @@ void AbaResultados::terminaPacotes() {
     baixar_->setEnabled(true);
     botaoParar_->setEnabled(false);
     progresso_->setValue(0);
-    ligacao_.defineOcupado(false);
+    ligacao_.terminaDownload();
     unsetCursor();
 }
 
@@ -283,7 +282,7 @@ void AbaResultados::atualizaHistorico() {
         return;
     }
     historico_.baixador().defineBase(ligacao_.baseApi());
-    ligacao_.defineOcupado(true);
+    ligacao_.iniciaDownload([this] { para(); });
     botaoHistorico_->setEnabled(false);
     botaoParar_->setEnabled(true);
     ligacao_.status(QStringLiteral("Baixando resultados."));
@@ -294,7 +293,7 @@ void AbaResultados::terminaHistorico(const ResultadoHistorico& r) {
     botaoHistorico_->setEnabled(true);
     botaoParar_->setEnabled(false);
     progresso_->setValue(0);
-    ligacao_.defineOcupado(false);
+    ligacao_.terminaDownload();
     contaresultados();
     ligacao_.status(r.mensagem);
     if (!r.sucesso && !r.parado) dialogos::mensagem(this, r.mensagem);
@@ -324,27 +323,21 @@ void AbaResultados::importa(const QString& titulo, const QString& tipos,
     }
     const QString arquivo = dialogos::abreArquivo(this, titulo, tipos);
     if (arquivo.isEmpty()) return;
-    ligacao_.defineOcupado(true);
-    botaoImportar_->setEnabled(false);
-    botaoImportarJson_->setEnabled(false);
     ligacao_.status(QStringLiteral("Importando %1.").arg(QFileInfo(arquivo).fileName()));
     auto resultado = std::make_shared<ResultadoImportacao>();
     const TModalidade* jogo = &ligacao_.modalidadeAtual();
     const QString pasta = ligacao_.pastaTrabalho();
-    executaEmSegundoPlano(
-        this,
-        [resultado, jogo, pasta, arquivo, importacao] { *resultado = importacao(pasta, *jogo, arquivo); },
-        [this, resultado](std::exception_ptr falha) {
-            botaoImportar_->setEnabled(true);
-            botaoImportarJson_->setEnabled(true);
-            ligacao_.defineOcupado(false);
-            contaresultados();
-            const QString texto =
-                falha ? QStringLiteral("Erro ao importar o histórico.") : resultado->mensagem;
-            ligacao_.status(texto);
-            if (falha || !resultado->sucesso) dialogos::mensagem(this, texto);
-            if (!falha && resultado->novos > 0) Q_EMIT resultadosGravados();
-        });
+    Executor::Operacao op;
+    op.travar = {botaoImportar_, botaoImportarJson_};
+    op.tarefa = [resultado, jogo, pasta, arquivo, importacao] { *resultado = importacao(pasta, *jogo, arquivo); };
+    op.fim = [this, resultado](std::exception_ptr falha) {
+        contaresultados();
+        const QString texto = falha ? QStringLiteral("Erro ao importar o histórico.") : resultado->mensagem;
+        ligacao_.status(texto);
+        if (falha || !resultado->sucesso) dialogos::mensagem(this, texto);
+        if (!falha && resultado->novos > 0) Q_EMIT resultadosGravados();
+    };
+    ligacao_.executa(std::move(op));
 }
 
 void AbaResultados::para() {

@@ -1,10 +1,12 @@
 // What the results pages both need from the main window; each page's own interface adds the rest.
 #pragma once
 
+#include "app/comum/executor.h"
 #include "core/catalogo.h"
 
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 namespace kembra {
@@ -14,9 +16,14 @@ public:
     virtual ~LigacaoBaixaResultados() = default;
 
     virtual const TModalidade& modalidadeAtual() const = 0;
-    // A long operation runs (parado is false); marking busy locks what would disturb a download.
+    // A long operation or a download runs.
     virtual bool ocupado() const = 0;
-    virtual void defineOcupado(bool ocupado) = 0;
+    // A download goes through the window's runner: it locks what would disturb it, and the window's
+    // Parar runs `parar`.
+    virtual void iniciaDownload(std::function<void()> parar) = 0;
+    virtual void terminaDownload() = 0;
+    // A long operation of the page, with the window's controls locked as for any other.
+    virtual bool executa(Executor::Operacao op) = 0;
     // The status line, text and hint.
     virtual void status(const QString& texto) = 0;
     // The window's progress bar follows a download's count; total 0 returns it to rest.

@@ -32,12 +32,19 @@ void repousaAposFim(QProgressBar* barra) {
     });
 }
 
-Executor::Executor(std::atomic<bool>& parado, QObject* parent) : QObject(parent), parado_(parado) {}
+Executor::Executor(QObject* parent) : QObject(parent), relogio500_(new QTimer(this)) {
+    relogio500_->setInterval(500);
+    connect(relogio500_, &QTimer::timeout, this, &Executor::tique);
+}
 
 Executor::~Executor() {
+    paraEAguarda();
+}
+
+void Executor::paraEAguarda() {
     // A worker still running must see the stop and end before the state it reads goes away.
-    parado_ = true;
-    while (ocupado_)
+    para();
+    while (ocupado_ && !externa_)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
@@ -78,6 +85,7 @@ void Executor::trava(const std::vector<QWidget*>& travar, const std::vector<QWid
         }
         travados_.push_back(e);
     }
+    relogio500_->start();
     for (QWidget* w : ocultar) {
         if (!w) continue;
         ocultos_.push_back({w, true, false, !w->isHidden()});
@@ -100,6 +108,12 @@ void Executor::destrava() {
     travados_.clear();
     ocultos_.clear();
     if (parar_) parar_->setEnabled(false);
+    relogio500_->stop();
+}
+
+void Executor::para() {
+    parado_ = true;
+    if (pararExterna_) pararExterna_();
 }
 
 bool Executor::inicia(Operacao op) {
@@ -139,9 +153,9 @@ bool Executor::inicia(Operacao op) {
         if (barra_) barra_->setFormat(QStringLiteral("%p%"));
         parado_ = true;
         if (seguinte_) {
-            Operacao op = std::move(*seguinte_);
+            Operacao proxima = std::move(*seguinte_);
             seguinte_.reset();
-            inicia(std::move(op));
+            inicia(std::move(proxima));
             return;
         }
         Q_EMIT terminou();
@@ -155,14 +169,20 @@ void Executor::encerraSemTarefa() {
     Q_EMIT terminou();
 }
 
-void Executor::iniciaExterna(std::vector<QWidget*> travar, std::vector<QWidget*> ocultar) {
+void Executor::iniciaExterna(std::vector<QWidget*> travar, std::vector<QWidget*> ocultar,
+                             std::function<void()> parar) {
     ocupado_ = true;
+    parado_ = false;
+    externa_ = true;
+    pararExterna_ = std::move(parar);
     relogio_.start();
     trava(travar, ocultar);
 }
 
 void Executor::terminaExterna() {
     ocupado_ = false;
+    externa_ = false;
+    pararExterna_ = {};
     destrava();
     parado_ = true;
     Q_EMIT terminou();

@@ -17,6 +17,7 @@
 
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace kembra {
@@ -40,8 +41,7 @@ public:
         bool estimaTempo = false;                    // the bar states the remaining time
     };
 
-    // `parado` is the window's shared stop flag: true while idle or after Parar.
-    explicit Executor(std::atomic<bool>& parado, QObject* parent = nullptr);
+    explicit Executor(QObject* parent = nullptr);
     ~Executor() override;
 
     // "&Parar" is enabled exactly while something runs; the bar shows the running operation's progress.
@@ -56,9 +56,13 @@ public:
     // A command that ended before its worker started still reports its end.
     void encerraSemTarefa();
     bool ocupado() const { return ocupado_; }
+    // The stop flag the workers poll: true while idle or after Parar.
     std::atomic<bool>& parado() { return parado_; }
-    void para() { parado_ = true; }
-    // The display tick (every 500 ms): refreshes the running operation.
+    // Parar: the worker sees the flag; an operation driven by the event loop gets its own stop.
+    void para();
+    // On the way out: stops whatever runs and waits for its worker to end.
+    void paraEAguarda();
+    // The display tick (every 500 ms while something runs): refreshes the running operation.
     void tique();
     // Seconds since the running operation started and its estimate of the seconds left (none while unknown).
     double decorrido() const;
@@ -66,9 +70,10 @@ public:
     // Waits, handling everything but user input, until the running operation has ended.
     void aguarda();
 
-    // Operations whose worker belongs to another window (the filter editor's generator): lock and unlock
-    // the same way, without a task of this runner.
-    void iniciaExterna(std::vector<QWidget*> travar, std::vector<QWidget*> ocultar = {});
+    // Operations driven by the event loop (downloads): lock, stop and unlock the same way, without a worker.
+    // `parar` runs on Parar.
+    void iniciaExterna(std::vector<QWidget*> travar, std::vector<QWidget*> ocultar = {},
+                       std::function<void()> parar = {});
     void terminaExterna();
 
     // Returns the bar to rest: no activity, no percentage.
@@ -89,8 +94,11 @@ private:
     void destrava();
     void mostraAvanco(const Avanco& a);
 
-    std::atomic<bool>& parado_;
+    std::atomic<bool> parado_{true};
     bool ocupado_ = false;
+    bool externa_ = false; // no worker: nothing to wait for on the way out
+    std::function<void()> pararExterna_;
+    QTimer* relogio500_ = nullptr;
     bool terminando_ = false; // an operation's end is running
     Operacao atual_;
     std::optional<Operacao> seguinte_; // started from that end

@@ -100,10 +100,6 @@ JanelaFiltros::JanelaFiltros(LigacaoFiltros& principal, QWidget* parent)
         status_->setToolTip(QStringLiteral("."));
         relogioStatus_->stop();
     });
-    relogioIncremental_ = new QTimer(this);
-    relogioIncremental_->setObjectName(QStringLiteral("TimerIncremental"));
-    relogioIncremental_->setInterval(500);
-    connect(relogioIncremental_, &QTimer::timeout, this, &JanelaFiltros::drenaIncremental);
 
     selecionaTipo(TipoFiltro::Manter);
     defineLimites(0, 0);
@@ -115,7 +111,7 @@ JanelaFiltros::~JanelaFiltros() {
         filho->disconnect(this);
     // The worker reads the random source and the entries: let it end before they go away.
     if (gerando_) {
-        principal_.paradoCompartilhado() = true;
+        principal_.executor().para();
         while (gerando_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
@@ -1036,8 +1032,8 @@ void JanelaFiltros::analisaFiltro() {
 // ---- Incremental generation ----
 
 void JanelaFiltros::geraIncremental() {
-    std::atomic<bool>& parado = principal_.paradoCompartilhado();
-    if (!parado.load() || gerando_) return;
+    Executor& executor = principal_.executor();
+    if (executor.ocupado() || gerando_) return;
     const std::size_t alvo =
         static_cast<std::size_t>(std::clamp(principal_.quantidadeMaximaBilhetes(), 0, 10000));
     const int tamanho = principal_.numerosPorBilhete();
@@ -1055,22 +1051,27 @@ void JanelaFiltros::geraIncremental() {
         dialogos::mensagem(this, QString::fromUtf8(msgSemManter));
         return;
     }
-    auto entradas = manteresAtivos(lista);
-
-    principal_.iniciaIncremental();
-    botaoGerarIncremental_->setEnabled(false);
-    botaoPararProcessamento_->setEnabled(true);
-    parado = false;
-    gerando_ = true;
-    saida_ = std::make_shared<SaidaIncremental>();
+    auto saida = std::make_shared<SaidaIncremental>();
+    Executor::Operacao op;
+    op.travar = {botaoGerarIncremental_};
+    op.tarefa = [entradas = manteresAtivos(lista), tamanho, alvo, rng = rng_.get(), &parado = executor.parado(),
+                 saida] { kembra::geraIncremental(entradas, tamanho, alvo, *rng, parado, *saida); };
+    // The tickets found so far reach the main window on every tick.
+    op.tique = [this, alvo] {
+        drenaIncremental();
+        return Avanco{static_cast<double>(entregues_), static_cast<double>(alvo)};
+    };
+    op.fim = [this](std::exception_ptr) { fimIncremental(); };
+    principal_.iniciaIncremental(op);
+    saida_ = saida;
     entregues_ = 0;
-    relogioIncremental_->start();
-    executaEmSegundoPlano(
-        this,
-        [entradas = std::move(entradas), tamanho, alvo, rng = rng_.get(), &parado, saida = saida_] {
-            kembra::geraIncremental(entradas, tamanho, alvo, *rng, parado, *saida);
-        },
-        [this](std::exception_ptr) { fimIncremental(); });
+    gerando_ = true;
+    botaoPararProcessamento_->setEnabled(true);
+    if (!executor.inicia(std::move(op))) {
+        gerando_ = false;
+        saida_.reset();
+        botaoPararProcessamento_->setEnabled(false);
+    }
 }
 
 void JanelaFiltros::drenaIncremental() {
@@ -1082,19 +1083,16 @@ void JanelaFiltros::drenaIncremental() {
 }
 
 void JanelaFiltros::fimIncremental() {
-    relogioIncremental_->stop();
     drenaIncremental();
-    principal_.paradoCompartilhado() = true;
     gerando_ = false;
     saida_.reset();
     principal_.terminaIncremental(entregues_);
-    botaoGerarIncremental_->setEnabled(true);
     botaoPararProcessamento_->setEnabled(false);
     Q_EMIT incrementalConcluido();
 }
 
 void JanelaFiltros::paraIncremental() {
-    principal_.paradoCompartilhado() = true;
+    principal_.executor().para();
 }
 
 } // namespace kembra

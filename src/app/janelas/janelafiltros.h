@@ -170,7 +170,6 @@ private:
     QLabel* cobertura_ = nullptr;
     QComboBox* caixaPadroes_ = nullptr;
     QTimer* relogioStatus_ = nullptr;
-    QTimer* relogioIncremental_ = nullptr;
     QPushButton* botaoAplicar_ = nullptr;
     QPushButton* botaoGerarIncremental_ = nullptr;
     QPushButton* botaoPararProcessamento_ = nullptr;

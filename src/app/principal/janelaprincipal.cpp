@@ -89,7 +89,7 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
     : QMainWindow(parent),
       cfg_(arquivoConfiguracoes.isEmpty() ? std::make_unique<Configuracoes>()
                                           : std::make_unique<Configuracoes>(arquivoConfiguracoes)),
-      rng_(std::make_unique<AleatorioPadrao>()), executor_(std::make_unique<Executor>(parado)) {
+      rng_(std::make_unique<AleatorioPadrao>()), executor_(std::make_unique<Executor>()) {
     cfg_->definePastaTrabalho(pastaTrabalho.isEmpty() ? QDir::currentPath() : pastaTrabalho);
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("KEMBRA - Gerador de fechamentos para loterias"));
@@ -123,19 +123,14 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
         return sobre;
     });
 
-    relogioTique_ = new QTimer(this);
-    relogioTique_->setObjectName(QStringLiteral("Timer4"));
-    relogioTique_->setInterval(500);
-    connect(relogioTique_, &QTimer::timeout, this, &JanelaPrincipal::tique);
-    relogioTique_->start();
     relogioRepouso_ = new QTimer(this);
     relogioRepouso_->setObjectName(QStringLiteral("Timer2"));
     relogioRepouso_->setInterval(5000);
     connect(relogioRepouso_, &QTimer::timeout, this, [this] {
-        if (parado && !ocupado()) executor_->repousaBarra();
+        if (!ocupado()) executor_->repousaBarra();
         // A status line outlives its news only so long: idle, it returns to rest.
         constexpr qint64 kStatusMs = 15000;
-        if (parado && !ocupado() && statusDesde_.isValid() && statusDesde_.elapsed() > kStatusMs) {
+        if (!ocupado() && statusDesde_.isValid() && statusDesde_.elapsed() > kStatusMs) {
             statusDesde_.invalidate();
             comandos_->defineStatus(QStringLiteral("."));
         }
@@ -158,10 +153,7 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
 }
 
 JanelaPrincipal::~JanelaPrincipal() {
-    // A worker still running must see the stop before the window goes away.
-    parado = true;
-    while (ocupado())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    executor_->paraEAguarda();
     // Controls going away move the focus and would fire their handlers: silence them first.
     for (QObject* o : findChildren<QObject*>())
         o->blockSignals(true);
@@ -433,7 +425,7 @@ ParametrosMatriz JanelaPrincipal::parametrosTrevo() const {
 
 void JanelaPrincipal::abreEqualizador() {
     const TCriterio k = criterio();
-    equalizador_->abre(k.apostar, k.marcado, k.fixo, seletor_.contaVariaveis(), parado);
+    equalizador_->abre(k.apostar, k.marcado, k.fixo, seletor_.contaVariaveis(), executor_->parado());
 }
 
 // ---------------------------------------------------------------- state shared with the pages
@@ -660,16 +652,6 @@ void JanelaPrincipal::saiCampoCriterio(int qual, const QString& texto, const QSt
 
 void JanelaPrincipal::para() {
     executor_->para();
-    // A results download runs outside the runner; the one Parar stops it too.
-    if (abaResultados_ && abaResultados_->trabalhando()) abaResultados_->para();
-}
-
-void JanelaPrincipal::tique() {
-    tiquevisor = !tiquevisor;
-    if (tiquevisor && ocupado()) {
-        tiquevisor = false;
-        executor_->tique();
-    }
 }
 
 void JanelaPrincipal::fimDeOperacao() {
@@ -706,8 +688,8 @@ QString JanelaPrincipal::aplicaFiltroPrincipal() {
         return QStringLiteral("Filtro aplicado ao fechamento da janela principal, que está minimizada.");
     return QStringLiteral("Filtro aplicado ao fechamento da janela principal.");
 }
-void JanelaPrincipal::iniciaIncremental() {
-    abaFechamento_->iniciaIncremental();
+void JanelaPrincipal::iniciaIncremental(Executor::Operacao& op) {
+    abaFechamento_->iniciaIncremental(op);
 }
 void JanelaPrincipal::recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) {
     abaFechamento_->recebeIncremental(bilhetes, total);

@@ -69,11 +69,6 @@ public:
                     QWidget* parent = nullptr);
     ~JanelaPrincipal() override;
 
-    // Idle (true) or a stop was requested; false while a long operation runs.
-    std::atomic<bool> parado{true};
-    // Toggled by the tick timer every 500 ms; the running operation is refreshed when it is set.
-    std::atomic<bool> tiquevisor{false};
-
     bool ocupado() const;
     // The random source of draws and searches; tests may replace it with a seeded one.
     void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
@@ -142,14 +137,13 @@ public:
     void compactaTrevos() override;
 
     // LigacaoFiltros: what the filter editor reaches through.
-    std::atomic<bool>& paradoCompartilhado() override { return parado; }
     int quantidadeMaximaBilhetes() const override;
     int numerosPorBilhete() const override;
     int totalDeNumeros() const override { return seletor_.universo(); }
     std::vector<std::string> linhasConferencia() const override;
     std::vector<std::pair<QString, QString>> padroes() const override;
     QString aplicaFiltroPrincipal() override;
-    void iniciaIncremental() override;
+    void iniciaIncremental(Executor::Operacao& op) override;
     void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) override;
     void terminaIncremental(std::size_t total) override;
 
@@ -186,7 +180,6 @@ private:
     void clicaFiguraJogo(const TModalidade& jogo);
     void confereVerificado();
     void fimDeOperacao();
-    void tique();
     void leConfiguracoes();
     void gravaConfiguracoesAoFechar();
     void aplicaTamanhoDaFonte(int pontos);
@@ -210,7 +203,6 @@ private:
     std::optional<Verificado> verificado_;
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas_;
 
-    QTimer* relogioTique_ = nullptr;
     QTimer* relogioRepouso_ = nullptr;
     QElapsedTimer statusDesde_; // when the status line last changed
     PainelCriterio* criterio_ = nullptr;

@@ -1,9 +1,10 @@
 // What the filter editor needs from the main window; the main window implements it, tests fake it.
 #pragma once
 
+#include "app/comum/executor.h"
+
 #include <QString>
 
-#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +15,8 @@ class LigacaoFiltros {
 public:
     virtual ~LigacaoFiltros() = default;
 
-    // The shared stop flag: true while idle or after a stop request.
-    virtual std::atomic<bool>& paradoCompartilhado() = 0;
+    // The main window's runner: the generator runs through it, so Parar and "busy" are the window's.
+    virtual Executor& executor() = 0;
     // "Quantidade máxima de bilhetes:" and the numbers per ticket of the current game.
     virtual int quantidadeMaximaBilhetes() const = 0;
     virtual int numerosPorBilhete() const = 0;
@@ -29,10 +30,10 @@ public:
     // about it (the main window may be busy or out of sight).
     virtual QString aplicaFiltroPrincipal() = 0;
 
-    // Incremental generation: the main window shows its closure tab, clears and hides its closure editor and
-    // disables its command panel; then receives the tickets as they come; at the end shows the count text,
-    // the editor again, restores the panel and recalculates the cost.
-    virtual void iniciaIncremental() = 0;
+    // Incremental generation: the main window shows its closure tab, clears its closure editor and adds to
+    // `op` what it locks and hides while the generator runs; then receives the tickets as they come; at the
+    // end shows the count text.
+    virtual void iniciaIncremental(Executor::Operacao& op) = 0;
     virtual void recebeIncremental(const std::vector<std::string>& bilhetes, std::size_t total) = 0;
     virtual void terminaIncremental(std::size_t total) = 0;
 };

@@ -30,15 +30,20 @@ const TModalidade& LigacaoPaginasResultados::modalidadeAtual() const {
     return janela_.modalidade();
 }
 bool LigacaoPaginasResultados::ocupado() const {
-    return !janela_.parado || janela_.ocupado();
+    return janela_.ocupado();
 }
-void LigacaoPaginasResultados::defineOcupado(bool ocupado) {
-    janela_.parado = !ocupado;
-    for (QWidget* w : janela_.controlesDeOperacao())
-        w->setEnabled(!ocupado);
+void LigacaoPaginasResultados::iniciaDownload(std::function<void()> parar) {
     // The window's Parar stops a download as the panel's does.
-    janela_.comandos_->parar->setEnabled(ocupado || janela_.executor().ocupado());
-    if (!ocupado) avanco(0, 0);
+    janela_.executor().iniciaExterna(janela_.controlesDeOperacao(), {}, std::move(parar));
+}
+bool LigacaoPaginasResultados::executa(Executor::Operacao op) {
+    const auto janela = janela_.controlesDeOperacao();
+    op.travar.insert(op.travar.end(), janela.begin(), janela.end());
+    return janela_.executor().inicia(std::move(op));
+}
+void LigacaoPaginasResultados::terminaDownload() {
+    janela_.executor().terminaExterna();
+    avanco(0, 0);
 }
 void LigacaoPaginasResultados::avanco(int feitos, int total) {
     QProgressBar* barra = janela_.comandos_->barraProgresso;
@@ -119,7 +124,7 @@ void LigacaoPaginasResultados::defineSimulacoes(int quantidade) {
 }
 
 bool LigacaoPaginaPadroes::parado() const {
-    return janela_.parado && !janela_.ocupado();
+    return !janela_.ocupado();
 }
 std::string LigacaoPaginaPadroes::codigoJogo() const {
     return std::string(janela_.codigomodalidade());
@@ -248,7 +253,7 @@ std::function<bool(std::string_view)> LigacaoPaginaEstatisticas::filtroAtivo() {
     FiltroJanela& f = *janela_.filtro_;
     if (!f.atualiza()) return {};
     TesteFiltro* teste =
-        f.prepara(janela_.seletor_.universo(), janela_.criterio().marcado, janela_.parado, {});
+        f.prepara(janela_.seletor_.universo(), janela_.criterio().marcado, janela_.executor().parado(), {});
     if (!teste) return {};
     return [teste](std::string_view bilhete) { return teste->mantem(bilhete); };
 }
@@ -271,7 +276,7 @@ QString LigacaoMatrizesJanela::pastaMatrizes() const {
     return janela_.pastaMatrizes();
 }
 bool LigacaoMatrizesJanela::ocupado() const {
-    return !janela_.parado || janela_.ocupado();
+    return janela_.ocupado();
 }
 void LigacaoMatrizesJanela::desmarcaLimiteBilhetes() {
     janela_.comandos_->desligaLimite();

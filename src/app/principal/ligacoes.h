@@ -23,7 +23,9 @@ public:
     // LigacaoBaixaResultados.
     const TModalidade& modalidadeAtual() const override;
     bool ocupado() const override;
-    void defineOcupado(bool ocupado) override;
+    void iniciaDownload(std::function<void()> parar) override;
+    void terminaDownload() override;
+    bool executa(Executor::Operacao op) override;
     void status(const QString& texto) override;
     void avanco(int feitos, int total) override;
     QString pastaTrabalho() const override;
