@@ -55,7 +55,7 @@ public:
     std::vector<QWidget*> controlesDeOperacao() override { return {}; }
     Aleatorio& aleatorio() override { throw std::logic_error("aleatorio"); }
     FiltroJanela& filtro() override { throw std::logic_error("filtro"); }
-    PainelComandos& comandos() override { throw std::logic_error("comandos"); }
+    ComandosJanela& comandos() override { throw std::logic_error("comandos"); }
     Configuracoes& configuracoes() override { throw std::logic_error("configuracoes"); }
     OpcoesJanela opcoes() const override { return {}; }
     void desligaNaoLimpar() override {}

@@ -5,7 +5,6 @@
 #include "app/comum/executor.h"
 #include "app/janelas/janelasobre.h"
 #include "app/comum/numeros.h"
-#include "app/principal/painelcomandos.h"
 #include "app/janelas/janelatermo.h"
 #include "app/comum/editortexto.h"
 #include "core/enderecos.h"

@@ -6,8 +6,7 @@
 #include "app/comum/conversoes.h"
 #include "app/comum/dialogos.h"
 #include "app/comum/executor.h"
-#include "app/principal/filtrojanela.h"
-#include "app/principal/painelcomandos.h"
+#include "app/comum/filtrojanela.h"
 #include "app/comum/editortexto.h"
 #include "core/geracao.h"
 #include "core/matriz.h"
@@ -89,7 +88,7 @@ bool montaTrevos(LigacaoJanela& janela, QWidget* pai, bool todas) {
 } // namespace
 
 bool AbaFechamento::filtroOuRecusado() {
-    PainelComandos& c = janela_.comandos();
+    ComandosJanela& c = janela_.comandos();
     if (!c.filtroLigado() || !janela_.filtro().recusaOu()) return false;
     c.desligaFiltro();
     return true;
@@ -196,7 +195,7 @@ void AbaFechamento::gera() {
 
 void AbaFechamento::Gerafechamento() {
     EntradaGeracao e = entradaGeracao();
-    PainelComandos& cmd = janela_.comandos();
+    ComandosJanela& cmd = janela_.comandos();
     e.limiteAtivo = cmd.limiteLigado();
     e.limite = cmd.limiteBilhetes();
     if (const std::string p = problemaCriterio(e.criterio, janela_.seletor().universo()); !p.empty()) {
@@ -614,7 +613,7 @@ void AbaFechamento::corrigeEdicao() {
 void AbaFechamento::iniciaIncremental(Executor::Operacao& op) {
     janela_.mostraFechamento();
     fechamento_->defineLinhas({});
-    op.travar.push_back(&janela_.comandos());
+    op.travar.push_back(janela_.comandos().travaPainel());
     op.ocultar.push_back(fechamento_);
 }
 

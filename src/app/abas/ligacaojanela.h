@@ -3,6 +3,7 @@
 // pages. The main window implements it; page tests may fake it.
 #pragma once
 
+#include "app/abas/comandosjanela.h"
 #include "core/catalogo.h"
 #include "core/seletor.h"
 
@@ -18,7 +19,6 @@ class Aleatorio;
 class Configuracoes;
 class Executor;
 class FiltroJanela;
-class PainelComandos;
 class PainelTrevos;
 class EditorTexto;
 
@@ -74,7 +74,7 @@ public:
     virtual Aleatorio& aleatorio() = 0;
     virtual FiltroJanela& filtro() = 0;
     // The command footer: Gerar, Verificar, Parar, "Completar", the maximum of tickets and the filter switch.
-    virtual PainelComandos& comandos() = 0;
+    virtual ComandosJanela& comandos() = 0;
 
     // Settings, options and the matrix library.
     virtual Configuracoes& configuracoes() = 0;

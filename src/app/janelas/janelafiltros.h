@@ -2,7 +2,7 @@
 // one entry against the loaded results and generates tickets from the list's "Manter" entries.
 #pragma once
 
-#include "app/principal/ligacaofiltros.h"
+#include "app/janelas/ligacaofiltros.h"
 #include "core/aleatorio.h"
 #include "core/editorfiltros.h"
 #include "core/filtros.h"

@@ -18,7 +18,7 @@
 #include "app/comum/controles.h"
 #include "app/comum/dialogos.h"
 #include "app/comum/executor.h"
-#include "app/principal/filtrojanela.h"
+#include "app/comum/filtrojanela.h"
 #include "app/janelas/janelasobre.h"
 #include "app/janelas/janelacobertura.h"
 #include "app/janelas/janelacompactador.h"
@@ -96,8 +96,8 @@ JanelaPrincipal::JanelaPrincipal(const QString& arquivoConfiguracoes, const QStr
     montaJanela();
     filtro_ = std::make_unique<FiltroJanela>(this, abaDescartes_->ativar(), abaDescartes_->quantos(),
                                              abaDescartes_->lista());
-    executor_->defineParar(comandos_->parar);
-    executor_->defineBarra(comandos_->barraProgresso);
+    executor_->defineParar(comandos_->botaoParar());
+    executor_->defineBarra(comandos_->barra());
     connect(executor_.get(), &Executor::terminou, this, &JanelaPrincipal::fimDeOperacao);
     editorFiltros_ = std::make_unique<JanelaFiltros>(*this);
     filtro_->defineFonte([this] { return editorFiltros_->itens(); });
@@ -271,16 +271,16 @@ void JanelaPrincipal::conectaPaginas() {
     connect(&salvarMenor, &QCheckBox::toggled, &salvarMatriz, &QCheckBox::setChecked);
     connect(&salvarMatriz, &QCheckBox::toggled, &salvarMenor, &QCheckBox::setChecked);
 
-    PainelComandos& c = *comandos_;
-    connect(c.gerar, &QPushButton::clicked, abaFechamento_, &AbaFechamento::gera);
-    connect(c.verificarGarantia, &QPushButton::clicked, abaFechamento_, &AbaFechamento::verificaGarantia);
-    connect(c.parar, &QPushButton::clicked, this, &JanelaPrincipal::para);
-    connect(c.aplicarFiltro, &QPushButton::clicked, abaFechamento_, &AbaFechamento::aplicaFiltro);
-    connect(c.abrirEditorFiltros, &QPushButton::clicked, this, &JanelaPrincipal::mostraEditorFiltros);
-    connect(c.ativarFiltro, &QCheckBox::toggled, this, [this](bool ligado) {
+    PainelComandos* c = comandos_;
+    connect(c, &PainelComandos::geraPedido, abaFechamento_, &AbaFechamento::gera);
+    connect(c, &PainelComandos::verificaPedido, abaFechamento_, &AbaFechamento::verificaGarantia);
+    connect(c, &PainelComandos::paraPedido, this, &JanelaPrincipal::para);
+    connect(c, &PainelComandos::aplicaFiltroPedido, abaFechamento_, &AbaFechamento::aplicaFiltro);
+    connect(c, &PainelComandos::editorFiltrosPedido, this, &JanelaPrincipal::mostraEditorFiltros);
+    connect(c, &PainelComandos::filtroAlternado, this, [this](bool ligado) {
         if (ligado && filtro_->recusaOu()) comandos_->desligaFiltro();
     });
-    connect(c.limitarBilhetes, &QCheckBox::toggled, this, [this](bool ligado) {
+    connect(c, &PainelComandos::limiteAlternado, this, [this](bool ligado) {
         const TCriterio k = criterio();
         // A complete enumeration has no room for a ticket limit.
         if (ligado && k.marcado == k.garantia && k.garantia == k.condicao) {
@@ -289,13 +289,13 @@ void JanelaPrincipal::conectaPaginas() {
         }
         if (ligado) {
             abaFechamento_->usarMatriz().setChecked(false);
-            comandos_->completarFechamento->setChecked(false);
+            comandos_->desligaCompletar();
         }
     });
     const auto desligaAtivar = [this](bool ligado) {
         if (ligado) comandos_->desligaLimite();
     };
-    connect(c.completarFechamento, &QCheckBox::toggled, this, desligaAtivar);
+    connect(c, &PainelComandos::completarAlternado, this, desligaAtivar);
     connect(&usarMatriz, &QCheckBox::toggled, this, desligaAtivar);
 }
 
@@ -486,6 +486,9 @@ void JanelaPrincipal::compactaTrevos() {
 void JanelaPrincipal::mostraFechamento() {
     paginas_->setCurrentWidget(abaFechamento_);
 }
+ComandosJanela& JanelaPrincipal::comandos() {
+    return *comandos_;
+}
 void JanelaPrincipal::defineStatus(const QString& texto) {
     comandos_->defineStatus(comMilhares(texto));
     statusDesde_.start();
@@ -516,10 +519,7 @@ std::vector<QWidget*> JanelaPrincipal::controlesDeOperacao() {
     std::vector<QWidget*> r = abaSeletor_->controlesTravados();
     for (QWidget* w : criterio_->campos())
         r.push_back(w);
-    for (QWidget* w :
-         {static_cast<QWidget*>(comandos_->gerar), static_cast<QWidget*>(comandos_->verificarGarantia),
-          static_cast<QWidget*>(comandos_->grupoMaximoBilhetes),
-          static_cast<QWidget*>(comandos_->ativarFiltro)})
+    for (QWidget* w : comandos_->controlesDeOperacao())
         r.push_back(w);
     return r;
 }
@@ -779,9 +779,8 @@ bool JanelaPrincipal::iniciaAoMostrar() {
         const QSize tela = QGuiApplication::primaryScreen()->size();
         if (tela.width() < 1360 || tela.height() < 768) {
             const QString aviso = QStringLiteral("Melhor visualizado em resolução 1360x768 ou maior.");
-            comandos_->linhaStatus->setText(aviso);
-            comandos_->linhaStatus->setToolTip(
-                aviso + QStringLiteral("\rAltere a resolução do seu monitor conforme "
+            comandos_->defineStatus(
+                aviso, aviso + QStringLiteral("\rAltere a resolução do seu monitor conforme "
                                        "indicado e tenha uma melhor visualização deste "
                                        "aplicativo."));
         }

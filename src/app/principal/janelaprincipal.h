@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/abas/ligacaojanela.h"
-#include "app/principal/ligacaofiltros.h"
+#include "app/janelas/ligacaofiltros.h"
 #include "core/aleatorio.h"
 #include "core/filtros.h"
 #include "core/seletor.h"
@@ -124,7 +124,7 @@ public:
     std::vector<QWidget*> controlesDeOperacao() override;
     Aleatorio& aleatorio() override { return *rng_; }
     FiltroJanela& filtro() override { return *filtro_; }
-    PainelComandos& comandos() override { return *comandos_; }
+    ComandosJanela& comandos() override;
     Configuracoes& configuracoes() override { return *cfg_; }
     OpcoesJanela opcoes() const override;
     void desligaNaoLimpar() override;

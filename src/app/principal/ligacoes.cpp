@@ -5,7 +5,7 @@
 #include "app/abas/abaseletor.h"
 #include "app/abas/paineltrevos.h"
 #include "app/comum/conversoes.h"
-#include "app/principal/filtrojanela.h"
+#include "app/comum/filtrojanela.h"
 #include "app/principal/painelcomandos.h"
 #include "app/principal/janelaprincipal.h"
 #include "app/janelas/janelafiltros.h"
@@ -46,7 +46,7 @@ void LigacaoPaginasResultados::terminaDownload() {
     avanco(0, 0);
 }
 void LigacaoPaginasResultados::avanco(int feitos, int total) {
-    QProgressBar* barra = janela_.comandos_->barraProgresso;
+    QProgressBar* barra = janela_.comandos_->barra();
     if (total <= 0) {
         janela_.executor().repousaBarra();
         return;
@@ -57,7 +57,6 @@ void LigacaoPaginasResultados::avanco(int feitos, int total) {
 }
 void LigacaoPaginasResultados::status(const QString& texto) {
     janela_.defineStatus(texto);
-    janela_.comandos_->linhaStatus->setToolTip(texto);
 }
 QString LigacaoPaginasResultados::pastaTrabalho() const {
     return janela_.cfg_->pastaTrabalho();

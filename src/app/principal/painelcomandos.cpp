@@ -16,93 +16,113 @@ PainelComandos::PainelComandos(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("painelComandos"));
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(6, 2, 6, 2);
-    gerar =
+    gerar_ =
         botao("sButton2", QStringLiteral("&Gerar"),
               QStringLiteral("Inicia uma busca por um fechamento pelo critério selecionado. Este botão não "
                              "garante um fechamento 100%. A busca é INFINITA."));
-    parar = botao("sButton3", QStringLiteral("&Parar"),
+    parar_ = botao("sButton3", QStringLiteral("&Parar"),
                   QStringLiteral("Interrompe qualquer processamento que estiver sendo executado."));
-    verificarGarantia = botao("sButton1", QStringLiteral("&Verificar garantia"),
+    verificarGarantia_ = botao("sButton1", QStringLiteral("&Verificar garantia"),
                               QStringLiteral("Informa quanto o fechamento está garantido."));
-    parar->setEnabled(false);
-    completarFechamento = caixa("sSlider6", QStringLiteral("Completar"));
+    parar_->setEnabled(false);
+    completarFechamento_ = caixa("sSlider6", QStringLiteral("Completar"));
 
-    grupoMaximoBilhetes = new QGroupBox(QStringLiteral("Quantidade máxima de bilhetes:"));
-    grupoMaximoBilhetes->setObjectName(QStringLiteral("sGroupBox11"));
-    grupoMaximoBilhetes->setToolTip(QStringLiteral(
+    grupoMaximoBilhetes_ = new QGroupBox(QStringLiteral("Quantidade máxima de bilhetes:"));
+    grupoMaximoBilhetes_->setObjectName(QStringLiteral("sGroupBox11"));
+    grupoMaximoBilhetes_->setToolTip(QStringLiteral(
         "Esta opção não é compatível com o uso de Matriz, nem com a opção para completar um fechamento 100%, "
         "nem "
         "com o uso do Compactador, nem com a opção para abrir fechamento, nem com Fechamento Regular."));
-    auto* m = new QHBoxLayout(grupoMaximoBilhetes);
+    auto* m = new QHBoxLayout(grupoMaximoBilhetes_);
     m->setContentsMargins(6, 2, 6, 2);
-    limitarBilhetes = caixa("sCheckBox48", QStringLiteral("Ativar"));
-    limitarBilhetes->setToolTip(grupoMaximoBilhetes->toolTip());
-    maximoBilhetes = campo("sSpinEdit1", 1, 10000, 10);
-    maximoBilhetes->setToolTip(QStringLiteral("Limitado de 1 a 10000 bilhetes."));
-    m->addWidget(limitarBilhetes);
-    m->addWidget(maximoBilhetes);
+    limitarBilhetes_ = caixa("sCheckBox48", QStringLiteral("Ativar"));
+    limitarBilhetes_->setToolTip(grupoMaximoBilhetes_->toolTip());
+    maximoBilhetes_ = campo("sSpinEdit1", 1, 10000, 10);
+    maximoBilhetes_->setToolTip(QStringLiteral("Limitado de 1 a 10000 bilhetes."));
+    m->addWidget(limitarBilhetes_);
+    m->addWidget(maximoBilhetes_);
 
-    ativarFiltro = caixa("sSlider5", QStringLiteral("Ativar filtro"));
-    aplicarFiltro = botao("sBitBtn4", QStringLiteral("Aplicar filtro"),
+    ativarFiltro_ = caixa("sSlider5", QStringLiteral("Ativar filtro"));
+    aplicarFiltro_ = botao("sBitBtn4", QStringLiteral("Aplicar filtro"),
                           QStringLiteral("Defina os filtros no Editor de Filtros."));
-    abrirEditorFiltros = botao("sBitBtnEditorFiltros", QStringLiteral("Editor de Filtros"),
+    abrirEditorFiltros_ = botao("sBitBtnEditorFiltros", QStringLiteral("Editor de Filtros"),
                                QStringLiteral("Exibe o Editor de Filtros"));
 
-    linhaStatus = rotuloLongo("sLabel1", QStringLiteral("."));
-    linhaStatus->setMaximumHeight(linhaStatus->fontMetrics().lineSpacing() * 2 + 4);
-    barraProgresso = new QProgressBar;
-    barraProgresso->setObjectName(QStringLiteral("sGauge1"));
-    barraProgresso->setRange(0, 100);
-    barraProgresso->setValue(0);
+    linhaStatus_ = rotuloLongo("sLabel1", QStringLiteral("."));
+    linhaStatus_->setMaximumHeight(linhaStatus_->fontMetrics().lineSpacing() * 2 + 4);
+    barraProgresso_ = new QProgressBar;
+    barraProgresso_->setObjectName(QStringLiteral("sGauge1"));
+    barraProgresso_->setRange(0, 100);
+    barraProgresso_->setValue(0);
 
     auto* v = new QVBoxLayout;
-    v->addWidget(linhaStatus);
-    v->addWidget(barraProgresso);
+    v->addWidget(linhaStatus_);
+    v->addWidget(barraProgresso_);
     h->addLayout(v, 1);
-    h->addWidget(grupoMaximoBilhetes);
+    h->addWidget(grupoMaximoBilhetes_);
     auto* filtros = new QGridLayout;
-    filtros->addWidget(ativarFiltro, 0, 0);
-    filtros->addWidget(abrirEditorFiltros, 0, 1);
-    filtros->addWidget(aplicarFiltro, 1, 0, 1, 2);
+    filtros->addWidget(ativarFiltro_, 0, 0);
+    filtros->addWidget(abrirEditorFiltros_, 0, 1);
+    filtros->addWidget(aplicarFiltro_, 1, 0, 1, 2);
     h->addLayout(filtros);
-    h->addWidget(completarFechamento);
-    h->addWidget(verificarGarantia);
-    h->addWidget(gerar);
-    h->addWidget(parar);
+    h->addWidget(completarFechamento_);
+    h->addWidget(verificarGarantia_);
+    h->addWidget(gerar_);
+    h->addWidget(parar_);
+
+    connect(gerar_, &QPushButton::clicked, this, &PainelComandos::geraPedido);
+    connect(verificarGarantia_, &QPushButton::clicked, this, &PainelComandos::verificaPedido);
+    connect(parar_, &QPushButton::clicked, this, &PainelComandos::paraPedido);
+    connect(aplicarFiltro_, &QPushButton::clicked, this, &PainelComandos::aplicaFiltroPedido);
+    connect(abrirEditorFiltros_, &QPushButton::clicked, this, &PainelComandos::editorFiltrosPedido);
+    connect(ativarFiltro_, &QCheckBox::toggled, this, &PainelComandos::filtroAlternado);
+    connect(limitarBilhetes_, &QCheckBox::toggled, this, &PainelComandos::limiteAlternado);
+    connect(completarFechamento_, &QCheckBox::toggled, this, &PainelComandos::completarAlternado);
+}
+
+std::vector<QWidget*> PainelComandos::controlesDeOperacao() const {
+    return {gerar_, verificarGarantia_, grupoMaximoBilhetes_, ativarFiltro_};
 }
 
 void PainelComandos::defineStatus(const QString& texto) {
-    linhaStatus->setText(texto);
-    linhaStatus->setToolTip(texto);
+    defineStatus(texto, texto);
+}
+
+void PainelComandos::defineStatus(const QString& texto, const QString& dica) {
+    linhaStatus_->setText(texto);
+    linhaStatus_->setToolTip(dica);
 }
 
 QString PainelComandos::status() const {
-    return linhaStatus->text();
+    return linhaStatus_->text();
 }
 
 bool PainelComandos::filtroLigado() const {
-    return ativarFiltro->isChecked();
+    return ativarFiltro_->isChecked();
 }
 void PainelComandos::desligaFiltro() {
-    ativarFiltro->setChecked(false);
+    ativarFiltro_->setChecked(false);
 }
 bool PainelComandos::completar() const {
-    return completarFechamento->isChecked();
+    return completarFechamento_->isChecked();
 }
 bool PainelComandos::limiteLigado() const {
-    return limitarBilhetes->isChecked();
+    return limitarBilhetes_->isChecked();
 }
 int PainelComandos::limiteBilhetes() const {
-    return maximoBilhetes->value();
+    return maximoBilhetes_->value();
+}
+void PainelComandos::desligaCompletar() {
+    completarFechamento_->setChecked(false);
 }
 void PainelComandos::desligaLimite() {
-    limitarBilhetes->setChecked(false);
+    limitarBilhetes_->setChecked(false);
 }
 QWidget* PainelComandos::travaCompletar() const {
-    return completarFechamento;
+    return completarFechamento_;
 }
 QWidget* PainelComandos::travaAplicarFiltro() const {
-    return aplicarFiltro;
+    return aplicarFiltro_;
 }
 
 } // namespace kembra

@@ -2,7 +2,11 @@
 // with its editor, "Completar", and the three long commands with Parar.
 #pragma once
 
+#include "app/abas/comandosjanela.h"
+
 #include <QWidget>
+
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -13,39 +17,56 @@ class QSpinBox;
 
 namespace kembra {
 
-class PainelComandos : public QWidget {
+class PainelComandos : public QWidget, public ComandosJanela {
     Q_OBJECT
 
 public:
     explicit PainelComandos(QWidget* parent = nullptr);
 
-    // Status line: wraps, and its hint always repeats the whole text.
+    // Status line: wraps; its hint repeats the whole text unless one is given.
     void defineStatus(const QString& texto);
+    void defineStatus(const QString& texto, const QString& dica);
     QString status() const;
 
-    // What the closure commands read and switch off, so pages need not reach the controls.
-    bool filtroLigado() const; // "Ativar filtro"
-    void desligaFiltro();
-    bool completar() const;    // "Completar"
-    bool limiteLigado() const; // "Ativar" of "Quantidade máxima de bilhetes:"
-    int limiteBilhetes() const;
-    void desligaLimite();
-    // Controls only some operations lock besides the usual ones.
-    QWidget* travaCompletar() const;
-    QWidget* travaAplicarFiltro() const;
+    bool filtroLigado() const override;
+    void desligaFiltro() override;
+    bool completar() const override;
+    void desligaCompletar();
+    bool limiteLigado() const override;
+    int limiteBilhetes() const override;
+    void desligaLimite() override;
+    QWidget* travaCompletar() const override;
+    QWidget* travaAplicarFiltro() const override;
+    QWidget* travaPainel() override { return this; }
 
-    QLabel* linhaStatus = nullptr;
-    QProgressBar* barraProgresso = nullptr;
-    QGroupBox* grupoMaximoBilhetes = nullptr; // "Quantidade máxima de bilhetes:"
-    QCheckBox* limitarBilhetes = nullptr;     // "Ativar"
-    QSpinBox* maximoBilhetes = nullptr;
-    QCheckBox* ativarFiltro = nullptr;    // "Ativar filtro"
-    QPushButton* aplicarFiltro = nullptr; // "Aplicar filtro"
-    QPushButton* abrirEditorFiltros = nullptr;
-    QCheckBox* completarFechamento = nullptr; // "Completar"
-    QPushButton* verificarGarantia = nullptr; // "&Verificar garantia"
-    QPushButton* gerar = nullptr;             // "&Gerar"
-    QPushButton* parar = nullptr;             // "&Parar"
+    // The runner's Parar and bar; what every operation locks.
+    QPushButton* botaoParar() const { return parar_; }
+    QProgressBar* barra() const { return barraProgresso_; }
+    std::vector<QWidget*> controlesDeOperacao() const;
+
+Q_SIGNALS:
+    void geraPedido();
+    void verificaPedido();
+    void paraPedido();
+    void aplicaFiltroPedido();
+    void editorFiltrosPedido();
+    void filtroAlternado(bool ligado);
+    void limiteAlternado(bool ligado);
+    void completarAlternado(bool ligado);
+
+private:
+    QLabel* linhaStatus_ = nullptr;
+    QProgressBar* barraProgresso_ = nullptr;
+    QGroupBox* grupoMaximoBilhetes_ = nullptr; // "Quantidade máxima de bilhetes:"
+    QCheckBox* limitarBilhetes_ = nullptr;     // "Ativar"
+    QSpinBox* maximoBilhetes_ = nullptr;
+    QCheckBox* ativarFiltro_ = nullptr;    // "Ativar filtro"
+    QPushButton* aplicarFiltro_ = nullptr; // "Aplicar filtro"
+    QPushButton* abrirEditorFiltros_ = nullptr;
+    QCheckBox* completarFechamento_ = nullptr; // "Completar"
+    QPushButton* verificarGarantia_ = nullptr; // "&Verificar garantia"
+    QPushButton* gerar_ = nullptr;             // "&Gerar"
+    QPushButton* parar_ = nullptr;             // "&Parar"
 };
 
 } // namespace kembra

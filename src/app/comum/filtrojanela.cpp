@@ -1,4 +1,4 @@
-#include "app/principal/filtrojanela.h"
+#include "app/comum/filtrojanela.h"
 
 #include "app/comum/controles.h"
 #include "app/comum/conversoes.h"
