@@ -86,18 +86,17 @@ int comandoConferir(const std::vector<std::string>& args) {
     const TModalidade& jogo = leJogo(op, "");
     const bool mm = jogo.codigomodalidade == "MM";
 
-    EntradaConferencia e;
-    e.jogo = &jogo;
+    PedidoConferencia p;
     std::vector<std::string> trevosDoFechamento;
-    e.fechamento = semComentarios(posicionais[0], &trevosDoFechamento);
+    p.fechamento = semComentarios(posicionais[0], &trevosDoFechamento);
     const int padraoSorteados =
         sorteadosDe(jogo) > 0 ? sorteadosDe(jogo) : (jogo.inicio ? jogo.inicio->condicao : 6);
-    e.sorteados = static_cast<int>(op.inteiro("--sorteados", 1, 99, padraoSorteados));
-    e.universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
-    const int padraoGarantia = jogo.inicio ? jogo.inicio->garantia : e.sorteados;
-    e.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100, padraoGarantia));
-    e.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
-    e.threads = static_cast<int>(
+    p.sorteados = static_cast<int>(op.inteiro("--sorteados", 1, 99, padraoSorteados));
+    p.universo = universoDe(jogo, static_cast<int>(op.inteiro("--universo", 2, 100, 100)));
+    const int padraoGarantia = jogo.inicio ? jogo.inicio->garantia : p.sorteados;
+    p.garantia = static_cast<int>(op.inteiro("--garantia", 0, 100, padraoGarantia));
+    p.premios = static_cast<int>(op.inteiro("--premios", 1, 999, 1));
+    const int threads = static_cast<int>(
         op.inteiro("--threads", 1, 256, std::max<unsigned>(1, std::thread::hardware_concurrency())));
     std::string arquivoTrevos = posicionais[0];
     std::vector<std::string> trevosComoDigitados = trevosDoFechamento;
@@ -105,15 +104,15 @@ int comandoConferir(const std::vector<std::string>& args) {
         // A closure file's "MM" lines, or else one trevo line per line, checked as the player wrote them.
         arquivoTrevos = op.valor("--lista-trevos");
         std::vector<std::string> mmDaLista;
-        e.trevos = semComentarios(arquivoTrevos, &mmDaLista);
+        p.trevos = semComentarios(arquivoTrevos, &mmDaLista);
         trevosComoDigitados = mmDaLista;
         if (mmDaLista.empty())
             for (const auto& l : linhasDe(arquivoTrevos))
                 if (l.find("//") == std::string::npos && !apara(l).empty()) trevosComoDigitados.push_back(l);
-        if (!mmDaLista.empty()) e.trevos = std::move(mmDaLista);
-        std::erase_if(e.trevos, [](const std::string& l) { return apara(l).empty(); });
+        if (!mmDaLista.empty()) p.trevos = std::move(mmDaLista);
+        std::erase_if(p.trevos, [](const std::string& l) { return apara(l).empty(); });
     } else if (mm) {
-        e.trevos = std::move(trevosDoFechamento);
+        p.trevos = std::move(trevosDoFechamento);
     }
     // Trevos the game cannot draw would be checked and priced as if played.
     if (const std::string m = motivoArquivoTrevos(trevosComoDigitados, arquivoTrevos, maiorTrevo(jogo.nome));
@@ -122,75 +121,75 @@ int comandoConferir(const std::vector<std::string>& args) {
     if (op.tem("--detalhar")) {
         const auto partes = divide(apara(op.valor("--detalhar")), " ");
         if (partes.size() != 2) throw ErroUso{"--detalhar espera \"OP H\", por exemplo \">= 4\"."};
-        e.detalhar = true;
-        e.comparacao = leComparacao(partes[0]);
-        e.limiar = static_cast<int>(inteiro("--detalhar", std::string(partes[1]), 0, 99));
+        p.detalhar = true;
+        p.comparacao = leComparacao(partes[0]);
+        p.limiar = static_cast<int>(inteiro("--detalhar", std::string(partes[1]), 0, 99));
     }
 
     if (op.tem("--resultado")) {
-        e.modo = ModoConferencia::Digitado;
-        const std::string trevos = op.tem("--trevos") ? op.valor("--trevos") : "";
-        if (mm && !leResultadoMaisMilionaria(op.valor("--resultado"), trevos)) {
-            std::cerr << kCompleteTrevos << '\n';
-            return 1;
-        }
-        // A result the game cannot draw (too few numbers, beyond the pool, repeated) checks nothing.
-        const std::string sorteio = leiaBilhete(op.valor("--resultado")).value_or("") + " " +
-                                    (mm ? leiaBilhete(trevos).value_or("") : std::string());
-        if (const std::string m = motivoLinhaResultado(codigoResultados(jogo, false), sorteio); !m.empty())
-            throw ErroUso{"--resultado: " + m + "."};
-        e.resultados = {linhaDigitada(jogo, op.valor("--resultado"), trevos)};
+        p.modo = ModoConferencia::Digitado;
+        p.dezenasDigitadas = op.valor("--resultado");
+        p.trevosDigitados = op.tem("--trevos") ? op.valor("--trevos") : "";
     } else if (op.tem("--resultados")) {
-        e.modo = ModoConferencia::Carregados;
-        e.resultados = leResultadosDe(op.valor("--resultados"), jogo);
-    }
-
-    const bool vazio = std::all_of(e.fechamento.begin(), e.fechamento.end(),
-                                   [](const std::string& l) { return apara(l).empty(); });
-    if (vazio) {
-        std::cerr << kFechamentoVazio << '\n';
-        return 1;
-    }
-
-    if (op.tem("--simular")) {
-        // The chosen numbers: --numeros, or every number of the closure.
-        std::vector<std::string> variaveis, fixos;
-        if (op.tem("--numeros")) {
-            variaveis = dezenasDe(op.valor("--numeros"));
-        } else {
-            Mascara todos;
-            for (const auto& l : e.fechamento)
-                todos |= mascaraDe(l);
-            variaveis = dezenasDe(textoDe(todos));
-        }
-        if (op.tem("--numeros-fixos")) fixos = dezenasDe(op.valor("--numeros-fixos"));
-        Sorteio s;
-        s.quantidade = static_cast<int>(op.inteiro("--simular", 1, 99999));
-        s.sorteados = e.sorteados;
-        s.universo = e.universo;
-        s.trevos = mm;
+        p.modo = ModoConferencia::Carregados;
+        p.carregados = leResultadosDe(op.valor("--resultados"), jogo);
+    } else {
+        p.quantidade = static_cast<int>(op.inteiro("--simular", 1, 99999));
         if (op.tem("--todos")) {
             if (op.tem("--variaveis") || op.tem("--fixos"))
                 throw ErroUso{"--todos não usa --variaveis nem --fixos."};
-            s.modo = e.modo = ModoConferencia::SimularTodos;
-            for (int n = 1; n <= e.universo; ++n)
-                s.variaveis.push_back(doisdigitos(n));
-            e.apostar = e.universo;
+            p.modo = ModoConferencia::SimularTodos;
         } else {
-            s.modo = e.modo = ModoConferencia::SimularVariaveis;
-            s.variaveis = variaveis;
-            s.fixos = fixos;
-            e.apostar = static_cast<int>(variaveis.size() + fixos.size());
-            e.fixo = static_cast<int>(fixos.size());
-            CamposSimulacao c{e.sorteados, static_cast<int>(op.inteiro("--variaveis", 0, 99, e.sorteados)),
-                              static_cast<int>(op.inteiro("--fixos", 0, 99, 0))};
-            c = saiFixosSorteados(saiAleatorios(c, e.apostar, e.fixo), e.fixo);
-            if (mm) c = {c.sorteados, 6, 0};
-            s.aleatorios = e.aleatorios = c.aleatorios;
-            s.fixosSorteados = e.fixosSorteados = c.fixosSorteados;
-            e.camposVariaveis = junta(variaveis);
-            e.camposFixos = junta(fixos);
+            // The chosen numbers: --numeros, or every number of the closure; the criterion is what they hold.
+            p.modo = ModoConferencia::SimularVariaveis;
+            std::vector<std::string> variaveis, fixos;
+            if (op.tem("--numeros")) {
+                variaveis = dezenasDe(op.valor("--numeros"));
+            } else {
+                Mascara todos;
+                for (const auto& l : p.fechamento)
+                    todos |= mascaraDe(l);
+                variaveis = dezenasDe(textoDe(todos));
+            }
+            if (op.tem("--numeros-fixos")) fixos = dezenasDe(op.valor("--numeros-fixos"));
+            p.apostar = static_cast<int>(variaveis.size() + fixos.size());
+            p.fixo = static_cast<int>(fixos.size());
+            p.campoVariaveis = junta(variaveis);
+            p.campoFixos = junta(fixos);
+            p.aleatorios = static_cast<int>(op.inteiro("--variaveis", 0, 99, p.sorteados));
+            p.fixosSorteados = static_cast<int>(op.inteiro("--fixos", 0, 99, 0));
         }
+    }
+
+    if (op.tem("--concurso")) {
+        const std::string_view codigo = codigoconcurso(jogo, op.tem("--segundo"), false);
+        const QString numero = QString::number(op.inteiro("--concurso", 1, 999999));
+        const ArmazemConcursos armazem(pastaTrabalho());
+        p.concurso = codigo.empty() ? std::nullopt : armazem.le(codigo, numero);
+        if (!p.concurso) {
+            std::cerr << "Concurso não encontrado: "
+                      << QDir::toNativeSeparators(armazem.caminho(codigo, numero)).toStdString() << '\n';
+            return 1;
+        }
+        p.segundoSorteio = op.tem("--segundo");
+    }
+
+    const std::string dezenasDigitadas = p.dezenasDigitadas, trevosDigitados = p.trevosDigitados;
+    MontagemConferencia montagem = montaConferencia(std::move(p), jogo);
+    if (!montagem.erro.empty()) {
+        std::cerr << montagem.erro << '\n';
+        return 1;
+    }
+    EntradaConferencia& e = montagem.entrada;
+    e.threads = threads;
+    if (e.modo == ModoConferencia::Digitado) {
+        // A result the game cannot draw (too few numbers, beyond the pool, repeated) checks nothing.
+        const std::string sorteio = leiaBilhete(dezenasDigitadas).value_or("") + " " +
+                                    (mm ? leiaBilhete(trevosDigitados).value_or("") : std::string());
+        if (const std::string m = motivoLinhaResultado(codigoResultados(jogo, false), sorteio); !m.empty())
+            throw ErroUso{"--resultado: " + m + "."};
+    }
+    if (montagem.sorteio) {
         std::unique_ptr<Aleatorio> rng;
         if (op.tem("--semente"))
             rng = std::make_unique<AleatorioPadrao>(
@@ -198,20 +197,7 @@ int comandoConferir(const std::vector<std::string>& args) {
         else
             rng = std::make_unique<AleatorioPadrao>();
         instalaParar();
-        e.resultados = sorteiaResultados(s, *rng, &paradoGlobal());
-    }
-
-    if (op.tem("--concurso")) {
-        const std::string_view codigo = codigoconcurso(jogo, op.tem("--segundo"), false);
-        const QString numero = QString::number(op.inteiro("--concurso", 1, 999999));
-        const ArmazemConcursos armazem(pastaTrabalho());
-        const auto c = codigo.empty() ? std::nullopt : armazem.le(codigo, numero);
-        if (!c) {
-            std::cerr << "Concurso não encontrado: "
-                      << QDir::toNativeSeparators(armazem.caminho(codigo, numero)).toStdString() << '\n';
-            return 1;
-        }
-        e.premio = tabelaPremios(jogo, op.tem("--segundo"), *c, e.sorteados);
+        e.resultados = sorteiaResultados(*montagem.sorteio, *rng, &paradoGlobal());
     }
 
     std::size_t linhas = 0;

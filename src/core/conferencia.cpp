@@ -304,6 +304,101 @@ std::vector<std::string> sorteiaResultados(const Sorteio& s, Aleatorio& rng, con
     return saida;
 }
 
+namespace {
+
+// The numbers of a selector field in the order they stand, two digits each.
+std::vector<std::string> dezenasDoCampo(std::string_view campo) {
+    std::vector<std::string> r;
+    std::size_t p = 0;
+    while (p < campo.size()) {
+        while (p < campo.size() && (branco(campo[p]) || campo[p] == '\n'))
+            ++p;
+        const std::size_t inicio = p;
+        while (p < campo.size() && !branco(campo[p]) && campo[p] != '\n')
+            ++p;
+        if (p > inicio) r.push_back(doisdigitos(campo.substr(inicio, p - inicio)));
+    }
+    return r;
+}
+
+} // namespace
+
+MontagemConferencia montaConferencia(PedidoConferencia p, const TModalidade& jogo) {
+    MontagemConferencia m;
+    const bool mm = maisMilionaria(jogo);
+    if (mm && p.modo == ModoConferencia::Digitado &&
+        !leResultadoMaisMilionaria(p.dezenasDigitadas, p.trevosDigitados)) {
+        m.erro = kCompleteTrevos;
+        return m;
+    }
+    if (std::all_of(p.fechamento.begin(), p.fechamento.end(), emBranco)) {
+        m.erro = kFechamentoVazio;
+        return m;
+    }
+    m.campos = saiFixosSorteados(saiAleatorios({p.sorteados, p.aleatorios, p.fixosSorteados}, p.apostar, p.fixo),
+                                 p.fixo);
+
+    EntradaConferencia& e = m.entrada;
+    e.jogo = &jogo;
+    e.modo = p.modo;
+    e.fechamento = std::move(p.fechamento);
+    e.trevos = std::move(p.trevos);
+    e.sorteados = p.sorteados;
+    e.garantia = p.garantia;
+    e.premios = p.premios;
+    e.detalhar = p.detalhar;
+    e.comparacao = p.comparacao;
+    e.limiar = p.limiar;
+    e.universo = p.universo;
+    if (p.concurso) e.premio = tabelaPremios(jogo, p.segundoSorteio, *p.concurso, p.sorteados);
+
+    const auto sorteio = [&] {
+        Sorteio s;
+        s.modo = p.modo;
+        s.quantidade = std::clamp(p.quantidade, 1, 99999);
+        s.sorteados = p.sorteados;
+        s.universo = p.universo;
+        s.trevos = mm;
+        return s;
+    };
+    switch (p.modo) {
+    case ModoConferencia::SimularVariaveis: {
+        Sorteio s = sorteio();
+        s.variaveis = dezenasDoCampo(p.campoVariaveis);
+        s.fixos = dezenasDoCampo(p.campoFixos);
+        m.selecaoConfere = static_cast<int>(s.variaveis.size() + s.fixos.size()) == p.apostar &&
+                           static_cast<int>(s.fixos.size()) == p.fixo;
+        const auto variaveis = static_cast<std::size_t>(std::max(0, p.apostar - p.fixo));
+        if (s.variaveis.size() > variaveis) s.variaveis.resize(variaveis);
+        if (mm) m.campos = {p.sorteados, 6, 0};
+        s.aleatorios = e.aleatorios = m.campos.aleatorios;
+        s.fixosSorteados = e.fixosSorteados = m.campos.fixosSorteados;
+        e.apostar = p.apostar;
+        e.fixo = p.fixo;
+        e.camposVariaveis = std::move(p.campoVariaveis);
+        e.camposFixos = std::move(p.campoFixos);
+        m.sorteio = std::move(s);
+        break;
+    }
+    case ModoConferencia::SimularTodos: {
+        // Every number of the game; the selection and the criterion stay out of it.
+        Sorteio s = sorteio();
+        for (int n = 1; n <= p.universo; ++n)
+            s.variaveis.push_back(doisdigitos(n));
+        e.apostar = p.universo;
+        m.sorteio = std::move(s);
+        break;
+    }
+    case ModoConferencia::Digitado:
+        e.resultados = {linhaDigitada(jogo, p.dezenasDigitadas, p.trevosDigitados)};
+        break;
+    case ModoConferencia::Carregados:
+        e.resultados = std::move(p.carregados);
+        break;
+    }
+    return m;
+}
+
 std::string textoReais(double v) {
     return "R$ " + textoMoeda(v);
 }

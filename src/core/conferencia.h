@@ -123,6 +123,48 @@ struct EntradaConferencia {
     std::string camposFixos;     // the fixed-number field
 };
 
+// What the player asked for, as the window's fields or the command's options give it.
+struct PedidoConferencia {
+    ModoConferencia modo = ModoConferencia::Carregados;
+    std::vector<std::string> fechamento; // the closure's tickets
+    std::vector<std::string> trevos;     // trevo lines (+Milionária)
+    std::vector<std::string> carregados; // the results list of the loaded mode
+    std::string dezenasDigitadas;        // the typed result
+    std::string trevosDigitados;         // its trevos (+Milionária)
+    int quantidade = 1;                  // simulated draws, clamped to 1..99999
+    std::string campoVariaveis;          // the chosen variable numbers, blank separated
+    std::string campoFixos;              // the chosen fixed numbers, blank separated
+    int apostar = 0;                     // the criterion the selection should match
+    int fixo = 0;
+    int universo = 60;
+    int sorteados = 6;
+    int aleatorios = 0;
+    int fixosSorteados = 0;
+    int garantia = 4;
+    int premios = 1;
+    bool detalhar = false;
+    Comparacao comparacao = Comparacao::MaiorIgual;
+    int limiar = 0;
+    std::optional<TConcurso> concurso; // values the prizes; none: nothing valued
+    bool segundoSorteio = false;
+};
+
+// The run a request makes; `erro` empty when it stands.
+struct MontagemConferencia {
+    EntradaConferencia entrada;
+    std::optional<Sorteio> sorteio; // the two simulation modes
+    // Random and fixed-drawn counts as the run uses them, for the fields to show.
+    CamposSimulacao campos;
+    // Simulating hits: the selection holds apostar numbers, fixo of them fixed; otherwise the variable
+    // numbers are cut to apostar - fixo.
+    bool selecaoConfere = true;
+    std::string_view erro;
+};
+// +Milionária draws six numbers, no fixed one, and two trevos; a typed +Milionária result needs its six
+// numbers and two trevos; "every number of the game" draws among 1..universo. Cost, threads and the
+// detail limit are the caller's.
+MontagemConferencia montaConferencia(PedidoConferencia pedido, const TModalidade& jogo);
+
 struct Contagem {
     std::vector<std::int64_t> acertos;               // per hit count 0..sorteados
     std::vector<std::array<std::int64_t, 3>> trevos; // +Milionária: per hit count and trevo hits

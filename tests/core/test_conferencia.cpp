@@ -404,3 +404,153 @@ TEST(Conferencia, CamposDaSimulacao) {
         EXPECT_EQ(r, c.depois) << c.antes.aleatorios << " " << c.antes.fixosSorteados;
     }
 }
+
+namespace {
+
+PedidoConferencia pedido(ModoConferencia modo) {
+    PedidoConferencia p;
+    p.modo = modo;
+    p.fechamento = {" 01 02 03 04 05 06", " 04 05 30 33 41 52"};
+    p.apostar = 10;
+    p.fixo = 2;
+    p.universo = 60;
+    p.sorteados = 6;
+    p.campoVariaveis = "1 2 3 4 5 6 7 8";
+    p.campoFixos = "20 21";
+    return p;
+}
+
+std::vector<std::string> dezenas(int de, int ate) {
+    std::vector<std::string> r;
+    for (int n = de; n <= ate; ++n)
+        r.push_back(doisdigitos(n));
+    return r;
+}
+
+} // namespace
+
+// The simulated draws the window and the command both run: what they draw among and how many.
+TEST(Conferencia, MontagemDasSimulacoes) {
+    struct Caso {
+        const char* descricao;
+        const char* codigo;
+        ModoConferencia modo;
+        const char* variaveis; // the selection's variable field
+        int aleatorios, fixosSorteados, quantidade;
+        // Expected.
+        std::vector<std::string> sorteiaEntre;
+        CamposSimulacao campos;
+        bool selecaoConfere, trevos;
+        int apostar, quantidadeSorteada;
+    } casos[] = {
+        {"seleção do critério", "MS", ModoConferencia::SimularVariaveis, "1 2 3 4 5 6 7 8", 4, 2, 30,
+         dezenas(1, 8), {6, 4, 2}, true, false, 10, 30},
+        {"mais aleatórios que sorteados", "MS", ModoConferencia::SimularVariaveis, "1 2 3 4 5 6 7 8", 8, 2, 1,
+         dezenas(1, 8), {6, 6, 0}, true, false, 10, 1},
+        {"fixos sorteados além dos fixos", "MS", ModoConferencia::SimularVariaveis, "1 2 3 4 5 6 7 8", 3, 5, 1,
+         dezenas(1, 8), {6, 3, 2}, true, false, 10, 1},
+        {"variáveis além de apostar - fixo", "MS", ModoConferencia::SimularVariaveis, "9 8 7 6 5 4 3 2 1 10", 4, 2,
+         1, {"09", "08", "07", "06", "05", "04", "03", "02"}, {6, 4, 2}, false, false, 10, 1},
+        {"+Milionária: 6 aleatórios, nenhum fixo", "MM", ModoConferencia::SimularVariaveis, "1 2 3 4 5 6 7 8", 2, 2,
+         1, dezenas(1, 8), {6, 6, 0}, true, true, 10, 1},
+        {"todos os números", "MS", ModoConferencia::SimularTodos, "1 2 3", 4, 2, 0, dezenas(1, 60), {6, 4, 2},
+         true, false, 60, 1},
+        {"+Milionária com todos os números", "MM", ModoConferencia::SimularTodos, "1 2 3", 4, 2, 200000,
+         dezenas(1, 60), {6, 4, 2}, true, true, 60, 99999},
+    };
+    for (const auto& c : casos) {
+        PedidoConferencia p = pedido(c.modo);
+        p.campoVariaveis = c.variaveis;
+        p.aleatorios = c.aleatorios;
+        p.fixosSorteados = c.fixosSorteados;
+        p.quantidade = c.quantidade;
+        const MontagemConferencia m = montaConferencia(p, jogo(c.codigo));
+        SCOPED_TRACE(c.descricao);
+        ASSERT_TRUE(m.erro.empty());
+        ASSERT_TRUE(m.sorteio);
+        const Sorteio& s = *m.sorteio;
+        EXPECT_EQ(s.variaveis, c.sorteiaEntre);
+        EXPECT_EQ(m.campos, c.campos);
+        EXPECT_EQ(m.selecaoConfere, c.selecaoConfere);
+        EXPECT_EQ(s.trevos, c.trevos);
+        EXPECT_EQ(s.quantidade, c.quantidadeSorteada);
+        EXPECT_EQ(m.entrada.apostar, c.apostar);
+        EXPECT_TRUE(m.entrada.resultados.empty());
+        if (c.modo == ModoConferencia::SimularVariaveis) {
+            EXPECT_EQ(s.fixos, (std::vector<std::string>{"20", "21"}));
+            EXPECT_EQ(s.aleatorios, c.campos.aleatorios);
+            EXPECT_EQ(s.fixosSorteados, c.campos.fixosSorteados);
+            EXPECT_EQ(m.entrada.aleatorios, c.campos.aleatorios);
+            EXPECT_EQ(m.entrada.fixo, 2);
+            EXPECT_EQ(m.entrada.camposFixos, "20 21");
+        } else {
+            // The selection and the criterion stay out of a draw among every number.
+            EXPECT_TRUE(s.fixos.empty());
+            EXPECT_EQ(m.entrada.aleatorios, 0);
+            EXPECT_EQ(m.entrada.fixo, 0);
+            EXPECT_TRUE(m.entrada.camposVariaveis.empty());
+        }
+    }
+}
+
+// Typed and loaded results, and the requests that check nothing.
+TEST(Conferencia, MontagemDosResultadosEDasRecusas) {
+    const std::vector<std::string> carregados{" 01 02 03 04 05 06", "lixo"};
+    struct Caso {
+        const char* descricao;
+        const char* codigo;
+        ModoConferencia modo;
+        const char* dezenas;
+        const char* trevos;
+        bool fechamentoVazio;
+        // Expected.
+        std::string_view erro;
+        std::vector<std::string> resultados;
+    } casos[] = {
+        {"digitado", "MS", ModoConferencia::Digitado, "4 5 30 33 41 60", "", false, {}, {" 04 05 30 33 41 60"}},
+        {"digitado sem os trevos de outro jogo", "MS", ModoConferencia::Digitado, "4 5 30 33 41 60", "1 2", false,
+         {}, {" 04 05 30 33 41 60"}},
+        {"+Milionária digitada", "MM", ModoConferencia::Digitado, "1 2 3 4 5 6", " 1 2 ", false, {},
+         {" 01 02 03 04 05 06 1 2"}},
+        {"+Milionária com um trevo", "MM", ModoConferencia::Digitado, "1 2 3 4 5 6", "1", false, kCompleteTrevos, {}},
+        {"+Milionária com cinco números", "MM", ModoConferencia::Digitado, "1 2 3 4 5", "1 2", false,
+         kCompleteTrevos, {}},
+        {"trevos antes do fechamento vazio", "MM", ModoConferencia::Digitado, "1 2 3 4 5 6", "", true,
+         kCompleteTrevos, {}},
+        {"fechamento vazio", "MS", ModoConferencia::Digitado, "4 5 30 33 41 60", "", true, kFechamentoVazio, {}},
+        {"fechamento vazio na simulação", "MS", ModoConferencia::SimularTodos, "", "", true, kFechamentoVazio, {}},
+        {"carregados como estão", "MS", ModoConferencia::Carregados, "", "", false, {}, carregados},
+        {"+Milionária carregada sem pedir trevos", "MM", ModoConferencia::Carregados, "", "", false, {}, carregados},
+    };
+    for (const auto& c : casos) {
+        PedidoConferencia p = pedido(c.modo);
+        p.dezenasDigitadas = c.dezenas;
+        p.trevosDigitados = c.trevos;
+        p.carregados = carregados;
+        if (c.fechamentoVazio) p.fechamento = {"", "  "};
+        const MontagemConferencia m = montaConferencia(p, jogo(c.codigo));
+        SCOPED_TRACE(c.descricao);
+        EXPECT_EQ(m.erro, c.erro);
+        EXPECT_EQ(m.entrada.resultados, c.resultados);
+        if (!c.erro.empty()) continue;
+        EXPECT_FALSE(m.sorteio);
+        EXPECT_EQ(m.entrada.fechamento, p.fechamento);
+        EXPECT_EQ(m.entrada.apostar, 0);
+    }
+}
+
+// The prizes of the contest asked for, of the draw asked for; none without a contest.
+TEST(Conferencia, MontagemValoraComOConcurso) {
+    PedidoConferencia p = pedido(ModoConferencia::Carregados);
+    EXPECT_TRUE(montaConferencia(p, jogo("DS")).entrada.premio.empty());
+    p.concurso.emplace();
+    p.concurso->listaRateioPremio[2].valor = "100,25";
+    p.concurso->listaRateioPremio[3].valor = "3";
+    for (const bool segundo : {false, true}) {
+        p.segundoSorteio = segundo;
+        const auto premio = montaConferencia(p, jogo("DS")).entrada.premio;
+        ASSERT_EQ(premio.size(), 7u);
+        EXPECT_EQ(premio[3], segundo ? 0.0 : 3.0);
+        EXPECT_EQ(premio[4], 100.25);
+    }
+}

@@ -40,14 +40,6 @@ enum Fase { Parada = 0, Sorteando = 1, Conferindo = 2, Gravando = 3 };
 // freeze the window and take gigabytes.
 constexpr std::size_t kLinhasDetalheNaTela = 5000;
 
-// The numbers of a selector field in the order they stand, two digits each.
-std::vector<std::string> dezenasDoCampo(const QString& campo) {
-    std::vector<std::string> r;
-    for (const QString& g : campo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        r.push_back(doisdigitos(g.toStdString()));
-    return r;
-}
-
 } // namespace
 
 struct AbaConferencia::Execucao {
@@ -316,92 +308,28 @@ void AbaConferencia::saiDaComparacao() {
 void AbaConferencia::confere() {
     if (!ligacao_ || rodando_ || janela_.executor().ocupado()) return;
     const TModalidade& jogo = janela_.modalidade();
-    const ModoConferencia m = modo();
-    const bool mm = jogo.codigomodalidade == "MM";
-    if (mm && m == ModoConferencia::Digitado &&
-        !leResultadoMaisMilionaria(resultadoDigitado_->text().toStdString(),
-                                   trevosDigitados_->text().toStdString())) {
-        dialogos::mensagem(this, qs(kCompleteTrevos));
+    MontagemConferencia m = montaConferencia(pedido(), jogo);
+    if (!m.selecaoConfere && m.erro.empty()) {
+        // The draws need a selection that matches the criterion.
+        janela_.limpaSelecao();
+        janela_.sorteiaSelecao();
+        m = montaConferencia(pedido(), jogo);
+    }
+    if (!m.erro.empty()) {
+        dialogos::mensagem(this, qs(m.erro));
         return;
     }
-    auto ex = std::make_shared<Execucao>();
-    EntradaConferencia& e = ex->entrada;
-    e.fechamento = janela_.fechamento().bilhetes();
-    if (e.fechamento.empty()) {
-        dialogos::mensagem(this, qs(kFechamentoVazio));
-        return;
-    }
-    TCriterio c = janela_.criterio();
-    if (c.apostar - c.fixo < aleatorios_->value()) aleatorios_->setValue(std::max(0, c.apostar - c.fixo));
     saiDaComparacao();
+    aleatorios_->setValue(m.campos.aleatorios);
+    fixosSorteados_->setValue(m.campos.fixosSorteados);
 
-    e.jogo = &jogo;
-    e.modo = m;
-    e.trevos = janela_.trevos().bilhetes();
-    e.sorteados = sorteados_->value();
-    e.garantia = c.garantia;
-    e.premios = c.premios;
-    e.detalhar = detalhar_->isChecked();
-    e.comparacao = leComparacao(comparacaoDetalhe_->currentText().toStdString());
-    e.limiar = limiarDetalhe_->value();
+    auto ex = std::make_shared<Execucao>();
+    ex->entrada = std::move(m.entrada);
+    ex->sorteio = std::move(m.sorteio);
+    EntradaConferencia& e = ex->entrada;
     e.detalheMaximo = kLinhasDetalheNaTela;
-    e.premio = tabelaPremios(jogo, ligacao_->segundoSorteio(), ligacao_->concursoMostrado(), e.sorteados);
     e.custoFechamento = janela_.calculavalor();
     e.threads = std::max(1, QThread::idealThreadCount());
-    e.universo = janela_.seletor().universo();
-
-    const int quantidade = std::clamp(quantidadeSimulacoes_->text().trimmed().toInt(), 1, 99999);
-    if (m == ModoConferencia::SimularVariaveis) {
-        // The draws need a selection that matches the criterion.
-        const auto variaveis = dezenasDoCampo(qs(janela_.seletor().campoVariaveis()));
-        const auto fixos = dezenasDoCampo(qs(janela_.seletor().campoFixos()));
-        if (static_cast<int>(variaveis.size() + fixos.size()) != c.apostar ||
-            static_cast<int>(fixos.size()) != c.fixo) {
-            janela_.limpaSelecao();
-            janela_.sorteiaSelecao();
-        }
-        c = janela_.criterio();
-        Sorteio s;
-        s.modo = m;
-        s.quantidade = quantidade;
-        s.sorteados = e.sorteados;
-        s.universo = e.universo;
-        s.variaveis = dezenasDoCampo(qs(janela_.seletor().campoVariaveis()));
-        if (static_cast<int>(s.variaveis.size()) > c.apostar - c.fixo)
-            s.variaveis.resize(static_cast<std::size_t>(std::max(0, c.apostar - c.fixo)));
-        s.fixos = dezenasDoCampo(qs(janela_.seletor().campoFixos()));
-        s.aleatorios = mm ? 6 : aleatorios_->value();
-        s.fixosSorteados = mm ? 0 : fixosSorteados_->value();
-        s.trevos = mm;
-        if (mm) {
-            aleatorios_->setValue(6);
-            fixosSorteados_->setValue(0);
-        }
-        e.apostar = c.apostar;
-        e.fixo = c.fixo;
-        e.aleatorios = s.aleatorios;
-        e.fixosSorteados = s.fixosSorteados;
-        e.camposVariaveis = qs(janela_.seletor().campoVariaveis()).toStdString();
-        e.camposFixos = qs(janela_.seletor().campoFixos()).toStdString();
-        ex->sorteio = std::move(s);
-    } else if (m == ModoConferencia::SimularTodos) {
-        // Every number of the game; the selection and the criterion stay as they are.
-        Sorteio s;
-        s.modo = m;
-        s.quantidade = quantidade;
-        s.sorteados = e.sorteados;
-        s.universo = e.universo;
-        for (int n = 1; n <= e.universo; ++n)
-            s.variaveis.push_back(doisdigitos(n));
-        s.trevos = mm;
-        e.apostar = e.universo;
-        ex->sorteio = std::move(s);
-    } else if (m == ModoConferencia::Digitado) {
-        e.resultados = {linhaDigitada(jogo, resultadoDigitado_->text().toStdString(),
-                                      trevosDigitados_->text().toStdString())};
-    } else {
-        e.resultados = ligacao_->linhasConferencia();
-    }
 
     execucao_ = ex;
     ultima_.reset();
@@ -442,6 +370,34 @@ void AbaConferencia::confere() {
         execucao_.reset();
         rodando_ = false;
     }
+}
+
+PedidoConferencia AbaConferencia::pedido() const {
+    const TCriterio c = janela_.criterio();
+    PedidoConferencia p;
+    p.modo = modo();
+    p.fechamento = janela_.fechamento().bilhetes();
+    p.trevos = janela_.trevos().bilhetes();
+    if (p.modo == ModoConferencia::Carregados) p.carregados = ligacao_->linhasConferencia();
+    p.dezenasDigitadas = resultadoDigitado_->text().toStdString();
+    p.trevosDigitados = trevosDigitados_->text().toStdString();
+    p.quantidade = quantidadeSimulacoes_->text().trimmed().toInt();
+    p.campoVariaveis = qs(janela_.seletor().campoVariaveis()).toStdString();
+    p.campoFixos = qs(janela_.seletor().campoFixos()).toStdString();
+    p.apostar = c.apostar;
+    p.fixo = c.fixo;
+    p.universo = janela_.seletor().universo();
+    p.sorteados = sorteados_->value();
+    p.aleatorios = aleatorios_->value();
+    p.fixosSorteados = fixosSorteados_->value();
+    p.garantia = c.garantia;
+    p.premios = c.premios;
+    p.detalhar = detalhar_->isChecked();
+    p.comparacao = leComparacao(comparacaoDetalhe_->currentText().toStdString());
+    p.limiar = limiarDetalhe_->value();
+    p.concurso = ligacao_->concursoMostrado();
+    p.segundoSorteio = ligacao_->segundoSorteio();
+    return p;
 }
 
 Avanco AbaConferencia::avanco(const Execucao& ex) {

@@ -106,6 +106,8 @@ Q_SIGNALS:
 
 private:
     void montaTela();
+    // The conference the fields ask for.
+    PedidoConferencia pedido() const;
     void aoMudarModo();
     struct Execucao;
     Avanco avanco(const Execucao& ex);
