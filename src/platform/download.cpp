@@ -38,9 +38,6 @@ struct Download::Transferencia {
     QString erroLocal;
     int codigoLocal = Download::kErroArquivoLocal;
     QTimer prazo;
-    // The last avancou, so that the final report is not sent twice.
-    qint64 recebidosRelatados = -1;
-    qint64 totalRelatado = -1;
 };
 
 Download::Download(QObject* parent)
@@ -103,13 +100,6 @@ void Download::comeca() {
     connect(r, &QNetworkReply::finished, this, &Download::aoTerminar);
 }
 
-bool Download::relata(qint64 recebidos, qint64 total) {
-    transferencia_->recebidosRelatados = recebidos;
-    transferencia_->totalRelatado = total;
-    Q_EMIT avancou(recebidos, total);
-    return transferencia_ && !transferencia_->cancelado;
-}
-
 void Download::aoChegarDados() {
     if (!transferencia_) return;
     Transferencia& t = *transferencia_;
@@ -146,7 +136,7 @@ void Download::aoProgredir(qint64 recebidos, qint64 total) {
     if (t.cancelado || !t.resposta || t.resposta->error() != QNetworkReply::NoError ||
         !respostaDeArquivo(t.resposta))
         return;
-    relata(recebidos, total < 0 ? 0 : total);
+    Q_EMIT avancou(recebidos, total < 0 ? 0 : total);
 }
 
 void Download::aoTerminar() {
@@ -168,10 +158,6 @@ void Download::aoTerminar() {
                        QStringLiteral("Resposta HTTP %1 sem o arquivo.").arg(codigo));
     }
     if (!t.arquivo->termina()) return encerra(false, kErroArquivoLocal, t.arquivo->erro());
-    // The whole size, also when the answer did not tell it in advance; a slot may still cancel here.
-    const qint64 tamanho = t.arquivo->tamanho();
-    if ((t.recebidosRelatados != tamanho || t.totalRelatado != tamanho) && !relata(tamanho, tamanho))
-        return encerra(true, QNetworkReply::OperationCanceledError, {});
     if (!t.arquivo->confirma()) return encerra(false, kErroArquivoLocal, t.arquivo->erro());
     encerra(false, 0, {});
 }

@@ -77,8 +77,8 @@ public:
 Q_SIGNALS:
     // The transfer is about to ask for the URL.
     void iniciou();
-    // Bytes of the body written so far; total is 0 while the size is unknown. The last report of a
-    // successful transfer has recebidos == total, just before the file is replaced.
+    // Bytes of the body received so far; total is 0 while the size is unknown. The last report of a
+    // successful transfer has recebidos == total, before the file is replaced.
     void avancou(qint64 recebidos, qint64 total);
     // Once per transfer, before the conclusao given to baixa.
     void terminou(bool sucesso);
@@ -89,8 +89,6 @@ private:
     void aoChegarDados();
     void aoProgredir(qint64 recebidos, qint64 total);
     void aoTerminar();
-    // False when a slot cancelled the transfer, which is then being aborted.
-    bool relata(qint64 recebidos, qint64 total);
     // Aborts the transfer, which then ends with this code and reason.
     void interrompe(int codigo, const QString& motivo);
     void encerra(bool cancelada, int codigo, const QString& texto);
