@@ -28,7 +28,7 @@ constexpr auto kAgente = QLatin1StringView(
 
 } // namespace
 
-// One transfer: the reply, the temporary file and what was reported.
+// One transfer: the reply, the temporary file and how it is to end.
 struct Download::Transferencia {
     Conclusao conclusao;
     QUrl url;

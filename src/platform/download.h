@@ -74,13 +74,14 @@ public:
     // must not be frozen nor re-entered: use baixa there.
     bool baixaAguardando();
 
+    // Slots must not throw: Qt carries no exception through a signal.
 Q_SIGNALS:
     // The transfer is about to ask for the URL.
     void iniciou();
     // Bytes of the body received so far; total is 0 while the size is unknown. The last report of a
     // successful transfer has recebidos == total, before the file is replaced.
     void avancou(qint64 recebidos, qint64 total);
-    // Once per transfer, before the conclusao given to baixa.
+    // Once per transfer, before the conclusao given to baixa; a slot may already start the next transfer.
     void terminou(bool sucesso);
 
 private:
