@@ -4,7 +4,6 @@
 #include "platform/download.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -32,14 +31,11 @@ int comandoBaixar(const std::vector<std::string>& args) {
     aplicaProxy(false, {}, {});
 
     Download baixador;
-    baixador.setUrl(url.toString());
-    baixador.setFilePath(arquivo);
-    baixador.setDestinationFolder(QFileInfo(baixador.FilePath()).absolutePath());
+    baixador.defineUrl(url.toString());
+    baixador.defineArquivo(arquivo);
 
     int ultimoPasso = -1;
-    baixador.OnProgress = [&ultimoPasso](qint64 posicao, qint64 maximo, TDownloadStatus status,
-                                         const QString&, const QString&, bool&) {
-        if (status != TDownloadStatus::DownloadingData) return;
+    QObject::connect(&baixador, &Download::avancou, &baixador, [&ultimoPasso](qint64 posicao, qint64 maximo) {
         // One line per tenth, or per MiB when the size is unknown.
         const int passo = static_cast<int>(maximo > 0 ? posicao * 10 / maximo : posicao >> 20);
         if (passo == ultimoPasso) return;
@@ -49,15 +45,7 @@ int comandoBaixar(const std::vector<std::string>& args) {
                       << " bytes)\n";
         else
             std::cerr << "Baixando: " << posicao << " bytes\n";
-    };
-    bool abortado = false;
-    bool erroLocal = false;
-    QString detalhe;
-    baixador.OnEnd = [&](bool aborted, bool, int errorCode, const QString& ErrorStr) {
-        abortado = aborted;
-        erroLocal = errorCode == Download::kErroArquivoLocal;
-        detalhe = ErrorStr;
-    };
+    });
 
     // Ctrl+C cancels the transfer, also while it waits for data.
     instalaParar();
@@ -68,14 +56,15 @@ int comandoBaixar(const std::vector<std::string>& args) {
     vigia.start(200);
 
     if (baixador.baixaAguardando()) {
-        std::cerr << "Arquivo gravado: " << baixador.FilePath().toStdString() << '\n';
+        std::cerr << "Arquivo gravado: " << baixador.arquivo().toStdString() << '\n';
         return 0;
     }
-    if (abortado) {
+    const QString detalhe = baixador.ultimoErro();
+    if (baixador.ultimaCancelada()) {
         std::cerr << "Transferência cancelada.\n";
-    } else if (erroLocal) {
+    } else if (baixador.ultimoCodigo() == Download::kErroArquivoLocal) {
         // The transfer may have worked: what failed is the file here, so it is named.
-        throw ErroArquivo{"Não foi possível gravar o arquivo \"" + baixador.FilePath().toStdString() +
+        throw ErroArquivo{"Não foi possível gravar o arquivo \"" + baixador.arquivo().toStdString() +
                           "\": " + detalhe.toStdString()};
     } else {
         std::cerr << kMensagemErroDownload.toStdString() << '\n';

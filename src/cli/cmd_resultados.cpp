@@ -80,7 +80,6 @@ int baixar(const std::vector<std::string>& args) {
             std::cerr << "Download interrompido.\n";
             return 1;
         }
-        if (r.excecao) std::rethrow_exception(r.excecao);
         if (!r.sucesso) {
             std::cerr << texto(r.mensagem) << '\n';
             return 1;

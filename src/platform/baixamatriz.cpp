@@ -51,9 +51,8 @@ bool TBaixaMatriz::prepara(const QString& baseSite, const QString& arquivoMatriz
     }
     base_ = baseSite;
     pasta_ = pastaMatrizes;
-    downloader_.setUrl(urlMatriz(baseSite, nome));
-    downloader_.setDestinationFolder(temporaria_->path());
-    downloader_.setFilePath(arquivoZip(*temporaria_));
+    downloader_.defineUrl(urlMatriz(baseSite, nome));
+    downloader_.defineArquivo(arquivoZip(*temporaria_));
     return true;
 }
 
@@ -91,9 +90,8 @@ bool TBaixaMatriz::inicia(const QString& baseSite, const QString& arquivoMatriz,
         if (conclusao) conclusao(recusa);
         return true;
     }
-    const bool comecou = downloader_.baixa([this, conclusao](bool sucesso, std::exception_ptr excecao) {
-        ResultadoBaixaMatriz r = conclui(sucesso && !excecao);
-        r.excecao = excecao;
+    const bool comecou = downloader_.baixa([this, conclusao](bool sucesso) {
+        const ResultadoBaixaMatriz r = conclui(sucesso);
         if (conclusao) conclusao(r);
     });
     if (!comecou) temporaria_.reset();

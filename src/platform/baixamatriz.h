@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <exception>
 #include <functional>
 #include <memory>
 
@@ -21,7 +20,6 @@ struct ResultadoBaixaMatriz {
     bool sucesso = false;
     QString mensagem;           // ready to show: success, missing on the site, or why the unpacking failed
     QStringList arquivos;       // files written into the matrix folder
-    std::exception_ptr excecao; // what a progress handler threw, if anything
 };
 
 // "Matriz solicitada não existe no site " + host of the base + ".".
@@ -40,7 +38,7 @@ public:
     explicit TBaixaMatriz(QObject* parent = nullptr);
     ~TBaixaMatriz() override;
 
-    // For progress reports (OnProgress and the others); URL and paths are set by inicia.
+    // For its progress signals; URL and file are set by inicia.
     Download& downloader() { return downloader_; }
 
     // Returns at once; `conclusao` runs later from the event loop. False (nothing started, `conclusao` not
@@ -53,7 +51,7 @@ public:
     bool emAndamento() const { return downloader_.emAndamento(); }
 
     // For the command line and tests (not the main thread of a graphical application): the whole download
-    // in a local event loop. An exception from a handler is raised here.
+    // in a local event loop.
     ResultadoBaixaMatriz baixaAguardando(const QString& baseSite, const QString& arquivoMatriz,
                                          const QString& pastaMatrizes);
 

@@ -15,82 +15,29 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <array>
 #include <stdexcept>
 
 namespace kembra {
 
 namespace {
 
-constexpr std::array<const char*, 34> kNomesStatus = {
-    "NULL",
-    "Finding resource",
-    "Connecting",
-    "Redirecting",
-    "Begin download data",
-    "Downloading data",
-    "End download data",
-    "Begin download components",
-    "Installing components",
-    "End download components",
-    "Using cached copy",
-    "Sending request",
-    "Classid available",
-    "Mime type available",
-    "Cache filename available",
-    "Begin sync operation",
-    "End sync operation",
-    "Begin upload data",
-    "Uploading data",
-    "End uploading data",
-    "Protocol classid",
-    "Encoding",
-    "Verfied mime type available",
-    "Class install location",
-    "Decoding",
-    "Loading mime handler",
-    "Content disposition attach",
-    "Filter report mime type",
-    "Clsid can instantiate",
-    "Iunknown available",
-    "Direct bind",
-    "Raw mime type",
-    "Proxy detecting",
-    "Accept ranges",
-};
-
 // The operator's results API refuses clients that do not look like a browser.
 constexpr auto kAgente = QLatin1StringView(
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0.0.0 "
     "Safari/537.36");
 
-constexpr int kErroManipulador = -2;
-
 } // namespace
 
-TDownloadStatus statusDoCodigo(int codigo) {
-    if (codigo < 0 || codigo >= static_cast<int>(kNomesStatus.size())) return TDownloadStatus::Null;
-    return static_cast<TDownloadStatus>(codigo);
-}
-
-QString nomeDoStatus(TDownloadStatus status) {
-    return QLatin1StringView(
-        kNomesStatus[static_cast<std::size_t>(statusDoCodigo(static_cast<int>(status)))]);
-}
-
-// One transfer: the reply, the temporary file and what the handlers left behind.
+// One transfer: the reply, the temporary file and how it is to end.
 struct Download::Transferencia {
-    TLWConclusao conclusao;
+    Conclusao conclusao;
     QUrl url;
     QPointer<QNetworkReply> resposta;
     std::unique_ptr<GravacaoAtomica> arquivo;
-    bool downloadingRelatado = false;
-    bool dadosIniciados = false;
     bool cancelado = false;
     QString erroLocal;
     int codigoLocal = Download::kErroArquivoLocal;
     QTimer prazo;
-    std::exception_ptr excecao;
 };
 
 Download::Download(QObject* parent)
@@ -106,11 +53,11 @@ Download::~Download() {
     }
 }
 
-bool Download::baixa(TLWConclusao conclusao) {
+bool Download::baixa(Conclusao conclusao) {
     if (transferencia_) return false;
     transferencia_ = std::make_unique<Transferencia>();
     transferencia_->conclusao = std::move(conclusao);
-    // Every event comes from the event loop, never from inside this call.
+    // Every signal comes from the event loop, never from inside this call.
     QMetaObject::invokeMethod(this, &Download::comeca, Qt::QueuedConnection);
     return true;
 }
@@ -122,28 +69,18 @@ void Download::cancela() {
         QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
 }
 
-void Download::guardaExcecao() {
-    if (transferencia_) transferencia_->excecao = std::current_exception();
-}
-
 void Download::comeca() {
     if (!transferencia_) return;
+    if (!transferencia_->cancelado) Q_EMIT iniciou();
+    // A slot may have called cancela().
+    if (!transferencia_) return;
     Transferencia& t = *transferencia_;
-    if (t.cancelado) return encerra(true, false, QNetworkReply::OperationCanceledError, {});
-    try {
-        if (OnBegin) OnBegin();
-    } catch (...) {
-        guardaExcecao();
-        return encerra(false, true, kErroManipulador, QStringLiteral("Falha ao iniciar a transferência."));
-    }
+    if (t.cancelado) return encerra(true, QNetworkReply::OperationCanceledError, {});
     t.url = QUrl(url_.trimmed());
-    // A handler may also have called cancela().
-    if (t.cancelado || !relataProgresso(0, 0, TDownloadStatus::FindingResource, t.url.host()) || t.cancelado)
-        return encerra(true, false, QNetworkReply::OperationCanceledError, {});
 
-    // Written beside FilePath, which it replaces only once the whole body is on disk.
+    // Written beside arquivo(), which it replaces only once the whole body is on disk.
     t.arquivo = std::make_unique<GravacaoAtomica>(arquivo_);
-    if (!t.arquivo->abre()) return encerra(false, true, kErroArquivoLocal, t.arquivo->erro());
+    if (!t.arquivo->abre()) return encerra(false, kErroArquivoLocal, t.arquivo->erro());
 
     QNetworkRequest pedido(t.url);
     pedido.setHeader(QNetworkRequest::UserAgentHeader, QString(kAgente));
@@ -158,35 +95,9 @@ void Download::comeca() {
                    QStringLiteral("Tempo total esgotado ao baixar ") + transferencia_->url.toString());
     });
     t.prazo.start(prazoTotal_);
-    const auto relata = [this](TDownloadStatus status, const QString& extra) {
-        if (transferencia_ && !transferencia_->cancelado) relataProgresso(0, 0, status, extra);
-    };
-    connect(r, &QNetworkReply::socketStartedConnecting, this,
-            [relata, host = t.url.host()] { relata(TDownloadStatus::Connecting, host); });
-    connect(r, &QNetworkReply::requestSent, this,
-            [relata, u = t.url.toString()] { relata(TDownloadStatus::SendingRequest, u); });
-    connect(r, &QNetworkReply::redirected, this,
-            [relata](const QUrl& destino) { relata(TDownloadStatus::Redirecting, destino.toString()); });
-    connect(r, &QNetworkReply::metaDataChanged, this, [relata, r] {
-        const QString tipo = r->header(QNetworkRequest::ContentTypeHeader).toString();
-        if (!tipo.isEmpty()) relata(TDownloadStatus::MimeTypeAvailable, tipo);
-    });
     connect(r, &QNetworkReply::readyRead, this, &Download::aoChegarDados);
     connect(r, &QNetworkReply::downloadProgress, this, &Download::aoProgredir);
     connect(r, &QNetworkReply::finished, this, &Download::aoTerminar);
-}
-
-bool Download::relataProgresso(qint64 posicao, qint64 maximo, TDownloadStatus status,
-                                                const QString& extra) {
-    bool cancel = false;
-    try {
-        if (OnProgress) OnProgress(posicao, maximo, status, nomeDoStatus(status), extra, cancel);
-    } catch (...) {
-        guardaExcecao();
-        cancel = true;
-    }
-    if (cancel) cancela();
-    return !cancel;
 }
 
 void Download::aoChegarDados() {
@@ -221,28 +132,11 @@ bool respostaDeArquivo(const QNetworkReply* r) {
 
 void Download::aoProgredir(qint64 recebidos, qint64 total) {
     if (!transferencia_) return;
-    Transferencia& t = *transferencia_;
+    const Transferencia& t = *transferencia_;
     if (t.cancelado || !t.resposta || t.resposta->error() != QNetworkReply::NoError ||
         !respostaDeArquivo(t.resposta))
         return;
-    const qint64 maximo = total < 0 ? 0 : total;
-    const QString u = t.url.toString();
-    if (!t.dadosIniciados) {
-        t.dadosIniciados = true;
-        if (!relataProgresso(recebidos, maximo, TDownloadStatus::BeginDownloadData, u)) return;
-    }
-    if (!t.downloadingRelatado) {
-        t.downloadingRelatado = true;
-        bool cancel = false;
-        try {
-            if (OnDownloading) OnDownloading(maximo, cancel);
-        } catch (...) {
-            guardaExcecao();
-            cancel = true;
-        }
-        if (cancel) return cancela();
-    }
-    relataProgresso(recebidos, maximo, TDownloadStatus::DownloadingData, u);
+    Q_EMIT avancou(recebidos, total < 0 ? 0 : total);
 }
 
 void Download::aoTerminar() {
@@ -252,46 +146,42 @@ void Download::aoTerminar() {
     r->deleteLater();
     if (!t.cancelado && t.erroLocal.isEmpty() && r->bytesAvailable() > 0) aoChegarDados();
 
-    if (t.cancelado) return encerra(true, false, QNetworkReply::OperationCanceledError, r->errorString());
-    if (!t.erroLocal.isEmpty()) return encerra(false, true, t.codigoLocal, t.erroLocal);
+    if (t.cancelado) return encerra(true, QNetworkReply::OperationCanceledError, r->errorString());
+    if (!t.erroLocal.isEmpty()) return encerra(false, t.codigoLocal, t.erroLocal);
     if (r->error() == QNetworkReply::OperationCanceledError) // nobody cancelled: the transfer timeout
-        return encerra(false, true, QNetworkReply::TimeoutError,
+        return encerra(false, QNetworkReply::TimeoutError,
                        QStringLiteral("Tempo de espera esgotado ao baixar ") + t.url.toString());
-    if (r->error() != QNetworkReply::NoError) return encerra(false, true, r->error(), r->errorString());
+    if (r->error() != QNetworkReply::NoError) return encerra(false, r->error(), r->errorString());
     if (!respostaDeArquivo(r)) {
         const int codigo = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        return encerra(false, true, QNetworkReply::UnknownContentError,
+        return encerra(false, QNetworkReply::UnknownContentError,
                        QStringLiteral("Resposta HTTP %1 sem o arquivo.").arg(codigo));
     }
-    if (!t.arquivo->termina()) return encerra(false, true, kErroArquivoLocal, t.arquivo->erro());
-    const qint64 tamanho = t.arquivo->tamanho();
-    if (!relataProgresso(tamanho, tamanho, TDownloadStatus::EndDownloadData, t.url.toString()))
-        return encerra(true, false, QNetworkReply::OperationCanceledError, {});
-    if (!t.arquivo->confirma()) return encerra(false, true, kErroArquivoLocal, t.arquivo->erro());
-    encerra(false, false, 0, {});
+    if (!t.arquivo->termina()) return encerra(false, kErroArquivoLocal, t.arquivo->erro());
+    if (!t.arquivo->confirma()) return encerra(false, kErroArquivoLocal, t.arquivo->erro());
+    encerra(false, 0, {});
 }
 
-void Download::encerra(bool abortado, bool erro, int codigo, const QString& texto) {
-    // Free before the handlers run, so that they may start the next transfer; the temporary file goes now.
+void Download::encerra(bool cancelada, int codigo, const QString& texto) {
+    // Free before the signal, so that its slots and the conclusao may start the next transfer; the
+    // temporary file goes now.
     const std::unique_ptr<Transferencia> t = std::move(transferencia_);
     ultimoCodigo_ = codigo;
     ultimoErro_ = texto;
+    ultimaCancelada_ = cancelada;
     const QString endereco = t->url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-    if (abortado)
+    if (cancelada)
         anota(QStringLiteral("Download interrompido: %1").arg(endereco));
-    else if (erro)
+    else if (codigo != 0)
         anota(QStringLiteral("Falha no download de %1: %2 (%3)").arg(endereco, texto).arg(codigo));
     else
         anota(QStringLiteral("Baixado %1").arg(endereco));
     if (t->resposta) disconnect(t->resposta, nullptr, this, nullptr);
     t->prazo.stop();
     t->arquivo.reset();
-    try {
-        if (OnEnd) OnEnd(abortado, erro, codigo, texto);
-    } catch (...) {
-        t->excecao = std::current_exception();
-    }
-    if (t->conclusao) t->conclusao(!abortado && !erro, t->excecao);
+    const bool sucesso = !cancelada && codigo == 0;
+    Q_EMIT terminou(sucesso);
+    if (t->conclusao) t->conclusao(sucesso);
 }
 
 bool Download::baixaAguardando() {
@@ -303,16 +193,13 @@ bool Download::baixaAguardando() {
         throw std::logic_error("baixaAguardando: chamada fora da linha de execução do objeto");
 
     bool sucesso = false;
-    std::exception_ptr excecao;
     QEventLoop laco;
-    const bool iniciada = baixa([&](bool s, std::exception_ptr e) {
+    const bool iniciada = baixa([&](bool s) {
         sucesso = s;
-        excecao = std::move(e);
         laco.quit();
     });
     if (!iniciada) throw std::logic_error("baixaAguardando: outra transferência em andamento");
     laco.exec();
-    if (excecao) std::rethrow_exception(excecao);
     return sucesso;
 }
 
@@ -322,7 +209,7 @@ QString mensagemDaFalha(const Download& d) {
         QString motivo = d.ultimoErro();
         if (motivo.endsWith(QLatin1Char('.'))) motivo.chop(1);
         return QStringLiteral("Não foi possível gravar o arquivo baixado em \"%1\": %2.")
-            .arg(QDir::toNativeSeparators(d.FilePath()), motivo);
+            .arg(QDir::toNativeSeparators(d.arquivo()), motivo);
     }
     case Download::kErroTamanhoExcedido:
     case Download::kErroPrazoEsgotado:

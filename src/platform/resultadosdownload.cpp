@@ -84,12 +84,10 @@ bool TBaixaResultados::inicia(const TModalidade& jogo, std::optional<int> concur
         return true;
     }
     const auto caminho = caminhoResultadoApi(jogo, concurso);
-    downloader_.setUrl(QString::fromStdString(juntaUrl(base_.toStdString(), *caminho)));
-    downloader_.setDestinationFolder(armazem.pasta());
-    downloader_.setFilePath(QDir(armazem.pasta()).filePath(qs(api->arquivo)));
-    return downloader_.baixa([this, api, concurso, conclusao](bool sucesso, std::exception_ptr excecao) {
-        ResultadoBaixaConcurso r = conclui(*api, concurso, sucesso && !excecao);
-        r.excecao = excecao;
+    downloader_.defineUrl(QString::fromStdString(juntaUrl(base_.toStdString(), *caminho)));
+    downloader_.defineArquivo(QDir(armazem.pasta()).filePath(qs(api->arquivo)));
+    return downloader_.baixa([this, api, concurso, conclusao](bool sucesso) {
+        const ResultadoBaixaConcurso r = conclui(*api, concurso, sucesso);
         if (conclusao) conclusao(r);
     });
 }
@@ -103,7 +101,7 @@ ResultadoBaixaConcurso TBaixaResultados::conclui(const JogoApi& api, std::option
         r.mensagem = mensagemDaFalha(downloader_);
         return r;
     }
-    QFile f(downloader_.FilePath());
+    QFile f(downloader_.arquivo());
     try {
         if (!f.open(QIODevice::ReadOnly)) throw ErroResposta("resposta ilegível");
         const std::vector<ConcursoBaixado> concursos =
@@ -338,13 +336,12 @@ void TBaixaPacotes::baixaProximo() {
     // "/ms.zip?semcache=..." is saved as "ms.zip".
     const QString arquivo = qs(caminho.substr(1, caminho.find('?') - 1));
     const QString pasta = pastaResultados(pasta_);
-    downloader_.setUrl(QString::fromStdString(juntaUrl(base_.toStdString(), caminho)));
-    downloader_.setDestinationFolder(pasta);
-    downloader_.setFilePath(QDir(pasta).filePath(arquivo));
-    downloader_.setTamanhoMaximo(kLimitePacote);
-    downloader_.baixa([this, pasta, arquivo](bool sucesso, std::exception_ptr excecao) {
+    downloader_.defineUrl(QString::fromStdString(juntaUrl(base_.toStdString(), caminho)));
+    downloader_.defineArquivo(QDir(pasta).filePath(arquivo));
+    downloader_.defineTamanhoMaximo(kLimitePacote);
+    downloader_.baixa([this, pasta, arquivo](bool sucesso) {
         QString erro;
-        if (!sucesso || excecao) {
+        if (!sucesso) {
             // The site not answering is said as such; a local write failure keeps the system's reason.
             erro = mensagemDaFalha(downloader_) == kMensagemErroDownload
                        ? qs(mensagemSiteFora(hostDe(base_.toStdString()), kSemSiteResultados))
@@ -360,11 +357,11 @@ void TBaixaPacotes::baixaProximo() {
             opcoes.confere = [codigo = codigo.toUpper().toStdString()](const QString&, const QByteArray& bytes) {
                 return motivoArquivoResultados(codigo, bytes);
             };
-            const ResultadoExtracao x = extraiZip(downloader_.FilePath(), pasta, opcoes);
+            const ResultadoExtracao x = extraiZip(downloader_.arquivo(), pasta, opcoes);
             resultado_.arquivos += x.arquivos;
             if (!x.sucesso)
                 erro = QStringLiteral("Erro ao descompactar %1: %2")
-                           .arg(QFileInfo(downloader_.FilePath()).fileName(), x.erro);
+                           .arg(QFileInfo(downloader_.arquivo()).fileName(), x.erro);
         }
         if (!erro.isEmpty()) {
             resultado_.mensagem = erro;

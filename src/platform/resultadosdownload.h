@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,7 +23,6 @@ struct ResultadoBaixaConcurso {
     bool erroTransferencia = false; // the transfer failed: kMensagemErroDownload applies
     QString mensagem;               // ready to show; empty on success
     std::vector<ConcursoBaixado> gravados;
-    std::exception_ptr excecao;
 };
 
 class TBaixaResultados : public QObject {

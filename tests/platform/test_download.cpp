@@ -7,6 +7,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSignalSpy>
 #include "../support/servidor_http.h"
 
 #include <QTcpServer>
@@ -16,7 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 
 using namespace kembra;
 
@@ -24,8 +24,9 @@ namespace {
 
 constexpr qint64 kBloco = 32 * 1024;
 
-// Paths: /ok.txt, /redireciona (to /ok.txt), /blocos/N (N blocks of 32 KiB, 10 ms apart), /mudo (headers,
-// then silence), anything else 404; an absolute URL in the request line is answered as a proxy would.
+// Paths: /ok.txt, /redireciona (to /ok.txt), /blocos/N (N blocks of 32 KiB, 10 ms apart), /sem-tamanho/N
+// (the same without Content-Length), /mudo (headers, then silence), anything else 404; an absolute URL in the
+// request line is answered as a proxy would.
 class ServidorTeste : public teste::ServidorHttp {
 public:
     QStringList pedidos;
@@ -51,10 +52,12 @@ private:
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n");
             return;
         }
-        if (alvo.startsWith("/blocos/")) {
-            const int n = alvo.mid(8).toInt();
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                     QByteArray::number(n * kBloco) + "\r\nConnection: close\r\n\r\n");
+        const bool semTamanho = alvo.startsWith("/sem-tamanho/");
+        if (alvo.startsWith("/blocos/") || semTamanho) {
+            const int n = alvo.mid(alvo.lastIndexOf('/') + 1).toInt();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" +
+                     (semTamanho ? QByteArray() : "Content-Length: " + QByteArray::number(n * kBloco) + "\r\n") +
+                     "Connection: close\r\n\r\n");
             auto* relogio = new QTimer(s);
             connect(relogio, &QTimer::timeout, s, [s, relogio, n, enviados = 0]() mutable {
                 if (s->state() != QAbstractSocket::ConnectedState) return relogio->stop();
@@ -71,34 +74,14 @@ private:
     }
 };
 
-// Every event of one transfer, in order.
+// Every signal of one transfer, in order, and what the file held at each progress report.
 struct Registro {
     QStringList eventos;
-    QList<qint64> tamanhosDownloading;
-    QList<qint64> posicoes;
-    int fins = 0;
-    bool aborted = false, erro = false;
-    int codigo = 0;
+    QList<qint64> recebidos;
+    QList<qint64> totais;
+    QList<QByteArray> arquivoDuranteAvanco;
 
-    void liga(Download& d) {
-        d.OnBegin = [this] { eventos << QStringLiteral("begin"); };
-        d.OnDownloading = [this](qint64 tamanho, bool&) {
-            eventos << QStringLiteral("downloading");
-            tamanhosDownloading << tamanho;
-        };
-        d.OnProgress = [this](qint64 pos, qint64, TDownloadStatus status, const QString& nome, const QString&,
-                              bool&) {
-            eventos << nome;
-            if (status == TDownloadStatus::DownloadingData) posicoes << pos;
-        };
-        d.OnEnd = [this](bool a, bool e, int c, const QString&) {
-            eventos << QStringLiteral("end");
-            ++fins;
-            aborted = a;
-            erro = e;
-            codigo = c;
-        };
-    }
+    void liga(Download& d, const QString& destino);
 };
 
 QByteArray conteudo(const QString& caminho) {
@@ -110,6 +93,17 @@ void grava(const QString& caminho, const QByteArray& bytes) {
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+void Registro::liga(Download& d, const QString& destino) {
+    QObject::connect(&d, &Download::iniciou, &d, [this] { eventos << QStringLiteral("iniciou"); });
+    QObject::connect(&d, &Download::avancou, &d, [this, destino](qint64 r, qint64 t) {
+        eventos << QStringLiteral("avancou");
+        recebidos << r;
+        totais << t;
+        arquivoDuranteAvanco << conteudo(destino);
+    });
+    QObject::connect(&d, &Download::terminou, &d, [this] { eventos << QStringLiteral("terminou"); });
 }
 
 } // namespace
@@ -133,51 +127,37 @@ private Q_SLOTS:
     }
     void cleanup() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
 
-    void nomesDosStatus_data() {
-        QTest::addColumn<int>("codigo");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("0") << 0 << 0 << QStringLiteral("NULL");
-        QTest::newRow("5") << 5 << 5 << QStringLiteral("Downloading data");
-        QTest::newRow("22") << 22 << 22 << QStringLiteral("Verfied mime type available");
-        QTest::newRow("33") << 33 << 33 << QStringLiteral("Accept ranges");
-        QTest::newRow("40") << 40 << 0 << QStringLiteral("NULL");
-        QTest::newRow("-1") << -1 << 0 << QStringLiteral("NULL");
-    }
-    void nomesDosStatus() {
-        QFETCH(int, codigo);
-        QFETCH(int, status);
-        QFETCH(QString, nome);
-        QCOMPARE(static_cast<int>(statusDoCodigo(codigo)), status);
-        QCOMPARE(nomeDoStatus(statusDoCodigo(codigo)), nome);
-    }
-
-    // Asynchronous: baixa returns before any event, events come in order and the file is replaced.
+    // Asynchronous: baixa returns before any signal, the signals come in order and the file is replaced only
+    // after the last progress report.
     void sucesso_data() {
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<QByteArray>("esperado");
-        QTest::newRow("pequeno") << QStringLiteral("/ok.txt") << QByteArray("conteudo novo\r\n");
-        QTest::newRow("redirecionado") << QStringLiteral("/redireciona") << QByteArray("conteudo novo\r\n");
-        QTest::newRow("em blocos") << QStringLiteral("/blocos/30") << ServidorTeste::corpoDosBlocos(30);
+        QTest::addColumn<bool>("tamanhoConhecido");
+        QTest::newRow("pequeno") << QStringLiteral("/ok.txt") << QByteArray("conteudo novo\r\n") << true;
+        QTest::newRow("redirecionado")
+            << QStringLiteral("/redireciona") << QByteArray("conteudo novo\r\n") << true;
+        QTest::newRow("em blocos") << QStringLiteral("/blocos/30") << ServidorTeste::corpoDosBlocos(30) << true;
+        QTest::newRow("sem tamanho")
+            << QStringLiteral("/sem-tamanho/30") << ServidorTeste::corpoDosBlocos(30) << false;
     }
     void sucesso() {
         QFETCH(QString, caminho);
         QFETCH(QByteArray, esperado);
+        QFETCH(bool, tamanhoConhecido);
         Download d;
         Registro reg;
-        reg.liga(d);
-        d.setUrl(servidor_.url(caminho));
-        d.setFilePath(QStringLiteral("  ") + destino_ + QStringLiteral(" \t"));
-        QCOMPARE(d.FilePath(), destino_);
-        d.setDestinationFolder(pasta_.path());
+        reg.liga(d, destino_);
+        QSignalSpy fins(&d, &Download::terminou);
+        d.defineUrl(servidor_.url(caminho));
+        d.defineArquivo(QStringLiteral("  ") + destino_ + QStringLiteral(" \t"));
+        QCOMPARE(d.arquivo(), destino_);
 
         int conclusoes = 0;
         bool sucesso = false;
-        QVERIFY(d.baixa([&](bool s, std::exception_ptr e) {
+        QVERIFY(d.baixa([&](bool s) {
             ++conclusoes;
             sucesso = s;
-            QVERIFY(!e);
-            QCOMPARE(reg.fins, 1); // after OnEnd
+            QCOMPARE(fins.size(), 1); // after terminou
         }));
         QVERIFY(reg.eventos.isEmpty());
         QVERIFY(d.emAndamento());
@@ -185,31 +165,53 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(conclusoes, 1, 10000);
         QVERIFY(sucesso);
         QVERIFY(!d.emAndamento());
-        QVERIFY(!reg.aborted);
-        QVERIFY(!reg.erro);
-        QCOMPARE(reg.codigo, 0);
+        QCOMPARE(fins.size(), 1);
+        QCOMPARE(fins.first().first().toBool(), true);
+        QCOMPARE(d.ultimoCodigo(), 0);
+        QVERIFY(!d.ultimaCancelada());
         QCOMPARE(conteudo(destino_), esperado);
         QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
 
-        QCOMPARE(reg.eventos.first(), QStringLiteral("begin"));
-        QCOMPARE(reg.eventos.last(), QStringLiteral("end"));
-        QCOMPARE(reg.eventos.count(QStringLiteral("downloading")), 1);
-        QCOMPARE(reg.tamanhosDownloading, QList<qint64>{esperado.size()});
-        const qsizetype iInicio = reg.eventos.indexOf(QStringLiteral("Begin download data"));
-        const qsizetype iDownloading = reg.eventos.indexOf(QStringLiteral("downloading"));
-        const qsizetype iDados = reg.eventos.indexOf(QStringLiteral("Downloading data"));
-        const qsizetype iFimDados = reg.eventos.indexOf(QStringLiteral("End download data"));
-        QVERIFY(iInicio > 0 && iInicio < iDownloading && iDownloading < iDados && iDados < iFimDados);
-        QCOMPARE(iFimDados, reg.eventos.size() - 2);
-        QCOMPARE(reg.eventos.contains(QStringLiteral("Redirecting")),
-                 caminho == QStringLiteral("/redireciona"));
-        QVERIFY(std::is_sorted(reg.posicoes.begin(), reg.posicoes.end()));
-        QCOMPARE(reg.posicoes.last(), esperado.size());
-        if (esperado.size() > 4 * kBloco) QVERIFY2(reg.posicoes.size() > 1, "vários relatos de progresso");
+        QCOMPARE(reg.eventos.first(), QStringLiteral("iniciou"));
+        QCOMPARE(reg.eventos.last(), QStringLiteral("terminou"));
+        QCOMPARE(reg.eventos.count(QStringLiteral("iniciou")), 1);
+        QCOMPARE(reg.eventos.count(QStringLiteral("avancou")), reg.eventos.size() - 2);
+        QVERIFY(std::is_sorted(reg.recebidos.begin(), reg.recebidos.end()));
+        QCOMPARE(reg.recebidos.last(), esperado.size());
+        QCOMPARE(reg.totais.last(), esperado.size());
+        // While the size is unknown it is reported as 0; the last report always has it.
+        const qsizetype totaisCertos = reg.totais.count(esperado.size());
+        QCOMPARE(totaisCertos, tamanhoConhecido ? reg.totais.size() : 1);
+        if (!tamanhoConhecido) QCOMPARE(reg.totais.count(0), reg.totais.size() - 1);
+        if (esperado.size() > 4 * kBloco) QVERIFY2(reg.recebidos.size() > 1, "vários relatos de progresso");
+        // The older copy stays whole until the body is complete.
+        QCOMPARE(reg.arquivoDuranteAvanco.count(QByteArray("versao antiga")), reg.arquivoDuranteAvanco.size());
         QVERIFY(servidor_.agentes.last().startsWith(QStringLiteral("Mozilla/5.0 (")));
     }
 
-    // A failed transfer: OnEnd once with Error, false, and the older copy as it was.
+    // The conclusao of one transfer may start the next one on the same object.
+    void encadeado() {
+        Download d;
+        QSignalSpy fins(&d, &Download::terminou);
+        const QString segundo = pasta_.filePath(QStringLiteral("segundo.txt"));
+        d.defineUrl(servidor_.url(QStringLiteral("/ok.txt")));
+        d.defineArquivo(destino_);
+        bool segundoIniciado = false;
+        int sucessos = 0;
+        QVERIFY(d.baixa([&](bool s) {
+            sucessos += s;
+            d.defineUrl(servidor_.url(QStringLiteral("/blocos/2")));
+            d.defineArquivo(segundo);
+            segundoIniciado = d.baixa([&](bool s2) { sucessos += s2; });
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(fins.size(), 2, 10000);
+        QVERIFY(segundoIniciado);
+        QCOMPARE(sucessos, 2);
+        QCOMPARE(conteudo(destino_), QByteArray("conteudo novo\r\n"));
+        QCOMPARE(conteudo(segundo), ServidorTeste::corpoDosBlocos(2));
+    }
+
+    // A failed transfer: terminou(false) once, the code that says why, and the older copy as it was.
     void falha_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("arquivo");
@@ -232,16 +234,17 @@ private Q_SLOTS:
         QFETCH(int, tempoLimite);
         Download d;
         Registro reg;
-        reg.liga(d);
-        d.setUrl(url);
-        d.setFilePath(arquivo.isEmpty() ? destino_ : pasta_.filePath(arquivo));
-        d.setTempoLimite(tempoLimite);
+        reg.liga(d, destino_);
+        QSignalSpy fins(&d, &Download::terminou);
+        d.defineUrl(url);
+        d.defineArquivo(arquivo.isEmpty() ? destino_ : pasta_.filePath(arquivo));
+        d.defineTempoLimite(tempoLimite);
         QVERIFY(!d.baixaAguardando());
-        QCOMPARE(reg.fins, 1);
-        QVERIFY(reg.erro);
-        QVERIFY(!reg.aborted);
-        QCOMPARE(reg.codigo, codigo);
-        QCOMPARE(reg.eventos.count(QStringLiteral("downloading")), 0);
+        QCOMPARE(fins.size(), 1);
+        QCOMPARE(fins.first().first().toBool(), false);
+        QVERIFY(!d.ultimaCancelada());
+        QCOMPARE(d.ultimoCodigo(), codigo);
+        QCOMPARE(reg.eventos.count(QStringLiteral("avancou")), 0);
         QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
         QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
     }
@@ -261,106 +264,85 @@ private Q_SLOTS:
         QFETCH(int, prazoTotal);
         QFETCH(int, codigo);
         Download d;
-        Registro reg;
-        reg.liga(d);
-        d.setUrl(servidor_.url(QStringLiteral("/blocos/1000")));
-        d.setFilePath(destino_);
-        d.setTamanhoMaximo(tamanhoMaximo);
-        d.setPrazoTotal(prazoTotal);
+        QSignalSpy fins(&d, &Download::terminou);
+        d.defineUrl(servidor_.url(QStringLiteral("/blocos/1000")));
+        d.defineArquivo(destino_);
+        d.defineTamanhoMaximo(tamanhoMaximo);
+        d.definePrazoTotal(prazoTotal);
         QElapsedTimer relogio;
         relogio.start();
         QVERIFY(!d.baixaAguardando());
         QVERIFY2(relogio.elapsed() < 5000, "o corpo inteiro leva 10 s");
-        QCOMPARE(reg.fins, 1);
-        QVERIFY(reg.erro);
-        QCOMPARE(reg.codigo, codigo);
+        QCOMPARE(fins.size(), 1);
+        QCOMPARE(fins.first().first().toBool(), false);
+        QVERIFY(!d.ultimaCancelada());
+        QCOMPARE(d.ultimoCodigo(), codigo);
         QVERIFY(mensagemDaFalha(d) != kMensagemErroDownload);
         QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
         QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
     }
 
-    // Cancels in the middle of a long body: OnEnd with aborted and not Error, older copy kept.
+    // cancela() at any moment ends the transfer cancelled at once, with no report after it and the older copy
+    // kept; before the request nothing reaches the server.
     void cancelamento_data() {
-        QTest::addColumn<QString>("modo");
-        QTest::addColumn<bool>("lancaExcecao");
-        QTest::newRow("cancel em OnProgress") << QStringLiteral("progress") << false;
-        QTest::newRow("cancel em OnDownloading") << QStringLiteral("downloading") << false;
-        QTest::newRow("excecao em OnProgress") << QStringLiteral("excecao") << true;
-        QTest::newRow("cancela()") << QStringLiteral("metodo") << false;
+        QTest::addColumn<QString>("quando");
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<int>("pedidos");
+        QTest::newRow("logo depois de baixa") << QStringLiteral("antes") << QStringLiteral("/ok.txt") << 0;
+        QTest::newRow("em iniciou") << QStringLiteral("iniciou") << QStringLiteral("/ok.txt") << 0;
+        QTest::newRow("no primeiro avanco") << QStringLiteral("avancou") << QStringLiteral("/blocos/1000") << 1;
+        QTest::newRow("esperando dados") << QStringLiteral("espera") << QStringLiteral("/mudo") << 1;
     }
     void cancelamento() {
-        QFETCH(QString, modo);
-        QFETCH(bool, lancaExcecao);
+        QFETCH(QString, quando);
+        QFETCH(QString, caminho);
+        QFETCH(int, pedidos);
         Download d;
         Registro reg;
-        reg.liga(d);
-        int relatosDepois = 0;
+        reg.liga(d, destino_);
+        QSignalSpy fins(&d, &Download::terminou);
+        int avancosDepois = 0;
         bool cancelado = false;
-        d.OnProgress = [&](qint64, qint64, TDownloadStatus status, const QString&, const QString&,
-                           bool& cancel) {
-            if (status != TDownloadStatus::DownloadingData) return;
-            if (cancelado) ++relatosDepois;
+        connect(&d, &Download::iniciou, &d, [&] {
+            if (quando != QStringLiteral("iniciou")) return;
             cancelado = true;
-            if (modo == QStringLiteral("progress")) cancel = true;
-            if (modo == QStringLiteral("excecao")) throw std::runtime_error("falha no manipulador");
-            if (modo == QStringLiteral("metodo")) d.cancela();
-        };
-        if (modo == QStringLiteral("downloading"))
-            d.OnDownloading = [&](qint64, bool& cancel) { cancelado = cancel = true; };
-        d.setUrl(servidor_.url(QStringLiteral("/blocos/1000")));
-        d.setFilePath(destino_);
+            d.cancela();
+        });
+        connect(&d, &Download::avancou, &d, [&] {
+            if (cancelado) ++avancosDepois;
+            if (quando != QStringLiteral("avancou")) return;
+            cancelado = true;
+            d.cancela();
+        });
+        QTimer espera;
+        espera.setSingleShot(true);
+        connect(&espera, &QTimer::timeout, &d, [&] {
+            cancelado = true;
+            d.cancela();
+        });
+        d.defineUrl(servidor_.url(caminho));
+        d.defineArquivo(destino_);
+        const qsizetype pedidosAntes = servidor_.pedidos.size();
 
         QElapsedTimer relogio;
         relogio.start();
-        bool lancou = false;
-        try {
-            QVERIFY(!d.baixaAguardando());
-        } catch (const std::runtime_error& e) {
-            lancou = true;
-            QCOMPARE(QByteArray(e.what()), QByteArray("falha no manipulador"));
+        QVERIFY(d.baixa());
+        if (quando == QStringLiteral("antes")) {
+            cancelado = true;
+            d.cancela();
         }
-        QCOMPARE(lancou, lancaExcecao);
-        QVERIFY(cancelado);
+        if (quando == QStringLiteral("espera")) espera.start(300);
+        QTRY_COMPARE_WITH_TIMEOUT(fins.size(), 1, 5000);
         QVERIFY2(relogio.elapsed() < 5000, "o corpo inteiro leva 10 s");
-        QCOMPARE(relatosDepois, 0);
-        QCOMPARE(reg.fins, 1);
-        QVERIFY(reg.aborted);
-        QVERIFY(!reg.erro);
-        QVERIFY(!reg.eventos.contains(QStringLiteral("End download data")));
+        QVERIFY(cancelado);
+        QVERIFY(!d.emAndamento());
+        QCOMPARE(fins.first().first().toBool(), false);
+        QVERIFY(d.ultimaCancelada());
+        QCOMPARE(avancosDepois, 0);
+        QCOMPARE(reg.eventos.count(QStringLiteral("iniciou")), quando == QStringLiteral("antes") ? 0 : 1);
+        QCOMPARE(servidor_.pedidos.size() - pedidosAntes, pedidos);
         QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
         QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
-    }
-
-    // An exception in OnBegin fails the transfer, one in OnEnd leaves it done; both come out afterwards.
-    void excecaoDepoisDaTransferencia_data() {
-        QTest::addColumn<bool>("noInicio");
-        QTest::addColumn<QByteArray>("arquivoFinal");
-        QTest::newRow("OnBegin") << true << QByteArray("versao antiga");
-        QTest::newRow("OnEnd") << false << QByteArray("conteudo novo\r\n");
-    }
-    void excecaoDepoisDaTransferencia() {
-        QFETCH(bool, noInicio);
-        QFETCH(QByteArray, arquivoFinal);
-        Download d;
-        Registro reg;
-        reg.liga(d);
-        if (noInicio)
-            d.OnBegin = [] { throw std::invalid_argument("inicio"); };
-        else
-            d.OnEnd = [&reg](bool, bool e, int, const QString&) {
-                reg.erro = e;
-                ++reg.fins;
-                throw std::invalid_argument("fim");
-            };
-        d.setUrl(servidor_.url(QStringLiteral("/ok.txt")));
-        d.setFilePath(destino_);
-        const qsizetype pedidosAntes = servidor_.pedidos.size();
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, d.baixaAguardando());
-        QCOMPARE(reg.fins, 1);
-        QCOMPARE(reg.erro, noInicio);
-        QCOMPARE(servidor_.pedidos.size() - pedidosAntes, noInicio ? 0 : 1);
-        QCOMPARE(conteudo(destino_), arquivoFinal);
-        QVERIFY(!d.emAndamento());
     }
 
     // Ticked, requests go to the proxy as absolute URLs; bad fields fall back to the system configuration.
@@ -368,8 +350,8 @@ private Q_SLOTS:
         const QString porta = QString::number(servidor_.porta());
         QVERIFY(aplicaProxy(true, QStringLiteral(" 127.0.0.1 "), porta));
         Download d;
-        d.setUrl(QStringLiteral("http://kembra.invalid/versao.txt"));
-        d.setFilePath(destino_);
+        d.defineUrl(QStringLiteral("http://kembra.invalid/versao.txt"));
+        d.defineArquivo(destino_);
         QVERIFY(d.baixaAguardando());
         QCOMPARE(servidor_.pedidos.last(), QStringLiteral("http://kembra.invalid/versao.txt"));
         QCOMPARE(conteudo(destino_), QByteArray("via proxy"));

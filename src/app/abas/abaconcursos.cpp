@@ -47,11 +47,12 @@ AbaConcursos::AbaConcursos(LigacaoConcursos& ligacao, QWidget* parent)
     : QWidget(parent), ligacao_(ligacao), baixador_(ligacao.pastaTrabalho(), ligacao.baseApi()) {
     setObjectName(QStringLiteral("sTabSheet21"));
     montaTela();
-    baixador_.downloader().OnProgress = [this](qint64 posicao, qint64 maximo, TDownloadStatus, const QString&,
-                                               const QString&, bool&) {
-        progresso_->setRange(0, static_cast<int>(std::max<qint64>(maximo, 1)));
-        progresso_->setValue(static_cast<int>(std::min(posicao, std::max<qint64>(maximo, 1))));
+    const auto mostraAvanco = [this](qint64 recebidos, qint64 total) {
+        progresso_->setRange(0, static_cast<int>(std::max<qint64>(total, 1)));
+        progresso_->setValue(static_cast<int>(std::min(recebidos, std::max<qint64>(total, 1))));
     };
+    connect(&baixador_.downloader(), &Download::iniciou, this, [mostraAvanco] { mostraAvanco(0, 0); });
+    connect(&baixador_.downloader(), &Download::avancou, this, mostraAvanco);
     modalidadeMudou();
 }
 

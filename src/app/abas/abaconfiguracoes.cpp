@@ -38,18 +38,16 @@ namespace {
 void baixaDoSite(QObject* dono, QProgressBar* barra, const Configuracoes& cfg, const std::string& caminho,
                  const QString& arquivo, std::function<void(QString)> fim) {
     auto* d = new Download(dono);
-    d->setUrl(QString::fromStdString(juntaUrl(cfg.enderecoBase(Origem::Site).toStdString(), caminho)));
-    d->setDestinationFolder(cfg.pasta(PastaDados::Resultados));
-    d->setFilePath(cfg.pasta(PastaDados::Resultados) + QLatin1Char('/') + arquivo);
-    d->OnProgress = [barra](qint64 posicao, qint64 maximo, TDownloadStatus, const QString&, const QString&,
-                            bool&) {
-        if (maximo > 0) {
+    d->defineUrl(QString::fromStdString(juntaUrl(cfg.enderecoBase(Origem::Site).toStdString(), caminho)));
+    d->defineArquivo(cfg.pasta(PastaDados::Resultados) + QLatin1Char('/') + arquivo);
+    QObject::connect(d, &Download::avancou, barra, [barra](qint64 recebidos, qint64 total) {
+        if (total > 0) {
             barra->setRange(0, 1000);
-            barra->setValue(static_cast<int>(posicao * 1000 / maximo));
+            barra->setValue(static_cast<int>(recebidos * 1000 / total));
         }
-    };
-    d->baixa([d, fim = std::move(fim)](bool sucesso, std::exception_ptr) {
-        const QString arquivoLocal = sucesso ? d->FilePath() : QString();
+    });
+    d->baixa([d, fim = std::move(fim)](bool sucesso) {
+        const QString arquivoLocal = sucesso ? d->arquivo() : QString();
         d->deleteLater();
         fim(arquivoLocal);
     });

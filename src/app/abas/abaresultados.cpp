@@ -30,12 +30,13 @@ AbaResultados::AbaResultados(LigacaoResultados& ligacao, QWidget* parent)
       historico_(ligacao.pastaTrabalho(), ligacao.baseApi()) {
     setObjectName(QStringLiteral("AbaResultados"));
     montaTela();
-    pacotes_.downloader().OnProgress = [this](qint64 posicao, qint64 maximo, TDownloadStatus, const QString&,
-                                              const QString&, bool&) {
-        progresso_->setRange(0, static_cast<int>(std::max<qint64>(maximo, 1)));
-        progresso_->setValue(static_cast<int>(std::min(posicao, std::max<qint64>(maximo, 1))));
+    const auto mostraAvanco = [this](qint64 recebidos, qint64 total) {
+        progresso_->setRange(0, static_cast<int>(std::max<qint64>(total, 1)));
+        progresso_->setValue(static_cast<int>(std::min(recebidos, std::max<qint64>(total, 1))));
         ligacao_.avanco(progresso_->value(), progresso_->maximum());
     };
+    connect(&pacotes_.downloader(), &Download::iniciou, this, [mostraAvanco] { mostraAvanco(0, 0); });
+    connect(&pacotes_.downloader(), &Download::avancou, this, mostraAvanco);
     historico_.OnProgresso = [this](int feitos, int total, int concurso) {
         progresso_->setRange(0, std::max(total, 1));
         progresso_->setValue(feitos);

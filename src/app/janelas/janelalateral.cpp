@@ -607,14 +607,13 @@ void JanelaLateral::proximoDownload(std::shared_ptr<std::vector<Download>> lista
     const Download& d = (*lista)[i];
     const QString pasta = QFileInfo(d.arquivo).absolutePath();
     QDir().mkpath(pasta);
-    baixador_->setUrl(d.url);
-    baixador_->setFilePath(d.arquivo);
-    baixador_->setDestinationFolder(pasta);
+    baixador_->defineUrl(d.url);
+    baixador_->defineArquivo(d.arquivo);
     const auto seguinte = [this, lista, i, ok, fim] {
         ok->push_back(QFileInfo::exists((*lista)[i].arquivo));
         proximoDownload(lista, i + 1, ok, fim);
     };
-    if (!baixador_->baixa([seguinte](bool, std::exception_ptr) { seguinte(); }))
+    if (!baixador_->baixa([seguinte](bool) { seguinte(); }))
         QTimer::singleShot(0, this, seguinte);
 }
 
