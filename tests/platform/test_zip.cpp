@@ -203,7 +203,7 @@ private Q_SLOTS:
                               {QStringLiteral("sub/outro.txt"), "outro", {}},
                               {QStringLiteral("leia.url"), "url", {}},
                               {QStringLiteral("../fora.exe"), "exe", {}}}),
-                    r, OpcoesExtracao{membro, padrao});
+                    r, OpcoesExtracao{membro, padrao, {}});
         QCOMPARE(r.sucesso, sucesso);
         QCOMPARE(arvore(pasta_), escritos);
         if (!sucesso) QVERIFY(r.erro.contains(membro));
