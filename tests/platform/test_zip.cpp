@@ -199,11 +199,14 @@ private Q_SLOTS:
         QFETCH(bool, sucesso);
         QFETCH(QStringList, escritos);
         ResultadoExtracao r;
+        OpcoesExtracao opcoes;
+        opcoes.membro = membro;
+        opcoes.padrao = padrao;
         extraiBytes(montaZip({{QStringLiteral("ms.txt"), "ms", {}},
                               {QStringLiteral("sub/outro.txt"), "outro", {}},
                               {QStringLiteral("leia.url"), "url", {}},
                               {QStringLiteral("../fora.exe"), "exe", {}}}),
-                    r, OpcoesExtracao{membro, padrao, {}});
+                    r, opcoes);
         QCOMPARE(r.sucesso, sucesso);
         QCOMPARE(arvore(pasta_), escritos);
         if (!sucesso) QVERIFY(r.erro.contains(membro));
