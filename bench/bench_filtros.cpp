@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ std::string curto(const std::string& tipo, int mn, int mx) {
 }
 
 // Ten entries as a player would set them: keep, sums, consecutive numbers, a group of three and a
-// conditional block.
+// conditional block. The block opens inside the group, a rule error met on every ticket (kept as it was
+// measured since the beginning).
 std::vector<TFiltro> listaTipica() {
     return {
         {"Manter 1 a 4 da última", comum(1, 4, "01", "04 08 15 23 42 51")},
@@ -59,6 +61,19 @@ void BM_FiltroListaTipica(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations());
 }
 BENCHMARK(BM_FiltroListaTipica);
+
+// The same entries in an order without rule errors: the conditional block before the group.
+void BM_FiltroListaSemErro(benchmark::State& estado) {
+    std::vector<TFiltro> lista = listaTipica();
+    std::rotate(lista.begin() + 3, lista.begin() + 7, lista.end());
+    AvaliadorFiltro avaliador(compilafiltros(lista), {});
+    const auto bilhetes = sorteados(1024, 4);
+    std::size_t i = 0;
+    for (auto _ : estado) benchmark::DoNotOptimize(avaliador.mantem(bilhetes[i++ & 1023]));
+    if (avaliador.parado()) estado.SkipWithError("a lista tem erro de regra");
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(BM_FiltroListaSemErro);
 
 // "Não permitir repetições" against a closure of N tickets: one scan of the closure per candidate (bounds that
 // no line reaches, so every line is compared).

@@ -426,6 +426,9 @@ const std::vector<Mascara>& AvaliadorFiltro::mascaras(const std::function<const 
 void AvaliadorFiltro::erro(const char* mensagem) {
     parado_ = true;
     if (parada_) *parada_ = true;
+    // The messages are constants: known by address, so a rule error met on every ticket costs no text compare.
+    if (std::find(avisos_.begin(), avisos_.end(), mensagem) != avisos_.end()) return;
+    avisos_.push_back(mensagem);
     if (std::find(mensagens_.begin(), mensagens_.end(), mensagem) == mensagens_.end())
         mensagens_.emplace_back(mensagem);
 }
@@ -435,19 +438,21 @@ void AvaliadorFiltro::erro(const char* mensagem) {
 struct PercursoFiltro {
     enum class Motivo { Entrada, Grupo, Limitador };
 
+    // Built once per ticket: only what is read before it is written starts set, so that making one stays a few
+    // stores (the rest is set when its group, limiter or failure comes).
     bool veredito = true;
     bool grupo = false, limitador = false;
-    int minGrupo = 0, maxGrupo = 0, contaGrupo = 0;
-    int minLimitador = 0, maxLimitador = 0, contaLimitador = 0;
+    int minGrupo, maxGrupo, contaGrupo;
+    int minLimitador, maxLimitador, contaLimitador;
     std::optional<TipoFiltro> abertura;     // "Se tem..." or "Se não tem..." while a block is open
     std::optional<TipoFiltro> consequencia; // "Então não pode..." or "Então deve ter..."
     bool desligado = false;                 // the condition failed: the consequences do not apply
-    const std::string* nomeGrupo = nullptr;
-    const std::string* nomeLimitador = nullptr;
+    const std::string* nomeGrupo;
+    const std::string* nomeLimitador;
     const EntradaFiltro* falhou = nullptr;
     int medidaFalha = 0;
     Motivo motivo = Motivo::Entrada;
-    int totalFalha = 0;
+    int totalFalha;
 
     bool condicionalAberto() const { return abertura || consequencia; }
 
@@ -545,53 +550,7 @@ struct PercursoFiltro {
     }
 };
 
-bool AvaliadorFiltro::mantem(std::string_view entrada) {
-    if (entradas_.empty()) return true;
-    thread_local BilheteLido b;
-    leBilhete(entrada, b);
-    PercursoFiltro percurso;
-    if (percorre(b, percurso)) {
-        if (acumula_) acumulado_.push_back(b.m);
-        return true;
-    }
-    registraDescarte(b, percurso);
-    return false;
-}
-
-bool AvaliadorFiltro::percorre(const BilheteLido& b, PercursoFiltro& percurso) {
-    for (const auto& e : entradas_) {
-        switch (e.tipo) {
-        case TipoFiltro::Agrupamento:
-            if (!percurso.abreGrupo(e)) return false;
-            break;
-        case TipoFiltro::LimitadorAgrupamento:
-            if (!percurso.abreLimitador(e)) return false;
-            break;
-        case TipoFiltro::SeTem:
-        case TipoFiltro::SeNaoTem:
-            if (const char* m = percurso.abreCondicional(e.tipo)) erro(m);
-            break;
-        case TipoFiltro::EntaoNaoPode:
-        case TipoFiltro::EntaoDeveTer:
-            if (const char* m = percurso.abreConsequencia(e.tipo)) erro(m);
-            break;
-        case TipoFiltro::FimCondicional:
-            if (const char* m = percurso.fechaCondicional()) erro(m);
-            break;
-        default: {
-            const Medida m = avalia(e, b);
-            percurso.julga(e, m.passa, m.medida);
-            break;
-        }
-        }
-        if (percurso.grupo && percurso.condicionalAberto()) erro(msgAgrupamento);
-        // Inside a group a failing member does not stop evaluation; the group's count decides.
-        if (!percurso.veredito && !percurso.grupo) return false;
-    }
-    return percurso.fechaGrupo() && percurso.fechaLimitador();
-}
-
-Medida AvaliadorFiltro::avalia(const EntradaFiltro& e, const BilheteLido& b) {
+[[gnu::always_inline]] inline Medida AvaliadorFiltro::avalia(const EntradaFiltro& e, const BilheteLido& b) {
     Medida r;
     switch (e.tipo) {
     case TipoFiltro::Manter:
@@ -665,6 +624,52 @@ Medida AvaliadorFiltro::avalia(const EntradaFiltro& e, const BilheteLido& b) {
         break;
     }
     return r;
+}
+
+bool AvaliadorFiltro::mantem(std::string_view entrada) {
+    if (entradas_.empty()) return true;
+    thread_local BilheteLido b;
+    leBilhete(entrada, b);
+    PercursoFiltro percurso;
+    if (percorre(b, percurso)) {
+        if (acumula_) acumulado_.push_back(b.m);
+        return true;
+    }
+    registraDescarte(b, percurso);
+    return false;
+}
+
+bool AvaliadorFiltro::percorre(const BilheteLido& b, PercursoFiltro& percurso) {
+    for (const auto& e : entradas_) {
+        switch (e.tipo) {
+        case TipoFiltro::Agrupamento:
+            if (!percurso.abreGrupo(e)) return false;
+            break;
+        case TipoFiltro::LimitadorAgrupamento:
+            if (!percurso.abreLimitador(e)) return false;
+            break;
+        case TipoFiltro::SeTem:
+        case TipoFiltro::SeNaoTem:
+            if (const char* m = percurso.abreCondicional(e.tipo)) erro(m);
+            break;
+        case TipoFiltro::EntaoNaoPode:
+        case TipoFiltro::EntaoDeveTer:
+            if (const char* m = percurso.abreConsequencia(e.tipo)) erro(m);
+            break;
+        case TipoFiltro::FimCondicional:
+            if (const char* m = percurso.fechaCondicional()) erro(m);
+            break;
+        default: {
+            const Medida m = avalia(e, b);
+            percurso.julga(e, m.passa, m.medida);
+            break;
+        }
+        }
+        if (percurso.grupo && percurso.condicionalAberto()) erro(msgAgrupamento);
+        // Inside a group a failing member does not stop evaluation; the group's count decides.
+        if (!percurso.veredito && !percurso.grupo) return false;
+    }
+    return percurso.fechaGrupo() && percurso.fechaLimitador();
 }
 
 void AvaliadorFiltro::registraDescarte(const BilheteLido& b, const PercursoFiltro& percurso) {

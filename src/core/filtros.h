@@ -157,6 +157,7 @@ private:
     bool parado_ = false;
     std::atomic<bool>* parada_ = nullptr;
     std::vector<std::string> mensagens_;
+    std::vector<const char*> avisos_; // the messages already in mensagens_
     bool acumula_ = false;
     std::vector<Mascara> acumulado_; // kept tickets, for kind 13
 
