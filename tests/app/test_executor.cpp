@@ -63,6 +63,33 @@ private Q_SLOTS:
         QVERIFY(!ex.ocupado());
     }
 
+    // A tool's parameters grey out, spin boxes too, and come back as they were; a spin box merely locked stays
+    // readable.
+    void desabilitaParametrosDaFerramenta() {
+        Executor ex;
+        QWidget janela;
+        auto* parametro = new QSpinBox(&janela);
+        auto* jaDesligado = new QSpinBox(&janela);
+        jaDesligado->setEnabled(false);
+        auto* legivel = new QSpinBox(&janela);
+        Executor::Operacao op;
+        op.desabilitar = {parametro, jaDesligado};
+        op.travar = {legivel};
+        op.tarefa = [&] {
+            while (!ex.parado())
+                QThread::msleep(5);
+        };
+        QVERIFY(ex.inicia(op));
+        QVERIFY(!parametro->isEnabled() && !parametro->isReadOnly());
+        QVERIFY(legivel->isEnabled() && legivel->isReadOnly());
+        QSignalSpy fim(&ex, &Executor::terminou);
+        ex.para();
+        QVERIFY(fim.wait(2000));
+        QVERIFY(parametro->isEnabled() && !parametro->isReadOnly());
+        QVERIFY(!jaDesligado->isEnabled());
+        QVERIFY(legivel->isEnabled() && !legivel->isReadOnly());
+    }
+
     // An operation started from another's end runs after that one let go of its controls, with Parar of
     // its own; `terminou` comes once, after both.
     void operacaoIniciadaNoFimDeOutra() {

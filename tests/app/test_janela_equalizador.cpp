@@ -73,6 +73,22 @@ private:
     std::shared_ptr<std::atomic<bool>> liberado_;
 };
 
+// Holds the search on its first draw until released, then draws as usual: a search left running finds its
+// tickets.
+class AleatorioSuspenso final : public Aleatorio {
+public:
+    explicit AleatorioSuspenso(std::shared_ptr<std::atomic<bool>> liberado) : liberado_(std::move(liberado)) {}
+    int entre(int lo, int hi) override {
+        while (!*liberado_)
+            QThread::msleep(1);
+        return comum_.entre(lo, hi);
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> liberado_;
+    AleatorioPadrao comum_{1};
+};
+
 // The window opened from a main window whose chosen numbers are `numeros`, with n = their count.
 struct Aberta {
     PrincipalFalsa p;
@@ -171,6 +187,23 @@ private Q_SLOTS:
         QVERIFY(controle<QPushButton>(a.j, "sButton1")->isEnabled());
         QVERIFY(!controle<QPushButton>(a.j, "sButton2")->isEnabled());
         QVERIFY(!controle<QPushButton>(a.j, "sButton3")->isEnabled());
+    }
+
+    // Closing the window mid-search stops the search instead of leaving it running behind a closed window.
+    void fecharDuranteAProcuraPara() {
+        Aberta a(ate(25), 15, 6);
+        auto liberado = std::make_shared<std::atomic<bool>>(false);
+        a.j.defineAleatorio(std::make_unique<AleatorioSuspenso>(liberado));
+        QSignalSpy fim(&a.j, &JanelaEqualizador::procuraConcluida);
+        QTest::mouseClick(controle<QPushButton>(a.j, "sButton1"), Qt::LeftButton);
+        QVERIFY(a.j.procurando());
+        QVERIFY(!a.j.close());
+        *liberado = true;
+        QVERIFY(fim.wait(20000));
+        QCOMPARE(controle<QLabel>(a.j, "sLabel2")->text(), QStringLiteral("Não existe ou foi cancelado."));
+        QVERIFY(a.j.isVisible());
+        QVERIFY(controle<QSpinBox>(a.j, "sSpinEdit2")->isEnabled());
+        QVERIFY(a.j.close());
     }
 
     void botaoDaJanelaPrincipal() {

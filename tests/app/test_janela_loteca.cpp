@@ -39,6 +39,13 @@ private:
         }
     }
     bool geraEEspera() { return teste::geraEEspera(*j, "sButton2"); }
+    // Every match triple, six triples, guarantee 14: a search that runs until stopped.
+    void iniciaGeracaoLonga() {
+        marca(QStringLiteral("XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX"));
+        digita(*j, "Edit2", QStringLiteral("6"));
+        digita(*j, "Edit11", QStringLiteral("14"));
+        QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
+    }
     void grava(const QString& nome, const QStringList& linhas) {
         QVERIFY(gravaArquivoTexto(pasta.filePath(nome), linhas));
     }
@@ -101,11 +108,8 @@ private Q_SLOTS:
     }
 
     void pararEFecharDuranteAGeracao() {
-        marca(QStringLiteral("XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX XXX"));
-        digita(*j, "Edit2", QStringLiteral("6"));
-        digita(*j, "Edit11", QStringLiteral("14"));
         QSignalSpy fim(j.data(), &JanelaLateral::geracaoTerminada);
-        QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
+        iniciaGeracaoLonga();
         QVERIFY(j->gerando());
         QVERIFY(!c<QToolButton>("sSpeedButton1")->isEnabled());
         QVERIFY(!j->close());
@@ -118,6 +122,20 @@ private Q_SLOTS:
         QVERIFY(fim.wait(20000));
         QVERIFY(!memo("Memo1").isEmpty());
         QVERIFY(c<QToolButton>("sSpeedButton1")->isEnabled());
+    }
+
+    // Destroyed with the main window while generating: the search is stopped and waited for, and its end
+    // reaches neither the half-destroyed window nor the player.
+    void destruidaDuranteAGeracao() {
+        QSignalSpy fim(j.data(), &JanelaLateral::geracaoTerminada);
+        iniciaGeracaoLonga();
+        QVERIFY(j->gerando());
+        QTRY_VERIFY_WITH_TIMEOUT(c<QLabel>("Label1")->text() != QStringLiteral("0"), 20000);
+        dialogos::limpaMostradas();
+        delete j.data();
+        QVERIFY(j.isNull());
+        QVERIFY(fim.isEmpty());
+        QVERIFY(dialogos::mostradas().isEmpty());
     }
 
     void arquivoDeFechamento() {

@@ -184,6 +184,62 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(QDir(p->pasta).filePath(QStringLiteral("Matriz_40_6_5_6.txt"))));
     }
 
+    // Closed with the program while a job runs: the job is stopped and waited for, and its end reaches
+    // neither the window going away nor the player.
+    void destruidaDuranteAExecucao_data() {
+        QTest::addColumn<bool>("compactador");
+        QTest::newRow("compactador") << true;
+        QTest::newRow("gerador de matriz") << false;
+    }
+    void destruidaDuranteAExecucao() {
+        QFETCH(bool, compactador);
+        std::unique_ptr<JanelaExecucao> j;
+        if (compactador) {
+            p->c = criterio(40, 6, 5, 6);
+            auto* w = new JanelaCompactador(nullptr, *p);
+            j.reset(w);
+            QVERIFY(w->preparaPrincipal());
+            w->show();
+        } else {
+            j = std::make_unique<JanelaCobertura>(nullptr, *p);
+            j->show();
+            for (auto [nome, valor] : {std::pair{"sSpinEdit1", 31}, {"sSpinEdit2", 10}, {"sSpinEdit4", 15}})
+                c<QSpinBox>(j.get(), nome)->setValue(valor);
+            Q_EMIT c<QSpinBox>(j.get(), "sSpinEdit4")->editingFinished();
+        }
+        QSignalSpy fim(j.get(), &JanelaExecucao::execucaoTerminada);
+        c<QPushButton>(j.get(), "sBitBtn1")->click();
+        QVERIFY(j->executando());
+        QTest::qWait(200);
+        j.reset();
+        QVERIFY(fim.isEmpty());
+        QVERIFY(dialogos::mostradas().isEmpty());
+    }
+
+    // While the generator runs its parameters are greyed out and the list is hidden; Parar gives them back.
+    void coberturaTravaEnquantoGera() {
+        JanelaCobertura j(nullptr, *p);
+        j.show();
+        for (auto [nome, valor] : {std::pair{"sSpinEdit1", 31}, {"sSpinEdit2", 10}, {"sSpinEdit4", 15}})
+            c<QSpinBox>(&j, nome)->setValue(valor);
+        Q_EMIT c<QSpinBox>(&j, "sSpinEdit4")->editingFinished();
+        const char* const parametros[] = {"sSpinEdit1", "sSpinEdit2", "sSpinEdit3", "sSpinEdit4"};
+        QSignalSpy fim(&j, &JanelaCobertura::execucaoTerminada);
+        c<QPushButton>(&j, "sBitBtn1")->click();
+        for (const char* nome : parametros)
+            QVERIFY2(!c<QSpinBox>(&j, nome)->isEnabled(), nome);
+        QVERIFY(!c<QPlainTextEdit>(&j, "sMemo1")->isVisible());
+        QVERIFY(!c<QPushButton>(&j, "sBitBtn1")->isEnabled());
+        QVERIFY(c<QPushButton>(&j, "sBitBtn2")->isEnabled());
+        c<QPushButton>(&j, "sBitBtn2")->click();
+        QVERIFY(fim.wait(10000));
+        for (const char* nome : parametros)
+            QVERIFY2(c<QSpinBox>(&j, nome)->isEnabled(), nome);
+        QVERIFY(c<QPlainTextEdit>(&j, "sMemo1")->isVisible());
+        QVERIFY(c<QPushButton>(&j, "sBitBtn1")->isEnabled());
+        QVERIFY(!c<QPushButton>(&j, "sBitBtn2")->isEnabled());
+    }
+
     void coberturaNormalizaEGera() {
         JanelaCobertura j(nullptr, *p);
         j.show();

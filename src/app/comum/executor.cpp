@@ -69,22 +69,29 @@ void Executor::repousaBarra() {
     barra_->setFormat(QStringLiteral("%p%"));
 }
 
-void Executor::trava(const std::vector<QWidget*>& travar, const std::vector<QWidget*>& ocultar) {
+void Executor::trava(const std::vector<QWidget*>& travar, const std::vector<QWidget*>& ocultar,
+                     const std::vector<QWidget*>& desabilitar) {
     travados_.clear();
     ocultos_.clear();
-    for (QWidget* w : travar) {
-        if (!w) continue;
+    const auto trava = [this](QWidget* w, bool legivel) {
+        if (!w) return;
         // Its own setting, not the one inherited from a locked parent.
         Estado e{w, !w->testAttribute(Qt::WA_ForceDisabled), false, true};
-        if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+        auto* s = legivel ? qobject_cast<QAbstractSpinBox*>(w) : nullptr;
+        if (s) {
             // Spin boxes stay readable while locked.
             e.somenteLeitura = s->isReadOnly();
+            e.leitura = true;
             s->setReadOnly(true);
         } else {
             w->setEnabled(false);
         }
         travados_.push_back(e);
-    }
+    };
+    for (QWidget* w : travar)
+        trava(w, true);
+    for (QWidget* w : desabilitar)
+        trava(w, false);
     relogio500_->start();
     for (QWidget* w : ocultar) {
         if (!w) continue;
@@ -98,8 +105,8 @@ void Executor::destrava() {
     // Newest first, so a control named twice gets its first state back.
     for (auto it = travados_.rbegin(); it != travados_.rend(); ++it) {
         if (!it->w) continue;
-        if (auto* s = qobject_cast<QAbstractSpinBox*>(it->w.data()))
-            s->setReadOnly(it->somenteLeitura);
+        if (it->leitura)
+            static_cast<QAbstractSpinBox*>(it->w.data())->setReadOnly(it->somenteLeitura);
         else
             it->w->setEnabled(it->habilitado);
     }
@@ -127,7 +134,7 @@ bool Executor::inicia(Operacao op) {
     atual_ = std::move(op);
     ultimo_ = {};
     relogio_.start();
-    trava(atual_.travar, atual_.ocultar);
+    trava(atual_.travar, atual_.ocultar, atual_.desabilitar);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     if (barra_) {
         repousaBarra();

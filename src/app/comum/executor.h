@@ -39,6 +39,7 @@ public:
         std::vector<QWidget*> travar;                // disabled (spin boxes and line edits: read-only)
         std::vector<QWidget*> ocultar;               // hidden while it runs (panes being rewritten)
         bool estimaTempo = false;                    // the bar states the remaining time
+        std::vector<QWidget*> desabilitar;           // disabled outright, spin boxes too (a tool's parameters)
     };
 
     explicit Executor(QObject* parent = nullptr);
@@ -89,8 +90,10 @@ private:
         bool habilitado = true;
         bool somenteLeitura = false;
         bool visivel = true;
+        bool leitura = false; // locked as read-only rather than disabled
     };
-    void trava(const std::vector<QWidget*>& travar, const std::vector<QWidget*>& ocultar);
+    void trava(const std::vector<QWidget*>& travar, const std::vector<QWidget*>& ocultar,
+               const std::vector<QWidget*>& desabilitar = {});
     void destrava();
     void mostraAvanco(const Avanco& a);
 

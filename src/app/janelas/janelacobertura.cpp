@@ -28,7 +28,7 @@ struct JanelaCobertura::Geracao : JanelaExecucao::Execucao {
 };
 
 JanelaCobertura::JanelaCobertura(QWidget* parent, LigacaoCobertura& ligacao)
-    : JanelaExecucao(parent, 500), ligacao_(ligacao) {
+    : JanelaExecucao(parent), ligacao_(ligacao) {
     setObjectName(QStringLiteral("TFCobertura"));
     setWindowTitle(
         QStringLiteral("Gerador de Matriz sendo \"Condição de acerto\" maior que \"Números por bilhete\""));
@@ -107,14 +107,14 @@ void JanelaCobertura::gerar() {
     gauge_->setRange(0, static_cast<int>(std::min<std::uint64_t>(maximo, INT32_MAX)));
     gauge_->setValue(0);
     combinacoes_->setText(QStringLiteral("1"));
-    memo_->hide();
-    for (QSpinBox* s : {v_, k_, t_, m_})
-        s->setEnabled(false);
     const GravaLinhas grava = gravadorDeMatriz(ligacao_.pastaMatrizes(), nomeArquivoMatriz(x->p), true);
-    executa(x, [x, grava] {
-        x->r = geraCobertura(x->p, x->rng, x->parado, &x->progresso);
-        x->g = gravaCobertura(x->r, x->p, x->menor, grava, &x->parado);
-    });
+    executa(
+        x,
+        [x, &parado = parado(), grava] {
+            x->r = geraCobertura(x->p, x->rng, parado, &x->progresso);
+            x->g = gravaCobertura(x->r, x->p, x->menor, grava, &parado);
+        },
+        {v_, k_, t_, m_}, {memo_});
 }
 
 void JanelaCobertura::atualiza() {
@@ -129,7 +129,6 @@ void JanelaCobertura::termina(std::exception_ptr falha, JanelaExecucao::Execucao
     for (const Mascara& b : x->r.bilhetes)
         linhas << QString::fromStdString(textoDe(b));
     memo_->setPlainText(linhas.join(QLatin1Char('\n')));
-    memo_->show();
     combinacoes_->setText(QString::number(x->r.bilhetes.size()));
     gauge_->setValue(static_cast<int>(std::min<std::uint64_t>(x->progresso.indice, INT32_MAX)));
     repousaAposFim(gauge_);
@@ -137,8 +136,6 @@ void JanelaCobertura::termina(std::exception_ptr falha, JanelaExecucao::Execucao
         dialogos::mensagem(this, QString::fromUtf8(kMensagemErroGravarCobertura));
     else if (!x->g.mensagem.empty())
         dialogos::mensagem(this, QString::fromStdString(x->g.mensagem));
-    for (QSpinBox* s : {v_, k_, t_, m_})
-        s->setEnabled(true);
     normaliza();
 }
 

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kembra {
@@ -49,7 +48,7 @@ struct JanelaCompactador::Compactacao : JanelaExecucao::Execucao {
 };
 
 JanelaCompactador::JanelaCompactador(QWidget* parent, LigacaoCompactador& ligacao)
-    : JanelaExecucao(parent, 600), ligacao_(ligacao) {
+    : JanelaExecucao(parent), ligacao_(ligacao) {
     setObjectName(QStringLiteral("TFCompactador"));
     setWindowTitle(QStringLiteral("Compactador de Matrizes"));
     auto* v = new QVBoxLayout(this);
@@ -102,7 +101,6 @@ JanelaCompactador::JanelaCompactador(QWidget* parent, LigacaoCompactador& ligaca
     botoes->addWidget(parar_);
     v->addLayout(botoes);
 
-    timer().setObjectName(QStringLiteral("Timer1"));
     defineBotoes(continuar_, parar_);
     connect(continuar_, &QPushButton::clicked, this, &JanelaCompactador::continuar);
     resize(560, 620);
@@ -234,10 +232,10 @@ void JanelaCompactador::continuar() {
         resultado_->setText(QStringLiteral("Compactação não realizada."));
         return;
     }
-    executa(x, [x, pasta = pasta_, nome = nomeArquivoMatriz(p_)] {
-        x->r = compacta(x->e, x->rng, x->parado, x->progresso);
+    executa(x, [x, &parado = parado(), pasta = pasta_, nome = nomeArquivoMatriz(p_)] {
+        x->r = compacta(x->e, x->rng, parado, x->progresso);
         if (x->r.gravar) x->progresso.fase = static_cast<int>(FaseCompactador::Gravando);
-        x->fim = gravaCompactacao(x->r, x->e.p, gravadorDeMatriz(pasta, nome, !x->r.incompletaGravar), &x->parado);
+        x->fim = gravaCompactacao(x->r, x->e.p, gravadorDeMatriz(pasta, nome, !x->r.incompletaGravar), &parado);
     });
 }
 

@@ -3,7 +3,6 @@
 #include "app/comum/controles.h"
 #include "app/comum/conversoes.h"
 #include "app/comum/dialogos.h"
-#include "app/comum/trabalho.h"
 #include "core/bilhete.h"
 #include "core/equalizador.h"
 
@@ -19,8 +18,7 @@
 namespace kembra {
 
 JanelaEqualizador::JanelaEqualizador(LigacaoEqualizador& principal, QWidget* parent)
-    : QDialog(parent), principal_(principal), rng_(std::make_shared<AleatorioPadrao>()),
-      parar_(std::make_shared<std::atomic<bool>>(true)) {
+    : QDialog(parent), principal_(principal), rng_(std::make_shared<AleatorioPadrao>()) {
     setObjectName(QStringLiteral("TFEqualizador"));
     setWindowTitle(QStringLiteral("Equalizador de números"));
     setModal(true);
@@ -65,7 +63,7 @@ JanelaEqualizador::JanelaEqualizador(LigacaoEqualizador& principal, QWidget* par
     botaoGerar_ = botao("sButton1", QStringLiteral("Gerar"));
     botaoParar_ = botao("sButton2", QStringLiteral("Parar"));
     botaoTransferir_ = botao("sButton3", QStringLiteral("Transferir para fechamento"));
-    botaoParar_->setEnabled(false);
+    executor_.defineParar(botaoParar_);
     botaoTransferir_->setEnabled(false);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(botaoGerar_);
@@ -97,13 +95,12 @@ JanelaEqualizador::JanelaEqualizador(LigacaoEqualizador& principal, QWidget* par
     connect(botaoGerar_, &QPushButton::clicked, this, &JanelaEqualizador::gerar);
     connect(botaoParar_, &QPushButton::clicked, this, &JanelaEqualizador::parar);
     connect(botaoTransferir_, &QPushButton::clicked, this, &JanelaEqualizador::transferir);
+    // Said once the parameters are given back.
+    connect(&executor_, &Executor::terminou, this, &JanelaEqualizador::procuraConcluida);
     atualizaPainel();
 }
 
-JanelaEqualizador::~JanelaEqualizador() {
-    // The search holds only shared state; asking it to stop is enough.
-    *parar_ = true;
-}
+JanelaEqualizador::~JanelaEqualizador() = default;
 
 void JanelaEqualizador::preparaAbertura(int apostar, int marcado) {
     quantidadeNumeros_->setValue(apostar);
@@ -111,12 +108,12 @@ void JanelaEqualizador::preparaAbertura(int apostar, int marcado) {
     ajustaK();
 }
 
-bool JanelaEqualizador::abre(int apostar, int marcado, int fixo, int selecionados, bool parado) {
+bool JanelaEqualizador::abre(int apostar, int marcado, int fixo, int selecionados, bool principalLivre) {
     if (const auto recusa = recusaEqualizador(apostar, marcado, fixo, selecionados)) {
         dialogos::mensagem(parentWidget(), qs(*recusa));
         return false;
     }
-    if (!parado) return false;
+    if (!principalLivre) return false;
     preparaAbertura(apostar, marcado);
     open();
     return true;
@@ -127,7 +124,7 @@ void JanelaEqualizador::defineAleatorio(std::unique_ptr<Aleatorio> rng) {
 }
 
 void JanelaEqualizador::showEvent(QShowEvent* e) {
-    if (!procurando_) {
+    if (!procurando()) {
         bilhetes_->clear();
         resultado_.clear();
         total_->clear();
@@ -142,7 +139,7 @@ void JanelaEqualizador::showEvent(QShowEvent* e) {
 
 void JanelaEqualizador::closeEvent(QCloseEvent* e) {
     // A search left running would outlive what it reports to.
-    if (procurando_) {
+    if (procurando()) {
         parar();
         e->ignore();
         return;
@@ -172,15 +169,6 @@ void JanelaEqualizador::atualizaPainel() {
     }
 }
 
-void JanelaEqualizador::travaParametros(bool travar) {
-    for (QWidget* w : std::initializer_list<QWidget*>{numerosPorBilhete_, repeticoes_, quantidadeNumeros_,
-                                                      individuaisLigadas_, grupoIndividuais_})
-        w->setEnabled(!travar);
-    botaoGerar_->setEnabled(!travar);
-    botaoParar_->setEnabled(travar);
-    botaoTransferir_->setEnabled(!travar && !resultado_.empty());
-}
-
 std::vector<int> JanelaEqualizador::alvos() const {
     std::vector<int> r;
     for (int i = 0; i < quantidadeNumeros_->value(); ++i)
@@ -190,7 +178,7 @@ std::vector<int> JanelaEqualizador::alvos() const {
 }
 
 void JanelaEqualizador::gerar() {
-    if (procurando_) return;
+    if (procurando()) return;
     ajustaK();
     const int n = quantidadeNumeros_->value(), k = numerosPorBilhete_->value();
     const std::vector<int> metas = alvos();
@@ -202,43 +190,40 @@ void JanelaEqualizador::gerar() {
         total_->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
         motivo_->setText(qs(*motivo));
         motivo_->setVisible(true);
-        travaParametros(false);
+        botaoTransferir_->setEnabled(false);
         Q_EMIT procuraConcluida();
         return;
     }
-    procurando_ = true;
-    *parar_ = false;
-    travaParametros(true);
     total_->setText(QStringLiteral("Procurando..."));
-    bilhetes_->setVisible(false);
     auto resultado = std::make_shared<ResultadoEqualizador>();
-    executaEmSegundoPlano(
-        this,
-        [resultado, n, k, metas, rng = rng_, parar = parar_] {
-            *resultado = equaliza(n, k, metas, *rng, *parar);
-        },
-        [this, resultado](std::exception_ptr falha) {
-            procurando_ = false;
-            *parar_ = true;
-            if (!falha && resultado->encontrado) {
-                resultado_ = resultado->bilhetes;
-                bilhetes_->setPlainText(paraLista(textoPosicoes(resultado_)).join(QLatin1Char('\n')));
-                total_->setText(QString::number(resultado_.size()));
-            } else {
-                total_->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
-            }
-            bilhetes_->setVisible(true);
-            travaParametros(false);
-            Q_EMIT procuraConcluida();
-        });
+    Executor::Operacao op;
+    op.tarefa = [resultado, n, k, metas, rng = rng_, &parado = executor_.parado()] {
+        *resultado = equaliza(n, k, metas, *rng, parado);
+    };
+    op.fim = [this, resultado](std::exception_ptr falha) {
+        if (!falha && resultado->encontrado) {
+            resultado_ = resultado->bilhetes;
+            bilhetes_->setPlainText(paraLista(textoPosicoes(resultado_)).join(QLatin1Char('\n')));
+            total_->setText(QString::number(resultado_.size()));
+        } else {
+            total_->setText(QString::fromUtf8(msgEqualizadorNaoExiste));
+        }
+        botaoTransferir_->setEnabled(!resultado_.empty());
+    };
+    op.desabilitar = {numerosPorBilhete_, repeticoes_, quantidadeNumeros_, individuaisLigadas_, grupoIndividuais_};
+    op.travar = {botaoGerar_};
+    op.ocultar = {bilhetes_};
+    // Nothing to transfer until this search finds it.
+    botaoTransferir_->setEnabled(false);
+    executor_.inicia(std::move(op));
 }
 
 void JanelaEqualizador::parar() {
-    *parar_ = true;
+    executor_.para();
 }
 
 void JanelaEqualizador::transferir() {
-    if (resultado_.empty() || procurando_) return;
+    if (resultado_.empty() || procurando()) return;
     const std::vector<int> numeros = principal_.numerosACercar();
     // Positions without a chosen number cannot be mapped.
     if (static_cast<int>(numeros.size()) < quantidadeNumeros_->value()) {

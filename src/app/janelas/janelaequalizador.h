@@ -2,12 +2,12 @@
 // or a count set per number, transferred to the closure.
 #pragma once
 
+#include "app/comum/executor.h"
 #include "core/aleatorio.h"
 
 #include <QDialog>
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,10 +45,11 @@ public:
     // Set by the main window before opening: "Quantidade de números" and "Números por bilhete".
     void preparaAbertura(int apostar, int marcado);
     // The main window's "Equalizador": its refusals as messages, then the window opened modal with the
-    // criterion's counts while no operation runs. `selecionados` is the selector's count of numbers to cover.
-    bool abre(int apostar, int marcado, int fixo, int selecionados, bool parado);
+    // criterion's counts while no operation of the main window runs (`principalLivre`). `selecionados` is the
+    // selector's count of numbers to cover.
+    bool abre(int apostar, int marcado, int fixo, int selecionados, bool principalLivre);
     void defineAleatorio(std::unique_ptr<Aleatorio> rng);
-    bool procurando() const { return procurando_; }
+    bool procurando() const { return executor_.ocupado(); }
 
     void gerar();
     void parar();
@@ -65,7 +66,6 @@ private:
     void ajustaK();
     void igualaAlvos();
     void atualizaPainel();
-    void travaParametros(bool travar);
     std::vector<int> alvos() const;
 
     LigacaoEqualizador& principal_;
@@ -85,9 +85,8 @@ private:
     QPushButton* botaoTransferir_ = nullptr;
 
     std::shared_ptr<Aleatorio> rng_;
-    std::shared_ptr<std::atomic<bool>> parar_;
-    bool procurando_ = false;
     std::vector<std::vector<int>> resultado_;
+    Executor executor_; // last: a search still running at the end is waited for while the rest stands
 };
 
 } // namespace kembra

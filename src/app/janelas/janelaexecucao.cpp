@@ -1,69 +1,54 @@
 #include "app/janelas/janelaexecucao.h"
 
-#include "app/comum/trabalho.h"
-
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
+
+#include <utility>
 
 namespace kembra {
 
-JanelaExecucao::JanelaExecucao(QWidget* parent, int intervaloMs) : QDialog(parent) {
-    timer_ = new QTimer(this);
-    timer_->setInterval(intervaloMs);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        if (execucao_) atualiza();
+JanelaExecucao::JanelaExecucao(QWidget* parent) : QDialog(parent) {
+    // The end is shown once the controls are given back, so its messages find the window as it stays.
+    connect(&executor_, &Executor::terminou, this, [this] {
+        const std::shared_ptr<Execucao> feita = std::move(execucao_);
+        if (destruindo_ || !feita) return;
+        termina(std::exchange(falha_, nullptr), *feita);
+        Q_EMIT execucaoTerminada();
+        if (fechaAoTerminar_) {
+            fechaAoTerminar_ = false;
+            QDialog::reject();
+        }
     });
 }
 
 JanelaExecucao::~JanelaExecucao() {
-    // The job reads nothing of the window, but its thread must not outlive the program.
-    if (execucao_) {
-        execucao_->parado = true;
-        while (!execucao_->terminou)
-            QThread::msleep(5);
-    }
+    // The job reads nothing of the window, but its thread must not outlive the program; the window that
+    // would show its end is already gone.
+    destruindo_ = true;
+    executor_.paraEAguarda();
 }
 
 void JanelaExecucao::defineBotoes(QPushButton* iniciar, QPushButton* parar) {
     iniciar_ = iniciar;
-    parar_ = parar;
-    parar_->setEnabled(false);
-    connect(parar_, &QPushButton::clicked, this, [this] {
-        if (execucao_) execucao_->parado = true;
-    });
+    executor_.defineParar(parar);
+    connect(parar, &QPushButton::clicked, &executor_, &Executor::para);
 }
 
-void JanelaExecucao::executa(std::shared_ptr<Execucao> x, std::function<void()> trabalho) {
-    execucao_ = x;
-    iniciar_->setEnabled(false);
-    parar_->setEnabled(true);
-    timer_->start();
-    executaEmSegundoPlano(
-        this,
-        [x, trabalho = std::move(trabalho)] {
-            struct Fim {
-                std::atomic<bool>& t;
-                ~Fim() { t = true; }
-            } fim{x->terminou};
-            trabalho();
-        },
-        [this](std::exception_ptr falha) { fim(falha); });
-}
-
-void JanelaExecucao::fim(std::exception_ptr falha) {
-    timer_->stop();
-    const std::shared_ptr<Execucao> x = std::move(execucao_);
-    termina(falha, *x);
-    iniciar_->setEnabled(true);
-    parar_->setEnabled(false);
-    Q_EMIT execucaoTerminada();
-    if (fechaAoTerminar_) {
-        fechaAoTerminar_ = false;
-        QDialog::reject();
-    }
+void JanelaExecucao::executa(std::shared_ptr<Execucao> x, std::function<void()> trabalho,
+                             std::vector<QWidget*> desabilitar, std::vector<QWidget*> ocultar) {
+    Executor::Operacao op;
+    op.tarefa = [x, trabalho = std::move(trabalho)] { trabalho(); };
+    op.tique = [this] {
+        if (!destruindo_) atualiza();
+        return Avanco{};
+    };
+    op.fim = [this](std::exception_ptr falha) { falha_ = falha; };
+    op.travar = {iniciar_};
+    op.desabilitar = std::move(desabilitar);
+    op.ocultar = std::move(ocultar);
+    execucao_ = std::move(x);
+    if (!executor_.inicia(std::move(op))) execucao_.reset();
 }
 
 QPlainTextEdit* JanelaExecucao::memoBilhetes() {
@@ -75,8 +60,8 @@ QPlainTextEdit* JanelaExecucao::memoBilhetes() {
 }
 
 bool JanelaExecucao::paraAntesDeFechar() {
-    if (!execucao_) return false;
-    execucao_->parado = true;
+    if (!executando()) return false;
+    executor_.para();
     fechaAoTerminar_ = true;
     return true;
 }

@@ -1,7 +1,9 @@
-// A modal window that runs one long job at a time on a worker thread: its start and stop buttons swap, a
-// timer refreshes the window while the job runs, and closing it during a run stops the job first and
-// closes once the job has ended (so what it was saving is never cut short).
+// A modal window that runs one long job at a time through its own runner: its start and stop buttons swap,
+// the display tick refreshes the window while the job runs, and closing it during a run stops the job first
+// and closes once the job has ended (so what it was saving is never cut short).
 #pragma once
+
+#include "app/comum/executor.h"
 
 #include <QDialog>
 
@@ -9,10 +11,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace kembra {
 
@@ -22,48 +24,50 @@ class JanelaExecucao : public QDialog {
 public:
     ~JanelaExecucao() override;
 
-    bool executando() const { return execucao_ != nullptr; }
+    bool executando() const { return executor_.ocupado(); }
 
 Q_SIGNALS:
+    // After the job's end was shown and the controls were given back.
     void execucaoTerminada();
 
 protected:
-    // Shared with the worker thread, so the window may go while the job finishes.
+    // What a job shares with its worker thread.
     struct Execucao {
         virtual ~Execucao() = default;
-        std::atomic<bool> parado{false};
-        std::atomic<bool> terminou{false};
     };
 
-    JanelaExecucao(QWidget* parent, int intervaloMs);
+    explicit JanelaExecucao(QWidget* parent);
 
-    // The buttons built by the window; "parar" raises the stop flag of the running job.
+    // The buttons built by the window; "parar" stops the running job.
     void defineBotoes(QPushButton* iniciar, QPushButton* parar);
-    QTimer& timer() { return *timer_; }
-    // Starts `trabalho` on a worker thread; `termina` is called back on the window thread.
-    void executa(std::shared_ptr<Execucao> x, std::function<void()> trabalho);
+    // Starts `trabalho` on the runner's worker thread (it polls `parado()`); `desabilitar` is greyed out and
+    // `ocultar` hidden while it runs; `termina` is called back on the window thread.
+    void executa(std::shared_ptr<Execucao> x, std::function<void()> trabalho,
+                 std::vector<QWidget*> desabilitar = {}, std::vector<QWidget*> ocultar = {});
+    // The stop flag the job polls.
+    std::atomic<bool>& parado() { return executor_.parado(); }
     template <class T> T* execucao() const { return static_cast<T*>(execucao_.get()); }
 
     // The read-only list of tickets ("sMemo1"), one per line, unwrapped.
     static QPlainTextEdit* memoBilhetes();
 
-    // On every timer tick while running.
+    // On every display tick while running.
     virtual void atualiza() {}
-    // The job ended (failed when `falha` is set); executando() is already false.
+    // The job ended (failed when `falha` is set); executando() is already false and the controls are back.
     virtual void termina(std::exception_ptr falha, Execucao& x) = 0;
 
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
-    void fim(std::exception_ptr falha);
     bool paraAntesDeFechar();
 
+    Executor executor_;
     std::shared_ptr<Execucao> execucao_;
+    std::exception_ptr falha_; // of the job that just ended
     bool fechaAoTerminar_ = false;
+    bool destruindo_ = false; // the window's own part is gone: a job ending now shows nothing
     QPushButton* iniciar_ = nullptr;
-    QPushButton* parar_ = nullptr;
-    QTimer* timer_ = nullptr;
 };
 
 } // namespace kembra

@@ -4,7 +4,6 @@
 #include "app/comum/dialogos.h"
 #include "app/comum/executor.h"
 #include "app/janelas/previavolantes.h"
-#include "app/comum/trabalho.h"
 #include "platform/download.h"
 #include "platform/texto.h"
 
@@ -29,11 +28,11 @@
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 namespace kembra {
 
 struct JanelaLateral::Estado {
-    std::atomic<bool> parado{false};
     ProgressoLateral progresso;
     std::vector<Mascara> bilhetes;
 };
@@ -74,8 +73,9 @@ JanelaLateral::JanelaLateral(LigacaoLateral& principal, Config config, QWidget* 
 }
 
 JanelaLateral::~JanelaLateral() {
-    // A running search sees the stop and ends on its own; it holds its state.
-    if (estado_) estado_->parado = true;
+    // A running search sees the stop and is waited for; the game that would show its end is already gone.
+    destruindo_ = true;
+    executor_.paraEAguarda();
 }
 
 void JanelaLateral::criaComuns() {
@@ -89,16 +89,15 @@ void JanelaLateral::criaComuns() {
     relatorio_->setLineWrapMode(QPlainTextEdit::NoWrap);
     relatorio_->setFont(bilhetes_->font());
     connect(bilhetes_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!gerando_) fechamentoMudou();
+        if (!gerando()) fechamentoMudou();
     });
 
     botaoParar_ = botao("sButtonParar", QStringLiteral("Parar"));
-    botaoParar_->setEnabled(false);
+    executor_.defineParar(botaoParar_);
     connect(botaoParar_, &QPushButton::clicked, this, &JanelaLateral::parar);
     barra_ = new QProgressBar;
     barra_->setObjectName(QStringLiteral("sGauge1"));
-    barra_->setRange(0, 1);
-    barra_->setValue(0);
+    executor_.defineBarra(barra_);
     contador_ = rotulo("Label1", QStringLiteral("0"));
     if (config_.placar) {
         contadorBilhetes_ = rotulo("Label24", QStringLiteral("0"));
@@ -205,13 +204,19 @@ void JanelaLateral::criaComuns() {
     pf->addWidget(entradas_);
 
     baixador_ = new kembra::Download(this);
-    tique_ = new QTimer(this);
-    tique_->setInterval(500);
-    connect(tique_, &QTimer::timeout, this, [this] {
-        if (!estado_ || !gerando_) return;
-        mostraProgresso(estado_->progresso.resultados.load(), estado_->progresso.bilhetes.load());
-        barra_->setValue(static_cast<int>(std::min<std::uint64_t>(
-            estado_->progresso.resultados.load(), static_cast<std::uint64_t>(barra_->maximum()))));
+    // The end of a run is told once the controls are back, so its message finds the window as it stays.
+    connect(&executor_, &Executor::terminou, this, [this] {
+        if (destruindo_) return;
+        if (const std::exception_ptr falha = std::exchange(falha_, nullptr)) {
+            try {
+                std::rethrow_exception(falha);
+            } catch (const std::exception& e) {
+                dialogos::aviso(this, QString::fromStdString(e.what()));
+            } catch (...) {
+                dialogos::aviso(this, QStringLiteral("Erro inesperado."));
+            }
+        }
+        Q_EMIT geracaoTerminada();
     });
 }
 
@@ -290,7 +295,7 @@ void JanelaLateral::mostraRelatorio(const std::vector<std::string>& linhas) {
 }
 
 void JanelaLateral::parar() {
-    if (estado_) estado_->parado = true;
+    executor_.para();
 }
 
 Mascara JanelaLateral::marcasDosBotoes() const {
@@ -310,7 +315,7 @@ void JanelaLateral::defineMarcasDosBotoes(const Mascara& m) {
 
 void JanelaLateral::iniciaGeracao(Gerador gerador, std::uint64_t resultados, bool filtrar,
                                   bool manterFechamento) {
-    if (gerando_) return;
+    if (gerando()) return;
     std::optional<FiltroLateral> filtro;
     if (filtrar && !(filtro = filtroAtivo())) return;
     // The search draws from a source of its own (seeded from the window's), so a simulated result asked
@@ -327,38 +332,34 @@ void JanelaLateral::executa(std::vector<Mascara> inicial, std::uint64_t total, T
                             std::function<void()> depois) {
     auto estado = std::make_shared<Estado>();
     estado->bilhetes = std::move(inicial);
+    Executor::Operacao op;
+    op.tarefa = [estado, tarefa = std::move(tarefa), &parado = executor_.parado()] {
+        tarefa(estado->bilhetes, parado, estado->progresso);
+    };
+    op.tique = [this, estado, total = static_cast<double>(std::max<std::uint64_t>(total, 1))] {
+        const std::uint64_t resultados = estado->progresso.resultados.load();
+        if (!destruindo_) mostraProgresso(resultados, estado->progresso.bilhetes.load());
+        return Avanco{static_cast<double>(resultados), total};
+    };
+    op.fim = [this, depois = std::move(depois)](std::exception_ptr falha) {
+        falha_ = falha;
+        if (!destruindo_) termina(depois);
+    };
+    op.desabilitar = travadosNaGeracao();
+    op.ocultar = ocultosNaGeracao();
     estado_ = estado;
-    gerando_ = true;
-    habilitaEdicao(false);
-    botaoParar_->setEnabled(true);
-    barra_->setRange(0, static_cast<int>(std::clamp<std::uint64_t>(total, 1, INT32_MAX)));
-    barra_->setValue(0);
-    tique_->start();
-    executaEmSegundoPlano(
-        this,
-        [estado, tarefa = std::move(tarefa)] { tarefa(estado->bilhetes, estado->parado, estado->progresso); },
-        [this, depois = std::move(depois)](std::exception_ptr falha) { termina(falha, depois); });
+    // The pane is rewritten at the end: what is typed meanwhile would be lost.
+    bilhetes_->setReadOnly(true);
+    if (!executor_.inicia(std::move(op))) bilhetes_->setReadOnly(false);
 }
 
-void JanelaLateral::termina(std::exception_ptr falha, const std::function<void()>& depois) {
-    tique_->stop();
-    gerando_ = false;
+void JanelaLateral::termina(const std::function<void()>& depois) {
+    bilhetes_->setReadOnly(false);
     defineBilhetes(estado_->bilhetes);
     mostraProgresso(estado_->progresso.resultados.load(), estado_->bilhetes.size());
     barra_->setValue(barra_->maximum());
     repousaAposFim(barra_);
-    estado_->parado = true;
-    botaoParar_->setEnabled(false);
-    habilitaEdicao(true);
     if (depois) depois();
-    if (falha) {
-        try {
-            std::rethrow_exception(falha);
-        } catch (const std::exception& e) {
-            dialogos::aviso(this, QString::fromStdString(e.what()));
-        }
-    }
-    Q_EMIT geracaoTerminada();
 }
 
 std::optional<FiltroLateral> JanelaLateral::filtroAtivo() {
@@ -374,7 +375,7 @@ std::optional<FiltroLateral> JanelaLateral::filtroAtivo() {
 }
 
 void JanelaLateral::salvaFechamento() {
-    if (gerando_) {
+    if (gerando()) {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder salvar um fechamento."));
         return;
     }
@@ -410,7 +411,7 @@ std::optional<std::vector<std::string>> JanelaLateral::escolheELe(const QString&
 }
 
 void JanelaLateral::abreFechamento() {
-    if (gerando_) {
+    if (gerando()) {
         dialogos::mensagem(this, QStringLiteral("Aperte em PARAR para poder abrir um fechamento."));
         return;
     }
@@ -438,7 +439,7 @@ void JanelaLateral::abreFechamento() {
 }
 
 void JanelaLateral::imprime() {
-    if (gerando_) {
+    if (gerando()) {
         dialogos::mensagem(this, QStringLiteral("Aperte PARAR para poder imprimir."));
         return;
     }
@@ -551,7 +552,7 @@ void JanelaLateral::moveFiltro(int passo) {
 }
 
 void JanelaLateral::filtra() {
-    if (gerando_ || itens_.empty()) return;
+    if (gerando() || itens_.empty()) return;
     auto filtro = filtroAtivo();
     if (!filtro) return;
     auto antes = bilhetes();
@@ -618,7 +619,7 @@ void JanelaLateral::proximoDownload(std::shared_ptr<std::vector<Download>> lista
 }
 
 void JanelaLateral::closeEvent(QCloseEvent* e) {
-    if (gerando_) {
+    if (gerando()) {
         dialogos::mensagem(this, QStringLiteral("Aplicativo processando, aperte Parar antes de fechar."));
         e->ignore();
         return;
@@ -721,13 +722,15 @@ void JanelaPlacar::monta(QWidget* seletor, QGridLayout* parametros, QWidget* imp
     raiz->addWidget(abas, 1);
 }
 
-void JanelaPlacar::habilitaEdicao(bool sim) {
-    QList<QWidget*> campos{seletor_, botoesEdicao_, garantia_, naoLimpar_, ativarFiltro_, painelFiltro_};
-    campos += camposDeGeracao();
-    for (auto* w : campos)
-        w->setEnabled(sim);
-    bilhetes_->setVisible(sim);
-    bilhetes_->setReadOnly(!sim);
+std::vector<QWidget*> JanelaPlacar::travadosNaGeracao() const {
+    std::vector<QWidget*> campos{seletor_, botoesEdicao_, garantia_, naoLimpar_, ativarFiltro_, painelFiltro_};
+    for (QWidget* w : camposDeGeracao())
+        campos.push_back(w);
+    return campos;
+}
+
+std::vector<QWidget*> JanelaPlacar::ocultosNaGeracao() const {
+    return {bilhetes_};
 }
 
 } // namespace kembra

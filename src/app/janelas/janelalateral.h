@@ -3,6 +3,7 @@
 // Each game supplies its selector, its ticket text and its rules.
 #pragma once
 
+#include "app/comum/executor.h"
 #include "core/aleatorio.h"
 #include "core/enderecos.h"
 #include "core/jogoslaterais.h"
@@ -29,7 +30,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTimer;
 
 namespace kembra {
 
@@ -53,7 +53,7 @@ class JanelaLateral : public QWidget {
 public:
     ~JanelaLateral() override;
 
-    bool gerando() const { return gerando_; }
+    bool gerando() const { return executor_.ocupado(); }
     // The random source of generation and simulated results; tests may give a seeded one.
     void defineAleatorio(std::unique_ptr<Aleatorio> rng) { rng_ = std::move(rng); }
     // Tickets of the closure pane that read as tickets of the game; the user is told how many other lines
@@ -115,8 +115,9 @@ protected:
     // The selector: cleared, and marked with what an opened ticket holds.
     virtual void limpaSeletor() = 0;
     virtual void marcaSeletorCom(const Mascara& bilhete) = 0;
-    // Controls that may not change while generating.
-    virtual void habilitaEdicao(bool sim) = 0;
+    // Controls greyed out while generating, and panes hidden meanwhile.
+    virtual std::vector<QWidget*> travadosNaGeracao() const = 0;
+    virtual std::vector<QWidget*> ocultosNaGeracao() const { return {}; }
     // The game's slip model, and what its window adds to the print options; false stops printing.
     virtual std::string_view modeloImpressao() const = 0;
     virtual bool preparaImpressao(OpcoesImpressao&) { return true; }
@@ -168,7 +169,6 @@ protected:
     LigacaoLateral& principal_;
     Config config_;
     std::unique_ptr<Aleatorio> rng_; // window thread only
-    bool gerando_ = false;
 
     // Shared controls (laid out by the game).
     QPlainTextEdit* bilhetes_ = nullptr;
@@ -196,12 +196,12 @@ protected:
 
 private:
     struct Estado;
-    // Runs `tarefa` on a worker thread over `inicial`, the controls locked and "Parar" on; the pane gets the
-    // list it leaves, then `depois` runs.
+    // Runs `tarefa` through the window's runner over `inicial`, the controls locked and "Parar" on; the pane
+    // gets the list it leaves, then `depois` runs.
     using Tarefa = std::function<void(std::vector<Mascara>&, const std::atomic<bool>&, ProgressoLateral&)>;
     void executa(std::vector<Mascara> inicial, std::uint64_t total, Tarefa tarefa,
                  std::function<void()> depois);
-    void termina(std::exception_ptr falha, const std::function<void()>& depois);
+    void termina(const std::function<void()>& depois);
     // The chosen file's lines; nullopt when none was chosen or it could not be read (the user was told).
     std::optional<std::vector<std::string>> escolheELe(const QString& titulo, const QString& filtro);
     void atualizaListas();
@@ -211,8 +211,10 @@ private:
                          std::shared_ptr<std::vector<bool>> ok, std::function<void(std::vector<bool>)> fim);
 
     std::shared_ptr<Estado> estado_;
-    QTimer* tique_ = nullptr;
     std::vector<ItemLateral> itens_;
+    Executor executor_;
+    std::exception_ptr falha_; // of the run that just ended
+    bool destruindo_ = false;  // the game's part is gone: a run ending now shows nothing
 };
 
 // The frame of the Super Sete and Lotogol windows: a selector of check boxes on the left with the guarantee,
@@ -242,7 +244,8 @@ protected:
     void monta(QWidget* seletor, QGridLayout* parametros, QWidget* impressao,
                const QList<QWidget*>& resultado, const QList<QWidget*>& conferencia, QWidget* abaFiltro);
     // Besides the shared controls, what generation disables.
-    void habilitaEdicao(bool sim) override;
+    std::vector<QWidget*> travadosNaGeracao() const override;
+    std::vector<QWidget*> ocultosNaGeracao() const override;
     virtual QList<QWidget*> camposDeGeracao() const { return {}; }
 
     QLineEdit* garantia_ = nullptr;

@@ -75,6 +75,8 @@ LotecaJanela::LotecaJanela(LigacaoLateral& principal, QWidget* parent)
                     parent) {
     setObjectName(QStringLiteral("TFormLoteca"));
     criaComuns();
+    // "Gerar" follows the marks again once generation gave the controls back.
+    connect(this, &JanelaLateral::geracaoTerminada, this, &LotecaJanela::recontaseletor);
 
     // Selector: one row per match.
     auto* jogos = new QWidget;
@@ -347,14 +349,11 @@ void LotecaJanela::mostraPadrao(const std::string& padrao) {
         grade_[n]->setChecked(m && m->tem(n + 1));
 }
 
-void LotecaJanela::habilitaEdicao(bool sim) {
-    for (QWidget* w : std::initializer_list<QWidget*>{sortear_, limpar_, duplos_, triplos_, garantia_,
-                                                      condicao_, painelResultado_, naoLimpar_, ativarFiltro_})
-        w->setEnabled(sim);
-    for (auto* b : botoes_)
-        b->setEnabled(sim);
-    bilhetes_->setReadOnly(!sim);
-    recontaseletor();
+std::vector<QWidget*> LotecaJanela::travadosNaGeracao() const {
+    std::vector<QWidget*> campos{gerar_,    sortear_,  limpar_,          duplos_,    triplos_,
+                                 garantia_, condicao_, painelResultado_, naoLimpar_, ativarFiltro_};
+    campos.insert(campos.end(), botoes_.begin(), botoes_.end());
+    return campos;
 }
 
 void LotecaJanela::gera() {

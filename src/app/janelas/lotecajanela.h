@@ -51,7 +51,7 @@ protected:
     void mostraPadrao(const std::string& padrao) override;
     void limpaSeletor() override { defineMarcas({}); }
     void marcaSeletorCom(const Mascara& bilhete) override;
-    void habilitaEdicao(bool sim) override;
+    std::vector<QWidget*> travadosNaGeracao() const override;
     void showEvent(QShowEvent* e) override;
     void seletorMudou() override { recontaseletor(); }
 

@@ -425,7 +425,7 @@ ParametrosMatriz JanelaPrincipal::parametrosTrevo() const {
 
 void JanelaPrincipal::abreEqualizador() {
     const TCriterio k = criterio();
-    equalizador_->abre(k.apostar, k.marcado, k.fixo, seletor_.contaVariaveis(), executor_->parado());
+    equalizador_->abre(k.apostar, k.marcado, k.fixo, seletor_.contaVariaveis(), !executor_->ocupado());
 }
 
 // ---------------------------------------------------------------- state shared with the pages
