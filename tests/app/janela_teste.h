@@ -54,7 +54,7 @@ protected:
     QString pastaOriginal;
 
     template <typename T> T* c(const char* nome) { return controle<T>(*j, nome); }
-    EditorTexto* memo1() { return c<EditorTexto>("memo1"); }
+    EditorTexto* fechamento() { return c<EditorTexto>("memo1"); }
     QString texto(const char* nome) { return c<QLabel>(nome)->text(); }
     QString caminho(const char* nome) { return pasta.filePath(QLatin1StringView(nome)); }
 

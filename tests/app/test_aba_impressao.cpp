@@ -139,7 +139,7 @@ private Q_SLOTS:
         QStringList linhas;
         for (int i = 10; i < 19; ++i)
             linhas << QStringLiteral(" 01 02 03 04 05 %1").arg(i);
-        memo1()->defineLinhas(linhas);
+        fechamento()->defineLinhas(linhas);
         teste::controle<QTabWidget>(*j, "sPageControl1")->setCurrentWidget(pagina);
         auto* imprimir = teste::controle<QPushButton>(*pagina, "sButton18");
         QCOMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 45,00"));
@@ -149,11 +149,11 @@ private Q_SLOTS:
         QCOMPARE(veredito->text(), QStringLiteral("Valor da cota abaixo do permitido"));
         QVERIFY(!imprimir->isEnabled());
         linhas << QStringLiteral(" 01 02 03 04 05 19");
-        memo1()->defineLinhas(linhas);
+        fechamento()->defineLinhas(linhas);
         QTRY_COMPARE(veredito->text(), QStringLiteral("Bolão válido!"));
         QVERIFY(imprimir->isEnabled());
         QCOMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 50,00"));
-        memo1()->defineLinhas({});
+        fechamento()->defineLinhas({});
         QTRY_COMPARE(veredito->text(), QStringLiteral("Gere o jogo para calcular o bolão."));
         teste::controle<QCheckBox>(*pagina, "sCheckBox51")->click();
         // Another game chosen with the page in front: its team list shows at once.
@@ -169,11 +169,11 @@ private Q_SLOTS:
         auto* imprimir = teste::controle<QPushButton>(*pagina, "sButton18");
         teste::controle<QTabWidget>(*j, "sPageControl1")->setCurrentWidget(pagina);
         teste::controle<QRadioButton>(*j, "sCheckBox9")->click(); // Mega-Sena
-        memo1()->setPlainText(
+        fechamento()->setPlainText(
             QStringLiteral(" 01 02 03 04 05 06\n 01 02 03 04 05 07\n\n 01 02 03 04 05 08\n"));
         QTRY_COMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 15,00"));
         teste::controle<QRadioButton>(*j, "sRadioButton13")->click(); // +Milionária
-        memo1()->setPlainText(QStringLiteral(" 01 02 03 04 05 06\n"));
+        fechamento()->setPlainText(QStringLiteral(" 01 02 03 04 05 06\n"));
         teste::controle<EditorTexto>(*j, "Memo7")->setPlainText(QStringLiteral(" 01 06\n"));
         QTRY_COMPARE(imprimir->text(), QStringLiteral("Imprimir\n R$ 6,00"));
     }

@@ -64,7 +64,7 @@ private Q_SLOTS:
 
     void registraConfereAoChegarResultado() {
         guardaConcurso("megasena_2913.json");
-        memo1()->defineLinhas({QStringLiteral(" 01 02 17 21 34 52"), QStringLiteral(" 01 17 21 34 52 55")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 17 21 34 52"), QStringLiteral(" 01 17 21 34 52 55")});
         preparaAposta(2913, 2);
         QCOMPARE(c<QLineEdit>("apostaCusto")->text(), QStringLiteral("24,00"));
         QTest::mouseClick(c<QPushButton>("registrarTela"), Qt::LeftButton);
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     void linhaRuimRecusaAposta() {
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 01 02 03 04 05")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 01 02 03 04 05")});
         preparaAposta(3000, 1);
         QTest::mouseClick(c<QPushButton>("registrarTela"), Qt::LeftButton);
         QCOMPARE(dialogos::mostradas().size(), 1);
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void exportaCsvLegivel() {
         guardaConcurso("megasena_2913.json");
-        memo1()->defineLinhas({QStringLiteral(" 01 02 17 21 34 52")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 17 21 34 52")});
         preparaAposta(2913, 1);
         c<QSpinBox>("apostaCotasTotal")->setValue(4);
         c<QLineEdit>("apostaNota")->setText(QStringLiteral("bolão; família"));

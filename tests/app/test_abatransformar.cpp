@@ -14,7 +14,7 @@ using namespace kembra;
 class TesteAbaTransformar : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
-    EditorTexto* memo2() { return c<EditorTexto>("sMemo2"); }
+    EditorTexto* transformados() { return c<EditorTexto>("sMemo2"); }
 
 private Q_SLOTS:
     void initTestCase() { entraNaPasta(); }
@@ -24,16 +24,16 @@ private Q_SLOTS:
 
     void mantemOsDistantesETransfere() {
         teste::defineCriterio(*j, 13, 6, 5, 6);
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 01 02 03 04 05 07"),
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 01 02 03 04 05 07"),
                                QStringLiteral(" 08 09 10 11 12 13")});
         QVERIFY(teste::clicaEEspera(*j, "sBitBtn29"));
-        QCOMPARE(memo2()->linhas(),
+        QCOMPARE(transformados()->linhas(),
                  QStringList({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 08 09 10 11 12 13")}));
         QCOMPARE(texto("sLabel16"), QStringLiteral("Total: 2"));
-        QCOMPARE(memo1()->contaLinhas(), 3); // the closure is untouched until Transferir
+        QCOMPARE(fechamento()->contaLinhas(), 3); // the closure is untouched until Transferir
 
         QTest::mouseClick(c<QPushButton>("sBitBtn30"), Qt::LeftButton);
-        QCOMPARE(memo1()->linhas(), memo2()->linhas());
+        QCOMPARE(fechamento()->linhas(), transformados()->linhas());
         QCOMPARE(texto("Label2"), QStringLiteral("2 bilhete(s) na tela de fechamento"));
         QCOMPARE(j->findChild<QTabWidget*>()->currentWidget()->objectName(), QStringLiteral("sTabSheet2"));
     }
@@ -49,21 +49,21 @@ private Q_SLOTS:
                 l += QStringLiteral(" %1").arg(n, 2, 10, QLatin1Char('0'));
             linhas << l;
         } while (proximaCombinacao(pos, 22));
-        memo1()->defineLinhas(linhas);
+        fechamento()->defineLinhas(linhas);
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QTest::mouseClick(c<QPushButton>("sBitBtn29"), Qt::LeftButton);
         QTRY_VERIFY(c<QPushButton>("sButton3")->isEnabled());
         QTest::mouseClick(c<QPushButton>("sButton3"), Qt::LeftButton);
         QVERIFY(!fim.isEmpty() || fim.wait(20000));
-        QVERIFY(memo2()->contaLinhas() > 0);
-        QVERIFY(memo2()->contaLinhas() < linhas.size());
+        QVERIFY(transformados()->contaLinhas() > 0);
+        QVERIFY(transformados()->contaLinhas() < linhas.size());
     }
 
     void fechamentoVazioDaTotalZero() {
-        memo2()->defineLinhas({QStringLiteral(" 01 02")});
-        memo1()->defineLinhas({});
+        transformados()->defineLinhas({QStringLiteral(" 01 02")});
+        fechamento()->defineLinhas({});
         QVERIFY(teste::clicaEEspera(*j, "sBitBtn29"));
-        QCOMPARE(memo2()->contaLinhas(), 0);
+        QCOMPARE(transformados()->contaLinhas(), 0);
         QCOMPARE(texto("sLabel16"), QStringLiteral("Total: 0"));
     }
 };

@@ -59,8 +59,8 @@ private Q_SLOTS:
         criterio(10, 6, 6, 6);
         numeros(QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
         gera();
-        QCOMPARE(memo1()->contaLinhas(), 210);
-        const QStringList l = memo1()->linhas();
+        QCOMPARE(fechamento()->contaLinhas(), 210);
+        const QStringList l = fechamento()->linhas();
         QCOMPARE(l.first(), QStringLiteral(" 01 02 03 04 05 06"));
         QCOMPARE(l.last(), QStringLiteral(" 05 06 07 08 09 10"));
         QCOMPARE(texto("sLabel1"), QStringLiteral("Processamento concluído."));
@@ -87,9 +87,9 @@ private Q_SLOTS:
         confereDestravada();
 
         // Without its first line one draw is left open.
-        QStringList l = memo1()->linhas();
+        QStringList l = fechamento()->linhas();
         l.removeFirst();
-        memo1()->defineLinhas(l);
+        fechamento()->defineLinhas(l);
         verifica();
         QCOMPARE(texto("Label2"), QStringLiteral("209. Sendo 1 não fechados em 210 sorteios não repetidos. "
                                                  "99,523810% fechado aproximadamente Impossível garantir 1 "
@@ -100,8 +100,8 @@ private Q_SLOTS:
         // "Completar" puts the missing ticket at the end.
         c<QCheckBox>("sSlider6")->setChecked(true);
         verifica();
-        QCOMPARE(memo1()->contaLinhas(), 210);
-        QCOMPARE(memo1()->linhas().last(), QStringLiteral(" 01 02 03 04 05 06"));
+        QCOMPARE(fechamento()->contaLinhas(), 210);
+        QCOMPARE(fechamento()->linhas().last(), QStringLiteral(" 01 02 03 04 05 06"));
         QVERIFY(texto("Label2").endsWith(QStringLiteral("100,000000% fechado aproximadamente")));
         QVERIFY(!c<QLabel>("Image15")->isHidden());
         confereDestravada();
@@ -117,7 +117,7 @@ private Q_SLOTS:
 
     void pararEncerraVerificacaoLonga() {
         criterio(80, 10, 3, 10);
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
         // The longest budget: the full run, not the sample.
         c<QSpinBox>("tempoVerificacao")->setValue(c<QSpinBox>("tempoVerificacao")->maximum());
         verifica(0);
@@ -144,13 +144,13 @@ private Q_SLOTS:
         criterio(7, 6, 6, 6);
         numeros(QStringLiteral("01 02 03 04 05 06 07"));
         c<QCheckBox>("sCheckBox15")->setChecked(true);
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
         dialogos::proximaResposta(false);
         gera();
         QVERIFY(
             dialogos::mostradas().first().startsWith(QStringLiteral("O processamento desta solicitação")));
         // Kept the old line, then sorted away the duplicate it makes.
-        QCOMPARE(memo1()->contaLinhas(), 7);
+        QCOMPARE(fechamento()->contaLinhas(), 7);
         QVERIFY(texto("Label2").contains(QStringLiteral("1 excluído(s) da duplicidade.")));
     }
 
@@ -159,10 +159,10 @@ private Q_SLOTS:
         c<QCheckBox>("sCheckBox48")->setChecked(true);
         c<QSpinBox>("sSpinEdit1")->setValue(10);
         gera(); // no selection: Gerar draws one that fits the criterion
-        QCOMPARE(memo1()->contaLinhas(), 10);
+        QCOMPARE(fechamento()->contaLinhas(), 10);
         QCOMPARE(texto("Label20"), QStringLiteral("12"));
         const QStringList escolhidos = c<QLineEdit>("edit9")->text().split(QLatin1Char(' '));
-        for (const QString& b : memo1()->linhas()) {
+        for (const QString& b : fechamento()->linhas()) {
             QCOMPARE(b.size(), 18);
             for (const QString& n : b.trimmed().split(QLatin1Char(' ')))
                 QVERIFY(escolhidos.contains(n));
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(!c<QPushButton>("sButton2")->isEnabled());
         QVERIFY(c<QPushButton>("sButton3")->isEnabled());
         QVERIFY(c<QSpinBox>("Edit1")->isReadOnly());
-        QTRY_VERIFY_WITH_TIMEOUT(memo1()->contaLinhas() > 0, 3000); // shown on the tick while it runs
+        QTRY_VERIFY_WITH_TIMEOUT(fechamento()->contaLinhas() > 0, 3000); // shown on the tick while it runs
         QVERIFY(texto("Label2").contains(QStringLiteral(" fechados em ")));
 
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
@@ -218,7 +218,7 @@ private Q_SLOTS:
         // The final count is the editor's, with nothing left behind in the worker.
         const QLocale br(QLocale::Portuguese, QLocale::Brazil);
         QVERIFY(texto("Label2").startsWith(
-            QStringLiteral("%1 fechados em ").arg(br.toString(memo1()->contaLinhas()))));
+            QStringLiteral("%1 fechados em ").arg(br.toString(fechamento()->contaLinhas()))));
     }
 
     void fecharRecusadoDuranteProcessamento() {
@@ -236,26 +236,26 @@ private Q_SLOTS:
         criterio(12, 6, 4, 8);
         gera();
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Matriz não existe.")});
-        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
         confereDestravada();
     }
 
     void correcaoAoSairDoEditor() {
         criterio(10, 3, 3, 3);
-        memo1()->defineLinhas({QStringLiteral("1,2;3"), QStringLiteral("1 2 0"),
+        fechamento()->defineLinhas({QStringLiteral("1,2;3"), QStringLiteral("1 2 0"),
                                QStringLiteral("04 05 06 // nota"), QStringLiteral("01 002 03"),
                                QStringLiteral(""), QStringLiteral("7-8-9-10")});
         c<QCheckBox>("sCheckBox28")->setChecked(true);
-        QVERIFY(!memo1()->isReadOnly());
+        QVERIFY(!fechamento()->isReadOnly());
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
-        Q_EMIT memo1()->saiuDoEditor();
+        Q_EMIT fechamento()->saiuDoEditor();
         if (fim.isEmpty()) QVERIFY(fim.wait(5000));
-        QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 01 02 00")}));
+        QCOMPARE(fechamento()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 01 02 00")}));
         QCOMPARE(texto("Label2"),
                  QStringLiteral("2 bilhete(s) corrigido(s) com 3 números marcados por bilhete."));
         QCOMPARE(texto("sLabel1"), QStringLiteral("Correção concluída."));
         QVERIFY(!c<QCheckBox>("sCheckBox28")->isChecked());
-        QVERIFY(memo1()->isReadOnly());
+        QVERIFY(fechamento()->isReadOnly());
         QCOMPARE(c<QLineEdit>("edit9")->text().trimmed(), QStringLiteral("01 02 03 00"));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 4);
         QVERIFY(c<EditorTexto>("Memo4")->linhas().isEmpty());
@@ -263,9 +263,9 @@ private Q_SLOTS:
     }
 
     void saidaSemEdicaoNaoCorrige() {
-        memo1()->defineLinhas({QStringLiteral("1 2 3")});
-        Q_EMIT memo1()->saiuDoEditor();
-        QCOMPARE(memo1()->linhas(), QStringList{QStringLiteral("1 2 3")});
+        fechamento()->defineLinhas({QStringLiteral("1 2 3")});
+        Q_EMIT fechamento()->saiuDoEditor();
+        QCOMPARE(fechamento()->linhas(), QStringList{QStringLiteral("1 2 3")});
     }
 
     void classificarInformaDuplicados_data() {
@@ -288,17 +288,17 @@ private Q_SLOTS:
         QFETCH(QStringList, linhas);
         QFETCH(QStringList, depois);
         QFETCH(QString, mensagem);
-        memo1()->defineLinhas(linhas);
+        fechamento()->defineLinhas(linhas);
         QTest::mouseClick(c<QPushButton>("sButton15"), Qt::LeftButton);
-        QCOMPARE(memo1()->linhas(), depois);
+        QCOMPARE(fechamento()->linhas(), depois);
         QCOMPARE(texto("Label2"), mensagem);
-        QVERIFY(!memo1()->isHidden());
+        QVERIFY(!fechamento()->isHidden());
     }
 
     void limparFechamento() {
-        memo1()->defineLinhas({QStringLiteral(" 01 02")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02")});
         QTest::mouseClick(c<QPushButton>("sButton34"), Qt::LeftButton);
-        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
         QCOMPARE(texto("Label2"), QStringLiteral("."));
         QCOMPARE(c<QLineEdit>("sEdit37")->text(), QStringLiteral("0,00"));
     }
@@ -460,7 +460,7 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel43"), QStringLiteral("2"));
         c<QCheckBox>("sCheckBox18")->setChecked(true);
         gera();
-        QCOMPARE(memo1()->linhas(),
+        QCOMPARE(fechamento()->linhas(),
                  (QStringList{QStringLiteral(" 01 11 12 13 14 99"), QStringLiteral(" 01 15 16 17 18 99")}));
         QCOMPARE(
             texto("sLabel1"),
@@ -471,7 +471,7 @@ private Q_SLOTS:
         // An index beyond the 8 variable numbers makes the file incompatible: nothing is kept.
         escreveMatriz(QStringLiteral("Matriz_8_4_2_4.txt"), "2\r\n01 02 03 04\r\n05 06 07 09\r\n");
         gera();
-        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
         QVERIFY(dialogos::mostradas().last().endsWith(
             QStringLiteral(" não é um arquivo compatível com o KEMBRA. Verifique.")));
         confereDestravada();
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QDir().mkpath(pastaMatrizes());
         criterio(8, 4, 3, 4);
         numeros(QStringLiteral("01 02 03 04 05 06 07 08"));
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04")});
         c<QCheckBox>("sSlider6")->setChecked(true);
         c<QCheckBox>("sCheckBox17")->setChecked(true);
         QVERIFY(c<QCheckBox>("sSlider3")->isChecked()); // the same setting, shown twice
@@ -492,9 +492,9 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> linhas = f.readAll().split('\n');
         QCOMPARE(linhas.first().trimmed(),
-                 QByteArray::number(memo1()->contaLinhas()) + " Gerado pelo KEMBRA");
+                 QByteArray::number(fechamento()->contaLinhas()) + " Gerado pelo KEMBRA");
         QCOMPARE(linhas.at(1).trimmed(), QByteArray("01 02 03 04"));
-        QCOMPARE(texto("sLabel43"), QString::number(memo1()->contaLinhas()));
+        QCOMPARE(texto("sLabel43"), QString::number(fechamento()->contaLinhas()));
     }
 
     void conferenciaDaMatrizNoExecutorComParar() {
@@ -506,7 +506,7 @@ private Q_SLOTS:
         for (int n = 1; n <= 50; ++n)
             todos << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         numeros(todos.join(QLatin1Char(' ')));
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
         c<QLineEdit>("Edit7")->setText(QStringLiteral("60427"));
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);
         QTest::mouseClick(c<QPushButton>("sBitBtn6"), Qt::LeftButton);
@@ -535,7 +535,7 @@ private Q_SLOTS:
                 for (int x = b + 1; x <= 8; ++x)
                     for (int y = x + 1; y <= 8; ++y)
                         todas << QStringLiteral(" %1 %2 %3 %4").arg(dd(a), dd(b), dd(x), dd(y));
-        memo1()->defineLinhas(todas);
+        fechamento()->defineLinhas(todas);
         const QString arquivo = pastaMatrizes() + QStringLiteral("/Matriz_8_4_3_4.txt");
         escreveMatriz(QStringLiteral("Matriz_8_4_3_4.txt"), "5 Outra\r\n01 02 03 04\r\n");
         QSignalSpy fim(j.get(), &JanelaPrincipal::operacaoConcluida);

@@ -41,7 +41,7 @@ private:
                 t += QStringLiteral(" %1").arg(n, 2, 10, QLatin1Char('0'));
             linhas << t;
         }
-        memo1()->defineLinhas(linhas);
+        fechamento()->defineLinhas(linhas);
     }
     QString pergunta() const {
         for (const QString& m : dialogos::mostradas())
@@ -57,18 +57,18 @@ private Q_SLOTS:
 
     void recusadaNaoVerifica() {
         preparaFechamento();
-        const QStringList antes = memo1()->linhas();
+        const QStringList antes = fechamento()->linhas();
         dialogos::proximaResposta(false);
         QVERIFY(teste::clicaEEspera(*j, "sButton1", 0));
         QVERIFY(pergunta().endsWith(QStringLiteral(" (75.394.027.566 sorteios). Estimar por amostragem?")));
         QVERIFY(!texto("Label2").contains(QStringLiteral("Estimativa")));
-        QCOMPARE(memo1()->linhas(), antes);
+        QCOMPARE(fechamento()->linhas(), antes);
         QVERIFY(!j->ocupado());
     }
 
     void estimaPorAmostragem() {
         preparaFechamento();
-        const QStringList antes = memo1()->linhas();
+        const QStringList antes = fechamento()->linhas();
         dialogos::proximaResposta(true);
         QVERIFY(teste::clicaEEspera(*j, "sButton1", 120000));
         QVERIFY(!pergunta().isEmpty());
@@ -82,20 +82,20 @@ private Q_SLOTS:
         QVERIFY2(rotulo.count(QLatin1Char('\n')) <= 3, qPrintable(rotulo));
         // A sample never shows the guarantee as proved.
         QVERIFY(c<QLabel>("Image15")->isHidden());
-        QCOMPARE(memo1()->linhas(), antes);
+        QCOMPARE(fechamento()->linhas(), antes);
         QVERIFY(!j->ocupado());
     }
 
     void completarNaAmostra() {
         preparaFechamento();
-        const int antes = memo1()->contaLinhas();
+        const int antes = fechamento()->contaLinhas();
         c<QCheckBox>("sSlider6")->setChecked(true);
         dialogos::proximaResposta(true);  // sample
         dialogos::proximaResposta(false); // not again
         QVERIFY(teste::clicaEEspera(*j, "sButton1", 120000));
         const QString rotulo = texto("Label2");
         QVERIFY2(rotulo.contains(QStringLiteral("Completado por amostragem: ")), qPrintable(rotulo));
-        QVERIFY(memo1()->contaLinhas() > antes);
+        QVERIFY(fechamento()->contaLinhas() > antes);
         bool ofereceu = false;
         for (const QString& m : dialogos::mostradas())
             ofereceu = ofereceu || m.endsWith(QStringLiteral("Estimar de novo por amostragem?"));

@@ -37,7 +37,7 @@ private Q_SLOTS:
         teste::defineCriterio(*j, 10, 6, 6, 6);
         teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->contaLinhas(), 210);
+        QCOMPARE(fechamento()->contaLinhas(), 210);
         dialogos::proximoArquivo(caminho("meu"));
         QTest::mouseClick(c<QPushButton>("sButton13"), Qt::LeftButton);
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Arquivo meu.txt gerado com sucesso.")});
@@ -50,8 +50,8 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sButton34"), Qt::LeftButton);
         QTest::mouseClick(c<QPushButton>("sButton7"), Qt::LeftButton);
         abre({caminho("meu.txt")});
-        QCOMPARE(memo1()->contaLinhas(), 210);
-        QCOMPARE(memo1()->linhas().first(), QStringLiteral(" 01 02 03 04 05 06"));
+        QCOMPARE(fechamento()->contaLinhas(), 210);
+        QCOMPARE(fechamento()->linhas().first(), QStringLiteral(" 01 02 03 04 05 06"));
         QCOMPARE(texto("Label2"), QStringLiteral("210 bilhete(s) lido(s) com 6 números marcados por bilhete."));
         QCOMPARE(texto("sLabel1"), QStringLiteral("Arquivo aberto."));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 10); // the selector follows the numbers read
@@ -71,17 +71,17 @@ private Q_SLOTS:
         escreve("sete.txt", "07 08 09 10 11 12 13\n");
         teste::defineCriterio(*j, 20, 7, 6, 6);
         abre({caminho("seis.txt")});
-        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
         QCOMPARE(texto("Label2"), QStringLiteral("0 bilhete(s) lido(s) com 7 números marcados por bilhete."));
 
         // With "Não limpar fechamento ao gerar ou abrir" a second open appends.
         c<QCheckBox>("sCheckBox15")->setChecked(true);
         teste::defineCriterio(*j, 20, 4, 4, 4);
         abre({caminho("seis.txt")});
-        QCOMPARE(memo1()->linhas(), QStringList{QStringLiteral(" 01 02 03 45")});
+        QCOMPARE(fechamento()->linhas(), QStringList{QStringLiteral(" 01 02 03 45")});
         teste::defineCriterio(*j, 20, 7, 6, 6);
         abre({caminho("sete.txt")});
-        QCOMPARE(memo1()->linhas(),
+        QCOMPARE(fechamento()->linhas(),
                  (QStringList{QStringLiteral(" 01 02 03 45"), QStringLiteral(" 07 08 09 10 11 12 13")}));
     }
 
@@ -108,18 +108,18 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral(" 01 02 03 04"), QStringLiteral(" 01 02 03 04")}));
         QCOMPARE(texto("sLabel30"), QStringLiteral("2"));
         QTest::mouseClick(c<QPushButton>("sBitBtn44"), Qt::LeftButton);
-        QCOMPARE(memo1()->contaLinhas(), 2);
+        QCOMPARE(fechamento()->contaLinhas(), 2);
         QCOMPARE(texto("Label2"), QStringLiteral("2 bilhete(s) na tela de fechamento. Aperte Classificar para "
                                                  "remover as duplicidades."));
     }
 
     void limitarAcimaDoFechamento() {
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12"),
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12"),
                                QStringLiteral(" 13 14 15 16 17 18")});
         c<QRadioButton>("sRadioButton3")->setChecked(true); // "Do início para o fim"
         QTest::mouseClick(c<QPushButton>("sBitBtn42"), Qt::LeftButton);
         QCOMPARE(c<QSpinBox>("sSpinEdit13")->value(), 3);
-        QCOMPARE(c<EditorTexto>("sMemo6")->linhas(), memo1()->linhas());
+        QCOMPARE(c<EditorTexto>("sMemo6")->linhas(), fechamento()->linhas());
         // Cut to four numbers of each ticket.
         c<QCheckBox>("sCheckBox16")->setChecked(true);
         c<QSpinBox>("sSpinEdit16")->setValue(4);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(cortadas.size(), 3);
         for (const auto& l : cortadas) QCOMPARE(l.size(), 12);
         QTest::mouseClick(c<QPushButton>("sBitBtn45"), Qt::LeftButton);
-        QCOMPARE(memo1()->linhas(), cortadas);
+        QCOMPARE(fechamento()->linhas(), cortadas);
     }
 };
 

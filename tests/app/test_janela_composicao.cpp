@@ -137,7 +137,7 @@ private Q_SLOTS:
     // The closure is checked against a typed result; the report counts the hits of each tier.
     void conferenciaDigitadaRelata() {
         escolhe("MS");
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 04 05 30 33 41 52")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 04 05 30 33 41 52")});
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Conferência e Resultados")), j.get());
         auto* aba = c<AbaConferencia>("sTabSheet5");
         c<QRadioButton>("sCheckBox5")->setChecked(true);
@@ -159,14 +159,14 @@ private Q_SLOTS:
     // Parar ends that writing with nothing left behind.
     void detalheDeMuitosSorteiosNaoTravaAJanela() {
         escolhe("MS");
-        QStringList fechamento;
+        QStringList bilhetes;
         for (int b = 0; b < 1000; ++b) {
             QString l;
             for (int k = 0; k < 6; ++k)
                 l += QStringLiteral(" %1").arg((b * 7 + k * 9) % 60 + 1, 2, 10, QLatin1Char('0'));
-            fechamento << l;
+            bilhetes << l;
         }
-        memo1()->defineLinhas(fechamento);
+        fechamento()->defineLinhas(bilhetes);
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Conferência e Resultados")), j.get());
         auto* aba = c<AbaConferencia>("sTabSheet5");
         c<QRadioButton>("sCheckBox3")->setChecked(true);
@@ -217,7 +217,7 @@ private Q_SLOTS:
     // "Conferir resultado" on "Concursos" checks the closure against the numbers shown there.
     void conferirResultadoDosConcursos() {
         escolhe("MS");
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06")});
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Concursos")), j.get());
         auto* concursos = c<AbaConcursos>("sTabSheet21");
         auto* botao = teste::controle<QPushButton>(*concursos, "sBitBtn25");
@@ -234,7 +234,7 @@ private Q_SLOTS:
 
     // "Transferir" on the closure page makes the closure the conference list, checked as loaded results.
     void transferirFechamentoParaConferencia() {
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06"), QStringLiteral(" 07 08 09 10 11 12")});
         QCOMPARE(j->mostraPorLegenda(QStringLiteral("Fechamento")), j.get());
         QTest::mouseClick(c<QPushButton>("sButton36"), Qt::LeftButton);
         QCOMPARE(j->linhasConferencia(),

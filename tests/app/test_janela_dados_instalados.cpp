@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel43"), QStringLiteral("2"));
         c<QCheckBox>("sCheckBox18")->setChecked(true);
         QVERIFY(clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->linhas(),
+        QCOMPARE(fechamento()->linhas(),
                  (QStringList{QStringLiteral(" 11 12 13 14 15 16"), QStringLiteral(" 11 12 13 17 18 19")}));
         QVERIFY(!QFile::exists(caminho("Kembra_Matrizes/Matriz_9_6_3_6.txt")));
     }

@@ -45,7 +45,7 @@ private:
         teste::defineCriterio(*j, 10, 6, 6, 6);
         teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->contaLinhas(), 210);
+        QCOMPARE(fechamento()->contaLinhas(), 210);
     }
 
 private Q_SLOTS:
@@ -60,7 +60,7 @@ private Q_SLOTS:
         usa({manter("SEM 01", 0, 0, "01")});
         QTest::mouseClick(c<QPushButton>("sBitBtn4"), Qt::LeftButton);
         QCOMPARE(dialogos::mostradas(), QStringList{QStringLiteral("Gere ou abra algum fechamento antes.")});
-        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
         QVERIFY(!j->ocupado());
     }
 
@@ -72,10 +72,10 @@ private Q_SLOTS:
         QCOMPARE(c<QSpinBox>("sSpinEdit12")->value(), 10);
         usa({manter("SEM 01", 0, 0, "01")});
         QVERIFY(teste::clicaEEspera(*j, "sBitBtn4"));
-        QCOMPARE(memo1()->contaLinhas(), 84); // C(9, 6) tickets without 01
+        QCOMPARE(fechamento()->contaLinhas(), 84); // C(9, 6) tickets without 01
         QCOMPARE(texto("Label2"), QStringLiteral("84. Sendo 126 eliminados pelo filtro."));
         QCOMPARE(texto("sLabel1"), QStringLiteral("Filtro aplicado."));
-        const QStringList linhas = memo1()->linhas();
+        const QStringList linhas = fechamento()->linhas();
         QVERIFY(std::none_of(linhas.begin(), linhas.end(),
                              [](const QString& l) { return l.contains(QStringLiteral(" 01")); }));
         // The 11th elimination found the list full and ended the collection.
@@ -96,7 +96,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Filtro condicional (ENTÃO NÃO PODE) não foi cadastrado corretamente, "
                                             "está fora de sequência. Operação cancelada.")});
         QCOMPARE(texto("sLabel1"), QStringLiteral("Filtro cancelado."));
-        QCOMPARE(memo1()->contaLinhas(), 210);
+        QCOMPARE(fechamento()->contaLinhas(), 210);
     }
 
     void gerarComFiltroLigado() {
@@ -105,7 +105,7 @@ private Q_SLOTS:
         teste::defineCriterio(*j, 10, 6, 6, 6);
         teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->contaLinhas(), 84);
+        QCOMPARE(fechamento()->contaLinhas(), 84);
         QCOMPARE(texto("Label2"), QStringLiteral("84              Total eliminado pelo filtro: 126"));
     }
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sButton2"), Qt::LeftButton);
         QCOMPARE(dialogos::mostradas(), QStringList{aviso});
         QVERIFY(!c<QCheckBox>("sSlider5")->isChecked());
-        QCOMPARE(memo1()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
         QVERIFY(!j->ocupado());
         // An unchecked OU entry at the end does not count.
         itens.back().ativo = false;
@@ -142,7 +142,7 @@ private Q_SLOTS:
         usa({manter("SEM 01", 0, 0, "01")});
         c<QCheckBox>("sSlider5")->setChecked(true);
         QVERIFY(teste::clicaEEspera(*j, "sButton1"));
-        QCOMPARE(memo1()->contaLinhas(), 84);
+        QCOMPARE(fechamento()->contaLinhas(), 84);
         QVERIFY2(texto("Label2").contains(QStringLiteral("              Total eliminado pelo filtro: 126")),
                  qPrintable(texto("Label2")));
     }
@@ -155,8 +155,8 @@ private Q_SLOTS:
         j->editorFiltros().geraIncremental();
         QVERIFY(j->ocupado());
         QVERIFY(fim.wait(20000));
-        QCOMPARE(memo1()->contaLinhas(), 25);
-        for (const auto& l : memo1()->linhas()) {
+        QCOMPARE(fechamento()->contaLinhas(), 25);
+        for (const auto& l : fechamento()->linhas()) {
             QCOMPARE(l.size(), 18);
             for (const auto& n : l.split(QLatin1Char(' '), Qt::SkipEmptyParts)) QVERIFY(n.toInt() >= 1 && n.toInt() <= 10);
         }

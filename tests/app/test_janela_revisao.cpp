@@ -29,7 +29,7 @@ class TesteJanelaRevisao : public QObject, private teste::BaseJanela {
         criterio(10, 6, 6, 6);
         teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->contaLinhas(), 210);
+        QCOMPARE(fechamento()->contaLinhas(), 210);
     }
     void megasena() { QTest::mouseClick(c<QToolButton>("Image3"), Qt::LeftButton); }
     // A fresh window reading the given stored values.
@@ -54,12 +54,12 @@ private Q_SLOTS:
     // A click that takes the focus out of the editor runs after the correction, not into a busy window.
     void cliqueAposEdicaoNaoSePerde() {
         criterio(10, 3, 3, 3);
-        memo1()->defineLinhas({QStringLiteral("7 8 9"), QStringLiteral("1 2 3"), QStringLiteral("7 8 9")});
+        fechamento()->defineLinhas({QStringLiteral("7 8 9"), QStringLiteral("1 2 3"), QStringLiteral("7 8 9")});
         c<QCheckBox>("sCheckBox28")->setChecked(true);
-        memo1()->setFocus();
-        QTRY_VERIFY(memo1()->hasFocus());
+        fechamento()->setFocus();
+        QTRY_VERIFY(fechamento()->hasFocus());
         QTest::mouseClick(c<QPushButton>("sButton15"), Qt::LeftButton);
-        QCOMPARE(memo1()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 07 08 09")}));
+        QCOMPARE(fechamento()->linhas(), (QStringList{QStringLiteral(" 01 02 03"), QStringLiteral(" 07 08 09")}));
         QCOMPARE(texto("Label2"), QStringLiteral("2 bilhete(s) ordenados e 1 excluído(s) da duplicidade."));
         QVERIFY(!j->ocupado());
     }
@@ -68,22 +68,22 @@ private Q_SLOTS:
     void desfazerNaoApagaFechamentoGerado() {
         geraDezNumeros();
         c<QCheckBox>("sCheckBox28")->setChecked(true);
-        memo1()->undo();
-        QCOMPARE(memo1()->contaLinhas(), 210);
-        memo1()->moveCursor(QTextCursor::End);
-        QTest::keyClicks(memo1(), QStringLiteral("x"));
-        memo1()->undo();
-        QCOMPARE(memo1()->contaLinhas(), 210);
-        QVERIFY(!memo1()->toPlainText().endsWith(QLatin1Char('x')));
+        fechamento()->undo();
+        QCOMPARE(fechamento()->contaLinhas(), 210);
+        fechamento()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(fechamento(), QStringLiteral("x"));
+        fechamento()->undo();
+        QCOMPARE(fechamento()->contaLinhas(), 210);
+        QVERIFY(!fechamento()->toPlainText().endsWith(QLatin1Char('x')));
     }
 
     // The correction keeps fixed numbers fixed, and Verificar then keeps the selection.
     void correcaoMantemFixos() {
         criterio(5, 3, 3, 3, 2);
         teste::defineNumeros(*j, QStringLiteral("01 02 03"), QStringLiteral("09 10"));
-        memo1()->defineLinhas({QStringLiteral("1 9 10"), QStringLiteral("2 9 10"), QStringLiteral("3 9 10")});
+        fechamento()->defineLinhas({QStringLiteral("1 9 10"), QStringLiteral("2 9 10"), QStringLiteral("3 9 10")});
         c<QCheckBox>("sCheckBox28")->setChecked(true);
-        Q_EMIT memo1()->saiuDoEditor();
+        Q_EMIT fechamento()->saiuDoEditor();
         QTRY_VERIFY(!j->ocupado());
         QCOMPARE(texto("Label20"), QStringLiteral("3"));
         QCOMPARE(texto("Label17"), QStringLiteral("2"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void verificarPerguntaAntesDeSortear() {
         criterio(10, 3, 3, 3);
         teste::defineNumeros(*j, QStringLiteral("01 02 03 04"));
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03")});
         QVERIFY(teste::clicaEEspera(*j, "sButton1"));
         QCOMPARE(dialogos::mostradas().size(), 1);
         QVERIFY(
@@ -124,7 +124,7 @@ private Q_SLOTS:
         dialogos::limpaMostradas();
         dialogos::proximoArquivo(caminho("fora.txt"));
         QVERIFY(teste::clicaEEspera(*j, "sButton14"));
-        QCOMPARE(memo1()->linhas(), QStringList{QStringLiteral(" 01 02 03 04 05 06")});
+        QCOMPARE(fechamento()->linhas(), QStringList{QStringLiteral(" 01 02 03 04 05 06")});
         QVERIFY(dialogos::mostradas().contains(
             QStringLiteral("2 bilhete(s) com números fora do universo de 1 a 60 ignorado(s).")));
         QCOMPARE(c<QSpinBox>("Edit1")->value(), 6);

@@ -192,7 +192,7 @@ private Q_SLOTS:
     // A verification far beyond the set time says so with its estimate before it starts; No leaves it undone.
     void verificacaoLongaPedeConfirmacao() {
         criterio(80, 10, 3, 10);
-        memo1()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
+        fechamento()->defineLinhas({QStringLiteral(" 01 02 03 04 05 06 07 08 09 10")});
         QVERIFY(teste::clicaEEspera(*j, "sButton1", 0));
         QVERIFY(!j->ocupado());
         const QStringList m = dialogos::mostradas();

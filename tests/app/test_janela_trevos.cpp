@@ -26,7 +26,7 @@ using namespace kembra;
 class TesteJanelaTrevos : public QObject, private teste::BaseJanela {
     Q_OBJECT
 
-    EditorTexto* memo7() { return c<EditorTexto>("Memo7"); }
+    EditorTexto* trevos() { return c<EditorTexto>("Memo7"); }
     QToolButton* trevo(int t) {
         return c<QToolButton>(QStringLiteral("StaticText%1").arg(100 + t).toLatin1().constData());
     }
@@ -150,8 +150,8 @@ private Q_SLOTS:
         criterioTrevos(3, 2, 2, 2);
         clicaTrevos({1, 4, 6});
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->linhas(), QStringList{QStringLiteral(" 01 02 03 04 05 06")});
-        QCOMPARE(memo7()->linhas(),
+        QCOMPARE(fechamento()->linhas(), QStringList{QStringLiteral(" 01 02 03 04 05 06")});
+        QCOMPARE(trevos()->linhas(),
                  (QStringList{QStringLiteral(" 01 04"), QStringLiteral(" 01 06"), QStringLiteral(" 04 06")}));
     }
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
         QCOMPARE(selecionados().size(), 3);
         QVERIFY(selecionados().contains(2));
-        QCOMPARE(memo7()->contaLinhas(), 3);
+        QCOMPARE(trevos()->contaLinhas(), 3);
     }
 
     // The conference counts every ticket with every trevo line of Memo7.
@@ -214,8 +214,8 @@ private Q_SLOTS:
         QCOMPARE(dialogos::mostradas(),
                  QStringList{QStringLiteral("Trevos não abertos do arquivo mm.txt, linha \"%1\": %2.")
                                  .arg(QString::fromLatin1(ruim), motivo)});
-        QCOMPARE(memo7()->linhas(), QStringList{QStringLiteral(" 01 02")});
-        QCOMPARE(memo1()->contaLinhas(), 1);
+        QCOMPARE(trevos()->linhas(), QStringList{QStringLiteral(" 01 02")});
+        QCOMPARE(fechamento()->contaLinhas(), 1);
         QFile f(caminho("mm.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), conteudo);
@@ -243,8 +243,8 @@ private Q_SLOTS:
         fecha.stop();
         QCOMPARE(dialogos::mostradas(), QStringList{QString::fromUtf8(kMensagemSemMatrizTrevo)});
         QVERIFY(!j->ocupado());
-        QCOMPARE(memo1()->contaLinhas(), 0);
-        QCOMPARE(memo7()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
+        QCOMPARE(trevos()->contaLinhas(), 0);
     }
 
     // "Compactar" of the panel opens the compactor on the trevo fields, not on the main criterion.
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(texto("sLabel33"), QStringLiteral("2"));
         clicaTrevos({1, 2, 5, 6});
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo7()->linhas(), (QStringList{QStringLiteral(" 01 06"), QStringLiteral(" 02 05")}));
+        QCOMPARE(trevos()->linhas(), (QStringList{QStringLiteral(" 01 06"), QStringLiteral(" 02 05")}));
     }
 
     void matrizIncompativelNaoGera() {
@@ -290,8 +290,8 @@ private Q_SLOTS:
         QVERIFY(dialogos::mostradas().front().endsWith(
             QStringLiteral("Matriz_4_2_1_2.txt\" não é um arquivo compatível com o KEMBRA. Verifique.")));
         QVERIFY(!j->ocupado());
-        QCOMPARE(memo1()->contaLinhas(), 0);
-        QCOMPARE(memo7()->contaLinhas(), 0);
+        QCOMPARE(fechamento()->contaLinhas(), 0);
+        QCOMPARE(trevos()->contaLinhas(), 0);
     }
 
     // Verificar on Euromillions lists every pair of Lucky Stars, whatever the stars' criterion.
@@ -305,7 +305,7 @@ private Q_SLOTS:
         criterioTrevos(4, 2, 1, 2);
         clicaTrevos({9});
         QVERIFY(teste::clicaEEspera(*j, "sButton1"));
-        QCOMPARE(memo7()->linhas(),
+        QCOMPARE(trevos()->linhas(),
                  (QStringList{QStringLiteral(" 02 05"), QStringLiteral(" 02 08"), QStringLiteral(" 02 09"),
                               QStringLiteral(" 05 08"), QStringLiteral(" 05 09"), QStringLiteral(" 08 09")}));
     }
@@ -331,7 +331,7 @@ private Q_SLOTS:
         if (!matriz.isEmpty()) gravaMatriz("Matriz_4_3_2_2.txt", matriz);
         criterioTrevos(trevos[0], trevos[1], 2, 2);
         QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(memo1()->contaLinhas(), 7);
+        QCOMPARE(fechamento()->contaLinhas(), 7);
         QCOMPARE(c<QLineEdit>("sEdit37")->text(), custo);
     }
 };
