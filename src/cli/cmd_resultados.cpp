@@ -71,7 +71,7 @@ int baixar(const std::vector<std::string>& args) {
 
     Aplicacao app;
     instalaParar();
-    TBaixaResultados baixador(pastaTrabalho(), base(Origem::ApiOperador));
+    BaixaResultados baixador(pastaTrabalho(), base(Origem::ApiOperador));
     const VigiaParar vigia(baixador);
     for (const TModalidade* jogo : jogos) {
         const ResultadoBaixaConcurso r =
@@ -128,10 +128,10 @@ int historico(const std::vector<std::string>& args) {
 
     Aplicacao app;
     instalaParar();
-    TAtualizaHistorico atualizador(pastaTrabalho(), base(Origem::ApiOperador));
-    atualizador.OnProgresso = [](int feitos, int total, int concurso) {
+    AtualizacaoHistorico atualizador(pastaTrabalho(), base(Origem::ApiOperador));
+    QObject::connect(&atualizador, &AtualizacaoHistorico::avancou, [](int feitos, int total, int concurso) {
         std::cerr << "Baixando o concurso " << concurso << " (" << feitos + 1 << " de " << total << ")\n";
-    };
+    });
     // Ctrl+C acts as Parar: what was fetched is kept and the results file still written.
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, &atualizador, [&atualizador] {
@@ -192,7 +192,7 @@ int pacote(const std::vector<std::string>& args) {
     const TModalidade& jogo = leJogo(op, "");
     Aplicacao app;
     instalaParar();
-    TBaixaPacotes baixador(pastaTrabalho(), base(Origem::Site));
+    BaixaPacotes baixador(pastaTrabalho(), base(Origem::Site));
     const VigiaParar vigia(baixador);
     std::mt19937 gerador(std::random_device{}());
     const ResultadoPacote r =

@@ -29,11 +29,11 @@ QString urlMatriz(const QString& baseSite, const QString& arquivoMatriz) {
         juntaUrl(baseSite.toStdString(), caminhoMatriz(arquivoMatriz.trimmed().toStdString())));
 }
 
-TBaixaMatriz::TBaixaMatriz(QObject* parent) : QObject(parent) {}
+BaixaMatriz::BaixaMatriz(QObject* parent) : QObject(parent) {}
 
-TBaixaMatriz::~TBaixaMatriz() = default;
+BaixaMatriz::~BaixaMatriz() = default;
 
-bool TBaixaMatriz::prepara(const QString& baseSite, const QString& arquivoMatriz,
+bool BaixaMatriz::prepara(const QString& baseSite, const QString& arquivoMatriz,
                            const QString& pastaMatrizes, ResultadoBaixaMatriz& recusa) {
     const QString nome = arquivoMatriz.trimmed();
     // The name is built by the program, yet it must stay a bare file name.
@@ -56,7 +56,7 @@ bool TBaixaMatriz::prepara(const QString& baseSite, const QString& arquivoMatriz
     return true;
 }
 
-ResultadoBaixaMatriz TBaixaMatriz::conclui(bool baixou) {
+ResultadoBaixaMatriz BaixaMatriz::conclui(bool baixou) {
     ResultadoBaixaMatriz r;
     if (!baixou && downloader_.ultimoCodigo() == Download::kErroArquivoLocal) {
         // Nothing is missing on the site: the disk here refused the file.
@@ -82,7 +82,7 @@ ResultadoBaixaMatriz TBaixaMatriz::conclui(bool baixou) {
     return r;
 }
 
-bool TBaixaMatriz::inicia(const QString& baseSite, const QString& arquivoMatriz, const QString& pastaMatrizes,
+bool BaixaMatriz::inicia(const QString& baseSite, const QString& arquivoMatriz, const QString& pastaMatrizes,
                           Conclusao conclusao) {
     if (downloader_.emAndamento()) return false;
     ResultadoBaixaMatriz recusa;
@@ -98,7 +98,7 @@ bool TBaixaMatriz::inicia(const QString& baseSite, const QString& arquivoMatriz,
     return comecou;
 }
 
-ResultadoBaixaMatriz TBaixaMatriz::baixaAguardando(const QString& baseSite, const QString& arquivoMatriz,
+ResultadoBaixaMatriz BaixaMatriz::baixaAguardando(const QString& baseSite, const QString& arquivoMatriz,
                                                    const QString& pastaMatrizes) {
     ResultadoBaixaMatriz recusa;
     if (downloader_.emAndamento()) {

@@ -29,14 +29,14 @@ QString urlMatriz(const QString& baseSite, const QString& arquivoMatriz);
 
 // One download at a time. The zip goes to a temporary folder, never into the matrix folder, and only its
 // "*.txt" members are unpacked there; a failed transfer leaves every matrix already in the folder as it was.
-class TBaixaMatriz : public QObject {
+class BaixaMatriz : public QObject {
     Q_OBJECT
 
 public:
     using Conclusao = std::function<void(const ResultadoBaixaMatriz&)>;
 
-    explicit TBaixaMatriz(QObject* parent = nullptr);
-    ~TBaixaMatriz() override;
+    explicit BaixaMatriz(QObject* parent = nullptr);
+    ~BaixaMatriz() override;
 
     // For its progress signals; URL and file are set by inicia.
     Download& downloader() { return downloader_; }

@@ -66,10 +66,10 @@ template <class Resultado, class Inicia> Resultado aguarda(Inicia inicia) {
 
 } // namespace
 
-TBaixaResultados::TBaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent)
+BaixaResultados::BaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent)
     : QObject(parent), pasta_(pastaTrabalho), base_(baseApi) {}
 
-bool TBaixaResultados::inicia(const TModalidade& jogo, std::optional<int> concurso, Conclusao conclusao) {
+bool BaixaResultados::inicia(const TModalidade& jogo, std::optional<int> concurso, Conclusao conclusao) {
     if (downloader_.emAndamento()) return false;
     const JogoApi* api = jogoApi(jogo);
     const ArmazemConcursos armazem(pasta_);
@@ -92,7 +92,7 @@ bool TBaixaResultados::inicia(const TModalidade& jogo, std::optional<int> concur
     });
 }
 
-ResultadoBaixaConcurso TBaixaResultados::conclui(const JogoApi& api, std::optional<int> concurso,
+ResultadoBaixaConcurso BaixaResultados::conclui(const JogoApi& api, std::optional<int> concurso,
                                                  bool baixou) {
     ResultadoBaixaConcurso r;
     if (!baixou) {
@@ -131,20 +131,20 @@ ResultadoBaixaConcurso TBaixaResultados::conclui(const JogoApi& api, std::option
     return r;
 }
 
-ResultadoBaixaConcurso TBaixaResultados::baixaAguardando(const TModalidade& jogo,
+ResultadoBaixaConcurso BaixaResultados::baixaAguardando(const TModalidade& jogo,
                                                          std::optional<int> concurso) {
     return aguarda<ResultadoBaixaConcurso>([&](Conclusao c) { return inicia(jogo, concurso, std::move(c)); });
 }
 
 // ---------------------------------------------------------------- whole history
 
-TAtualizaHistorico::TAtualizaHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent)
+AtualizacaoHistorico::AtualizacaoHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent)
     : QObject(parent), baixador_(pastaTrabalho, baseApi) {
     espera_.setSingleShot(true);
     connect(&espera_, &QTimer::timeout, this, [this] { baixaAtual(); });
 }
 
-bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& opcoes, Conclusao conclusao) {
+bool AtualizacaoHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& opcoes, Conclusao conclusao) {
     if (emAndamento() || baixador_.emAndamento()) return false;
     jogo_ = &jogo;
     api_ = jogoApi(jogo);
@@ -182,7 +182,7 @@ bool TAtualizaHistorico::inicia(const TModalidade& jogo, const OpcoesHistorico& 
     return true;
 }
 
-void TAtualizaHistorico::listaFaltantes(int ate) {
+void AtualizacaoHistorico::listaFaltantes(int ate) {
     // A stored contest without numbers (damaged, typed half-way) is asked again.
     const ArmazemConcursos armazem(baixador_.pastaTrabalho());
     const auto completos = [&armazem](std::string_view codigo) {
@@ -205,7 +205,7 @@ void TAtualizaHistorico::listaFaltantes(int ate) {
     resultado_.faltavam = static_cast<int>(faltam_.size());
 }
 
-void TAtualizaHistorico::proximo() {
+void AtualizacaoHistorico::proximo() {
     if (parado_) {
         conclui(QStringLiteral("Atualização interrompida."), false);
         return;
@@ -217,13 +217,13 @@ void TAtualizaHistorico::proximo() {
     espera_.start(indice_ == 0 && tentativa_ == 0 ? 0 : opcoes_.pausaMs);
 }
 
-void TAtualizaHistorico::baixaAtual() {
+void AtualizacaoHistorico::baixaAtual() {
     if (parado_) {
         proximo();
         return;
     }
     const int n = faltam_[indice_];
-    if (OnProgresso) OnProgresso(static_cast<int>(indice_), static_cast<int>(faltam_.size()), n);
+    Q_EMIT avancou(static_cast<int>(indice_), static_cast<int>(faltam_.size()), n);
     baixador_.inicia(*jogo_, n, [this, n](const ResultadoBaixaConcurso& r) {
         if (r.sucesso) {
             ++resultado_.baixados;
@@ -249,7 +249,7 @@ void TAtualizaHistorico::baixaAtual() {
     });
 }
 
-void TAtualizaHistorico::para() {
+void AtualizacaoHistorico::para() {
     if (!emAndamento()) return;
     parado_ = true;
     if (baixador_.emAndamento()) {
@@ -260,7 +260,7 @@ void TAtualizaHistorico::para() {
     }
 }
 
-void TAtualizaHistorico::conclui(QString mensagem, bool sucesso) {
+void AtualizacaoHistorico::conclui(QString mensagem, bool sucesso) {
     espera_.stop();
     resultado_.parado = parado_;
     if (api_) {
@@ -290,17 +290,17 @@ void TAtualizaHistorico::conclui(QString mensagem, bool sucesso) {
     if (c) c(resultado_);
 }
 
-ResultadoHistorico TAtualizaHistorico::executaAguardando(const TModalidade& jogo,
+ResultadoHistorico AtualizacaoHistorico::executaAguardando(const TModalidade& jogo,
                                                          const OpcoesHistorico& opcoes) {
     return aguarda<ResultadoHistorico>([&](Conclusao c) { return inicia(jogo, opcoes, std::move(c)); });
 }
 
 // ---------------------------------------------------------------- bundles
 
-TBaixaPacotes::TBaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent)
+BaixaPacotes::BaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent)
     : QObject(parent), pasta_(pastaTrabalho), base_(baseSite) {}
 
-bool TBaixaPacotes::inicia(const TModalidade& jogo, int semcache, Conclusao conclusao) {
+bool BaixaPacotes::inicia(const TModalidade& jogo, int semcache, Conclusao conclusao) {
     if (downloader_.emAndamento() || conclusao_) return false;
     caminhos_.clear();
     indice_ = 0;
@@ -324,7 +324,7 @@ bool TBaixaPacotes::inicia(const TModalidade& jogo, int semcache, Conclusao conc
     return true;
 }
 
-void TBaixaPacotes::baixaProximo() {
+void BaixaPacotes::baixaProximo() {
     if (indice_ >= caminhos_.size()) {
         resultado_.sucesso = true;
         Conclusao c = std::move(conclusao_);
@@ -375,7 +375,7 @@ void TBaixaPacotes::baixaProximo() {
     });
 }
 
-ResultadoPacote TBaixaPacotes::baixaAguardando(const TModalidade& jogo, int semcache) {
+ResultadoPacote BaixaPacotes::baixaAguardando(const TModalidade& jogo, int semcache) {
     return aguarda<ResultadoPacote>([&](Conclusao c) { return inicia(jogo, semcache, std::move(c)); });
 }
 

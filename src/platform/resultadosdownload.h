@@ -25,13 +25,13 @@ struct ResultadoBaixaConcurso {
     std::vector<ConcursoBaixado> gravados;
 };
 
-class TBaixaResultados : public QObject {
+class BaixaResultados : public QObject {
     Q_OBJECT
 
 public:
     using Conclusao = std::function<void(const ResultadoBaixaConcurso&)>;
 
-    TBaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
+    BaixaResultados(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
 
     Download& downloader() { return downloader_; }
     const QString& pastaTrabalho() const { return pasta_; }
@@ -72,17 +72,15 @@ struct ResultadoHistorico {
     int linhas = 0;   // lines of the results file written
 };
 
-class TAtualizaHistorico : public QObject {
+class AtualizacaoHistorico : public QObject {
     Q_OBJECT
 
 public:
     using Conclusao = std::function<void(const ResultadoHistorico&)>;
-    // done of total, and the contest being fetched.
-    std::function<void(int feitos, int total, int concurso)> OnProgresso;
 
-    TAtualizaHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
+    AtualizacaoHistorico(const QString& pastaTrabalho, const QString& baseApi, QObject* parent = nullptr);
 
-    TBaixaResultados& baixador() { return baixador_; }
+    BaixaResultados& baixador() { return baixador_; }
     // Fetches every contest of the game after those its results file holds and missing from the store, then
     // extends the results file. What is already stored is not asked again, so a stopped or failed run
     // resumes where it ended.
@@ -92,13 +90,17 @@ public:
     void para();
     bool emAndamento() const { return static_cast<bool>(conclusao_); }
 
+Q_SIGNALS:
+    // `feitos` of `total` fetched; `concurso` is the one being fetched now.
+    void avancou(int feitos, int total, int concurso);
+
 private:
     void listaFaltantes(int ate);
     void proximo();
     void baixaAtual();
     void conclui(QString mensagem, bool sucesso);
 
-    TBaixaResultados baixador_;
+    BaixaResultados baixador_;
     QTimer espera_;
     const TModalidade* jogo_ = nullptr;
     const JogoApi* api_ = nullptr;
@@ -120,13 +122,13 @@ struct ResultadoPacote {
 
 // "Baixar" of the results panel: the game's bundle (both draws for Dupla Sena) into Kembra_Results, unpacked
 // by the safe extraction (only "*.txt" members; an archive with an unsafe member writes nothing).
-class TBaixaPacotes : public QObject {
+class BaixaPacotes : public QObject {
     Q_OBJECT
 
 public:
     using Conclusao = std::function<void(const ResultadoPacote&)>;
 
-    TBaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent = nullptr);
+    BaixaPacotes(const QString& pastaTrabalho, const QString& baseSite, QObject* parent = nullptr);
     Download& downloader() { return downloader_; }
     void defineBase(const QString& base) { base_ = base; }
     bool inicia(const TModalidade& jogo, int semcache, Conclusao conclusao);

@@ -228,7 +228,7 @@ private Q_SLOTS:
         const QByteArray numero = fixture.section(QLatin1Char('_'), 1).toLatin1();
         servidor_.respostas.insert("/portaldeloterias/api/" + api.toLatin1() + "/" + numero,
                                    {"200 OK", corpo, 0});
-        TBaixaResultados b(pasta(), servidor_.base());
+        BaixaResultados b(pasta(), servidor_.base());
         const ResultadoBaixaConcurso r = b.baixaAguardando(*porCodigo(codigo.toStdString()), numero.toInt());
         QVERIFY2(r.sucesso, qPrintable(r.mensagem));
         for (qsizetype i = 0; i < arquivos.size(); i += 19) {
@@ -247,7 +247,7 @@ private Q_SLOTS:
     void ultimoGravaArquivoUltimo() {
         servidor_.respostas.insert("/portaldeloterias/api/diadesorte/",
                                    {"200 OK", fixture("diadesorte_1114"), 0});
-        TBaixaResultados b(pasta(), servidor_.base());
+        BaixaResultados b(pasta(), servidor_.base());
         QVERIFY(b.baixaAguardando(jogo("DDS"), std::nullopt).sucesso);
         QCOMPARE(conteudo(concursos(QStringLiteral("DDS_Ultimo.txt"))), QByteArray("1114"));
         const ArmazemConcursos armazem(pasta());
@@ -291,7 +291,7 @@ private Q_SLOTS:
         grava(concursos(QStringLiteral("MS.json")), fixture("megasena_2914"));
         grava(concursos(QStringLiteral("MS_2913.txt")), "antigo");
         servidor_.respostas.insert("/portaldeloterias/api/megasena/2913", {status, corpo, 0});
-        TBaixaResultados b(pasta(), servidor_.base());
+        BaixaResultados b(pasta(), servidor_.base());
         const ResultadoBaixaConcurso r = b.baixaAguardando(jogo("MS"), 2913);
         QVERIFY(!r.sucesso);
         QCOMPARE(r.erroTransferencia, transferencia);
@@ -304,7 +304,7 @@ private Q_SLOTS:
     }
 
     void semApi() {
-        TBaixaResultados b(pasta(), servidor_.base());
+        BaixaResultados b(pasta(), servidor_.base());
         for (const char* c : {"MG5", "OU", "LMC"}) {
             const ResultadoBaixaConcurso r = b.baixaAguardando(jogo(c), std::nullopt);
             QVERIFY(!r.sucesso);
@@ -328,12 +328,13 @@ private Q_SLOTS:
         QVERIFY(armazem.grava("MS", digitado));
         grava(concursos(QStringLiteral("MS_4.txt")), "4\r\n"); // damaged: asked again
 
-        TAtualizaHistorico h(pasta(), servidor_.base());
+        AtualizacaoHistorico h(pasta(), servidor_.base());
         QList<int> pedidos;
-        h.OnProgresso = [&pedidos](int, int total, int concurso) {
-            QCOMPARE(total, 3);
+        QList<int> totais;
+        QObject::connect(&h, &AtualizacaoHistorico::avancou, [&](int, int total, int concurso) {
+            totais << total;
             pedidos << concurso;
-        };
+        });
         OpcoesHistorico op;
         op.pausaMs = 0;
         op.esperaMs = 1;
@@ -343,6 +344,7 @@ private Q_SLOTS:
         QCOMPARE(r.baixados, 4);
         QCOMPARE(r.linhas, 5);
         QCOMPARE(pedidos, (QList<int>{1, 3, 3, 3, 4}));
+        QCOMPARE(totais, (QList<int>{3, 3, 3, 3, 3}));
         QCOMPARE(servidor_.pedidos.count(QStringLiteral("/portaldeloterias/api/megasena/3")), 3);
         QVERIFY(!servidor_.pedidos.contains(QStringLiteral("/portaldeloterias/api/megasena/2")));
         const auto linhas = leResultados(pasta(), "MS");
@@ -369,7 +371,7 @@ private Q_SLOTS:
         servidor_.respostas.insert("/portaldeloterias/api/megasena/", {"200 OK", megaSena(5), 0});
         const std::vector<std::string> guardadas{"01 02 03 04 05 06", "02 03 04 05 06 07", "03 04 05 06 07 08"};
         QVERIFY(gravaResultados(pasta(), "MS", guardadas));
-        TAtualizaHistorico h(pasta(), servidor_.base());
+        AtualizacaoHistorico h(pasta(), servidor_.base());
         OpcoesHistorico op;
         op.pausaMs = 0;
         const ResultadoHistorico r = h.executaAguardando(jogo("MS"), op);
@@ -392,7 +394,7 @@ private Q_SLOTS:
     void historicoDesisteAposTentativas() {
         servidor_.respostas.insert("/portaldeloterias/api/megasena/1", {"200 OK", megaSena(1), 0});
         servidor_.respostas.insert("/portaldeloterias/api/megasena/2", {"200 OK", megaSena(2), 99});
-        TAtualizaHistorico h(pasta(), servidor_.base());
+        AtualizacaoHistorico h(pasta(), servidor_.base());
         OpcoesHistorico op;
         op.ate = 3;
         op.pausaMs = 0;
@@ -413,13 +415,13 @@ private Q_SLOTS:
         for (int n = 1; n <= 3; ++n)
             servidor_.respostas.insert("/portaldeloterias/api/megasena/" + QByteArray::number(n),
                                        {"200 OK", megaSena(n), 0});
-        TAtualizaHistorico h(pasta(), servidor_.base());
+        AtualizacaoHistorico h(pasta(), servidor_.base());
         OpcoesHistorico op;
         op.ate = 3;
         op.pausaMs = 60000;
-        h.OnProgresso = [&h](int feitos, int, int) {
+        QObject::connect(&h, &AtualizacaoHistorico::avancou, [&h](int feitos, int, int) {
             if (feitos == 0) QTimer::singleShot(200, &h, [&h] { h.para(); });
-        };
+        });
         const ResultadoHistorico r = h.executaAguardando(jogo("MS"), op);
         QVERIFY(r.parado);
         QVERIFY(!r.sucesso);
@@ -435,7 +437,7 @@ private Q_SLOTS:
         const QByteArray ds2 = teste::montaZip({{QStringLiteral("DS2.TXT"), "10 11 12 13 14 15\r\n", {}}});
         servidor_.respostas.insert("/ds1.zip", {"200 OK", ds1, 0});
         servidor_.respostas.insert("/ds2.zip", {"200 OK", ds2, 0});
-        TBaixaPacotes b(pasta(), servidor_.base());
+        BaixaPacotes b(pasta(), servidor_.base());
         ResultadoPacote r = b.baixaAguardando(jogo("DS"), 42);
         QVERIFY2(r.sucesso, qPrintable(r.mensagem));
         QCOMPARE(servidor_.pedidos, (QStringList{QStringLiteral("/ds1.zip?semcache=42"),
@@ -499,7 +501,7 @@ private Q_SLOTS:
         grava(resultados + QStringLiteral("/ms.txt"), "10 20 30 40 50 60\r\n");
         grava(resultados + QStringLiteral("/lf.txt"), "lotofácil do jogador");
         servidor_.respostas.insert("/ms.zip", {"200 OK", zip, 0});
-        TBaixaPacotes b(pasta(), servidor_.base());
+        BaixaPacotes b(pasta(), servidor_.base());
         const ResultadoPacote r = b.baixaAguardando(jogo("MS"), 7);
         QVERIFY(!r.sucesso);
         QVERIFY2(r.mensagem.contains(motivo), qPrintable(r.mensagem));
@@ -513,7 +515,7 @@ private Q_SLOTS:
     // says so with the system's reason instead of blaming the connection.
     void transferenciasLimitadas() {
         servidor_.respostas.insert("/ms.zip", {"200 OK", QByteArray(40 * 1024 * 1024, 'x'), 0});
-        TBaixaPacotes b(pasta(), servidor_.base());
+        BaixaPacotes b(pasta(), servidor_.base());
         const ResultadoPacote r = b.baixaAguardando(jogo("MS"), 7);
         QVERIFY(!r.sucesso);
         QVERIFY2(r.mensagem.startsWith(QStringLiteral("O arquivo passou do limite de 32 MB")), qPrintable(r.mensagem));
@@ -522,7 +524,7 @@ private Q_SLOTS:
         // A folder where the answer file goes: it cannot be written.
         QDir().mkpath(concursos(QStringLiteral("MS.json")));
         servidor_.respostas.insert("/portaldeloterias/api/megasena/2913", {"200 OK", fixture("megasena_2913"), 0});
-        TBaixaResultados c(pasta(), servidor_.base());
+        BaixaResultados c(pasta(), servidor_.base());
         const ResultadoBaixaConcurso rc = c.baixaAguardando(jogo("MS"), 2913);
         QVERIFY(!rc.sucesso);
         QVERIFY2(rc.mensagem.startsWith(QStringLiteral("Não foi possível gravar o arquivo baixado em")),

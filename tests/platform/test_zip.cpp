@@ -230,7 +230,7 @@ private Q_SLOTS:
         const QByteArray zipBom = montaZip({{kMatriz, "12\r\n 01 02 03 04 05 06\r\n", {}}});
 
         const auto roda = [&](const QString& nome) {
-            TBaixaMatriz b;
+            BaixaMatriz b;
             if (!assincrono) return b.baixaAguardando(servidor_.base(), nome, pasta_);
             ResultadoBaixaMatriz r;
             int chamadas = 0;

@@ -94,7 +94,7 @@ private:
     void terminaDownload();
 
     LigacaoConcursos& ligacao_;
-    TBaixaResultados baixador_;
+    BaixaResultados baixador_;
     int ultimoconcurso_ = 0;
     bool carregando_ = false;
 

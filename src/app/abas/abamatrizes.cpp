@@ -81,7 +81,7 @@ AbaMatrizes::AbaMatrizes(LigacaoJanela& janela, QWidget* parent) : Aba(janela, p
     s->addLayout(linha);
     v->addWidget(painelSerie_, 1);
 
-    baixaMatriz_ = new TBaixaMatriz(this);
+    baixaMatriz_ = new BaixaMatriz(this);
     connect(matrizes_, &QComboBox::activated, this, &AbaMatrizes::escolheMatriz);
     connect(atualizar_, &QPushButton::clicked, this, &AbaMatrizes::atualiza);
     connect(alterarPasta_, &QPushButton::clicked, this, &AbaMatrizes::alteraPasta);

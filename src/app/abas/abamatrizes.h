@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace kembra {
 
-class TBaixaMatriz;
+class BaixaMatriz;
 class EditorTexto;
 
 class AbaMatrizes : public Aba {
@@ -52,7 +52,7 @@ private:
     QLabel* numerosSerie_ = nullptr;
     QPushButton* abrirMatriz_ = nullptr;
     QPushButton* gerarSerie_ = nullptr;
-    TBaixaMatriz* baixaMatriz_ = nullptr;
+    BaixaMatriz* baixaMatriz_ = nullptr;
 };
 
 } // namespace kembra

@@ -37,13 +37,13 @@ AbaResultados::AbaResultados(LigacaoResultados& ligacao, QWidget* parent)
     };
     connect(&pacotes_.downloader(), &Download::iniciou, this, [mostraAvanco] { mostraAvanco(0, 0); });
     connect(&pacotes_.downloader(), &Download::avancou, this, mostraAvanco);
-    historico_.OnProgresso = [this](int feitos, int total, int concurso) {
+    connect(&historico_, &AtualizacaoHistorico::avancou, this, [this](int feitos, int total, int concurso) {
         progresso_->setRange(0, std::max(total, 1));
         progresso_->setValue(feitos);
         ligacao_.avanco(feitos, total);
         ligacao_.status(
             QStringLiteral("Baixando o concurso %1 (%2 de %3).").arg(concurso).arg(feitos + 1).arg(total));
-    };
+    });
     contaresultados();
 }
 

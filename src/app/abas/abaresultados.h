@@ -83,8 +83,8 @@ private:
     void saiFaixa(QLineEdit* campo, FaixaResultados (*regra)(FaixaResultados, int));
 
     LigacaoResultados& ligacao_;
-    TBaixaPacotes pacotes_;
-    TAtualizaHistorico historico_;
+    BaixaPacotes pacotes_;
+    AtualizacaoHistorico historico_;
     FaixaResultados faixa_;
     QString valorAnterior_;
     std::vector<std::string_view> fila_;

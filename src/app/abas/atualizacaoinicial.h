@@ -39,7 +39,7 @@ private:
     void proximoJogo();
     void proximoConcurso();
 
-    TBaixaResultados baixador_;
+    BaixaResultados baixador_;
     int pausaMs_ = 500;
     const TModalidade* atual_ = nullptr;
     std::vector<EsperaDoJogo> jogos_;

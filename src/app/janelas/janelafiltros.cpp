@@ -195,7 +195,7 @@ QWidget* JanelaFiltros::montaLista() {
     connect(listaNomes_, &QListWidget::currentRowChanged, this, [this](int linha) {
         if (!carregando_ && linha >= 0) selecionaEntrada(linha);
     });
-    // A click on the entry already selected loads it again, as the original's OnClick did.
+    // A click on the entry already selected loads it again.
     connect(listaNomes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
         if (!carregando_ && i && i == listaNomes_->currentItem()) selecionaEntrada(listaNomes_->row(i));
     });
