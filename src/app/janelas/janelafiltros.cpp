@@ -320,7 +320,7 @@ QWidget* JanelaFiltros::montaSeletor() {
     campoNumeros_->setToolTip(
         QStringLiteral("Digite aqui as dezenas para o filtro. São dezenas representadas pela cor azul "
                        "oceano no seletor de dezenas."));
-    // The original mask holds 100 two-digit fields: digits and blanks, 299 characters at most.
+    // The field holds up to 100 two-digit numbers: digits and blanks, 299 characters at most.
     campoNumeros_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), campoNumeros_));
     campoNumeros_->setMaxLength(299);
