@@ -11,11 +11,12 @@ namespace kembra {
 class Configuracoes;
 struct ResultadoValidacao;
 
-class Aba : public QWidget {
+// What the window routes to every page, whatever link it reaches the window through.
+class Pagina : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba(LigacaoJanela& janela, QWidget* parent = nullptr) : QWidget(parent), janela_(janela) {}
+    using QWidget::QWidget;
 
     // A game was selected (after the criterion was set for it).
     virtual void modalidadeSelecionada(const TModalidade&) {}
@@ -27,6 +28,15 @@ public:
     virtual void gravaAoFechar(Configuracoes&) const {}
     // The page was brought to front.
     virtual void mostrada() {}
+};
+
+// A page that reaches the window through the whole link; the results, contests, patterns and statistics
+// pages take a narrower link of their own, which page tests fake.
+class Aba : public Pagina {
+    Q_OBJECT
+
+public:
+    explicit Aba(LigacaoJanela& janela, QWidget* parent = nullptr) : Pagina(parent), janela_(janela) {}
 
 protected:
     LigacaoJanela& janela_;

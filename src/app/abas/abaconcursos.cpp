@@ -44,7 +44,7 @@ QString textoDe(std::string_view s) {
 } // namespace
 
 AbaConcursos::AbaConcursos(LigacaoConcursos& ligacao, QWidget* parent)
-    : QWidget(parent), ligacao_(ligacao), baixador_(ligacao.pastaTrabalho(), ligacao.baseApi()) {
+    : Pagina(parent), ligacao_(ligacao), baixador_(ligacao.pastaTrabalho(), ligacao.baseApi()) {
     setObjectName(QStringLiteral("sTabSheet21"));
     montaTela();
     const auto mostraAvanco = [this](qint64 recebidos, qint64 total) {

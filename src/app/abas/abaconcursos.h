@@ -2,6 +2,7 @@
 // the operator's results API.
 #pragma once
 
+#include "app/abas/aba.h"
 #include "app/abas/ligacaoresultados.h"
 #include "core/catalogo.h"
 #include "core/concursos.h"
@@ -46,13 +47,14 @@ public:
     virtual void concursosBaixados() = 0;
 };
 
-class AbaConcursos : public QWidget {
+class AbaConcursos : public Pagina {
     Q_OBJECT
 
 public:
     explicit AbaConcursos(LigacaoConcursos& ligacao, QWidget* parent = nullptr);
 
     // After a game switch: tiers, extra panel, draw choice, balls and the contest shown again.
+    void modalidadeSelecionada(const TModalidade&) override { modalidadeMudou(); }
     void modalidadeMudou();
     bool segundoSorteio() const;
     // The contest code of the game selected ("MS", "DS2", "AON"; empty when none).

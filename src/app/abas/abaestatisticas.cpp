@@ -104,7 +104,7 @@ void GraficoEstatistica::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 AbaEstatisticas::AbaEstatisticas(LigacaoEstatisticas& ligacao, QWidget* parent)
-    : QWidget(parent), ligacao_(ligacao) {
+    : Pagina(parent), ligacao_(ligacao) {
     setObjectName(QStringLiteral("abaEstatisticas"));
     montaTela();
 }

@@ -2,6 +2,7 @@
 // contest cycles over the results list "Combinações para Conferência".
 #pragma once
 
+#include "app/abas/aba.h"
 #include "core/estatisticas.h"
 #include "render/graficoestatistica.h"
 
@@ -81,7 +82,7 @@ private:
     QPointF ultimo_;
 };
 
-class AbaEstatisticas : public QWidget {
+class AbaEstatisticas : public Pagina {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@
 
 namespace kembra {
 
-AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : QWidget(parent), principal_(principal) {
+AbaPadroes::AbaPadroes(LigacaoPadroes& principal, QWidget* parent) : Pagina(parent), principal_(principal) {
     setObjectName(QStringLiteral("sTabSheetPadroes"));
     nomes_ = new QListWidget;
     nomes_->setObjectName(QStringLiteral("sListBox1"));

@@ -2,6 +2,7 @@
 // editor, and turned into "Manter" entries from the selected contest.
 #pragma once
 
+#include "app/abas/aba.h"
 #include "core/filtros.h"
 #include "core/padroes.h"
 
@@ -45,7 +46,7 @@ public:
     virtual void substituiFiltros(const std::vector<TFiltro>& filtros, const QString& status) = 0;
 };
 
-class AbaPadroes : public QWidget {
+class AbaPadroes : public Pagina {
     Q_OBJECT
 
 public:
@@ -59,6 +60,7 @@ public:
     // Reads the current game's file: run by the main window at start and on every game change, also while
     // busy (a download of every game switches the game), so the list always belongs to the game shown.
     void abrir();
+    void modalidadeSelecionada(const TModalidade&) override { abrir(); }
     void salvar();
     void cadastrar();
     void alterar();

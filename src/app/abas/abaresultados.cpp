@@ -26,7 +26,7 @@
 namespace kembra {
 
 AbaResultados::AbaResultados(LigacaoResultados& ligacao, QWidget* parent)
-    : QWidget(parent), ligacao_(ligacao), pacotes_(ligacao.pastaTrabalho(), ligacao.baseSite()),
+    : Pagina(parent), ligacao_(ligacao), pacotes_(ligacao.pastaTrabalho(), ligacao.baseSite()),
       historico_(ligacao.pastaTrabalho(), ligacao.baseApi()) {
     setObjectName(QStringLiteral("AbaResultados"));
     montaTela();

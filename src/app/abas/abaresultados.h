@@ -2,6 +2,7 @@
 // Conferência": results histories fetched, counted, and a range of contests loaded into the list.
 #pragma once
 
+#include "app/abas/aba.h"
 #include "app/abas/ligacaoresultados.h"
 #include "core/catalogo.h"
 #include "core/resultados.h"
@@ -41,7 +42,7 @@ public:
     virtual void defineSimulacoes(int quantidade) = 0;
 };
 
-class AbaResultados : public QWidget {
+class AbaResultados : public Pagina {
     Q_OBJECT
 
 public:
@@ -52,6 +53,8 @@ public:
     EditorTexto* conferencia() const { return conferencia_; }
     bool baixarTodas() const;
 
+    // The count and the list follow the game shown.
+    void modalidadeSelecionada(const TModalidade&) override { contaresultados(); }
     // Handlers, public for the main window and the tests.
     void contaresultados();
     void baixa();               // "Baixar"

@@ -166,13 +166,13 @@ JanelaPrincipal::~JanelaPrincipal() {
 
 // ---------------------------------------------------------------- composition
 
-void JanelaPrincipal::adicionaAba(Aba* aba, const QString& legenda) {
+void JanelaPrincipal::adicionaAba(Pagina* aba, const QString& legenda) {
     abas_.push_back(aba);
     paginas_->addTab(aba, legenda);
 }
 
 template <typename F> void JanelaPrincipal::paraCadaAba(F f) const {
-    for (Aba* a : abas_)
+    for (Pagina* a : abas_)
         f(*a);
 }
 
@@ -258,7 +258,7 @@ void JanelaPrincipal::conectaPaginas() {
             &AbaConferencia::transfereDoFechamento);
     connect(abaMatrizes_, &AbaMatrizes::downloadConcluido, this, &JanelaPrincipal::operacaoConcluida);
     connect(paginas_, &QTabWidget::currentChanged, this, [this](int) {
-        if (auto* a = qobject_cast<Aba*>(paginas_->currentWidget())) a->mostrada();
+        if (auto* a = qobject_cast<Pagina*>(paginas_->currentWidget())) a->mostrada();
     });
 
     // One setting shown in two places each.
@@ -304,11 +304,13 @@ void JanelaPrincipal::montaPaginasResultados() {
     ligacaoResultados_ = std::make_unique<LigacaoPaginasResultados>(*this);
     abaConcursos_ = new AbaConcursos(*ligacaoResultados_);
     abaConcursos_->setObjectName(QStringLiteral("sTabSheet21"));
+    abas_.push_back(abaConcursos_);
     // In a scroll area like every other page: the window keeps fitting small screens.
     auto* pagina = new QWidget;
     rolagem(pagina, abaConcursos_);
     paginas_->insertTab(paginas_->indexOf(abaConferencia_), pagina, QStringLiteral("Concursos"));
     abaResultados_ = new AbaResultados(*ligacaoResultados_);
+    abas_.push_back(abaResultados_);
     // The results list sits beside the conference report, on the same page, scrolled when the screen is
     // small.
     auto* painel = new QWidget;
@@ -319,11 +321,13 @@ void JanelaPrincipal::montaPaginasResultados() {
 
     ligacaoPadroes_ = std::make_unique<LigacaoPaginaPadroes>(*this);
     abaPadroes_ = new AbaPadroes(*ligacaoPadroes_);
+    abas_.push_back(abaPadroes_);
     paginas_->insertTab(paginas_->indexOf(abaConferencia_) + 1, abaPadroes_, QStringLiteral("Padrões"));
     abaPadroes_->abrir();
 
     ligacaoEstatisticas_ = std::make_unique<LigacaoPaginaEstatisticas>(*this);
     abaEstatisticas_ = new AbaEstatisticas(*ligacaoEstatisticas_);
+    abas_.push_back(abaEstatisticas_);
     paginas_->insertTab(paginas_->indexOf(abaPadroes_) + 1, abaEstatisticas_, QStringLiteral("Estatísticas"));
 
     abaAnalise_ = new AbaAnalise(*this, *ligacaoConferencia_);
@@ -571,16 +575,11 @@ void JanelaPrincipal::clicaFiguraJogo(const TModalidade& jogo) {
 void JanelaPrincipal::selecionaModalidade(const TModalidade& jogo) {
     modalidade_ = &jogo;
     criterio_->mostraModalidade(jogo);
-    paraCadaAba([&jogo](Aba& a) { a.modalidadeSelecionada(jogo); });
+    paraCadaAba([&jogo](Pagina& a) { a.modalidadeSelecionada(jogo); });
     abaImpressao_->mostraModalidade(jogo, inicioConcluido_);
     paginas_->setTabVisible(paginas_->indexOf(abaImpressao_),
                             AbaImpressaoVolantes::visivelPara(jogo, inicioConcluido_));
     abaConferencia_->limpaResultado();
-    if (abaConcursos_) {
-        abaConcursos_->modalidadeMudou();
-        abaResultados_->contaresultados();
-        abaPadroes_->abrir();
-    }
 
     // Criterion: bounds, start values, pool.
     const SelecaoModalidade sel = kembra::selecionaModalidade(
@@ -632,7 +631,7 @@ void JanelaPrincipal::aplicaValidacao(const ResultadoValidacao& r) {
     if (r.regular) comandos_->desligaLimite();
     criterio_->aplicaValidacao(r);
     if (!r.matriz.aviso.empty()) defineStatus(qs(r.matriz.aviso));
-    paraCadaAba([&r](Aba& a) { a.aplicaValidacao(r); });
+    paraCadaAba([&r](Pagina& a) { a.aplicaValidacao(r); });
     confereVerificado();
     // Game, selection size, guarantee and condition all pass here.
     analisaSelecao();
@@ -725,7 +724,7 @@ void JanelaPrincipal::leConfiguracoes() {
     Configuracoes& c = *cfg_;
     QDir(c.pastaTrabalho()).mkpath(nomePasta(PastaDados::Matrizes));
     pastamatrizes = c.pastaMatrizes();
-    paraCadaAba([&c](Aba& a) { a.leConfiguracoes(c); });
+    paraCadaAba([&c](Pagina& a) { a.leConfiguracoes(c); });
     abaSeletor_->defineUniversoOutros(c.outros());
     selecionaModalidade(c.modalidade());
     defineCriterio(c.criterio());
@@ -750,13 +749,13 @@ void JanelaPrincipal::gravaConfiguracoesAoFechar() {
     c.defineOutros(abaSeletor_->universoOutros());
     c.definePosicao(x(), y());
     c.definePastaMatrizes(pastamatrizes);
-    paraCadaAba([&c](Aba& a) { a.gravaAoFechar(c); });
+    paraCadaAba([&c](Pagina& a) { a.gravaAoFechar(c); });
     c.salva(); // failures at close are not reported
 }
 
 void JanelaPrincipal::salvaConfiguracoes() {
     Configuracoes& c = *cfg_;
-    paraCadaAba([&c](Aba& a) { a.salvaOpcoes(c); });
+    paraCadaAba([&c](Pagina& a) { a.salvaOpcoes(c); });
     if (c.salva())
         dialogos::mensagem(this, QStringLiteral("Configurações salvas com sucesso."));
     else

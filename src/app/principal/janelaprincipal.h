@@ -28,7 +28,7 @@ class JanelaCobertura;
 class JanelaCompactador;
 struct ParametrosMatriz;
 
-class Aba;
+class Pagina;
 class AbaConferencia;
 class AbaConfiguracoes;
 class AbaDescartes;
@@ -172,7 +172,7 @@ private:
     void montaJanelasMatriz();
     // The trevo fields the compactor reads for the trevo panel's matrix.
     ParametrosMatriz parametrosTrevo() const;
-    void adicionaAba(Aba* aba, const QString& legenda);
+    void adicionaAba(Pagina* aba, const QString& legenda);
     template <typename F> void paraCadaAba(F f) const;
     EntradaValidacao entradaValidacao() const;
     void aplicaValidacao(const ResultadoValidacao& r);
@@ -208,7 +208,7 @@ private:
     PainelCriterio* criterio_ = nullptr;
     QTabWidget* paginas_ = nullptr;
     PainelComandos* comandos_ = nullptr;
-    std::vector<Aba*> abas_;
+    std::vector<Pagina*> abas_;
     AbaConfiguracoes* abaConfiguracoes_ = nullptr;
     AbaSeletor* abaSeletor_ = nullptr;
     AbaFechamento* abaFechamento_ = nullptr;
