@@ -58,6 +58,30 @@ protected:
     QString texto(const char* nome) { return c<QLabel>(nome)->text(); }
     QString caminho(const char* nome) { return pasta.filePath(QLatin1StringView(nome)); }
 
+    void criterio(int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
+        defineCriterio(*j, apostar, marcado, garantia, condicao, fixo);
+    }
+    void numeros(const QString& variaveis, const QString& fixos = {}) { defineNumeros(*j, variaveis, fixos); }
+    // Presses Gerar and waits until the window is unlocked again.
+    void gera(int limiteMs = 20000) { QVERIFY(clicaEEspera(*j, "sButton2", limiteMs)); }
+    // Presses "&Verificar garantia" and waits for the end.
+    void verifica(int limiteMs = 20000) { QVERIFY(clicaEEspera(*j, "sButton1", limiteMs)); }
+    // The 210 tickets of 6 out of 01..10, generated with the filter off.
+    void fechamentoDeDez() {
+        criterio(10, 6, 6, 6);
+        numeros(QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
+        gera();
+        QCOMPARE(fechamento()->contaLinhas(), 210);
+    }
+    void confereDestravada() {
+        QVERIFY(c<QPushButton>("sButton2")->isEnabled());
+        QVERIFY(!c<QPushButton>("sButton3")->isEnabled());
+        QVERIFY(!c<QSpinBox>("Edit1")->isReadOnly());
+        QVERIFY(c<QWidget>("sPanel3")->isEnabled());
+        QVERIFY(j->executor().parado().load());
+        QVERIFY(!j->ocupado());
+    }
+
     void entraNaPasta() {
         dialogos::modoTeste(true);
         QVERIFY(pasta.isValid());

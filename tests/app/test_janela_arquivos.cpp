@@ -130,6 +130,19 @@ private Q_SLOTS:
         QTest::mouseClick(c<QPushButton>("sBitBtn45"), Qt::LeftButton);
         QCOMPARE(fechamento()->linhas(), cortadas);
     }
+
+    // "Quantidade de jogos" follows the closure every time the page is shown.
+    void limitarSegueOFechamento() {
+        j->mostraPorLegenda(QStringLiteral("Limitar e cortar jogos"));
+        QCOMPARE(c<QSpinBox>("sSpinEdit13")->maximum(), 1);
+        fechamentoDeDez();
+        j->mostraPorLegenda(QStringLiteral("Mais opções"));
+        auto* quantidade = c<QSpinBox>("sSpinEdit13");
+        QCOMPARE(quantidade->maximum(), 210);
+        quantidade->setValue(50);
+        QTest::mouseClick(c<QPushButton>("sBitBtn42"), Qt::LeftButton);
+        QCOMPARE(c<EditorTexto>("sMemo6")->contaLinhas(), 50);
+    }
 };
 
 QTEST_MAIN(TesteJanelaArquivos)

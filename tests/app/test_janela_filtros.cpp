@@ -1,4 +1,4 @@
-// The main window's filter switch, "Aplicar filtro" and the discards list.
+// The main window's filter switch, "Aplicar filtro", the discards list and the filter editor it opens.
 #include "app/comum/dialogos.h"
 #include "app/principal/janelaprincipal.h"
 #include "app/comum/editortexto.h"
@@ -38,14 +38,6 @@ private:
     void usa(std::vector<ItemFiltro> v) {
         itens = std::move(v);
         j->editorFiltros().defineItens(itens);
-    }
-
-    // The 210 tickets of 6 out of 01..10, generated with the filter off.
-    void fechamentoDeDez() {
-        teste::defineCriterio(*j, 10, 6, 6, 6);
-        teste::defineNumeros(*j, QStringLiteral("01 02 03 04 05 06 07 08 09 10"));
-        QVERIFY(teste::clicaEEspera(*j, "sButton2"));
-        QCOMPARE(fechamento()->contaLinhas(), 210);
     }
 
 private Q_SLOTS:
@@ -179,6 +171,35 @@ private Q_SLOTS:
         dialogos::proximaResposta(false);
         QVERIFY(j->close());
         QVERIFY(!j->editorFiltros().isVisible());
+    }
+
+    // With "Ativar filtro" off an unreadable entry stops nothing.
+    void filtroDesligadoNaoImpede() {
+        j->defineFonteFiltros([] { return std::vector<ItemFiltro>{{{"RUIM", "99 xx"}, true}}; });
+        fechamentoDeDez();
+        QVERIFY(dialogos::mostradas().isEmpty());
+        QVERIFY(teste::clicaEEspera(*j, "sButton1"));
+        QVERIFY(dialogos::mostradas().isEmpty());
+        QVERIFY(!c<QLabel>("Image15")->isHidden());
+    }
+
+    void sempreVisivelValeParaOEditor() {
+        c<QCheckBox>("sCheckBox34")->setChecked(true);
+        QVERIFY(j->editorFiltros().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        c<QCheckBox>("sCheckBox34")->setChecked(false);
+        QVERIFY(!j->editorFiltros().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    // " | " separates name and code in a .kbf file: a name holding it is refused.
+    void nomeDeFiltroSemSeparador() {
+        auto& editor = j->editorFiltros();
+        editor.show();
+        teste::controle<QLineEdit>(editor, "sEdit2")->setText(QStringLiteral("A | B"));
+        teste::controle<QLineEdit>(editor, "sEdit1")->setText(QStringLiteral("01 02"));
+        editor.saiDosNumeros();
+        editor.cadastraFiltro();
+        QVERIFY(editor.itens().empty());
+        QVERIFY(dialogos::mostradas().last().contains(QStringLiteral("\" | \"")));
     }
 };
 

@@ -33,9 +33,6 @@ class TesteJanelaTela : public QObject, private teste::BaseJanela {
 
     QProgressBar* barra() { return c<QProgressBar>("sGauge1"); }
     bool verificado() { return !c<QLabel>("Image15")->isHidden() && c<QLabel>("Image19")->isHidden(); }
-    void criterio(int apostar, int marcado, int garantia, int condicao, int fixo = 0) {
-        teste::defineCriterio(*j, apostar, marcado, garantia, condicao, fixo);
-    }
     // Types into a criterion field and leaves it, as a player does.
     void digita(const char* campo, const QString& valor) {
         auto* s = c<QSpinBox>(campo);
@@ -300,6 +297,11 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
         // Missing from Qt's catalogue: the file dialog's type column.
         QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Pasta"));
+    }
+
+    void nomesDeObjetoUnicos() {
+        QCOMPARE(j->findChildren<QWidget*>(QStringLiteral("sTabSheet18")).size(), 1);
+        QCOMPARE(j->findChildren<QWidget*>(QStringLiteral("sTabSheetMatrizes")).size(), 1);
     }
 };
 
