@@ -115,6 +115,15 @@ class TestDownloader : public QObject {
     QTemporaryDir pasta_;
     QString destino_;
 
+    // A transfer that did not succeed: one end reported as such, cancelled or not, and the older copy left
+    // whole with nothing beside it.
+    void confereSemSucesso(const QSignalSpy& fins, const Download& d, bool cancelada) {
+        QCOMPARE(fins.first().first().toBool(), false);
+        QCOMPARE(d.ultimaCancelada(), cancelada);
+        QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
+        QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
+    }
+
 private Q_SLOTS:
     void init() {
         // Loopback transfers must not depend on the machine's proxy; the proxy test sets its own.
@@ -241,12 +250,9 @@ private Q_SLOTS:
         d.defineTempoLimite(tempoLimite);
         QVERIFY(!d.baixaAguardando());
         QCOMPARE(fins.size(), 1);
-        QCOMPARE(fins.first().first().toBool(), false);
-        QVERIFY(!d.ultimaCancelada());
+        confereSemSucesso(fins, d, false);
         QCOMPARE(d.ultimoCodigo(), codigo);
         QCOMPARE(reg.eventos.count(QStringLiteral("avancou")), 0);
-        QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
-        QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
     }
 
     // A body that never ends or trickles in stops at its limit, however often a byte arrives; the older copy
@@ -274,12 +280,9 @@ private Q_SLOTS:
         QVERIFY(!d.baixaAguardando());
         QVERIFY2(relogio.elapsed() < 5000, "o corpo inteiro leva 10 s");
         QCOMPARE(fins.size(), 1);
-        QCOMPARE(fins.first().first().toBool(), false);
-        QVERIFY(!d.ultimaCancelada());
+        confereSemSucesso(fins, d, false);
         QCOMPARE(d.ultimoCodigo(), codigo);
         QVERIFY(mensagemDaFalha(d) != kMensagemErroDownload);
-        QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
-        QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
     }
 
     // cancela() at any moment ends the transfer cancelled at once, with no report after it and the older copy
@@ -336,13 +339,10 @@ private Q_SLOTS:
         QVERIFY2(relogio.elapsed() < 5000, "o corpo inteiro leva 10 s");
         QVERIFY(cancelado);
         QVERIFY(!d.emAndamento());
-        QCOMPARE(fins.first().first().toBool(), false);
-        QVERIFY(d.ultimaCancelada());
+        confereSemSucesso(fins, d, true);
         QCOMPARE(avancosDepois, 0);
         QCOMPARE(reg.eventos.count(QStringLiteral("iniciou")), quando == QStringLiteral("antes") ? 0 : 1);
         QCOMPARE(servidor_.pedidos.size() - pedidosAntes, pedidos);
-        QCOMPARE(conteudo(destino_), QByteArray("versao antiga"));
-        QCOMPARE(QDir(pasta_.path()).entryList(QDir::Files), QStringList{QStringLiteral("arquivo.txt")});
     }
 
     // Ticked, requests go to the proxy as absolute URLs; bad fields fall back to the system configuration.
